@@ -1,0 +1,37 @@
+# Qovi: `make test` and `make run` set up a fresh Debian machine, build and go.
+JOBS      ?= $(shell nproc)
+BUILD     ?= build
+SAN_BUILD ?= build-sanitize
+CMAKE_ARGS ?=
+
+.PHONY: setup build test test-sanitize bench run clean
+
+setup:
+	@scripts/setup
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
+
+build: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+$(SAN_BUILD)/build.ninja:
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOVI_SANITIZE=ON -DQOVI_BENCH=OFF $(CMAKE_ARGS)
+
+test-sanitize: setup $(SAN_BUILD)/build.ninja
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure
+
+bench: build
+	$(BUILD)/bench/qovi_bench --benchmark_min_time=0.2
+
+run: build
+	@if [ -x $(BUILD)/qovi_demo/qovi_playground ]; then exec $(BUILD)/qovi_demo/qovi_playground; \
+	 else echo "qovi_playground is not built yet: nothing to run"; exit 1; fi
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD)

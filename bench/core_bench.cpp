@@ -1,0 +1,134 @@
+// Core throughput, each figure beside memcpy of the same bytes in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "itoa_lut/src/itoa_lut.hpp"
+#include "qovi_core/src/shared/escape.hpp"
+#include "qovi_core/src/shared/write_buf.hpp"
+
+using namespace qovi_core::shared;
+
+namespace {
+
+constexpr std::size_t kMiB = 1 << 20;
+
+std::string plain_text() {
+  std::string s;
+  const char* words = "the quick brown fox jumps over the lazy dog ";
+  while (s.size() < kMiB) s += words;
+  s.resize(kMiB);
+  return s;
+}
+
+std::string one_in_ten_special() {
+  std::string s = plain_text();
+  const char specials[] = {'<', '&', '>'};
+  for (std::size_t i = 5; i < s.size(); i += 10) s[i] = specials[(i / 10) % 3];
+  return s;
+}
+
+void memcpy_of(benchmark::State& state, const std::string& in) {
+  std::vector<char> out(in.size());
+  for (auto _ : state) {
+    std::memcpy(out.data(), in.data(), in.size());
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
+}
+
+void escape_into_buf(benchmark::State& state, const std::string& in) {
+  ByteBuf out(in.size() * 2);
+  for (auto _ : state) {
+    out.clear();
+    escape_text(in, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
+}
+
+void BM_Memcpy_1MiB(benchmark::State& s) { memcpy_of(s, plain_text()); }
+void BM_EscapeText_Plain_1MiB(benchmark::State& s) { escape_into_buf(s, plain_text()); }
+void BM_EscapeText_OneInTen_1MiB(benchmark::State& s) { escape_into_buf(s, one_in_ten_special()); }
+BENCHMARK(BM_Memcpy_1MiB);
+BENCHMARK(BM_EscapeText_Plain_1MiB);
+BENCHMARK(BM_EscapeText_OneInTen_1MiB);
+
+// 16-byte appends into the chained writer vs memcpy of the same 16-byte pieces.
+constexpr std::size_t kAppends = 16384;
+void BM_Memcpy_16ByteAppends(benchmark::State& state) {
+  std::vector<char> out(kAppends * 16);
+  const char piece[17] = "0123456789abcdef";
+  for (auto _ : state) {
+    char* p = out.data();
+    for (std::size_t i = 0; i < kAppends; ++i, p += 16) std::memcpy(p, piece, 16);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kAppends * 16));
+}
+void BM_ChainedBumpWriter_16ByteAppends(benchmark::State& state) {
+  ChainedBumpWriter<262144> w;
+  const char piece[17] = "0123456789abcdef";
+  for (auto _ : state) {
+    w.reset();
+    for (std::size_t i = 0; i < kAppends; ++i) w.extend(piece, 16);
+    benchmark::DoNotOptimize(w.current_block().block);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kAppends * 16));
+}
+BENCHMARK(BM_Memcpy_16ByteAppends);
+BENCHMARK(BM_ChainedBumpWriter_16ByteAppends);
+
+// Integer formatting over a spread of magnitudes, beside memcpy of the digits it writes.
+std::vector<std::uint64_t> spread_values() {
+  std::vector<std::uint64_t> v;
+  std::uint64_t x = 0x9E3779B97F4A7C15ULL;
+  for (int i = 0; i < 4096; ++i) {
+    x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+    v.push_back(x >> (i % 64));
+  }
+  return v;
+}
+void BM_WriteU32(benchmark::State& state) {
+  auto vals = spread_values();
+  char buf[16];
+  for (auto _ : state)
+    for (auto v : vals) {
+      benchmark::DoNotOptimize(itoa_lut::write_u32(static_cast<std::uint32_t>(v), buf));
+      benchmark::ClobberMemory();
+    }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * vals.size()));
+}
+void BM_WriteU64(benchmark::State& state) {
+  auto vals = spread_values();
+  char buf[24];
+  for (auto _ : state)
+    for (auto v : vals) {
+      benchmark::DoNotOptimize(itoa_lut::write_u64(v, buf));
+      benchmark::ClobberMemory();
+    }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * vals.size()));
+}
+void BM_Memcpy_DigitsOfU64(benchmark::State& state) {
+  auto vals = spread_values();
+  std::vector<std::string> digits;
+  for (auto v : vals) digits.push_back(std::to_string(v));
+  char buf[24];
+  for (auto _ : state)
+    for (const auto& d : digits) {
+      std::memcpy(buf, d.data(), d.size());
+      benchmark::DoNotOptimize(buf);
+      benchmark::ClobberMemory();
+    }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * vals.size()));
+}
+BENCHMARK(BM_Memcpy_DigitsOfU64);
+BENCHMARK(BM_WriteU32);
+BENCHMARK(BM_WriteU64);
+
+}  // namespace

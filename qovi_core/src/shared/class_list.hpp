@@ -1,0 +1,85 @@
+// Component markup helpers: the class-parts list and the writers of valued, optional and
+// boolean attributes that every component uses.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "qovi_core/src/shared/escape.hpp"
+
+namespace qovi_core::shared {
+
+// A fixed-capacity list of borrowed class texts: the base class, per-variant classes,
+// then the user class when present and not empty.
+template <std::size_t Max>
+class ClassParts {
+ public:
+  constexpr ClassParts() = default;
+
+  // Appends a part; going past the capacity is a programming error.
+  constexpr ClassParts& add(std::string_view part) {
+    if (count_ == Max) {
+      std::fputs("qovi: bounds failure: too many class parts\n", stderr);
+      std::abort();
+    }
+    parts_[count_++] = part;
+    return *this;
+  }
+
+  // The user class: only when present and not empty.
+  constexpr ClassParts& add_user(std::optional<std::string_view> user) {
+    if (user && !user->empty()) add(*user);
+    return *this;
+  }
+
+  constexpr std::size_t size() const noexcept { return count_; }
+  constexpr std::string_view operator[](std::size_t i) const noexcept { return parts_[i]; }
+
+  // The parts joined by single spaces, unescaped.
+  template <class W>
+  void write_joined(W& w) const {
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (i) w.push(' ');
+      w.extend(parts_[i]);
+    }
+  }
+
+ private:
+  std::array<std::string_view, Max> parts_{};
+  std::size_t count_ = 0;
+};
+
+// ` class="a b c"`, or nothing when the list is empty.
+template <std::size_t Max, class W>
+void write_class_attr(const ClassParts<Max>& parts, W& w) {
+  if (parts.size() == 0) return;
+  w.extend_static(" class=\"");
+  parts.write_joined(w);
+  w.push('"');
+}
+
+// `prefix` is ` name="`; the value is attribute-escaped and the quote closed.
+template <class W>
+void write_valued_attr(std::string_view prefix, std::string_view value, W& w) {
+  w.extend_static(prefix);
+  escape_attr_value(value, w);
+  w.push('"');
+}
+
+// As write_valued_attr when present (even as an empty text); nothing when absent.
+template <class W>
+void write_optional_attr(std::string_view prefix, std::optional<std::string_view> value, W& w) {
+  if (value) write_valued_attr(prefix, *value, w);
+}
+
+// `bare` is ` name`; written only when `on`.
+template <class W>
+void write_bool_attr(std::string_view bare, bool on, W& w) {
+  if (on) w.extend_static(bare);
+}
+
+}  // namespace qovi_core::shared

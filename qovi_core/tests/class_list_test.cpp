@@ -1,0 +1,40 @@
+#include "qovi_core/src/shared/class_list.hpp"
+
+#include <gtest/gtest.h>
+
+#include "qovi_core/src/shared/byte_buf.hpp"
+
+using namespace qovi_core::shared;
+
+namespace {
+
+std::string classes(const ClassParts<3>& parts) {
+  ByteBuf out;
+  write_class_attr(parts, out);
+  return out.str();
+}
+
+TEST(ClassParts, JoinsWithSingleSpacesAndSkipsAnEmptyUserClass) {
+  EXPECT_EQ(classes(ClassParts<3>{}), "");
+  EXPECT_EQ(classes(ClassParts<3>{}.add("base").add("v").add_user(std::string_view(""))), " class=\"base v\"");
+  EXPECT_EQ(classes(ClassParts<3>{}.add("base").add_user(std::nullopt)), " class=\"base\"");
+  EXPECT_EQ(classes(ClassParts<3>{}.add("base").add("").add_user(std::string_view("mine<"))), " class=\"base  mine<\"");
+}
+
+TEST(ClassPartsDeath, TooManyPartsStops) {
+  ClassParts<1> parts;
+  parts.add("a");
+  EXPECT_DEATH(parts.add("b"), "bounds failure");
+}
+
+TEST(MarkupAttrs, OptionalAndBooleanAttributes) {
+  ByteBuf out;
+  write_optional_attr(" id=\"", std::optional<std::string_view>(""), out);
+  write_optional_attr(" title=\"", std::nullopt, out);
+  write_bool_attr(" disabled", false, out);
+  write_bool_attr(" hidden", true, out);
+  write_valued_attr(" aria-label=\"", "a\"b", out);
+  EXPECT_EQ(out.view(), " id=\"\" hidden aria-label=\"a&quot;b\"");
+}
+
+}  // namespace

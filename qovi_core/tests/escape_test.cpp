@@ -1,0 +1,106 @@
+#include "qovi_core/src/shared/escape.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/shared/write_buf.hpp"
+
+using namespace qovi_core::shared;
+
+namespace {
+
+template <class F>
+std::string run(F escaper, std::string_view in) {
+  ByteBuf out;
+  escaper(in, out);
+  return out.str();
+}
+std::string text(std::string_view s) { return run([](auto in, auto& w) { escape_text(in, w); }, s); }
+std::string attr(std::string_view s) { return run([](auto in, auto& w) { escape_attr_value(in, w); }, s); }
+std::string script(std::string_view s) { return run([](auto in, auto& w) { escape_script(in, w); }, s); }
+std::string style(std::string_view s) { return run([](auto in, auto& w) { escape_style(in, w); }, s); }
+
+struct Case {
+  std::string in, text, attr;
+};
+
+TEST(Escape, TextAndAttributeTables) {
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"a<b>&c", "a&lt;b&gt;&amp;c", "a&lt;b&gt;&amp;c"},
+      {"\"q\" 'a'", "\"q\" 'a'", "&quot;q&quot; &#39;a&#39;"},
+      {"'\"", "'\"", "&#39;&quot;"},
+      {"x\0y"s, "x\xEF\xBF\xBDy", "x\xEF\xBF\xBDy"},
+      {"1\xC2\xA0" "2", "1&nbsp;2", "1&nbsp;2"},
+      {"\xC3\xA9 \xC3\x82 \xC2\xA9", "\xC3\xA9 \xC3\x82 \xC2\xA9", "\xC3\xA9 \xC3\x82 \xC2\xA9"},  // é Â ©
+      {"end\xC2", "end\xC2", "end\xC2"},  // truncated character kept
+      {"\xC2<\xA0", "\xC2&lt;\xA0", "\xC2&lt;\xA0"},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(text(c.in), c.text) << c.in;
+    EXPECT_EQ(attr(c.in), c.attr) << c.in;
+  }
+}
+
+TEST(Escape, LongInputsMatchAByteByByteReference) {
+  // Specials at every offset around the 16- and 32-byte vector boundaries.
+  auto reference = [](std::string_view s, bool is_attr) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      unsigned char c = static_cast<unsigned char>(s[i]);
+      if (c == '&') out += "&amp;";
+      else if (c == '<') out += "&lt;";
+      else if (c == '>') out += "&gt;";
+      else if (is_attr && c == '"') out += "&quot;";
+      else if (is_attr && c == '\'') out += "&#39;";
+      else if (c == 0) out += "\xEF\xBF\xBD";
+      else if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xA0) { out += "&nbsp;"; ++i; }
+      else out += static_cast<char>(c);
+    }
+    return out;
+  };
+  const std::string specials[] = {"&", "<", ">", "\"", "'", std::string(1, '\0'), "\xC2\xA0", "\xC2"};
+  for (std::size_t len : {15u, 16u, 17u, 31u, 32u, 33u, 70u}) {
+    for (std::size_t pos = 0; pos < len; ++pos) {
+      for (const std::string& sp : specials) {
+        std::string s(len, 'a');
+        s.replace(pos, 1, sp);
+        EXPECT_EQ(text(s), reference(s, false)) << len << " " << pos;
+        EXPECT_EQ(attr(s), reference(s, true)) << len << " " << pos;
+      }
+    }
+  }
+}
+
+TEST(Escape, ScriptAndStyleClosingTagsInAnyCase) {
+  struct { const char* in; const char* out; } script_cases[] = {
+      {R"({"a":"</script>"})", R"({"a":"<\/script>"})"},
+      {"</SCRIPT>", "<\\/SCRIPT>"},
+      {"</ScRiPt >x", "<\\/ScRiPt >x"},
+      {"</script", "<\\/script"},
+      {"</scripts", "<\\/scripts"},
+      {"a & b < c \xC2\xA0 <!-- </div>", "a & b < c \xC2\xA0 <!-- </div>"},
+      {"</scrip", "</scrip"},
+      {"<</script></script>", "<<\\/script><\\/script>"},
+      {"", ""},
+  };
+  for (auto& c : script_cases) EXPECT_EQ(script(c.in), c.out) << c.in;
+
+  EXPECT_EQ(style("a{}</style>b"), "a{}<\\/style>b");
+  EXPECT_EQ(style("</STYLE>"), "<\\/STYLE>");
+  EXPECT_EQ(style("</script>"), "</script>");
+  EXPECT_EQ(script("</style>"), "</style>");
+}
+
+TEST(Escape, WritesIntoTheChainedWriterAcrossABlockEnd) {
+  ChainedBumpWriter<64> w;
+  std::string in(60, 'x');
+  in += "<&>";
+  escape_text(in, w);
+  EXPECT_EQ(w.to_vec().view(), std::string(60, 'x') + "&lt;&amp;&gt;");
+}
+
+}  // namespace

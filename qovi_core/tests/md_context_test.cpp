@@ -1,0 +1,37 @@
+#include "qovi_core/src/md/context.hpp"
+
+#include <gtest/gtest.h>
+
+using qovi_core::md::MdContext;
+using qovi_core::shared::ByteBuf;
+
+TEST(MdContext, Headings) {
+  ByteBuf out;
+  MdContext md(out);
+  md.heading(1, "Title *x*");
+  md.heading(9, "Deep");
+  md.heading(0, "None");
+  EXPECT_EQ(out.view(), "# Title *x*\n\n###### Deep\n\n None\n\n");
+  EXPECT_TRUE(md.at_block_start);
+
+  ByteBuf out2;
+  MdContext based(out2);
+  based.base_level = 2;
+  based.heading(1, "T");
+  EXPECT_EQ(out2.view(), "### T\n\n");
+}
+
+TEST(MdContext, LinksAndTextEscapeTheMarkdownSet) {
+  ByteBuf out;
+  MdContext md(out);
+  md.link("a*b", "https://x/a_b");
+  EXPECT_FALSE(md.at_block_start);
+  md.text(" a_b|c !-() #*[\\]`");
+  EXPECT_EQ(out.view(), "[a\\*b](https://x/a_b) a\\_b\\|c !-() \\#\\*\\[\\\\\\]\\`");
+
+  ByteBuf out2;
+  MdContext fresh(out2);
+  fresh.text("");
+  EXPECT_TRUE(fresh.at_block_start);
+  EXPECT_TRUE(out2.empty());
+}

@@ -1,0 +1,123 @@
+#include "qovi_core/src/render/traits.hpp"
+
+#include <gtest/gtest.h>
+
+#include "qovi_core/src/shared/html_node.hpp"
+#include "qovi_core/src/shared/write_buf.hpp"
+
+using namespace qovi_core;
+using namespace qovi_core::shared;
+using qovi_core::render::render_child;
+using qovi_core::web::EscapeContext;
+using qovi_core::web::EscapeScope;
+using qovi_core::web::WebContext;
+
+namespace {
+
+// A component generic over its children: opening chunk, children, closing chunk.
+template <class Children>
+struct Box {
+  Children children;
+  template <class W>
+  RenderResult render(WebContext<W>& cx) && {
+    cx.writer.extend_static("<div data-box=\"\">");
+    QOVI_TRY(render_child(cx, std::move(children)));
+    cx.writer.extend_static("</div>");
+    return {};
+  }
+};
+template <class C>
+Box(C) -> Box<C>;
+
+// A props script: contents rendered under the Script context, then restored.
+template <class Children>
+struct PropsScript {
+  Children children;
+  template <class W>
+  RenderResult render(WebContext<W>& cx) && {
+    cx.writer.extend_static("<script type=\"application/json\">");
+    {
+      EscapeScope<W> scope(cx, EscapeContext::Script);
+      QOVI_TRY(render_child(cx, std::move(children)));
+    }
+    cx.writer.extend_static("</script>");
+    return {};
+  }
+};
+template <class C>
+PropsScript(C) -> PropsScript<C>;
+
+TEST(Render, TextChildrenAreEscapedByContext) {
+  ByteBuf out;
+  WebContext<ByteBuf> cx(out);
+  ASSERT_TRUE(render_child(cx, Box{std::string_view("a<b")}).ok());
+  ASSERT_TRUE(render_child(cx, PropsScript{std::string_view("x</script>&")}).ok());
+  EXPECT_EQ(out.view(), "<div data-box=\"\">a&lt;b</div><script type=\"application/json\">x<\\/script>&</script>");
+  EXPECT_EQ(cx.escape, EscapeContext::Text);
+}
+
+TEST(Render, EscapeContextIsRestoredInsideOtherContexts) {
+  ByteBuf out;
+  WebContext<ByteBuf> cx(out);
+  cx.escape = EscapeContext::Style;
+  ASSERT_TRUE(render_child(cx, PropsScript{std::string_view("a")}).ok());
+  EXPECT_EQ(cx.escape, EscapeContext::Style);
+}
+
+TEST(Render, AFailingChildStopsItsParent) {
+  ByteBuf out;
+  WebContext<ByteBuf> cx(out);
+  auto failing = [](WebContext<ByteBuf>& c) -> RenderResult {
+    c.writer.extend_static("partial");
+    return WriteError::OutOfCapacity;
+  };
+  RenderResult r = render_child(cx, Box{failing});
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.error(), WriteError::OutOfCapacity);
+  EXPECT_EQ(out.view(), "<div data-box=\"\">partial");  // no closing chunk
+
+  ByteBuf out2;
+  WebContext<ByteBuf> cx2(out2);
+  EXPECT_FALSE(render_child(cx2, PropsScript{failing}).ok());
+  EXPECT_EQ(cx2.escape, EscapeContext::Text);
+  EXPECT_EQ(display(WriteError::OutOfCapacity), "buffer out of capacity");
+}
+
+TEST(Render, StaticNodes) {
+  ByteBuf out;
+  WebContext<ByteBuf> cx(out);
+  ConstHtml node{[](WebContext<ByteBuf>& c) -> RenderResult {
+    c.writer.extend_static("<hr>");
+    return {};
+  }};
+  EXPECT_TRUE(render_child(cx, node).ok());
+  ConstHtml failing{[](WebContext<ByteBuf>&) -> RenderResult { return WriteError::OutOfCapacity; }};
+  EXPECT_FALSE(render_child(cx, failing).ok());
+
+  std::string captured = "<i>";
+  auto section = optimized_html<ByteBuf>([captured](WebContext<ByteBuf>& c) -> RenderResult {
+    c.writer.extend(captured);
+    return {};
+  });
+  EXPECT_TRUE(render_child(cx, Box{std::move(section)}).ok());
+  EXPECT_EQ(out.view(), "<hr><div data-box=\"\"><i></div>");
+}
+
+TEST(Render, SameRenderIntoBothWritersGivesSameBytes) {
+  auto page = [](auto& cx) -> RenderResult {
+    for (int i = 0; i < 5000; ++i) {
+      QOVI_TRY(render_child(cx, Box{std::string_view("x & y \xC2\xA0")}));
+      cx.writer.write_u32(static_cast<std::uint32_t>(i));
+    }
+    return {};
+  };
+  ByteBuf vec;
+  WebContext<ByteBuf> a(vec);
+  ASSERT_TRUE(page(a).ok());
+  ChainedBumpWriter<4096> chained;
+  WebContext<ChainedBumpWriter<4096>> b(chained);
+  ASSERT_TRUE(page(b).ok());
+  EXPECT_EQ(std::move(chained).into_string().view(), vec.view());
+}
+
+}  // namespace

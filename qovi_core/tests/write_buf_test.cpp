@@ -1,0 +1,138 @@
+#include "qovi_core/src/shared/write_buf.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "counting_alloc.hpp"
+
+using namespace qovi_core::shared;
+
+namespace {
+
+constexpr std::size_t kBlock = 262144;
+using Writer = ChainedBumpWriter<kBlock>;
+
+std::string pattern(std::size_t n, unsigned seed = 0) {
+  std::string s(n, '\0');
+  for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>('a' + (i * 7 + seed) % 26);
+  return s;
+}
+
+// Writes like a render does: many small appends.
+template <class W>
+void write_in_pieces(W& w, const std::string& s) {
+  for (std::size_t off = 0; off < s.size(); off += 1000) w.extend(s.data() + off, std::min<std::size_t>(1000, s.size() - off));
+}
+
+template <class W>
+std::vector<std::size_t> used_lengths(const W& w) {
+  std::vector<std::size_t> out;
+  for (const auto& b : w.full_blocks()) out.push_back(b.used);
+  out.push_back(w.current_block().used);
+  return out;
+}
+
+TEST(ChainedBumpWriter, ExactlyOneBlockStaysOnTheFastPath) {
+  Writer w;
+  std::string full = pattern(kBlock);
+  w.extend(full);
+  EXPECT_EQ(used_lengths(w), (std::vector<std::size_t>{kBlock}));
+  w.push('!');
+  EXPECT_EQ(used_lengths(w), (std::vector<std::size_t>{kBlock, 1}));
+  EXPECT_EQ(std::move(w).into_string().view(), full + "!");
+}
+
+TEST(ChainedBumpWriter, AWriteThatDoesNotFitStartsANewBlockLeavingTheTailEmpty) {
+  Writer w;
+  std::string head = pattern(kBlock - 144), body = pattern(1000, 3);
+  w.extend(head);
+  w.extend(body);
+  EXPECT_EQ(used_lengths(w), (std::vector<std::size_t>{kBlock - 144, 1000}));
+  EXPECT_EQ(w.current_block().content(), body);
+  EXPECT_EQ(w.to_vec().view(), head + body);
+}
+
+TEST(ChainedBumpWriter, LargeWriteFillsWholeBlocks) {
+  Writer w;
+  std::string head = pattern(10), big = pattern(600000, 5);
+  w.extend(head);
+  w.extend(big);
+  EXPECT_EQ(used_lengths(w), (std::vector<std::size_t>{10, 262144, 262144, 75712}));
+  ByteBuf s = std::move(w).into_string();
+  EXPECT_EQ(s.size(), 600010u);
+  EXPECT_EQ(s.capacity(), 600010u);  // the join is exact
+  EXPECT_EQ(s.view(), head + big);
+}
+
+TEST(ChainedBumpWriter, EmptyWritesChangeNothing) {
+  Writer w;
+  w.extend("", 0);
+  EXPECT_EQ(used_lengths(w), (std::vector<std::size_t>{0}));
+  w.extend(pattern(kBlock));
+  w.extend("", 0);
+  EXPECT_EQ(used_lengths(w), (std::vector<std::size_t>{kBlock}));
+  EXPECT_TRUE(Writer().to_vec().empty());
+}
+
+TEST(ChainedBumpWriter, PageUnderOneBlockIsHandedOverWithoutACopy) {
+  Writer w;
+  w.extend_static("<html></html>");
+  const char* block = w.current_block().block;
+  ByteBuf s = std::move(w).into_string();
+  EXPECT_EQ(s.data(), block);
+  EXPECT_EQ(s.capacity(), kBlock);
+  EXPECT_EQ(s.view(), "<html></html>");
+}
+
+TEST(ChainedBumpWriter, ResetReusesBlocksWithoutAllocating) {
+  using Counted = ChainedBumpWriter<kBlock, CountingBytes>;
+  Counted w;
+  write_in_pieces(w, pattern(3 * kBlock + 100));  // three full blocks and a current one
+  ASSERT_EQ(w.full_blocks().size(), 3u);
+  const char* first_filled = w.full_blocks()[0].block;
+  const char* current = w.current_block().block;
+
+  w.reset();
+  EXPECT_EQ(w.size(), 0u);
+  EXPECT_EQ(w.spare_blocks().size(), 3u);
+
+  const std::size_t before = CountingBytes::allocations;
+  std::string page = pattern(300000, 9);
+  write_in_pieces(w, page);
+  EXPECT_EQ(CountingBytes::allocations, before) << "a reset writer allocated a block";
+  ASSERT_EQ(w.full_blocks().size(), 1u);
+  EXPECT_EQ(w.full_blocks()[0].block, current);       // the current block fills first
+  EXPECT_EQ(w.current_block().block, first_filled);   // then the spare filled first
+  EXPECT_EQ(w.to_vec().view(), page);
+}
+
+TEST(ChainedBumpWriter, NumbersNearABlockEndAreNotSplit) {
+  Writer w;
+  w.extend(pattern(kBlock - 3));
+  w.write_u64(18446744073709551615ULL);
+  EXPECT_EQ(w.current_block().content(), "18446744073709551615");
+  w.write_u32(7);
+  EXPECT_EQ(w.current_block().content(), "184467440737095516157");
+}
+
+TEST(ZeroCopyBuf, JoinsStaticSegmentsAndOwnedRanges) {
+  ZeroCopyBuf z = ZeroCopyBuf::with_capacity(4, 16);
+  z.append_bytes("xyz");
+  z.extend_static("ab");
+  z.push_range(1, 2);
+  EXPECT_EQ(z.total(), 4u);
+  EXPECT_EQ(z.to_vec().view(), "abyz");
+  z.extend("!!");
+  z.write_u32(42);
+  EXPECT_EQ(z.to_vec().view(), "abyz!!42");
+}
+
+TEST(ZeroCopyBufDeath, RangePastTheBufferStops) {
+  ZeroCopyBuf z;
+  z.append_bytes("abc");
+  EXPECT_DEATH(z.push_range(2, 2), "bounds failure");
+}
+
+}  // namespace
