@@ -27,7 +27,8 @@ test-sanitize: setup $(SAN_BUILD)/build.ninja
 	  ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure
 
 bench: build
-	$(BUILD)/bench/qovi_bench --benchmark_min_time=0.2
+	@for b in $$(find $(BUILD)/bench -type f -name '*_bench' -perm -u+x | sort); do \
+	  echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
 run: build
 	@if [ -x $(BUILD)/qovi_demo/qovi_playground ]; then exec $(BUILD)/qovi_demo/qovi_playground; \
