@@ -1,0 +1,1 @@
+// Anchor for the catalog library; page code lives in the pages/ tree.
