@@ -10,5 +10,7 @@ namespace qovi_core::shared::cdn {
 inline constexpr std::string_view kEsModuleHost = "https://esm.sh";
 // General npm CDN: the Tailwind CSS browser script.
 inline constexpr std::string_view kNpmHost = "https://cdn.jsdelivr.net";
+// Tailwind CSS play CDN: serves the browser script at its origin, with no path.
+inline constexpr std::string_view kTailwindPlayHost = "https://cdn.tailwindcss.com";
 
 }  // namespace qovi_core::shared::cdn

@@ -1,0 +1,76 @@
+// The image element of the rental showcase pages. Every image carries the hooks the
+// rental page script reads (`data-air-image`, `data-fallback-src`) and explicit loading
+// hints; without a fallback of its own the script swaps in a grey placeholder.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/shared/escape.hpp"
+#include "qovi_core/src/web/context.hpp"
+
+namespace qovi_catalog::pages::showcase::airbnb {
+
+enum class AirLoading : std::uint8_t { Eager, Lazy };
+
+enum class AirFetchPriority : std::uint8_t { High, Auto, Low };
+
+// An SVG data URI ("Image unavailable" on grey hills). Percent-encoded, with attribute
+// values in apostrophes, so it stands unescaped inside a double-quoted attribute.
+inline constexpr std::string_view AIR_IMAGE_PLACEHOLDER =
+    "data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1200 900'%3E%3Cdefs%3E%3ClinearGradient id='g' x1='0' y1='0' x2='1' y2='1'%3E%3Cstop stop-color='%23f6f6f6'/%3E%3Cstop offset='1' stop-color='%23ececec'/%3E%3C/linearGradient%3E%3C/defs%3E%3Crect width='1200' height='900' fill='url(%23g)'/%3E%3Ccircle cx='910' cy='220' r='160' fill='%23ffffff' fill-opacity='.58'/%3E%3Ccircle cx='280' cy='640' r='220' fill='%23ffffff' fill-opacity='.44'/%3E%3Cpath d='M0 700C150 610 300 600 450 650S750 740 900 690S1100 620 1200 650V900H0Z' fill='%23e3e3e3'/%3E%3Cpath d='M0 790C80 720 320 725 480 770S760 840 920 800S1120 745 1200 770L1200 900L0 900Z' fill='%23d8d8d8'/%3E%3Ctext x='50%25' y='50%25' text-anchor='middle' dominant-baseline='middle' fill='%23717171' font-family='system-ui,-apple-system,sans-serif' font-size='42'%3EImage unavailable%3C/text%3E%3C/svg%3E";
+
+namespace image_detail {
+
+inline constexpr std::string_view kLoadingWords[] = {"eager", "lazy"};
+inline constexpr std::string_view kFetchPriorityWords[] = {"high", "auto", "low"};
+
+}  // namespace image_detail
+
+// One <img>, filled in by the caller on its stack just before rendering. All texts are
+// borrowed. Every text field is written as an attribute value, whatever the context's
+// escape setting; the fallback is written unchanged and must not hold a double quote.
+struct AirImage {
+  std::optional<std::string_view> id;
+  std::string_view src;
+  std::string_view alt;
+  std::optional<std::string_view> class_name;  // absent: class=""
+  AirLoading loading = AirLoading::Lazy;
+  AirFetchPriority fetch_priority = AirFetchPriority::Low;
+  std::optional<std::string_view> fallback_src;  // absent: AIR_IMAGE_PLACEHOLDER
+
+  template <class W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+    return render_into(cx.writer);
+  }
+
+  // The same element written straight into a writer.
+  template <class W>
+  qovi_core::RenderResult render_into(W& w) const {
+    using qovi_core::shared::escape_attr_value;
+    if (id) {
+      w.extend_static("<img id=\"");
+      escape_attr_value(*id, w);
+      w.extend_static("\" data-air-image=\"\" src=\"");
+    } else {
+      w.extend_static("<img data-air-image=\"\" src=\"");
+    }
+    escape_attr_value(src, w);
+    w.extend_static("\" alt=\"");
+    escape_attr_value(alt, w);
+    w.extend_static("\" class=\"");
+    if (class_name) escape_attr_value(*class_name, w);
+    w.extend_static("\" loading=\"");
+    w.extend_static(image_detail::kLoadingWords[static_cast<std::uint8_t>(loading)]);
+    w.extend_static("\" decoding=\"async\" fetchpriority=\"");
+    w.extend_static(image_detail::kFetchPriorityWords[static_cast<std::uint8_t>(fetch_priority)]);
+    w.extend_static("\" data-fallback-src=\"");
+    w.extend(fallback_src ? *fallback_src : AIR_IMAGE_PLACEHOLDER);
+    w.extend_static("\">");
+    return {};
+  }
+};
+
+}  // namespace qovi_catalog::pages::showcase::airbnb
