@@ -1,0 +1,184 @@
+// The calendar's markup around its header: the root element with the client runtime's
+// hooks, the weekday row and the grid of day buttons.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "qovi_core/src/shared/escape.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/calendar/calendar_props.hpp"
+#include "qovi_ui/src/components/calendar/class_texts.hpp"
+#include "qovi_ui/src/components/calendar/joined_chunk.hpp"
+#include "qovi_ui/src/components/calendar/month_model.hpp"
+#include "qovi_ui/src/components/calendar/nav_header.hpp"
+#include "qovi_ui/src/components/calendar/select_header.hpp"
+
+namespace qovi_ui::components::calendar::calendar::render {
+
+namespace grid_chunks {
+using namespace classes;
+
+inline constexpr std::string_view kSpace = " ";
+inline constexpr std::string_view kTagEnd = "\">";
+
+inline constexpr std::string_view kRootOpen = "<div data-calendar=\"\" data-month=\"";
+inline constexpr std::string_view kYearAttr = "\" data-year=\"";
+inline constexpr std::string_view kModeAttr = "\" data-mode=\"";
+inline constexpr std::string_view kWeekStartAttr = "\" data-week-start=\"";
+inline constexpr std::string_view kClassAttr = "\" class=\"";
+inline constexpr std::string_view kRootClassOpen = joined_chunk<kClassAttr, kRootClass>;
+
+// The weekday row and the grid's opening tag: fixed for each week start.
+inline constexpr std::string_view kWeekdaysOpen = "<div data-calendar-weekdays=\"\" class=\"";
+inline constexpr std::string_view kLabelOpenStart = "<span class=\"";
+inline constexpr std::string_view kLabelOpen = joined_chunk<kLabelOpenStart, kWeekdayLabelClass, kTagEnd>;
+inline constexpr std::string_view kLabelClose = "</span>";
+inline constexpr std::string_view kGridOpen = "</div><div data-calendar-grid=\"\" role=\"grid\" class=\"";
+
+template <const std::array<std::string_view, 7>& L>
+inline constexpr std::string_view kWeekdayRow = joined_chunk<
+    kWeekdaysOpen, kWeekdayRowClass, kTagEnd,
+    kLabelOpen, L[0], kLabelClose, kLabelOpen, L[1], kLabelClose, kLabelOpen, L[2], kLabelClose,
+    kLabelOpen, L[3], kLabelClose, kLabelOpen, L[4], kLabelClose, kLabelOpen, L[5], kLabelClose,
+    kLabelOpen, L[6], kLabelClose,
+    kGridOpen, kGridClass, kTagEnd>;
+inline constexpr std::string_view kWeekdaysMonday = kWeekdayRow<kWeekdaysFromMonday>;
+inline constexpr std::string_view kWeekdaysSunday = kWeekdayRow<kWeekdaysFromSunday>;
+
+// Cells of the neighbouring months: no day number, always disabled.
+inline constexpr std::string_view kOutsideOpen = "<button data-calendar-day=\"\" data-date=\"";
+inline constexpr std::string_view kOutsideAttrs = "\" data-outside=\"\" type=\"button\" disabled=\"\" class=\"";
+inline constexpr std::string_view kOutsideTail =
+    joined_chunk<kOutsideAttrs, kDayCellClass, kSpace, kOutsideClass, kTagEnd>;
+
+// Days of the month.
+inline constexpr std::string_view kDayOpen = "<button data-calendar-day=\"";
+inline constexpr std::string_view kDateAttr = "\" data-date=\"";
+inline constexpr std::string_view kStateSelected = " data-state=\"selected\"";
+inline constexpr std::string_view kRangeStartAttr = " data-range-start";
+inline constexpr std::string_view kRangeEndAttr = " data-range-end";
+inline constexpr std::string_view kInRangeAttr = " data-in-range";
+inline constexpr std::string_view kTodayAttr = " data-today";
+inline constexpr std::string_view kDisabledAttr = " disabled";
+inline constexpr std::string_view kTypeAndClass = " type=\"button\" class=\"";
+inline constexpr std::string_view kDayClassOpen = joined_chunk<kTypeAndClass, kDayCellClass>;
+inline constexpr std::string_view kSelectedPart = joined_chunk<kSpace, kSelectedClass>;
+inline constexpr std::string_view kRangeStartPart = joined_chunk<kSpace, kRangeStartClass>;
+inline constexpr std::string_view kRangeEndPart = joined_chunk<kSpace, kRangeEndClass>;
+inline constexpr std::string_view kInRangePart = joined_chunk<kSpace, kInRangeClass>;
+inline constexpr std::string_view kTodayPart = joined_chunk<kSpace, kTodayClass>;
+inline constexpr std::string_view kDisabledPart = joined_chunk<kSpace, kDisabledClass>;
+
+inline constexpr std::string_view kCellClose = "</button>";
+inline constexpr std::string_view kClose = "</div></div>";
+}  // namespace grid_chunks
+
+// What marks one day of the displayed month.
+struct DayFlags {
+  bool range_start, range_end, in_range, selected, today, disabled;
+
+  static constexpr DayFlags of(const Calendar& cal, std::uint8_t d) noexcept {
+    DayFlags f{};
+    f.range_start = cal.range_start == d;
+    f.range_end = cal.range_end == d;
+    f.in_range = cal.range_start && cal.range_end && *cal.range_start < d && d < *cal.range_end;
+    f.selected = cal.selected == d || (f.range_start && f.range_end);
+    f.today = cal.today == d;
+    f.disabled = cal.disabled_before && d < *cal.disabled_before;
+    return f;
+  }
+
+  // The one state class a day shows, with its leading space, or an empty text.
+  constexpr std::string_view state_part() const noexcept {
+    using namespace grid_chunks;
+    if (selected) return kSelectedPart;
+    if (range_start) return kRangeStartPart;
+    if (range_end) return kRangeEndPart;
+    if (in_range) return kInRangePart;
+    if (today) return kTodayPart;
+    return {};
+  }
+};
+
+// Dates and day numbers are digits and hyphens, written as they stand.
+template <class W>
+void outside_cell(DateText& date, std::uint8_t d, W& w) {
+  using namespace grid_chunks;
+  w.extend_static(kOutsideOpen);
+  w.extend(date.for_day(d));
+  w.extend_static(kOutsideTail);
+  w.extend(kNumberTexts[d]);
+  w.extend_static(kCellClose);
+}
+
+template <class W>
+void month_cell(const Calendar& cal, DateText& date, std::uint8_t d, W& w) {
+  using namespace grid_chunks;
+  const DayFlags f = DayFlags::of(cal, d);
+  const std::string_view number = kNumberTexts[d];
+  w.extend_static(kDayOpen);
+  w.extend(number);
+  w.extend_static(kDateAttr);
+  w.extend(date.for_day(d));
+  w.push('"');
+  if (f.selected) w.extend_static(kStateSelected);
+  if (f.range_start) w.extend_static(kRangeStartAttr);
+  if (f.range_end) w.extend_static(kRangeEndAttr);
+  if (f.in_range) w.extend_static(kInRangeAttr);
+  if (f.today) w.extend_static(kTodayAttr);
+  if (f.disabled) w.extend_static(kDisabledAttr);
+  w.extend_static(kDayClassOpen);
+  w.extend(f.state_part());
+  if (f.disabled) w.extend_static(kDisabledPart);
+  w.extend_static(kTagEnd);
+  w.extend(number);
+  w.extend_static(kCellClose);
+}
+
+// Writes the root, the header chosen by `show_dropdowns`, the weekday row and the
+// 35- or 42-cell grid. `m` is the record's month worked out by compute_month;
+// `year_text` is the record's year in decimal.
+template <class W>
+void root(const Calendar& cal, const CalendarMonth& m, std::string_view year_text,
+          qovi_core::web::WebContext<W>& cx) {
+  using namespace grid_chunks;
+  W& w = cx.writer;
+
+  w.extend_static(kRootOpen);
+  w.extend(m.month_text());
+  w.extend_static(kYearAttr);
+  qovi_core::shared::escape_attr_value(year_text, w);
+  w.extend_static(kModeAttr);
+  w.extend(display(cal.mode));
+  w.extend_static(kWeekStartAttr);
+  w.extend(display(cal.week_start));
+  w.extend_static(kRootClassOpen);
+  if (cal.class_ && !cal.class_->empty()) {
+    w.push(' ');
+    w.extend(*cal.class_);  // the caller's class, unescaped
+  }
+  w.extend_static(kTagEnd);
+
+  if (cal.show_dropdowns) {
+    select_header(m.month, m.year_range_start, m.year_range_end, cal.year, cx);
+  } else {
+    nav_header(m.month_name(), year_text, cx);
+  }
+
+  w.extend_static(cal.week_start == CalendarWeekStart::Monday ? kWeekdaysMonday : kWeekdaysSunday);
+
+  DateText prev(m.prev_year, m.prev_month);
+  const std::uint8_t first_leading = static_cast<std::uint8_t>(m.days_in_prev_month - m.leading + 1);
+  for (std::uint8_t i = 0; i < m.leading; ++i) outside_cell(prev, static_cast<std::uint8_t>(first_leading + i), w);
+
+  DateText current(cal.year, m.month);
+  for (std::uint8_t d = 1; d <= m.days_in_month; ++d) month_cell(cal, current, d, w);
+
+  DateText next(m.next_year, m.next_month);
+  for (std::uint16_t d = 1; d <= m.trailing; ++d) outside_cell(next, static_cast<std::uint8_t>(d), w);
+
+  w.extend_static(kClose);
+}
+
+}  // namespace qovi_ui::components::calendar::calendar::render

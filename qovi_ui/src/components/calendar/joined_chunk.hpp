@@ -1,0 +1,40 @@
+// Compile-time joining of static markup pieces, so that every run of fixed markup is
+// appended as one chunk while each class text is still spelled out only once.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace qovi_ui::components::calendar::calendar {
+
+template <const std::string_view&... Parts>
+struct JoinedChunk {
+  static constexpr std::size_t kSize = (std::size_t{0} + ... + Parts.size());
+  static constexpr std::array<char, kSize> kBytes = [] {
+    std::array<char, kSize> out{};
+    std::size_t at = 0;
+    for (std::string_view part : {Parts...})
+      for (char c : part) out[at++] = c;
+    return out;
+  }();
+};
+
+// The pieces joined without separators, as one static text.
+template <const std::string_view&... Parts>
+inline constexpr std::string_view joined_chunk{JoinedChunk<Parts...>::kBytes.data(),
+                                               JoinedChunk<Parts...>::kSize};
+
+// True when HTML escaping (text or attribute) would leave `s` unchanged, so that it may
+// be written as it stands.
+constexpr bool escapes_to_itself(std::string_view s) noexcept {
+  for (char c : s) {
+    switch (static_cast<unsigned char>(c)) {
+      case '&': case '<': case '>': case '"': case '\'': case 0: case 0xC2: return false;
+      default: break;
+    }
+  }
+  return true;
+}
+
+}  // namespace qovi_ui::components::calendar::calendar
