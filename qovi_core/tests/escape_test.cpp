@@ -45,9 +45,7 @@ TEST(Escape, TextAndAttributeTables) {
   }
 }
 
-TEST(Escape, LongInputsMatchAByteByByteReference) {
-  // Specials at every offset around the 16- and 32-byte vector boundaries.
-  auto reference = [](std::string_view s, bool is_attr) {
+std::string reference_escape(std::string_view s, bool is_attr) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
       unsigned char c = static_cast<unsigned char>(s[i]);
@@ -61,7 +59,11 @@ TEST(Escape, LongInputsMatchAByteByByteReference) {
       else out += static_cast<char>(c);
     }
     return out;
-  };
+}
+
+TEST(Escape, ShortInputsMatchAByteByByteReference) {
+  // Specials at every offset around the 16- and 32-byte vector boundaries.
+  auto reference = reference_escape;
   const std::string specials[] = {"&", "<", ">", "\"", "'", std::string(1, '\0'), "\xC2\xA0", "\xC2"};
   for (std::size_t len : {15u, 16u, 17u, 31u, 32u, 33u, 70u}) {
     for (std::size_t pos = 0; pos < len; ++pos) {
@@ -71,6 +73,37 @@ TEST(Escape, LongInputsMatchAByteByByteReference) {
         EXPECT_EQ(text(s), reference(s, false)) << len << " " << pos;
         EXPECT_EQ(attr(s), reference(s, true)) << len << " " << pos;
       }
+    }
+  }
+}
+
+TEST(Escape, LongInputsMatchTheReferenceInEveryWriter) {
+  // Long texts cross the 64-byte windows, the 4096-byte slices and, in a small-block
+  // chained writer, block ends where the writer cannot lend room; C2 A0 pairs straddle
+  // window and slice ends.
+  const std::string pieces[] = {"&", "<", ">", "\"", "'", std::string(1, '\0'), "\xC2\xA0", "\xC2", "\xC3\xA9", "abcdefgh"};
+  std::uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  for (int density : {2, 8, 40, 400}) {
+    std::string s;
+    while (s.size() < 20000) {
+      if (next() % density == 0) s += pieces[next() % std::size(pieces)];
+      else s += static_cast<char>('a' + next() % 26);
+    }
+    for (std::size_t at : {63u, 127u, 4095u, 8191u}) s.replace(at, 2, "\xC2\xA0");
+    for (bool is_attr : {false, true}) {
+      const std::string want = reference_escape(s, is_attr);
+      ByteBuf vec;
+      ChainedBumpWriter<8192> chained;
+      if (is_attr) {
+        escape_attr_value(s, vec);
+        escape_attr_value(s, chained);
+      } else {
+        escape_text(s, vec);
+        escape_text(s, chained);
+      }
+      EXPECT_EQ(vec.view(), want) << density;
+      EXPECT_EQ(chained.to_vec().view(), want) << density;
     }
   }
 }

@@ -112,6 +112,13 @@ class ByteBuf {
     len_ += itoa_lut::write_u64(v, data_ + len_);
   }
 
+  // Lends `n` bytes of room after the content; `commit` keeps what was written there.
+  char* direct_room(std::size_t n) {
+    reserve(n);
+    return data_ + len_;
+  }
+  void commit(std::size_t n) noexcept { len_ += n; }
+
   ByteBuf to_vec() const { return ByteBuf(view()); }
 
   friend bool operator==(const ByteBuf& a, std::string_view b) noexcept { return a.view() == b; }

@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -29,19 +30,25 @@ constexpr std::array<bool, 256> make_special_table() {
 template <bool Attr>
 inline constexpr std::array<bool, 256> kSpecial = make_special_table<Attr>();
 
+// 0xFF in each byte of the 16 at `p` that may need escaping. Bit tricks halve the
+// compares: (v | 2) == '>' matches '<' and '>', (v | 4) == '&' matches '&' and '"'.
+template <bool Attr>
+inline __m128i special_bytes16(const char* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i brackets = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
+  const __m128i amp = Attr ? _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8('&'))
+                           : _mm_cmpeq_epi8(v, _mm_set1_epi8('&'));
+  __m128i m = _mm_or_si128(_mm_or_si128(brackets, amp),
+                           _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()),
+                                        _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xC2)))));
+  if constexpr (Attr) m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')));
+  return m;
+}
+
+// One bit per byte of the 16 at `p` that may need escaping.
 template <bool Attr>
 inline int special_mask16(const char* p) {
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')),
-                                        _mm_cmpeq_epi8(v, _mm_set1_epi8('<'))),
-                           _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('>')),
-                                        _mm_cmpeq_epi8(v, _mm_setzero_si128())));
-  m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xC2))));
-  if constexpr (Attr) {
-    m = _mm_or_si128(m, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
-                                     _mm_cmpeq_epi8(v, _mm_set1_epi8('\''))));
-  }
-  return _mm_movemask_epi8(m);
+  return _mm_movemask_epi8(special_bytes16<Attr>(p));
 }
 
 // First byte in [p, end) that may need escaping, or end.
@@ -64,10 +71,105 @@ inline const char* find_special(const char* p, const char* end) {
   return p;
 }
 
+// What each byte becomes: up to 8 bytes (written with one store) and the count kept.
+// 0xC2 maps to itself; the caller turns C2 A0 into "&nbsp;".
+struct Replacement {
+  char bytes[8];
+  std::uint8_t len;
+};
+
+template <bool Attr>
+constexpr std::array<Replacement, 256> make_replacements() {
+  std::array<Replacement, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = Replacement{{static_cast<char>(c)}, 1};
+  auto set = [&](unsigned char c, std::string_view rep) {
+    Replacement r{};
+    for (std::size_t i = 0; i < rep.size(); ++i) r.bytes[i] = rep[i];
+    r.len = static_cast<std::uint8_t>(rep.size());
+    t[c] = r;
+  };
+  set('&', "&amp;");
+  set('<', "&lt;");
+  set('>', "&gt;");
+  set(0, kReplacementChar);
+  if (Attr) {
+    set('"', "&quot;");
+    set('\'', "&#39;");
+  }
+  return t;
+}
+template <bool Attr>
+inline constexpr std::array<Replacement, 256> kReplacements = make_replacements<Attr>();
+inline constexpr Replacement kNbsp{{'&', 'n', 'b', 's', 'p', ';'}, 6};
+
+// Writes the replacement of the byte at `p` at `out`; returns how many input bytes it took
+// and adds the output length to `out`.
+template <bool Attr>
+inline std::size_t put_replacement(const char* p, const char* end, char*& out) {
+  const unsigned char c = static_cast<unsigned char>(*p);
+  if (c == 0xC2 && end - p >= 2 && static_cast<unsigned char>(p[1]) == 0xA0) {
+    std::memcpy(out, kNbsp.bytes, 8);
+    out += kNbsp.len;
+    return 2;
+  }
+  const Replacement& r = kReplacements<Attr>[c];
+  std::memcpy(out, r.bytes, 8);
+  out += r.len;
+  return 1;
+}
+
+inline void copy_run16(char* out, const char* src, std::size_t len) {
+  for (std::size_t k = 0; k < len; k += 16) std::memcpy(out + k, src + k, 16);
+}
+
+// Escapes [p, stop) into room the writer lent; the input may be read up to `limit`
+// (its true end). `out` must have room for 6 bytes per input byte plus 64: bytes are
+// copied with whole-vector stores and each replacement with one 8-byte store, before the
+// cursor moves to where the written bytes end.
+template <bool Attr>
+inline char* escape_html_direct(const char* p, const char* const stop, const char* const limit, char* out) {
+  // 64-byte windows while 16 bytes past the window can be read: every special byte of a
+  // window is handled from one mask, the runs between them copied 16 bytes at a time.
+  while (stop - p >= 64 && limit - p >= 80) {
+    const __m128i s0 = special_bytes16<Attr>(p), s1 = special_bytes16<Attr>(p + 16);
+    const __m128i s2 = special_bytes16<Attr>(p + 32), s3 = special_bytes16<Attr>(p + 48);
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(s0, s1), _mm_or_si128(s2, s3))) == 0) [[likely]] {
+      std::memcpy(out, p, 64);
+      p += 64;
+      out += 64;
+      continue;
+    }
+    const unsigned m0 = static_cast<unsigned>(_mm_movemask_epi8(s0)), m1 = static_cast<unsigned>(_mm_movemask_epi8(s1));
+    const unsigned m2 = static_cast<unsigned>(_mm_movemask_epi8(s2)), m3 = static_cast<unsigned>(_mm_movemask_epi8(s3));
+    std::uint64_t m = std::uint64_t{m0} | std::uint64_t{m1} << 16 | std::uint64_t{m2} << 32 | std::uint64_t{m3} << 48;
+    const char* run = p;
+    do {
+      const char* special = p + __builtin_ctzll(m);
+      m &= m - 1;
+      if (special < run) continue;  // the A0 of a C2 A0 pair already taken
+      const std::size_t len = static_cast<std::size_t>(special - run);
+      copy_run16(out, run, len);
+      out += len;
+      run = special + put_replacement<Attr>(special, limit, out);
+    } while (m);
+    const char* window_end = p + 64;
+    if (run < window_end) {
+      const std::size_t len = static_cast<std::size_t>(window_end - run);
+      copy_run16(out, run, len);
+      out += len;
+      run = window_end;
+    }
+    p = run;  // the window's end, or one byte past it when a C2 A0 pair straddled it
+  }
+  // The last bytes, one at a time.
+  while (p < stop) p += put_replacement<Attr>(p, limit, out);
+  return out;
+}
+
+// Run-by-run escaping through the writer's ordinary appends; used where the writer cannot
+// hand out enough contiguous room (near the end of a chained block).
 template <bool Attr, class W>
-inline void escape_html(std::string_view text, W& w) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
+inline void escape_html_runs(const char* p, const char* const end, W& w) {
   const char* run = p;
   for (;;) {
     p = find_special<Attr>(p, end);
@@ -96,6 +198,41 @@ inline void escape_html(std::string_view text, W& w) {
     run = p;
   }
   if (end != run) w.extend(run, static_cast<std::size_t>(end - run));
+}
+
+// Writers that can lend a stretch of contiguous room (`direct_room`) and then keep the
+// bytes written into it (`commit`).
+template <class W>
+concept DirectWriter = requires(W& w, std::size_t n) {
+  { w.direct_room(n) } -> std::same_as<char*>;
+  w.commit(n);
+};
+
+template <bool Attr, class W>
+inline void escape_html(std::string_view text, W& w) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  if constexpr (DirectWriter<W>) {
+    // Large slices where the writer has the room, small ones near the end of a chained
+    // block, and plain appends when not even that fits. A slice never ends between C2 and A0.
+    while (p != end) {
+      char* room = nullptr;
+      const char* stop = end;
+      for (std::size_t slice : {std::size_t{4096}, std::size_t{256}}) {
+        stop = static_cast<std::size_t>(end - p) > slice ? p + slice : end;
+        while (stop != end && static_cast<unsigned char>(stop[-1]) == 0xC2) ++stop;
+        if ((room = w.direct_room(6 * static_cast<std::size_t>(stop - p) + 64))) break;
+      }
+      if (room) {
+        w.commit(static_cast<std::size_t>(escape_html_direct<Attr>(p, stop, end, room) - room));
+      } else {
+        escape_html_runs<Attr>(p, stop, w);
+      }
+      p = stop;
+    }
+  } else {
+    escape_html_runs<Attr>(p, end, w);
+  }
 }
 
 constexpr char ascii_lower(char c) noexcept { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }

@@ -99,6 +99,13 @@ class ChainedBumpWriter {
   void write_u32(std::uint32_t v) { write_digits<itoa_lut::kMaxDigitsU32>(v, itoa_lut::write_u32); }
   void write_u64(std::uint64_t v) { write_digits<itoa_lut::kMaxDigitsU64>(v, itoa_lut::write_u64); }
 
+  // Lends `n` bytes of the current block, or nullptr when it has less room left;
+  // `commit` keeps what was written there.
+  char* direct_room(std::size_t n) noexcept {
+    return current_.used + n <= N ? current_.block + current_.used : nullptr;
+  }
+  void commit(std::size_t n) noexcept { current_.used += n; }
+
   // Closes the current block and starts the last spare block, or a new one.
   void rotate() {
     Block next;
