@@ -1,0 +1,138 @@
+#include "qovi_react/src/bootstrap.hpp"
+
+#include "qovi_react/src/bootstrap_template.hpp"
+#include "qovi_react/src/js.hpp"
+
+namespace qovi_react::bootstrap {
+
+namespace {
+
+using js::quote_js;
+
+void replace_all(std::string& text, std::string_view marker, std::string_view replacement) {
+  std::size_t pos = 0;
+  while ((pos = text.find(marker, pos)) != std::string::npos) {
+    text.replace(pos, marker.size(), replacement);
+    pos += replacement.size();
+  }
+}
+
+std::string strategy_object(const IslandStrategy& s) {
+  switch (s.kind) {
+    case IslandStrategy::Kind::Immediate: return "{ type: \"immediate\" }";
+    case IslandStrategy::Kind::Idle: return "{ type: \"idle\" }";
+    case IslandStrategy::Kind::Visible: return "{ type: \"visible\" }";
+    case IslandStrategy::Kind::Interaction: return "{ type: \"interaction\", event: " + quote_js(s.event) + " }";
+  }
+  return "{ type: \"immediate\" }";
+}
+
+std::string imports(const ReactBootstrapConfig& c) {
+  std::string s = "import React from ";
+  s += quote_js(c.react_specifier);
+  s += ";\nimport { ";
+  s += c.mount_function;
+  s += " } from ";
+  s += quote_js(c.react_dom_specifier);
+  s += ';';
+  return s;
+}
+
+std::string registry_lines(std::span<const IslandRegistration> registrations) {
+  std::string s;
+  for (const IslandRegistration& r : registrations) {
+    s += "  [";
+    s += quote_js(r.name);
+    s += ", { modulePath: ";
+    s += quote_js(r.module_path);
+    s += ", exportName: ";
+    s += r.export_name ? quote_js(*r.export_name) : std::string("null");
+    s += ", strategy: ";
+    s += strategy_object(r.strategy);
+    s += " }],\n";
+  }
+  return s;
+}
+
+std::string mount_code(const ReactBootstrapConfig& c) {
+  if (c.mount_function == "createRoot")
+    return "const root = createRoot(el); root.render(element); roots.set(el.id, root);";
+  std::string s = "const root = ";
+  s += c.mount_function;
+  s += "(el, element); roots.set(el.id, root);";
+  return s;
+}
+
+std::string footer(const ReactBootstrapConfig& c) {
+  std::string s = "window.__qovi = { hydrateIslands, unmountAll };\n";
+  if (c.global_name) {
+    s += "window[";
+    s += quote_js(*c.global_name);
+    s += "] = hydrateIslands;\n";
+  }
+  if (c.auto_hydrate) s += "hydrateIslands();";
+  return s;
+}
+
+void write_imports_open(ByteBuf& out) { out.extend_static("<script type=\"importmap\">{\"imports\":{"); }
+void write_imports_close(ByteBuf& out) { out.extend_static("}}</script>"); }
+
+void write_member(std::string_view specifier, std::string_view url, ByteBuf& out) {
+  out.push('"');
+  out.extend(specifier);
+  out.extend_static("\":\"");
+  out.extend(url);
+  out.push('"');
+}
+
+}  // namespace
+
+ReactBootstrap react_bootstrap(std::span<const IslandRegistration> registrations, const ReactBootstrapConfig& config) {
+  std::string text(kModuleTemplate);
+  // Each replacement runs over the text the previous one produced.
+  replace_all(text, "/*__QOVI_IMPORTS__*/", imports(config));
+  replace_all(text, "/*__QOVI_REGISTRY__*/", registry_lines(registrations));
+  replace_all(text, "/*__QOVI_SELECTOR__*/", quote_js(config.selector));
+  replace_all(text, "/*__QOVI_MOUNT__*/", mount_code(config));
+  replace_all(text, "/*__QOVI_FOOTER__*/", footer(config));
+  return ReactBootstrap{std::move(text)};
+}
+
+void write_react_import_map(const ReactBootstrapConfig& config, ByteBuf& out) {
+  // The JSX runtime sits beside React: "/jsx-runtime" goes before the query.
+  const std::string_view react_url = config.react_url;
+  const std::size_t query = react_url.find('?');
+  std::string jsx_url;
+  if (query == std::string_view::npos) {
+    jsx_url = std::string(react_url) + "/jsx-runtime";
+  } else {
+    jsx_url = std::string(react_url.substr(0, query)) + "/jsx-runtime" + std::string(react_url.substr(query));
+  }
+  // The package itself: the mount specifier's URL without its "/client" parts.
+  std::string dom_base(config.react_dom_url);
+  replace_all(dom_base, "/client", "");
+
+  write_imports_open(out);
+  write_member(config.react_specifier, react_url, out);
+  out.push(',');
+  write_member("react/jsx-runtime", jsx_url, out);
+  out.push(',');
+  write_member("react-dom", dom_base, out);
+  out.push(',');
+  write_member(config.react_dom_specifier, config.react_dom_url, out);
+  write_imports_close(out);
+}
+
+void write_import_map_entries(std::vector<std::pair<std::string_view, std::string_view>> entries, ByteBuf& out) {
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  write_imports_open(out);
+  bool first = true;
+  for (const auto& [specifier, url] : entries) {
+    if (!first) out.push(',');
+    first = false;
+    write_member(specifier, url, out);
+  }
+  write_imports_close(out);
+}
+
+}  // namespace qovi_react::bootstrap

@@ -1,0 +1,158 @@
+#include "qovi_react/src/island.hpp"
+
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "itoa_lut/src/itoa_lut.hpp"
+#include "qovi_core/src/render/traits.hpp"
+#include "qovi_core/src/shared/elem.hpp"
+#include "qovi_core/src/shared/escape.hpp"
+#include "qovi_react/src/tracker.hpp"
+
+namespace qovi_react::island {
+
+std::atomic<std::uint64_t> generate_id_counter{0};
+
+std::string generate_id() {
+  char digits[itoa_lut::kMaxDigitsU64];
+  const std::size_t n = itoa_lut::write_u64(next_generated_number(), digits);
+  return std::string(digits, n);
+}
+
+namespace {
+
+using qovi_core::shared::ByteBuf;
+
+constexpr std::string_view kPropsSuffix = "__props";
+
+// "{identifier}__props", held inline when it fits and on the heap when it does not.
+// The identifier is the text before the suffix.
+class PropsId {
+ public:
+  PropsId(const std::optional<std::string>& id, std::string_view name) {
+    if (id) {
+      assemble(*id, {}, {});
+      return;
+    }
+    char digits[itoa_lut::kMaxDigitsU64];
+    const std::size_t n = itoa_lut::write_u64(next_generated_number(), digits);
+    assemble(name, "-", {digits, n});
+  }
+  PropsId(const PropsId&) = delete;
+  PropsId& operator=(const PropsId&) = delete;
+
+  std::string_view props_id() const noexcept { return {data_, len_}; }
+  std::string_view identifier() const noexcept { return {data_, len_ - kPropsSuffix.size()}; }
+
+ private:
+  void assemble(std::string_view head, std::string_view sep, std::string_view number) {
+    len_ = head.size() + sep.size() + number.size() + kPropsSuffix.size();
+    if (len_ > inline_.size()) {
+      heap_.resize(len_);
+      data_ = heap_.data();
+    }
+    char* p = data_;
+    for (std::string_view part : {head, sep, number, kPropsSuffix}) {
+      if (!part.empty()) std::memcpy(p, part.data(), part.size());
+      p += part.size();
+    }
+  }
+
+  std::array<char, 128> inline_;
+  std::string heap_;
+  char* data_ = inline_.data();
+  std::size_t len_ = 0;
+};
+
+// Fallback HTML in an attribute: quotes, ampersands and angle brackets become entities;
+// everything else, the apostrophe included, is copied.
+void write_fallback_attr(std::string_view text, ByteBuf& w) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string_view rep;
+    switch (text[i]) {
+      case '"': rep = "&quot;"; break;
+      case '&': rep = "&amp;"; break;
+      case '<': rep = "&lt;"; break;
+      case '>': rep = "&gt;"; break;
+      default: continue;
+    }
+    w.extend(text.data() + run, i - run);
+    w.extend_static(rep);
+    run = i + 1;
+  }
+  w.extend(text.data() + run, text.size() - run);
+}
+
+}  // namespace
+}  // namespace qovi_react::island
+
+namespace qovi_react::builder {
+
+qovi_core::RenderResult Island::render(Context& cx) && {
+  using qovi_core::shared::Attr;
+  using qovi_core::shared::AttrName;
+  using qovi_core::shared::ByteBuf;
+  using qovi_core::shared::escape_attr_value;
+  Island self(std::move(*this));  // released on return, whatever the status
+
+  tracker::record_island(self.name_);
+
+  const island::PropsId ids(self.id_, self.name_);
+
+  ByteBuf props;
+  if (!self.props_json_) {
+    props.reserve(128);
+    if (!js::write_script_json(self.props_, props)) {
+      props.clear();
+      props.extend_static("{}");
+    }
+  }
+  const std::string_view props_text = self.props_json_ ? std::string_view(*self.props_json_) : props.view();
+
+  ByteBuf& w = cx.writer;
+  w.extend_static("<div id=\"");
+  escape_attr_value(ids.identifier(), w);
+  w.extend_static("\" data-island=\"");
+  escape_attr_value(self.name_, w);
+  w.extend_static("\" data-props-id=\"");
+  escape_attr_value(ids.props_id(), w);
+  w.push('"');
+  if (self.turbo_permanent_) w.extend_static(" data-turbo-permanent");
+  if (self.style_) {
+    w.extend_static(" style=\"");
+    escape_attr_value(*self.style_, w);
+    w.push('"');
+  }
+  if (self.error_boundary_) {
+    const ErrorBoundary& b = *self.error_boundary_;
+    w.extend_static(" data-error-retry-count=\"");
+    w.write_u32(b.retry_count);
+    w.extend_static("\" data-error-retry-delay=\"");
+    w.write_u32(b.retry_delay);
+    w.extend_static(b.report ? "\" data-error-report=\"true\"" : "\" data-error-report=\"false\"");
+    if (b.fallback) {
+      w.extend_static(" data-error-fallback=\"");
+      island::write_fallback_attr(*b.fallback, w);
+      w.push('"');
+    }
+  }
+  w.push('>');
+
+  QOVI_TRY(std::move(self.children_).render(cx));
+
+  w.extend_static("</div><script");
+  const Attr script_attrs[] = {Attr::known(AttrName::type, "application/json"),
+                               Attr::known(AttrName::id, ids.props_id())};
+  qovi_core::shared::write_attrs(script_attrs, cx);
+  w.push('>');
+  {
+    qovi_core::web::EscapeScope scope(cx, qovi_core::web::EscapeContext::Script);
+    qovi_core::render::write_text(cx, props_text);
+  }
+  w.extend_static("</script>");
+  return {};
+}
+
+}  // namespace qovi_react::builder

@@ -1,0 +1,26 @@
+// JavaScript and JSON literals for text that ends up inside script elements.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "qovi_core/src/shared/byte_buf.hpp"
+
+namespace qovi_react::js {
+
+// Props and other JSON values, keeping the order in which members were inserted.
+using Json = nlohmann::ordered_json;
+
+// The text as a double-quoted JavaScript string literal: backslash, double quote, tab,
+// line feed and carriage return escaped; every other character copied unchanged.
+std::string quote_js(std::string_view text);
+
+// Writes `value` as compact JSON that can stand inside a script element whatever its
+// strings hold: "<", ">" and "&" in strings become \u003c, \u003e and \u0026, and
+// U+2028 and U+2029 become \u2028 and \u2029. Returns false, leaving partial output,
+// when a string is not valid UTF-8 or the value has no JSON form (binary).
+bool write_script_json(const Json& value, qovi_core::shared::ByteBuf& out);
+
+}  // namespace qovi_react::js

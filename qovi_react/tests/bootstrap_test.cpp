@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "qovi_react/src/qovi_react.hpp"
+
+namespace {
+
+using qovi_core::shared::ByteBuf;
+using qovi_core::web::WebContext;
+using qovi_react::IslandRegistration;
+using qovi_react::IslandStrategy;
+using qovi_react::ReactBootstrapConfig;
+using qovi_react::bootstrap::react_bootstrap;
+
+constexpr std::string_view kReactUrl = "https://cdn.test/react@19.0.0?ts=2026-Q2";
+constexpr std::string_view kReactDomUrl = "https://cdn.test/react-dom@19.0.0/client?ts=2026-Q2";
+
+ReactBootstrapConfig listing_config() {
+  ReactBootstrapConfig c;
+  c.global_name = "__qoviHydrateIslands";
+  c.react_url = kReactUrl;
+  c.react_dom_url = kReactDomUrl;
+  c.auto_hydrate = true;
+  c.include_import_map = true;
+  return c;
+}
+
+bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+TEST(Bootstrap, ListingModuleFillsEveryMarker) {
+  const std::vector<IslandRegistration> regs = {
+      {IslandStrategy::immediate(), "DatePicker", "/assets/date-picker.js", std::nullopt},
+      {IslandStrategy::immediate(), "BookingCard", "/assets/booking-card.js?v=1", "BookingCard"},
+  };
+  const std::string text = react_bootstrap(regs, listing_config()).text;
+  EXPECT_TRUE(text.starts_with("import React from \"react\";\nimport { createRoot } from \"react-dom/client\";\n"));
+  EXPECT_TRUE(contains(text,
+                       "  [\"DatePicker\", { modulePath: \"/assets/date-picker.js\", exportName: null, strategy: { "
+                       "type: \"immediate\" } }],\n"
+                       "  [\"BookingCard\", { modulePath: \"/assets/booking-card.js?v=1\", exportName: "
+                       "\"BookingCard\", strategy: { type: \"immediate\" } }],\n"));
+  EXPECT_TRUE(contains(text, "const DEFAULT_SELECTOR = \"[data-island]\";"));
+  EXPECT_TRUE(contains(text, "const root = createRoot(el); root.render(element); roots.set(el.id, root);"));
+  EXPECT_TRUE(contains(text,
+                       "window.__qovi = { hydrateIslands, unmountAll };\n"
+                       "window[\"__qoviHydrateIslands\"] = hydrateIslands;\n"
+                       "hydrateIslands();"));
+  EXPECT_FALSE(contains(text, "/*__QOVI_"));
+  EXPECT_TRUE(contains(text, "__qovi_island_css"));
+  EXPECT_TRUE(contains(text,
+                       "[data-island]{transition:min-height .2s ease-out,opacity .15s ease-in}"
+                       "[data-island][data-hydrated]{min-height:0!important}"));
+}
+
+TEST(Bootstrap, StrategyObjects) {
+  const std::vector<IslandRegistration> regs = {
+      {IslandStrategy::idle(), "I", "/i.js", std::nullopt},
+      {IslandStrategy::visible(), "V", "/v.js", std::nullopt},
+      {IslandStrategy::interaction("mouseover"), "M", "/m.js", std::nullopt},
+      {IslandStrategy::interaction(""), "C", "/c.js", std::nullopt},
+  };
+  const std::string text = react_bootstrap(regs, {}).text;
+  EXPECT_TRUE(contains(text, "strategy: { type: \"idle\" } }],\n"));
+  EXPECT_TRUE(contains(text, "strategy: { type: \"visible\" } }],\n"));
+  EXPECT_TRUE(contains(text, "strategy: { type: \"interaction\", event: \"mouseover\" } }],\n"));
+  EXPECT_TRUE(contains(text, "strategy: { type: \"interaction\", event: \"\" } }],\n"));
+}
+
+TEST(Bootstrap, OtherMountFunctionAndBareFooter) {
+  ReactBootstrapConfig c;
+  c.mount_function = "hydrateRoot";
+  c.selector = ".island[data-x=\"1\"]";
+  const std::string text = react_bootstrap({}, c).text;
+  EXPECT_TRUE(text.starts_with("import React from \"react\";\nimport { hydrateRoot } from \"react-dom/client\";\n"));
+  EXPECT_TRUE(contains(text, "const root = hydrateRoot(el, element); roots.set(el.id, root);"));
+  EXPECT_FALSE(contains(text, "createRoot"));
+  EXPECT_TRUE(contains(text, "const DEFAULT_SELECTOR = \".island[data-x=\\\"1\\\"]\";"));
+  // No global name, no auto hydration: the footer is the one window.__qovi line.
+  EXPECT_TRUE(text.ends_with("window.__qovi = { hydrateIslands, unmountAll };\n\n"));
+  EXPECT_FALSE(contains(text, "\nhydrateIslands();"));
+}
+
+TEST(Bootstrap, RendersAsModuleScript) {
+  ByteBuf buf;
+  WebContext<ByteBuf> cx(buf);
+  auto boot = react_bootstrap({}, {});
+  const std::string text = boot.text;
+  ASSERT_TRUE(std::move(boot).render(cx).ok());
+  EXPECT_EQ(buf.view(), "<script type=\"module\">" + text + "</script>");
+}
+
+TEST(ImportMap, ReactMapForTheListing) {
+  ByteBuf buf;
+  WebContext<ByteBuf> cx(buf);
+  ASSERT_TRUE(qovi_react::render_react_import_map(cx, listing_config()).ok());
+  EXPECT_EQ(buf.view(),
+            "<script type=\"importmap\">{\"imports\":{"
+            "\"react\":\"https://cdn.test/react@19.0.0?ts=2026-Q2\","
+            "\"react/jsx-runtime\":\"https://cdn.test/react@19.0.0/jsx-runtime?ts=2026-Q2\","
+            "\"react-dom\":\"https://cdn.test/react-dom@19.0.0?ts=2026-Q2\","
+            "\"react-dom/client\":\"https://cdn.test/react-dom@19.0.0/client?ts=2026-Q2\"}}</script>");
+}
+
+TEST(ImportMap, JsxRuntimeWithoutQueryAndEveryClientRemoved) {
+  ReactBootstrapConfig c;
+  c.react_url = "/r";
+  c.react_dom_url = "/client/dom/client";
+  ByteBuf buf;
+  WebContext<ByteBuf> cx(buf);
+  ASSERT_TRUE(qovi_react::render_react_import_map(cx, c).ok());
+  EXPECT_TRUE(contains(buf.str(), "\"react/jsx-runtime\":\"/r/jsx-runtime\","));
+  EXPECT_TRUE(contains(buf.str(), "\"react-dom\":\"/dom\","));
+  EXPECT_TRUE(contains(buf.str(), "\"react-dom/client\":\"/client/dom/client\"}}"));
+}
+
+TEST(ImportMap, EntriesSortedBySpecifier) {
+  ByteBuf buf;
+  WebContext<ByteBuf> cx(buf);
+  const std::unordered_map<std::string, std::string> entries = {{"b", "/b.js"}, {"a", "/a.js"}, {"B", "/B.js"}};
+  ASSERT_TRUE(qovi_react::render_import_map_entries(cx, entries).ok());
+  EXPECT_EQ(buf.view(),
+            "<script type=\"importmap\">{\"imports\":{\"B\":\"/B.js\",\"a\":\"/a.js\",\"b\":\"/b.js\"}}</script>");
+  ByteBuf empty;
+  WebContext<ByteBuf> cx2(empty);
+  ASSERT_TRUE(qovi_react::render_import_map_entries(cx2, std::map<std::string, std::string>{}).ok());
+  EXPECT_EQ(empty.view(), "<script type=\"importmap\">{\"imports\":{}}</script>");
+}
+
+TEST(Bootstrap, ImportMapThenModuleWhenAsked) {
+  ReactBootstrapConfig c = listing_config();
+  ByteBuf with;
+  WebContext<ByteBuf> cx(with);
+  ASSERT_TRUE(qovi_react::render_react_bootstrap(cx, {}, c).ok());
+  EXPECT_TRUE(with.view().starts_with("<script type=\"importmap\">"));
+  EXPECT_TRUE(contains(with.str(), "}}</script><script type=\"module\">import React"));
+
+  c.include_import_map = false;
+  ByteBuf without;
+  WebContext<ByteBuf> cx2(without);
+  ASSERT_TRUE(qovi_react::render_react_bootstrap(cx2, {}, c).ok());
+  EXPECT_TRUE(without.view().starts_with("<script type=\"module\">import React"));
+}
+
+}  // namespace

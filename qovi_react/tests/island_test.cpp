@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "qovi_core/src/render/traits.hpp"
+#include "qovi_react/src/qovi_react.hpp"
+
+namespace {
+
+using qovi_core::RenderResult;
+using qovi_core::WriteError;
+using qovi_core::shared::ByteBuf;
+using qovi_core::web::EscapeContext;
+using qovi_core::web::WebContext;
+using qovi_react::ErrorBoundary;
+using qovi_react::Island;
+
+std::string render(Island island) {
+  ByteBuf buf;
+  WebContext<ByteBuf> cx(buf);
+  EXPECT_TRUE(std::move(island).render(cx).ok());
+  EXPECT_EQ(cx.escape, EscapeContext::Text);
+  return buf.str();
+}
+
+// The text between the props script's opening tag and its closing tag.
+std::string props_of(const std::string& html) {
+  const auto open = html.find("<script type=\"application/json\"");
+  const auto start = html.find('>', open) + 1;
+  return html.substr(start, html.rfind("</script>") - start);
+}
+
+TEST(Island, DatePickerRendersExactBytes) {
+  const std::string html = render(Island("DatePicker")
+                                      .id("date-picker")
+                                      .prop("checkIn", "2026-05-04")
+                                      .prop("nights", std::uint32_t{5})
+                                      .size_hint(340));
+  EXPECT_EQ(html,
+            "<div id=\"date-picker\" data-island=\"DatePicker\" data-props-id=\"date-picker__props\" "
+            "style=\"min-height:340px\"></div>"
+            "<script type=\"application/json\" id=\"date-picker__props\">"
+            "{\"checkIn\":\"2026-05-04\",\"nights\":5}</script>");
+}
+
+TEST(Island, EveryOptionalAttributeInOrder) {
+  const std::string html = render(Island("Booking")
+                                      .id("b")
+                                      .turbo_permanent(true)
+                                      .size_hint(0)
+                                      .error_boundary(ErrorBoundary{"<p class=\"x\">Can't & won't</p>", 3, 1000, true}));
+  EXPECT_EQ(html,
+            "<div id=\"b\" data-island=\"Booking\" data-props-id=\"b__props\" data-turbo-permanent "
+            "style=\"min-height:0px\" data-error-retry-count=\"3\" data-error-retry-delay=\"1000\" "
+            "data-error-report=\"true\" data-error-fallback=\"&lt;p class=&quot;x&quot;&gt;Can't &amp; "
+            "won't&lt;/p&gt;\"></div><script type=\"application/json\" id=\"b__props\">{}</script>");
+}
+
+TEST(Island, ErrorBoundaryFallbackPresence) {
+  const std::string empty = render(Island("A").id("a").error_boundary(ErrorBoundary{"", 1, 0, false}));
+  EXPECT_NE(empty.find(" data-error-retry-count=\"1\" data-error-retry-delay=\"0\" data-error-report=\"false\" "
+                       "data-error-fallback=\"\">"),
+            std::string::npos);
+  const std::string none = render(Island("A").id("a").error_boundary(ErrorBoundary{std::nullopt, 2, 5, false}));
+  EXPECT_EQ(none.find("data-error-fallback"), std::string::npos);
+  EXPECT_NE(none.find("data-error-report=\"false\">"), std::string::npos);
+}
+
+TEST(Island, GeneratedIdsRunOnOneCounterAcrossNames) {
+  const std::uint64_t n = std::stoull(qovi_react::generate_id());
+  auto id_of = [](const std::string& html) {
+    const auto start = html.find("id=\"") + 4;
+    return html.substr(start, html.find('"', start) - start);
+  };
+  const std::string a = render(Island("A"));
+  const std::string b = render(Island("B"));
+  const std::string a2 = render(Island("A"));
+  EXPECT_EQ(id_of(a), "A-" + std::to_string(n + 1));
+  EXPECT_EQ(id_of(b), "B-" + std::to_string(n + 2));
+  EXPECT_EQ(id_of(a2), "A-" + std::to_string(n + 3));
+  EXPECT_NE(b.find("data-props-id=\"B-" + std::to_string(n + 2) + "__props\""), std::string::npos);
+  EXPECT_NE(b.find("<script type=\"application/json\" id=\"B-" + std::to_string(n + 2) + "__props\">"),
+            std::string::npos);
+}
+
+TEST(Island, GeneratedIdsAreUniqueAcrossThreads) {
+  constexpr int kThreads = 4, kPerThread = 500;
+  std::vector<std::vector<std::string>> ids(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&ids, t] {
+      for (int i = 0; i < kPerThread; ++i) ids[t].push_back(qovi_react::generate_id());
+    });
+  for (auto& th : threads) th.join();
+  std::set<std::string> all;
+  for (auto& v : ids) all.insert(v.begin(), v.end());
+  EXPECT_EQ(all.size(), static_cast<std::size_t>(kThreads * kPerThread));
+}
+
+TEST(Island, PropsIdForEveryIdentifierLength) {
+  // Around the inline buffer's 128 bytes: 121 + 7 fits exactly, 122 + 7 does not.
+  for (std::size_t len : {0u, 1u, 120u, 121u, 122u, 500u}) {
+    const std::string id(len, 'x');
+    const std::string html = render(Island("N").id(id));
+    const std::string props_id = id + "__props";
+    EXPECT_NE(html.find("<div id=\"" + id + "\" data-island=\"N\" data-props-id=\"" + props_id + "\">"),
+              std::string::npos)
+        << len;
+    EXPECT_NE(html.find("<script type=\"application/json\" id=\"" + props_id + "\">{}</script>"), std::string::npos)
+        << len;
+  }
+  // A long name with a generated number also leaves the inline buffer.
+  const std::string long_name(200, 'n');
+  const std::string html = render(Island(long_name));
+  EXPECT_NE(html.find("data-island=\"" + long_name + "\" data-props-id=\"" + long_name + "-"), std::string::npos);
+}
+
+TEST(Island, PropsMapAndPresetJson) {
+  EXPECT_EQ(props_of(render(Island("A").id("a"))), "{}");
+  // A later value under the same name replaces the earlier one.
+  EXPECT_EQ(props_of(render(Island("A").id("a").prop("x", 1).prop("y", "b").prop("x", "two"))),
+            "{\"x\":\"two\",\"y\":\"b\"}");
+  // Preset JSON wins over the map, even a non-empty one.
+  EXPECT_EQ(props_of(render(Island("A").id("a").prop("x", 1).props_json("{\"z\":[1,2]}"))), "{\"z\":[1,2]}");
+  // Nested values, negative and large numbers, booleans and null.
+  qovi_react::js::Json nested = {{"list", {1, -2, 3.5}}, {"on", true}, {"none", nullptr}};
+  EXPECT_EQ(props_of(render(Island("A").id("a").prop("n", nested).prop("big", std::uint64_t{18446744073709551615u})
+                                .prop("min", std::int64_t{INT64_MIN}))),
+            "{\"n\":{\"list\":[1,-2,3.5],\"on\":true,\"none\":null},\"big\":18446744073709551615,"
+            "\"min\":-9223372036854775808}");
+}
+
+TEST(Island, PropsWriterFailureFallsBackToEmptyObject) {
+  // Not UTF-8: the JSON writer refuses it and the island writes "{}".
+  EXPECT_EQ(props_of(render(Island("A").id("a").prop("ok", "fine").prop("bad", std::string("\xff\xfe")))), "{}");
+}
+
+TEST(Island, HostilePropTextsCannotLeaveTheScript) {
+  const std::string html = render(Island("A").id("a").prop(
+      "t", "</script><script>alert(1)</script> </SCRIPT > <!-- & \"q\" 'a' \u2028\u2029"));
+  const std::string props = props_of(html);
+  EXPECT_EQ(props,
+            "{\"t\":\"\\u003c/script\\u003e\\u003cscript\\u003ealert(1)\\u003c/script\\u003e \\u003c/SCRIPT "
+            "\\u003e \\u003c!-- \\u0026 \\\"q\\\" 'a' \\u2028\\u2029\"}");
+  const auto contents = html.find('>', html.find("<script type=\"application/json\"")) + 1;
+  EXPECT_EQ(html.find('<', contents), html.rfind("</script>"));
+}
+
+TEST(Island, PresetJsonKeepsClosingTagGuard) {
+  const std::string html = render(Island("A").id("a").props_json("{\"t\":\"</script><x>&</SCRIPT>\"}"));
+  EXPECT_EQ(props_of(html), "{\"t\":\"<\\/script><x>&<\\/SCRIPT>\"}");
+}
+
+TEST(Island, IdentifierNameAndStyleAreAttributeEscaped) {
+  const std::string html = render(Island("N\"a<m>e").id("i'd&"));
+  EXPECT_EQ(html,
+            "<div id=\"i&#39;d&amp;\" data-island=\"N&quot;a&lt;m&gt;e\" data-props-id=\"i&#39;d&amp;__props\">"
+            "</div><script type=\"application/json\" id=\"i&#39;d&amp;__props\">{}</script>");
+}
+
+TEST(Island, ChildrenRenderInsideThePlaceholder) {
+  int calls = 0;
+  const std::string html = render(Island("A").id("a").children([&calls](WebContext<ByteBuf>& cx) {
+    ++calls;
+    qovi_core::render::write_text(cx, "<b>");
+    return RenderResult{};
+  }));
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(html,
+            "<div id=\"a\" data-island=\"A\" data-props-id=\"a__props\">&lt;b&gt;</div>"
+            "<script type=\"application/json\" id=\"a__props\">{}</script>");
+}
+
+TEST(Island, ChildErrorStopsTheIsland) {
+  ByteBuf buf;
+  WebContext<ByteBuf> cx(buf);
+  auto owned = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = owned;
+  const RenderResult r = Island("A").id("a").children([owned = std::move(owned)](WebContext<ByteBuf>& c) {
+                           c.writer.extend("partial");
+                           return RenderResult(WriteError::OutOfCapacity);
+                         }).render(cx);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error(), WriteError::OutOfCapacity);
+  EXPECT_EQ(buf.view(), "<div id=\"a\" data-island=\"A\" data-props-id=\"a__props\">partial");
+  EXPECT_TRUE(watch.expired());  // the children were released with the island
+}
+
+TEST(Island, ScriptContextRestoredInsideOtherContent) {
+  ByteBuf buf;
+  WebContext<ByteBuf> cx(buf);
+  cx.escape = EscapeContext::Style;
+  ASSERT_TRUE(std::move(Island("A").id("a")).render(cx).ok());
+  EXPECT_EQ(cx.escape, EscapeContext::Style);
+}
+
+TEST(Island, ChildrenMayRunOnAnotherThread) {
+  Island island = Island("A").id("a").children([text = std::string("made here")](WebContext<ByteBuf>& cx) {
+    cx.writer.extend(text);
+  });
+  std::string html;
+  std::thread([&] { html = render(std::move(island)); }).join();
+  EXPECT_NE(html.find(">made here</div>"), std::string::npos);
+}
+
+TEST(Island, RendersAsAChildThroughTheCoreInterface) {
+  static_assert(qovi_core::render::WebRender<Island, ByteBuf>);
+  ByteBuf buf;
+  WebContext<ByteBuf> cx(buf);
+  ASSERT_TRUE(qovi_core::render::render_child(cx, Island("A").id("a")).ok());
+  EXPECT_TRUE(buf.view().starts_with("<div id=\"a\""));
+}
+
+}  // namespace
