@@ -3,7 +3,7 @@
 // vector compares and copied with one write each.
 #pragma once
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <array>
 #include <concepts>
@@ -118,52 +118,66 @@ inline std::size_t put_replacement(const char* p, const char* end, char*& out) {
   return 1;
 }
 
-inline void copy_run16(char* out, const char* src, std::size_t len) {
-  for (std::size_t k = 0; k < len; k += 16) std::memcpy(out + k, src + k, 16);
+// Copies a run of at most 64 bytes in 16-byte pieces; the last piece may read and write
+// up to 15 bytes past the run (the window loop keeps both inside their bounds).
+inline void copy_run(char* out, const char* src, std::size_t len) {
+  std::memcpy(out, src, 16);
+  for (std::size_t k = 16; k < len; k += 16) std::memcpy(out + k, src + k, 16);
+}
+
+// The 64-byte window loop, compiled once per instruction set (see escape_windows.inc).
+namespace sse2 {
+// Bit i set when byte i of the 64 at `p` may need escaping.
+template <bool Attr>
+inline std::uint64_t special_mask64(const char* p) {
+  const __m128i s0 = special_bytes16<Attr>(p), s1 = special_bytes16<Attr>(p + 16);
+  const __m128i s2 = special_bytes16<Attr>(p + 32), s3 = special_bytes16<Attr>(p + 48);
+  if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(s0, s1), _mm_or_si128(s2, s3))) == 0) [[likely]] return 0;
+  return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s0))} |
+         std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s1))} << 16 |
+         std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s2))} << 32 |
+         std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s3))} << 48;
+}
+#include "qovi_core/src/shared/escape_windows.inc"
+}  // namespace sse2
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace avx2 {
+template <bool Attr>
+inline __m256i special_bytes32(const char* p) {
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i brackets = _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(2)), _mm256_set1_epi8('>'));
+  const __m256i amp = Attr ? _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(4)), _mm256_set1_epi8('&'))
+                           : _mm256_cmpeq_epi8(v, _mm256_set1_epi8('&'));
+  __m256i m = _mm256_or_si256(_mm256_or_si256(brackets, amp),
+                              _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_setzero_si256()),
+                                              _mm256_cmpeq_epi8(v, _mm256_set1_epi8(static_cast<char>(0xC2)))));
+  if constexpr (Attr) m = _mm256_or_si256(m, _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\'')));
+  return m;
+}
+template <bool Attr>
+inline std::uint64_t special_mask64(const char* p) {
+  const __m256i lo = special_bytes32<Attr>(p), hi = special_bytes32<Attr>(p + 32);
+  if (_mm256_testz_si256(_mm256_or_si256(lo, hi), _mm256_set1_epi8(-1))) [[likely]] return 0;
+  return std::uint64_t{static_cast<unsigned>(_mm256_movemask_epi8(lo))} |
+         std::uint64_t{static_cast<unsigned>(_mm256_movemask_epi8(hi))} << 32;
+}
+#include "qovi_core/src/shared/escape_windows.inc"
+}  // namespace avx2
+#pragma GCC pop_options
+
+inline bool cpu_has_avx2() noexcept {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
 }
 
 // Escapes [p, stop) into room the writer lent; the input may be read up to `limit`
-// (its true end). `out` must have room for 6 bytes per input byte plus 64: bytes are
-// copied with whole-vector stores and each replacement with one 8-byte store, before the
-// cursor moves to where the written bytes end.
+// (its true end). `out` must have room for 6 bytes per input byte plus 64.
 template <bool Attr>
 inline char* escape_html_direct(const char* p, const char* const stop, const char* const limit, char* out) {
-  // 64-byte windows while 16 bytes past the window can be read: every special byte of a
-  // window is handled from one mask, the runs between them copied 16 bytes at a time.
-  while (stop - p >= 64 && limit - p >= 80) {
-    const __m128i s0 = special_bytes16<Attr>(p), s1 = special_bytes16<Attr>(p + 16);
-    const __m128i s2 = special_bytes16<Attr>(p + 32), s3 = special_bytes16<Attr>(p + 48);
-    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(s0, s1), _mm_or_si128(s2, s3))) == 0) [[likely]] {
-      std::memcpy(out, p, 64);
-      p += 64;
-      out += 64;
-      continue;
-    }
-    const unsigned m0 = static_cast<unsigned>(_mm_movemask_epi8(s0)), m1 = static_cast<unsigned>(_mm_movemask_epi8(s1));
-    const unsigned m2 = static_cast<unsigned>(_mm_movemask_epi8(s2)), m3 = static_cast<unsigned>(_mm_movemask_epi8(s3));
-    std::uint64_t m = std::uint64_t{m0} | std::uint64_t{m1} << 16 | std::uint64_t{m2} << 32 | std::uint64_t{m3} << 48;
-    const char* run = p;
-    do {
-      const char* special = p + __builtin_ctzll(m);
-      m &= m - 1;
-      if (special < run) continue;  // the A0 of a C2 A0 pair already taken
-      const std::size_t len = static_cast<std::size_t>(special - run);
-      copy_run16(out, run, len);
-      out += len;
-      run = special + put_replacement<Attr>(special, limit, out);
-    } while (m);
-    const char* window_end = p + 64;
-    if (run < window_end) {
-      const std::size_t len = static_cast<std::size_t>(window_end - run);
-      copy_run16(out, run, len);
-      out += len;
-      run = window_end;
-    }
-    p = run;  // the window's end, or one byte past it when a C2 A0 pair straddled it
-  }
-  // The last bytes, one at a time.
-  while (p < stop) p += put_replacement<Attr>(p, limit, out);
-  return out;
+  if (cpu_has_avx2()) return avx2::escape_windows<Attr>(p, stop, limit, out);
+  return sse2::escape_windows<Attr>(p, stop, limit, out);
 }
 
 // Run-by-run escaping through the writer's ordinary appends; used where the writer cannot
