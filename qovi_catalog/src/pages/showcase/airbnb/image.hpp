@@ -33,13 +33,13 @@ inline constexpr std::string_view kFetchPriorityWords[] = {"high", "auto", "low"
 // borrowed. Every text field is written as an attribute value, whatever the context's
 // escape setting; the fallback is written unchanged and must not hold a double quote.
 struct AirImage {
-  std::optional<std::string_view> id;
-  std::string_view src;
-  std::string_view alt;
-  std::optional<std::string_view> class_name;  // absent: class=""
+  std::optional<std::string_view> id{};
+  std::string_view src{};
+  std::string_view alt{};
+  std::optional<std::string_view> class_name{};  // absent: class=""
   AirLoading loading = AirLoading::Lazy;
   AirFetchPriority fetch_priority = AirFetchPriority::Low;
-  std::optional<std::string_view> fallback_src;  // absent: AIR_IMAGE_PLACEHOLDER
+  std::optional<std::string_view> fallback_src{};  // absent: AIR_IMAGE_PLACEHOLDER
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {

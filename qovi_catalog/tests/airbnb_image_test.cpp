@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "qovi_catalog/src/pages/showcase/airbnb/image.hpp"
+#include "qovi_core/src/shared/write_buf.hpp"
+
+namespace {
+
+namespace airbnb = qovi_catalog::pages::showcase::airbnb;
+using airbnb::AirFetchPriority;
+using airbnb::AirImage;
+using airbnb::AirLoading;
+using qovi_core::shared::ByteBuf;
+using qovi_core::shared::ChainedBumpWriter;
+using qovi_core::web::EscapeContext;
+using qovi_core::web::WebContext;
+
+template <class W = ByteBuf>
+std::string render(const AirImage& image, EscapeContext escape = EscapeContext::Text) {
+  W w;
+  WebContext<W> cx(w);
+  cx.escape = escape;
+  EXPECT_TRUE(image.render(cx).ok());
+  return w.to_vec().str();
+}
+
+const std::string kPlaceholderAttr = " data-fallback-src=\"" + std::string(airbnb::AIR_IMAGE_PLACEHOLDER) + "\">";
+
+TEST(AirImagePlaceholder, IsAnSvgDataUriSafeInADoubleQuotedAttribute) {
+  std::string_view uri = airbnb::AIR_IMAGE_PLACEHOLDER;
+  EXPECT_EQ(uri.size(), 879u);
+  EXPECT_TRUE(uri.starts_with("data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg'"));
+  EXPECT_TRUE(uri.ends_with("%3C/svg%3E"));
+  for (char bad : {'"', '&', '<', '>', '#'}) EXPECT_EQ(uri.find(bad), std::string_view::npos) << bad;
+  EXPECT_NE(uri.find("%3EImage unavailable%3C/text%3E"), std::string_view::npos);
+  EXPECT_NE(uri.find("viewBox='0 0 1200 900'"), std::string_view::npos);
+  EXPECT_NE(uri.find("fill='url(%23g)'"), std::string_view::npos);
+  EXPECT_NE(uri.find("x='50%25' y='50%25'"), std::string_view::npos);
+  // Every '%' starts an escape of two hex digits.
+  for (std::size_t at = uri.find('%'); at != std::string_view::npos; at = uri.find('%', at + 1)) {
+    ASSERT_LE(at + 2, uri.size() - 1);
+    EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(uri[at + 1])) &&
+                std::isxdigit(static_cast<unsigned char>(uri[at + 2])));
+  }
+}
+
+TEST(AirImage, WritesAttributesInOrderWithoutId) {
+  AirImage card{.src = "/images/airbnb/a.jpg",
+                .alt = "Cabin",
+                .class_name = "h-full w-full object-cover",
+                .loading = AirLoading::Lazy,
+                .fetch_priority = AirFetchPriority::Low};
+  EXPECT_EQ(render(card), "<img data-air-image=\"\" src=\"/images/airbnb/a.jpg\" alt=\"Cabin\" "
+                          "class=\"h-full w-full object-cover\" loading=\"lazy\" decoding=\"async\" "
+                          "fetchpriority=\"low\"" + kPlaceholderAttr);
+}
+
+TEST(AirImage, WritesTheIdFirstWhenGiven) {
+  AirImage gallery{.id = "gallery-image",
+                   .src = "/p.jpg",
+                   .alt = "",
+                   .class_name = "gallery-image",
+                   .loading = AirLoading::Eager,
+                   .fetch_priority = AirFetchPriority::Auto};
+  EXPECT_EQ(render(gallery), "<img id=\"gallery-image\" data-air-image=\"\" src=\"/p.jpg\" alt=\"\" "
+                             "class=\"gallery-image\" loading=\"eager\" decoding=\"async\" "
+                             "fetchpriority=\"auto\"" + kPlaceholderAttr);
+}
+
+TEST(AirImage, EnumerationWords) {
+  struct Case {
+    AirLoading loading;
+    AirFetchPriority priority;
+    std::string_view expect;
+  };
+  const Case cases[] = {
+      {AirLoading::Eager, AirFetchPriority::High, "loading=\"eager\" decoding=\"async\" fetchpriority=\"high\""},
+      {AirLoading::Eager, AirFetchPriority::Low, "loading=\"eager\" decoding=\"async\" fetchpriority=\"low\""},
+      {AirLoading::Lazy, AirFetchPriority::Auto, "loading=\"lazy\" decoding=\"async\" fetchpriority=\"auto\""},
+  };
+  for (const Case& c : cases) {
+    AirImage image{.src = "/x.png", .loading = c.loading, .fetch_priority = c.priority};
+    EXPECT_NE(render(image).find(c.expect), std::string::npos) << c.expect;
+  }
+}
+
+TEST(AirImage, AbsentAndEmptyClassBothWriteAnEmptyAttribute) {
+  AirImage absent{.src = "/x.png"};
+  AirImage empty{.src = "/x.png", .class_name = ""};
+  EXPECT_NE(render(absent).find(" alt=\"\" class=\"\" loading="), std::string::npos);
+  EXPECT_EQ(render(absent), render(empty));
+}
+
+TEST(AirImage, EscapesEveryTextFieldAsAnAttributeWhateverTheContext) {
+  AirImage hostile{.id = "a\"b",
+                   .src = "/img?w=1&h=2\"><script>",
+                   .alt = "Tom's \"loft\" <b>",
+                   .class_name = "x\" onerror=\"alert(1)"};
+  const std::string expect =
+      "<img id=\"a&quot;b\" data-air-image=\"\" src=\"/img?w=1&amp;h=2&quot;&gt;&lt;script&gt;\" "
+      "alt=\"Tom&#39;s &quot;loft&quot; &lt;b&gt;\" class=\"x&quot; onerror=&quot;alert(1)\" "
+      "loading=\"lazy\" decoding=\"async\" fetchpriority=\"low\"" + kPlaceholderAttr;
+  EXPECT_EQ(render(hostile, EscapeContext::Text), expect);
+  EXPECT_EQ(render(hostile, EscapeContext::Script), expect);
+  EXPECT_EQ(render(hostile, EscapeContext::Style), expect);
+}
+
+TEST(AirImage, GivenFallbackReplacesThePlaceholderUnchanged) {
+  AirImage image{.src = "/x.png", .fallback_src = "/images/fallback.png?a=1&b=2"};
+  std::string out = render(image);
+  EXPECT_TRUE(out.ends_with(" data-fallback-src=\"/images/fallback.png?a=1&b=2\">"));
+  EXPECT_EQ(out.find("data:image/svg+xml"), std::string::npos);
+}
+
+TEST(AirImage, BothWritersGiveIdenticalBytes) {
+  AirImage image{.id = "i", .src = "/a&b.jpg", .alt = "\"q\"", .class_name = "c",
+                 .loading = AirLoading::Eager, .fetch_priority = AirFetchPriority::High};
+  const std::string vec = render<ByteBuf>(image);
+  EXPECT_EQ(render<ChainedBumpWriter<262144>>(image), vec);
+  EXPECT_EQ(render<ChainedBumpWriter<64>>(image), vec);  // the placeholder straddles blocks
+}
+
+}  // namespace
