@@ -10,7 +10,9 @@ namespace {
 
 // The catalog sources sit beside the demo directory in the build workspace.
 std::filesystem::path built_catalog_dir() {
-  return std::filesystem::path(QOVI_DEMO_DIR).parent_path() / "qovi_catalog";
+  std::filesystem::path demo(QOVI_DEMO_DIR);
+  if (!demo.has_filename()) demo = demo.parent_path();  // written with a trailing slash
+  return demo.parent_path() / "qovi_catalog";
 }
 
 // The file behind an asset URL path, or an empty path when the URL is not a known asset.
