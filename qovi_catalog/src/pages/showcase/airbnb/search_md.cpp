@@ -1,0 +1,104 @@
+#include "qovi_catalog/src/pages/showcase/airbnb/search_md.hpp"
+
+#include <string_view>
+
+#include "qovi_core/src/md/context.hpp"
+
+namespace qovi_catalog::pages::showcase::airbnb::search {
+
+namespace {
+
+using qovi_core::md::MdContext;
+using qovi_core::shared::ByteBuf;
+
+constexpr std::string_view kStays = R"qv( stays · )qv";
+constexpr std::string_view kNumberSeparator = R"qv(. )qv";
+constexpr std::string_view kDot = R"qv( · )qv";
+constexpr std::string_view kBeds = R"qv( beds · )qv";
+constexpr std::string_view kBaths = R"qv( baths)qv";
+constexpr std::string_view kDollar = R"qv($)qv";
+constexpr std::string_view kPerNight = R"qv(/night · ★)qv";
+constexpr std::string_view kReviewsOpen = R"qv( ()qv";
+constexpr std::string_view kReviewsClose = R"qv( reviews))qv";
+constexpr std::string_view kViewListing = R"qv(View listing)qv";
+constexpr std::string_view kListingUrl = R"qv(/showcase/airbnb/qovi/listing)qv";
+
+// Appends a line's text; afterwards the output ends a block exactly when the text itself
+// ends with a blank line. An empty text changes nothing.
+void append_line_text(MdContext& md, std::string_view text) {
+  if (text.empty()) return;
+  md.out.extend(text);
+  md.at_block_start = text.size() >= 2 && text.substr(text.size() - 2) == "\n\n";
+}
+
+// Closes the current block with a blank line unless it already ends with one.
+void end_block(MdContext& md) {
+  if (md.at_block_start) return;
+  md.out.extend_static("\n\n");
+  md.at_block_start = true;
+}
+
+void rule(MdContext& md) {
+  const std::string_view written = md.out.view();
+  if (!written.empty() && written.back() != '\n') md.out.push('\n');
+  md.out.extend_static("---\n\n");
+  md.at_block_start = true;
+}
+
+}  // namespace
+
+namespace search_md_detail {
+
+ByteBuf render_md(const SearchData& data) {
+  ByteBuf out;
+  MdContext md(out);
+  ByteBuf line;  // each line is composed here, then appended
+  md.heading(1, data.title);
+
+  line.write_u64(data.listings.size());
+  line.extend_static(kStays);
+  line.extend(data.stay_info);
+  append_line_text(md, line.view());
+  end_block(md);
+  rule(md);
+
+  std::uint64_t number = 0;
+  for (const SearchListing& listing : data.listings) {
+    line.clear();
+    line.write_u64(++number);
+    line.extend_static(kNumberSeparator);
+    line.extend(listing.title);
+    md.heading(3, line.view());
+
+    line.clear();
+    line.extend(listing.property_type);
+    line.extend_static(kDot);
+    line.write_u32(listing.beds);
+    line.extend_static(kBeds);
+    line.write_u32(listing.baths);
+    line.extend_static(kBaths);
+    line.push('\n');
+    append_line_text(md, line.view());
+
+    line.clear();
+    line.extend_static(kDollar);
+    line.write_u32(listing.price_per_night);
+    line.extend_static(kPerNight);
+    line.extend(listing.rating);
+    line.extend_static(kReviewsOpen);
+    line.write_u32(listing.reviews_count);
+    line.extend_static(kReviewsClose);
+    line.push('\n');
+    append_line_text(md, line.view());
+
+    md.link(kViewListing, kListingUrl);
+    end_block(md);
+  }
+  return out;
+}
+
+}  // namespace search_md_detail
+
+ByteBuf render_md() { return search_md_detail::render_md(builtin_search()); }
+
+}  // namespace qovi_catalog::pages::showcase::airbnb::search

@@ -1,0 +1,443 @@
+// The rental home page: built-in texts and prices, rails and cards, records with unusual
+// shapes, hostile texts, both writers, and the Markdown twin.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qovi_catalog/src/pages/showcase/airbnb/experience_card.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/home.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/home_card.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/home_data.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/home_md.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/service_card.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/shell.hpp"
+#include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/shared/write_buf.hpp"
+#include "qovi_core/src/web/context.hpp"
+
+namespace {
+
+namespace air = qovi_catalog::pages::showcase::airbnb;
+namespace home = qovi_catalog::pages::showcase::airbnb::home;
+using home::BorrowedHome;
+using home::HomeListing;
+using home::HomeSection;
+using qovi_core::shared::ByteBuf;
+using qovi_core::shared::PageWriter;
+using qovi_core::web::WebContext;
+
+std::size_t count(std::string_view hay, std::string_view needle) {
+  std::size_t n = 0;
+  for (std::size_t at = hay.find(needle); at != std::string_view::npos; at = hay.find(needle, at + needle.size())) ++n;
+  return n;
+}
+
+// All matches of the first group of `pattern`, in order.
+std::vector<std::string> all_matches(const std::string& text, const std::string& pattern) {
+  std::vector<std::string> out;
+  std::regex re(pattern);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+    out.push_back((*it)[1].str());
+  return out;
+}
+
+std::string page_of(const BorrowedHome& data) {
+  ByteBuf out;
+  EXPECT_TRUE(home::render_into(out, data).ok());
+  return out.str();
+}
+
+// The markup after the head, so that counts are not thrown off by the stylesheet's rules.
+std::string body_of(std::string_view page) {
+  std::size_t at = page.find("<body");
+  EXPECT_NE(at, std::string_view::npos);
+  return std::string(page.substr(at));
+}
+
+template <class F>
+std::string render_with_context(F&& f) {
+  ByteBuf out;
+  WebContext<ByteBuf> cx(out);
+  EXPECT_TRUE(f(cx).ok());
+  return out.str();
+}
+
+constexpr std::string_view kHomeCardOpen = "<a href=\"/showcase/airbnb/qovi/listing\" class=\"home-rail-card group\">";
+
+// --- the built-in page ---------------------------------------------------------------
+
+TEST(AirbnbHome, BuiltInPageIsOneBlockFromDoctypeToBodyEnd) {
+  ByteBuf page = home::render();
+  std::string_view html = page.view();
+  EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
+  EXPECT_NE(html.find("<title>Airbnb - Vacation Rentals, Cabins, Beach Houses</title>"), std::string_view::npos);
+  std::string tail = std::string(air::kAirFooterBand) + "</body></html>";
+  EXPECT_TRUE(html.ends_with(tail));
+  // The page fits the first block, which is handed over as it is.
+  EXPECT_EQ(page.capacity(), PageWriter::kBlockSize);
+  EXPECT_LT(page.size(), PageWriter::kBlockSize);
+  // No top bar of the other pages: the home page writes its own header.
+  EXPECT_EQ(count(body_of(html), "air-topbar-inner"), 0u);
+  EXPECT_EQ(count(html, air::kAirLogoMarkSvg), 1u);
+  EXPECT_EQ(count(html, air::kAirGlobeIconSvg), 1u);
+}
+
+TEST(AirbnbHome, FirstCardShowsTheFirstListingWithItsTwoNightPrice) {
+  std::string page = body_of(home::render().view());
+  std::size_t start = page.find(kHomeCardOpen);
+  ASSERT_NE(start, std::string::npos);
+  std::string card = page.substr(start, page.find("</a>", start) + 4 - start);
+  EXPECT_NE(card.find("alt=\"Malibu Beach House\""), std::string::npos);
+  EXPECT_NE(card.find("src=\"/images/airbnb/bedroom.jpg\""), std::string::npos);
+  EXPECT_NE(card.find(">Guest favorite</span>"), std::string::npos);
+  EXPECT_NE(card.find(">Malibu Beach House</p>"), std::string::npos);
+  EXPECT_NE(card.find(">Entire home</p>"), std::string::npos);
+  EXPECT_NE(card.find("<span>$700 for 2 nights</span>"), std::string::npos);
+  EXPECT_TRUE(card.ends_with("<span>4.92</span></p></div></a>"));
+  EXPECT_EQ(card.find("Malibu, California"), std::string::npos);  // no location on a home card
+}
+
+TEST(AirbnbHome, HomesPanelRailsShowTheirListingsInOrder) {
+  std::string page = body_of(home::render().view());
+  std::vector<std::string> prices = all_matches(page, R"(<span>\$(\d+) for 2 nights</span>)");
+  // Three rails of seven cards; each rail's seventh card repeats its first.
+  std::vector<std::string> expected = {
+      "700", "370", "1040", "420", "550", "590", "700",   // 0 1 2 3 4 5 0
+      "1040", "550", "370", "590", "420", "700", "1040",  // 2 4 1 5 3 0 2
+      "590", "700", "370", "550", "1040", "420", "590",   // 5 0 1 4 2 3 5
+  };
+  EXPECT_EQ(prices, expected);
+  std::vector<std::string> titles =
+      all_matches(page, R"(<section class="home-rail-section">.*?<h2 class="[^"]*">([^<]*)</h2>)");
+  std::vector<std::string> expected_titles = {
+      "Popular homes in Los Angeles",   "Featured hotels in Los Angeles", "Stay by the beach in Malibu",
+      "Book experiences led by locals", "Food, movement, and culture",    "Services for your stay",
+      "Top-rated service pros nearby"};
+  EXPECT_EQ(titles, expected_titles);
+}
+
+TEST(AirbnbHome, SubtitleParagraphOnlyForRailsThatHaveOne) {
+  std::string page = body_of(home::render().view());
+  const std::string sub = "<p class=\"mt-1 text-[15px] text-[var(--air-muted)]\">";
+  // Two homes rails with a subtitle; the four experience and service rails always write it.
+  EXPECT_EQ(count(page, sub), 2u + 4u);
+  std::size_t first_rail = page.find("Popular homes in Los Angeles</h2>");
+  std::size_t second_rail = page.find("Featured hotels in Los Angeles</h2>");
+  ASSERT_LT(first_rail, second_rail);
+  EXPECT_EQ(page.substr(first_rail, second_rail - first_rail).find(sub), std::string::npos);
+  EXPECT_NE(page.find(sub + "A collection of independent and handpicked hotels</p>"), std::string::npos);
+}
+
+TEST(AirbnbHome, RailIdsBindScrollButtonsToTheirContainers) {
+  std::string page = body_of(home::render().view());
+  for (std::string id : {"homes-rail-0", "homes-rail-1", "homes-rail-2", "experiences-rail-0", "experiences-rail-1",
+                         "services-rail-0", "services-rail-1"}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(count(page, "data-rail-prev=\"" + id + "\""), 1u);
+    EXPECT_EQ(count(page, "data-rail-next=\"" + id + "\""), 1u);
+    EXPECT_EQ(count(page, "<div class=\"home-rail\" id=\"" + id + "\">"), 1u);
+  }
+  EXPECT_EQ(count(page, "homes-rail-3"), 0u);
+  EXPECT_EQ(count(page, "experiences-rail-2"), 0u);
+}
+
+TEST(AirbnbHome, ExperienceAndServiceCardsAreDerivedFromListings) {
+  std::string page = body_of(home::render().view());
+  EXPECT_EQ(count(page, "Design walk inspired by "), 14u);
+  EXPECT_EQ(count(page, "Private service for "), 14u);
+  EXPECT_EQ(count(page, kHomeCardOpen), 21u);
+  // First cards of the first rails (listing 1 and listing 2).
+  std::vector<std::string> guests = all_matches(page, R"(Design walk inspired by ([^<]*)</p>)");
+  ASSERT_EQ(guests.size(), 14u);
+  EXPECT_EQ(guests[0], "Santa Monica, California");
+  std::vector<std::string> guest_prices = all_matches(page, R"(<span>From \$(\d+) per guest</span>)");
+  std::vector<std::string> expected_guest = {"134", "147", "189", "217", "302", "179", "134",
+                                             "179", "302", "217", "189", "134", "147", "179"};
+  EXPECT_EQ(guest_prices, expected_guest);
+  std::vector<std::string> services = all_matches(page, R"(Private service for ([^<]*)</p>)");
+  ASSERT_EQ(services.size(), 14u);
+  EXPECT_EQ(services[0], "Pacific Palisades Villa");
+  std::vector<std::string> visit_prices = all_matches(page, R"(<span>From \$(\d+) per visit</span>)");
+  std::vector<std::string> expected_visit = {"325", "212", "170", "157", "202", "240", "325",
+                                             "170", "240", "202", "157", "212", "325", "170"};
+  EXPECT_EQ(visit_prices, expected_visit);
+  EXPECT_EQ(count(page, "<span>4.95</span></p></div></a>"), 14u + 4u);  // + the villa's four home cards
+  EXPECT_EQ(count(page, "<span>5.0</span></p></div></a>"), 14u);
+  EXPECT_EQ(count(page, ">Most loved</span>"), 14u);
+  EXPECT_EQ(count(page, ">Top rated</span>"), 14u);
+  EXPECT_EQ(count(page, ">Hosted experience</p>"), 14u);
+  EXPECT_EQ(count(page, ">Professional service</p>"), 14u);
+}
+
+TEST(AirbnbHome, HeaderHasTabsSearchBarAndPopover) {
+  std::string page = body_of(home::render().view());
+  EXPECT_EQ(count(page, "data-home-mode=\"homes\""), 2u);
+  EXPECT_EQ(count(page, "class=\"home-mode-tab active\""), 2u);
+  EXPECT_EQ(count(page, "aria-selected=\"true\""), 1u);
+  EXPECT_EQ(count(page, "class=\"home-mode-media\" loading=\"eager\""), 6u);
+  EXPECT_EQ(count(page, "<span class=\"home-search-divider\"></span>"), 2u);
+  EXPECT_NE(page.find("<button class=\"home-search-segment active\" data-search-field=\"where\" "
+                      "data-default=\"Search destinations\" type=\"button\"><span class=\"home-search-label\">Where"
+                      "</span><span class=\"home-search-value\">Search destinations</span></button>"),
+            std::string::npos);
+  EXPECT_EQ(count(page, "id=\"home-search-popover\""), 1u);
+  EXPECT_NE(page.find("<main class=\"bg-white\"><div class=\"home-mode-panel active\" data-home-panel=\"homes\">"),
+            std::string::npos);
+}
+
+// --- cards and rails in isolation ----------------------------------------------------
+
+TEST(AirbnbHome, CardPricesFromNightlyPrices) {
+  struct Case {
+    std::uint32_t nightly;
+    std::string two_nights, per_guest, per_visit;
+  };
+  // Two nights are computed in 64 bits: a large nightly price is not shown wrapped.
+  const Case cases[] = {
+      {0, "0", "42", "65"},
+      {185, "370", "134", "157"},
+      {350, "700", "217", "240"},
+      {520, "1040", "302", "325"},
+      {2147483648u, "4294967296", "1073741866", "1073741889"},
+      {4294967295u, "8589934590", "2147483689", "2147483712"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nightly);
+    HomeListing l{"T", "L", c.nightly, "4.9", "Entire home", "/i.jpg"};
+    std::string card = render_with_context([&](auto& cx) {
+      return home::render_home_card(l, home::two_night_total(l.price_per_night), cx);
+    });
+    EXPECT_NE(card.find("<span>$" + c.two_nights + " for 2 nights</span>"), std::string::npos);
+    std::string exp = render_with_context([&](auto& cx) { return home::render_experience_card(l, cx); });
+    EXPECT_NE(exp.find("<span>From $" + c.per_guest + " per guest</span>"), std::string::npos);
+    std::string svc = render_with_context([&](auto& cx) { return home::render_service_card(l, cx); });
+    EXPECT_NE(svc.find("<span>From $" + c.per_visit + " per visit</span>"), std::string::npos);
+  }
+}
+
+TEST(AirbnbHome, CardTextsEmptyAndUnread) {
+  HomeListing l{"Sun & Sea", "Rock & Roll <Bay>", 100, "", "", "/i.jpg"};
+  std::string card = render_with_context([&](auto& cx) { return home::render_home_card(l, 200, cx); });
+  EXPECT_NE(card.find("alt=\"Sun &amp; Sea\""), std::string::npos);
+  EXPECT_NE(card.find(">Sun &amp; Sea</p>"), std::string::npos);
+  EXPECT_NE(card.find("text-[var(--air-muted)]\"></p>"), std::string::npos);  // empty property type
+  EXPECT_TRUE(card.ends_with("</svg><span></span></p></div></a>"));            // empty rating
+  std::string exp = render_with_context([&](auto& cx) { return home::render_experience_card(l, cx); });
+  EXPECT_NE(exp.find("Design walk inspired by Rock &amp; Roll &lt;Bay&gt;</p>"), std::string::npos);
+  std::string svc = render_with_context([&](auto& cx) { return home::render_service_card(l, cx); });
+  EXPECT_NE(svc.find("Private service for Sun &amp; Sea</p>"), std::string::npos);
+  EXPECT_NE(svc.find("alt=\"Sun &amp; Sea\""), std::string::npos);
+  // Rating and property type never reach the derived cards.
+  HomeListing other = l;
+  other.rating = "1.0";
+  other.property_type = "Castle";
+  EXPECT_EQ(exp, render_with_context([&](auto& cx) { return home::render_experience_card(other, cx); }));
+  EXPECT_EQ(svc, render_with_context([&](auto& cx) { return home::render_service_card(other, cx); }));
+}
+
+TEST(AirbnbHome, IndexesWrapAroundTheListingTable) {
+  const std::uint64_t indexes[] = {6, 13, 8, 1, 3, 5, 0, 2, 4, 1, UINT64_MAX};
+  HomeSection rail{"R", "", indexes};
+  std::string html = render_with_context([&](auto& cx) {
+    return home::render_experience_rail(rail, "r", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
+  });
+  std::vector<std::string> places = all_matches(html, R"(Design walk inspired by ([^<]*)</p>)");
+  const auto loc = [](std::size_t i) { return std::string(home::HOME_LISTINGS[i].location); };
+  // UINT64_MAX % 6 == 3.
+  std::vector<std::string> expected = {loc(0), loc(1), loc(2), loc(1), loc(3), loc(5),
+                                       loc(0), loc(2), loc(4), loc(1), loc(3)};
+  EXPECT_EQ(places, expected);
+}
+
+TEST(AirbnbHome, ExperienceRailFrameWithNoCards) {
+  HomeSection rail{"Title", "", {}};
+  std::string html = render_with_context([&](auto& cx) {
+    return home::render_experience_rail(rail, "x\"y", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
+  });
+  EXPECT_NE(html.find("Title</h2><p class=\"mt-1 text-[15px] text-[var(--air-muted)]\"></p></div>"), std::string::npos);
+  EXPECT_EQ(count(html, "x&quot;y"), 3u);
+  EXPECT_EQ(count(html, "x\"y"), 0u);
+  EXPECT_TRUE(html.ends_with("<div class=\"home-rail\" id=\"x&quot;y\"></div></section>"));
+  // The services rail writes the very same frame.
+  std::string services = render_with_context([&](auto& cx) {
+    return home::render_service_rail(rail, "x\"y", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
+  });
+  EXPECT_EQ(html, services);
+}
+
+// --- records of unusual shape --------------------------------------------------------
+
+TEST(AirbnbHome, RecordWithNoSectionsGivesThreeEmptyPanels) {
+  BorrowedHome none{home::HOME_LISTINGS, {}, {}, {}};
+  std::string page = body_of(page_of(none));
+  EXPECT_NE(page.find("data-home-panel=\"homes\"><div class=\"air-shell py-10 md:py-12\"></div></div>"
+                      "<div class=\"home-mode-panel\" data-home-panel=\"experiences\"><div class=\"air-shell py-10 "
+                      "md:py-12\"></div></div><div class=\"home-mode-panel\" data-home-panel=\"services\"><div "
+                      "class=\"air-shell py-10 md:py-12\"></div></div></main>" +
+                      std::string(air::kAirFooterBand) + "</body></html>"),
+            std::string::npos);
+  EXPECT_EQ(count(page, "<section class=\"home-rail-section\">"), 0u);
+  EXPECT_EQ(count(page, "<button class=\"home-mode-tab"), 6u);  // the header is whole
+}
+
+TEST(AirbnbHome, EmptyListingTableWritesRailFramesWithoutCards) {
+  // Sections that list indexes over no listings: no index can be reduced, so no card.
+  BorrowedHome empty{{}, home::HOMES_SECTIONS, home::EXPERIENCES_SECTIONS, home::SERVICES_SECTIONS};
+  std::string page = body_of(page_of(empty));
+  EXPECT_EQ(count(page, "<section class=\"home-rail-section\">"), 7u);
+  EXPECT_EQ(count(page, "class=\"home-rail-card"), 0u);
+  EXPECT_EQ(count(page, "<div class=\"home-rail\" id=\"homes-rail-0\"></div></section>"), 1u);
+  EXPECT_EQ(count(page, "<div class=\"home-rail\" id=\"services-rail-1\"></div></section>"), 1u);
+  EXPECT_TRUE(page.ends_with("</body></html>"));
+}
+
+TEST(AirbnbHome, NineRailsEachGetTheirOwnId) {
+  std::vector<HomeSection> nine(9, HomeSection{"Rail", "", home::HOMES_SECTIONS[0].listing_indexes});
+  BorrowedHome data{home::HOME_LISTINGS, nine, nine, nine};
+  std::string page = body_of(page_of(data));
+  for (std::string prefix : {"homes-rail-", "experiences-rail-", "services-rail-"}) {
+    for (int i = 0; i < 9; ++i) {
+      std::string id = prefix + std::to_string(i);
+      SCOPED_TRACE(id);
+      EXPECT_EQ(count(page, "\"" + id + "\""), 3u);
+    }
+  }
+  EXPECT_EQ(count(page, "class=\"home-rail-card"), 27u * 7u);
+}
+
+TEST(AirbnbHome, RailIdFormsAnyPosition) {
+  EXPECT_EQ(home::RailId("homes-rail-", 0).view(), "homes-rail-0");
+  EXPECT_EQ(home::RailId("experiences-rail-", 7).view(), "experiences-rail-7");
+  EXPECT_EQ(home::RailId("services-rail-", 12).view(), "services-rail-12");
+  EXPECT_EQ(home::RailId("experiences-rail-", UINT64_MAX).view(), "experiences-rail-18446744073709551615");
+}
+
+TEST(AirbnbHome, HostileTextsAreEscapedEverywhereAndNothingIsDropped) {
+  const std::string nul_title = std::string("Nul\0here", 8);
+  HomeListing listings[] = {
+      {"<script>alert(\"t\")</script> & 'q'", "<img src=x onerror=y>", 100, "\"5\"<b>", "A&B <i>",
+       "/x.jpg?a=1&b=\"2\""},
+      {nul_title, "Loc", 1, "4", "Kind", "/y.jpg"},
+  };
+  const std::uint64_t idx[] = {0, 1};
+  HomeSection sections[] = {{"</h2><h1>Title & co", "<p>sub & 'x'</p>", idx}};
+  BorrowedHome data{listings, sections, sections, sections};
+  std::string page = body_of(page_of(data));
+  // Card texts, home card.
+  EXPECT_NE(page.find(">&lt;script&gt;alert(\"t\")&lt;/script&gt; &amp; 'q'</p>"), std::string::npos);
+  EXPECT_NE(page.find("alt=\"&lt;script&gt;alert(&quot;t&quot;)&lt;/script&gt; &amp; &#39;q&#39;\""),
+            std::string::npos);
+  EXPECT_NE(page.find("src=\"/x.jpg?a=1&amp;b=&quot;2&quot;\""), std::string::npos);
+  EXPECT_NE(page.find(">A&amp;B &lt;i&gt;</p>"), std::string::npos);
+  EXPECT_NE(page.find("<span>\"5\"&lt;b&gt;</span>"), std::string::npos);
+  // Derived cards.
+  EXPECT_NE(page.find("Design walk inspired by &lt;img src=x onerror=y&gt;</p>"), std::string::npos);
+  EXPECT_NE(page.find("Private service for &lt;script&gt;alert(\"t\")&lt;/script&gt; &amp; 'q'</p>"),
+            std::string::npos);
+  // Rail heading and subtitle in all three panels.
+  EXPECT_EQ(count(page, ">&lt;/h2&gt;&lt;h1&gt;Title &amp; co</h2>"), 3u);
+  EXPECT_EQ(count(page, ">&lt;p&gt;sub &amp; 'x'&lt;/p&gt;</p>"), 3u);
+  // A NUL byte is replaced, not dropped, and does not cut the title short.
+  EXPECT_NE(page.find(">Nul\xEF\xBF\xBDhere</p>"), std::string::npos);
+  // No raw markup from the data survived.
+  EXPECT_EQ(page.find("<script>alert"), std::string::npos);
+  EXPECT_EQ(page.find("<img src=x"), std::string::npos);
+  EXPECT_EQ(page.find("<h1>Title"), std::string::npos);
+  EXPECT_EQ(page.find(std::string_view("\0", 1)), std::string::npos);
+}
+
+TEST(AirbnbHome, HomesRailIdIsEscapedInAllThreePlaces) {
+  HomeSection rail{"A < B", "", home::HOMES_SECTIONS[0].listing_indexes};
+  std::string html = render_with_context([&](auto& cx) {
+    return home::render_homes_rail(rail, "r\"1", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
+  });
+  EXPECT_EQ(count(html, "\"r&quot;1\""), 3u);
+  EXPECT_NE(html.find(">A &lt; B</h2>"), std::string::npos);
+  EXPECT_EQ(count(html, kHomeCardOpen), 7u);
+}
+
+// --- writers --------------------------------------------------------------------------
+
+TEST(AirbnbHome, BothWritersGiveIdenticalBytes) {
+  const std::uint64_t idx[] = {0, 1, 2};
+  HomeListing listings[] = {{"A & B", "<L>", 4294967295u, "\"r\"", "k", "/a?b&c"}};
+  HomeSection sections[] = {{"T<", "S>", idx}, {"T2", "", {}}};
+  for (const BorrowedHome& data : {home::builtin_home(), BorrowedHome{listings, sections, sections, sections}}) {
+    ByteBuf vec;
+    ASSERT_TRUE(home::render_into(vec, data).ok());
+    PageWriter chained;
+    ASSERT_TRUE(home::render_into(chained, data).ok());
+    EXPECT_EQ(std::move(chained).into_string().view(), vec.view());
+  }
+  ByteBuf vec;
+  ASSERT_TRUE(home::render_into(vec, home::builtin_home()).ok());
+  EXPECT_EQ(home::render().view(), vec.view());
+}
+
+TEST(AirbnbHome, PageLongerThanABlockIsJoinedWhole) {
+  // Enough rails to spill over several blocks of the chained writer.
+  std::vector<HomeSection> many(60, home::HOMES_SECTIONS[1]);
+  BorrowedHome data{home::HOME_LISTINGS, many, {}, {}};
+  ByteBuf vec;
+  ASSERT_TRUE(home::render_into(vec, data).ok());
+  ASSERT_GT(vec.size(), 2 * PageWriter::kBlockSize);
+  PageWriter chained;
+  ASSERT_TRUE(home::render_into(chained, data).ok());
+  EXPECT_FALSE(chained.full_blocks().empty());
+  EXPECT_EQ(std::move(chained).into_string().view(), vec.view());
+}
+
+// --- Markdown twin --------------------------------------------------------------------
+
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t nl = text.find('\n'); nl != std::string_view::npos; nl = text.find('\n', start)) {
+    lines.emplace_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  lines.emplace_back(text.substr(start));  // after the last line feed: empty when the text ends with one
+  return lines;
+}
+
+TEST(AirbnbHomeMarkdown, LineByLine) {
+  std::vector<std::string> expected = {
+      "# Airbnb",
+      "",
+      "Search for vacation rentals, cabins, beach houses, experiences, and services.",
+      "",
+      "## Modes",
+      "",
+      "Homes | Experiences | Services",
+      "",
+      "## Featured Rails",
+      "",
+  };
+  struct Entry {
+    const char* title;
+    const char* line;
+  };
+  const Entry entries[] = {
+      {"Malibu Beach House", "Malibu, California · $350 per night · ★4.92"},
+      {"Santa Monica Studio", "Santa Monica, California · $185 per night · ★4.87"},
+      {"Pacific Palisades Villa", "Pacific Palisades, California · $520 per night · ★4.95"},
+      {"Topanga Canyon Cabin", "Topanga, California · $210 per night · ★4.89"},
+      {"Venice Beach Loft", "Venice, California · $275 per night · ★4.78"},
+      {"Malibu Airstream Suite", "Malibu, California · $295 per night · ★4.80"},
+  };
+  for (const Entry& e : entries) {
+    expected.push_back(std::string("### ") + e.title);
+    expected.push_back("");
+    expected.push_back(e.line);
+    expected.push_back("[View listing](/showcase/airbnb/qovi/listing)");
+    expected.push_back("");
+  }
+  expected.push_back("");  // the text ends with two line feeds
+  EXPECT_EQ(lines_of(home::render_md().view()), expected);
+}
+
+}  // namespace

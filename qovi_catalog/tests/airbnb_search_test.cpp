@@ -1,0 +1,330 @@
+// The rental search page: built-in summary, cards and pins, records of unusual shape,
+// hostile texts, both writers, and the Markdown twin.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qovi_catalog/src/pages/showcase/airbnb/search.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/search_card.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/search_data.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/search_md.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/shell.hpp"
+#include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/shared/write_buf.hpp"
+#include "qovi_core/src/web/context.hpp"
+
+namespace {
+
+namespace air = qovi_catalog::pages::showcase::airbnb;
+namespace search = qovi_catalog::pages::showcase::airbnb::search;
+using qovi_core::shared::ByteBuf;
+using qovi_core::shared::PageWriter;
+using qovi_core::web::WebContext;
+using search::SearchData;
+using search::SearchListing;
+
+std::size_t count(std::string_view hay, std::string_view needle) {
+  std::size_t n = 0;
+  for (std::size_t at = hay.find(needle); at != std::string_view::npos; at = hay.find(needle, at + needle.size())) ++n;
+  return n;
+}
+
+std::vector<std::string> all_matches(const std::string& text, const std::string& pattern) {
+  std::vector<std::string> out;
+  std::regex re(pattern);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+    out.push_back((*it)[1].str());
+  return out;
+}
+
+// The markup after the head, so that counts are not thrown off by the stylesheet's rules.
+std::string body_of(std::string_view page) {
+  std::size_t at = page.find("<body");
+  EXPECT_NE(at, std::string_view::npos);
+  return std::string(page.substr(at));
+}
+
+std::string page_of(const SearchData& data) {
+  ByteBuf out;
+  search::render_into(out, data);
+  return out.str();
+}
+
+SearchData with_listings(std::span<const SearchListing> listings) {
+  SearchData d = search::builtin_search();
+  d.listings = listings;
+  return d;
+}
+
+// Pins as (position, price), in the order written.
+std::vector<std::pair<std::string, std::string>> pins_of(const std::string& page) {
+  std::vector<std::pair<std::string, std::string>> pins;
+  std::regex re(R"re(data-map-pin="(\d+)" type="button">\$(\d+)</button>)re");
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), re); it != std::sregex_iterator(); ++it)
+    pins.emplace_back((*it)[1].str(), (*it)[2].str());
+  return pins;
+}
+
+constexpr std::string_view kCardOpen = "<a href=\"/showcase/airbnb/qovi/listing\" class=\"search-result-card";
+
+// --- the built-in page ---------------------------------------------------------------
+
+TEST(AirbnbSearch, BuiltInPageFrame) {
+  ByteBuf page = search::render();
+  std::string_view html = page.view();
+  EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
+  EXPECT_NE(html.find("<title>Malibu — Vacation Rentals | Airbnb</title>"), std::string_view::npos);
+  // Top bar right after the body tag, footer band right before the end.
+  EXPECT_NE(html.find("air-demo-page\"><header class=\"air-topbar\">"), std::string_view::npos);
+  EXPECT_TRUE(html.ends_with(std::string(air::kAirFooterBand) + "</body></html>"));
+}
+
+TEST(AirbnbSearch, BuiltInSummary) {
+  std::string page = body_of(search::render().view());
+  EXPECT_NE(page.find("</header><div class=\"air-shell pt-8 pb-5\"><p class=\"mb-2 text-sm font-medium "
+                      "text-[var(--air-muted)]\">Entire homes and unique stays</p>"),
+            std::string::npos);
+  EXPECT_NE(page.find(">Malibu — Vacation Rentals</h1>"), std::string::npos);
+  EXPECT_NE(page.find(">6 stays · Feb 15–22 · 2 guests</p>"), std::string::npos);
+  std::vector<std::string> pills = all_matches(page, R"(<button class="filter-pill [^"]*">([^<]*)</button>)");
+  std::vector<std::string> expected = {"Price", "Type of place", "Rooms and beds", "Amenities", "Book instantly"};
+  EXPECT_EQ(pills, expected);
+}
+
+TEST(AirbnbSearch, BuiltInCardsAndPins) {
+  std::string page = body_of(search::render().view());
+  EXPECT_EQ(count(page, kCardOpen), 6u);
+  EXPECT_EQ(all_matches(page, R"re(data-map-index="(\d+)")re"),
+            (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
+  std::vector<std::pair<std::string, std::string>> expected = {
+      {"0", "350"}, {"5", "295"}, {"1", "185"}, {"2", "520"}, {"4", "275"}};
+  EXPECT_EQ(pins_of(page), expected);
+  EXPECT_EQ(page.find("$210</button>"), std::string::npos);
+  EXPECT_NE(page.find("<button class=\"air-price-pin left-[58%] top-[19%]\" data-map-pin=\"5\" "
+                      "type=\"button\">$295</button>"),
+            std::string::npos);
+  EXPECT_NE(page.find(">Show map</div></div></div></div></div>"), std::string::npos);
+}
+
+TEST(AirbnbSearch, FirstTwoBuiltInCards) {
+  std::string page = body_of(search::render().view());
+  std::size_t first = page.find(kCardOpen);
+  std::size_t second = page.find(kCardOpen, first + 1);
+  std::size_t third = page.find(kCardOpen, second + 1);
+  std::string card0 = page.substr(first, second - first);
+  std::string card1 = page.substr(second, third - second);
+  EXPECT_NE(card0.find("data-map-index=\"0\""), std::string::npos);
+  EXPECT_NE(card0.find(">Entire home · 3 beds · 2 baths</p>"), std::string::npos);
+  EXPECT_NE(card0.find(">Malibu Beach House</h3>"), std::string::npos);
+  EXPECT_NE(card0.find(">Malibu, California</p>"), std::string::npos);
+  EXPECT_NE(card0.find("<span>4.92</span><span class=\"text-[var(--air-muted)]\">(128 reviews)</span>"),
+            std::string::npos);
+  EXPECT_NE(card0.find("$350</span> night"), std::string::npos);
+  EXPECT_NE(card0.find(">Guest favorite</span><button class=\"heart-btn"), std::string::npos);
+  EXPECT_TRUE(card0.ends_with("7 nights total available</span></p></div></div></a>"));
+  EXPECT_NE(card1.find(">Entire guest suite · 1 bed · 1 bath</p>"), std::string::npos);
+  EXPECT_NE(card1.find("<span class=\"hidden\"></span><button class=\"heart-btn"), std::string::npos);
+}
+
+TEST(AirbnbSearch, BadgesAlternateByPosition) {
+  std::string page = body_of(search::render().view());
+  std::vector<std::string> badges = all_matches(page, R"re(<span class="([^"]*)">[^<]*</span><button class="heart-btn)re");
+  ASSERT_EQ(badges.size(), 6u);
+  for (std::size_t i = 0; i < badges.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(badges[i] == "hidden", i % 2 == 1);
+  }
+  EXPECT_EQ(count(page, ">Guest favorite</span>"), 3u);
+}
+
+// --- records of unusual shape --------------------------------------------------------
+
+TEST(AirbnbSearch, NoListingsGivesZeroStaysEmptyColumnAndNoPins) {
+  std::string page = body_of(page_of(with_listings({})));
+  EXPECT_NE(page.find(">0 stays · Feb 15–22 · 2 guests</p>"), std::string::npos);
+  EXPECT_NE(page.find("<div class=\"divide-y divide-[var(--air-line)]\"></div><div class=\"hidden xl:block\">"),
+            std::string::npos);
+  EXPECT_TRUE(pins_of(page).empty());
+  EXPECT_NE(page.find("</svg></div><div class=\"absolute bottom-5 left-5"), std::string::npos);
+}
+
+TEST(AirbnbSearch, PinsOnlyForPositionsThatExist) {
+  std::span<const SearchListing> all(search::SEARCH_LISTINGS);
+  {
+    std::string page = body_of(page_of(with_listings(all.first(1))));
+    EXPECT_NE(page.find(">1 stays · "), std::string::npos);
+    EXPECT_EQ(pins_of(page), (std::vector<std::pair<std::string, std::string>>{{"0", "350"}}));
+  }
+  {
+    std::string page = body_of(page_of(with_listings(all.first(3))));
+    std::vector<std::pair<std::string, std::string>> expected = {{"0", "350"}, {"1", "185"}, {"2", "520"}};
+    EXPECT_EQ(pins_of(page), expected);
+    EXPECT_EQ(count(page, kCardOpen), 3u);
+  }
+  {
+    std::vector<SearchListing> seven(all.begin(), all.end());
+    seven.push_back(all[0]);
+    seven.back().price_per_night = 999;
+    std::string page = body_of(page_of(with_listings(seven)));
+    EXPECT_EQ(count(page, kCardOpen), 7u);
+    EXPECT_NE(page.find("data-map-index=\"6\""), std::string::npos);
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {"0", "350"}, {"5", "295"}, {"1", "185"}, {"2", "520"}, {"4", "275"}};
+    EXPECT_EQ(pins_of(page), expected);
+  }
+}
+
+TEST(AirbnbSearch, EmptyFiltersStillWriteThePillRow) {
+  SearchData d = search::builtin_search();
+  d.filters = {};
+  std::string page = body_of(page_of(d));
+  EXPECT_NE(page.find(" guests</p><div class=\"flex flex-wrap gap-2\"></div></div>"), std::string::npos);
+}
+
+TEST(AirbnbSearch, CardCountsAndNumbers) {
+  struct Case {
+    std::uint8_t beds, baths;
+    std::uint32_t reviews, price;
+    std::string facts, reviews_text, price_text;
+  };
+  const Case cases[] = {
+      {0, 1, 1, 0, "K · 0 beds · 1 bath", "(1 reviews)", "$0</span> night"},
+      {255, 0, 0, 4294967295u, "K · 255 beds · 0 baths", "(0 reviews)", "$4294967295</span> night"},
+      {1, 2, 4294967295u, 1, "K · 1 bed · 2 baths", "(4294967295 reviews)", "$1</span> night"},
+  };
+  for (const Case& c : cases) {
+    SearchListing l{"T", "L", "new", "K", "/i.jpg", c.price, c.reviews, c.beds, c.baths};
+    ByteBuf out;
+    WebContext<ByteBuf> cx(out);
+    ASSERT_TRUE(search::render_search_result_card(18446744073709551615ull, l, "hidden", "", cx).ok());
+    std::string card = out.str();
+    SCOPED_TRACE(card);
+    EXPECT_NE(card.find("data-map-index=\"18446744073709551615\""), std::string::npos);
+    EXPECT_NE(card.find(">" + c.facts + "</p>"), std::string::npos);
+    EXPECT_NE(card.find(c.reviews_text), std::string::npos);
+    EXPECT_NE(card.find(c.price_text), std::string::npos);
+    EXPECT_NE(card.find("<span>new</span>"), std::string::npos);
+    EXPECT_NE(card.find("<span class=\"hidden\"></span>"), std::string::npos);
+  }
+}
+
+TEST(AirbnbSearch, HostileTextsAreEscapedEverywhereAndNothingIsDropped) {
+  const std::string_view filters[] = {"<b>", "a & \"b\""};
+  const SearchListing listings[] = {
+      {"Tom & \"Jerry\" <House>", "</p><script>x</script>", "<5>", "A&B's", "/i.jpg?x=\"1\"&y=<2>", 1, 2, 3, 4},
+  };
+  SearchData d{"A & B </title><script>", "<sub> & 'x'", std::string_view("Feb\0 <1>", 8), filters, listings};
+  std::string page = page_of(d);
+  EXPECT_NE(page.find("<title>A &amp; B &lt;/title&gt;&lt;script&gt; | Airbnb</title>"), std::string::npos);
+  std::string body = body_of(page);
+  EXPECT_NE(body.find(">A &amp; B &lt;/title&gt;&lt;script&gt;</h1>"), std::string::npos);
+  EXPECT_NE(body.find(">&lt;sub&gt; &amp; 'x'</p>"), std::string::npos);
+  EXPECT_NE(body.find(">1 stays · Feb\xEF\xBF\xBD &lt;1&gt;</p>"), std::string::npos);
+  EXPECT_NE(body.find(">&lt;b&gt;</button>"), std::string::npos);
+  EXPECT_NE(body.find(">a &amp; \"b\"</button>"), std::string::npos);
+  // The title: ampersand escaped and quote kept in the heading, both escaped in the alt.
+  EXPECT_NE(body.find(">Tom &amp; \"Jerry\" &lt;House&gt;</h3>"), std::string::npos);
+  EXPECT_NE(body.find("alt=\"Tom &amp; &quot;Jerry&quot; &lt;House&gt;\""), std::string::npos);
+  EXPECT_NE(body.find("src=\"/i.jpg?x=&quot;1&quot;&amp;y=&lt;2&gt;\""), std::string::npos);
+  EXPECT_NE(body.find(">&lt;/p&gt;&lt;script&gt;x&lt;/script&gt;</p>"), std::string::npos);
+  EXPECT_NE(body.find(">A&amp;B's · 3 beds · 4 baths</p>"), std::string::npos);
+  EXPECT_NE(body.find("<span>&lt;5&gt;</span>"), std::string::npos);
+  EXPECT_EQ(body.find("<script>"), std::string::npos);
+  EXPECT_EQ(body.find(std::string_view("\0", 1)), std::string::npos);
+}
+
+TEST(AirbnbSearch, BadgeClassIsAnAttributeValue) {
+  ByteBuf out;
+  WebContext<ByteBuf> cx(out);
+  const SearchListing& l = search::SEARCH_LISTINGS[0];
+  ASSERT_TRUE(search::render_search_result_card(2, l, "a\" onclick=\"x", "<i>", cx).ok());
+  EXPECT_NE(out.str().find("<span class=\"a&quot; onclick=&quot;x\">&lt;i&gt;</span>"), std::string::npos);
+}
+
+// --- writers --------------------------------------------------------------------------
+
+TEST(AirbnbSearch, BothWritersGiveIdenticalBytes) {
+  const std::string_view filters[] = {"<f>"};
+  const SearchListing listings[] = {{"A & B", "<L>", "\"r\"", "k", "/a?b&c", 4294967295u, 0, 255, 1}};
+  for (const SearchData& data : {search::builtin_search(), SearchData{"t&", "s<", "i>", filters, listings},
+                                 SearchData{}}) {
+    ByteBuf vec;
+    search::render_into(vec, data);
+    PageWriter chained;
+    search::render_into(chained, data);
+    EXPECT_EQ(std::move(chained).into_string().view(), vec.view());
+  }
+  ByteBuf vec;
+  search::render_into(vec, search::builtin_search());
+  EXPECT_EQ(search::render().view(), vec.view());
+}
+
+TEST(AirbnbSearch, ManyResultsSpanSeveralBlocks) {
+  std::vector<SearchListing> many;
+  for (int i = 0; i < 400; ++i) many.push_back(search::SEARCH_LISTINGS[static_cast<std::size_t>(i) % 6]);
+  SearchData data = with_listings(many);
+  ByteBuf vec;
+  search::render_into(vec, data);
+  ASSERT_GT(vec.size(), 2 * PageWriter::kBlockSize);
+  PageWriter chained;
+  search::render_into(chained, data);
+  EXPECT_EQ(std::move(chained).into_string().view(), vec.view());
+  EXPECT_NE(vec.view().find(">400 stays · "), std::string_view::npos);
+}
+
+// --- Markdown twin --------------------------------------------------------------------
+
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t nl = text.find('\n'); nl != std::string_view::npos; nl = text.find('\n', start)) {
+    lines.emplace_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+TEST(AirbnbSearchMarkdown, LineByLine) {
+  std::vector<std::string> expected = {
+      "# Malibu — Vacation Rentals", "", "6 stays · Feb 15–22 · 2 guests", "", "---", "",
+  };
+  struct Entry {
+    const char* heading;
+    const char* facts;
+    const char* price;
+  };
+  const Entry entries[] = {
+      {"### 1. Malibu Beach House", "Entire home · 3 beds · 2 baths", "$350/night · ★4.92 (128 reviews)"},
+      {"### 2. Santa Monica Studio", "Entire guest suite · 1 beds · 1 baths", "$185/night · ★4.87 (94 reviews)"},
+      {"### 3. Pacific Palisades Villa", "Entire villa · 5 beds · 4 baths", "$520/night · ★4.95 (67 reviews)"},
+      {"### 4. Topanga Canyon Cabin", "Entire cabin · 2 beds · 1 baths", "$210/night · ★4.89 (156 reviews)"},
+      {"### 5. Venice Beach Loft", "Entire loft · 2 beds · 2 baths", "$275/night · ★4.78 (203 reviews)"},
+      {"### 6. Malibu Airstream Suite", "Tiny home · 1 beds · 1 baths", "$295/night · ★4.80 (247 reviews)"},
+  };
+  for (const Entry& e : entries) {
+    expected.push_back(e.heading);
+    expected.push_back("");
+    expected.push_back(e.facts);
+    expected.push_back(e.price);
+    expected.push_back("[View listing](/showcase/airbnb/qovi/listing)");
+    expected.push_back("");
+  }
+  expected.push_back("");  // the text ends with two line feeds
+  EXPECT_EQ(lines_of(search::render_md().view()), expected);
+}
+
+TEST(AirbnbSearchMarkdown, BlankLinesAreNotDoubled) {
+  // A summary that already ends with a blank line needs no second one; a record without
+  // results still has its rule.
+  SearchData d{"T", "", "info\n\n", {}, {}};
+  EXPECT_EQ(search::search_md_detail::render_md(d).view(), "# T\n\n0 stays · info\n\n---\n\n");
+  SearchData single_lf{"T", "", "info\n", {}, {}};
+  EXPECT_EQ(search::search_md_detail::render_md(single_lf).view(), "# T\n\n0 stays · info\n\n\n---\n\n");
+}
+
+}  // namespace
