@@ -24,7 +24,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;
 using namespace qovi_react;
@@ -46,7 +46,7 @@ Island island_of(const json& j) {
   Island island(j.at("name").get<std::string>());
   if (auto id = opt_text(j, "id")) island = std::move(island).id(std::string(*id));
   if (j.contains("props"))
-    for (const auto& [key, value] : j["props"].items()) island = std::move(island).prop(key, js::Json::parse(value.dump()));
+    for (const auto& [key, value] : j["props"].items()) island = std::move(island).prop(key, value);
   if (auto pj = opt_text(j, "props_json")) island = std::move(island).props_json(std::string(*pj));
   if (j.contains("size_hint")) island = std::move(island).size_hint(j["size_hint"].get<std::uint32_t>());
   if (j.value("turbo_permanent", false)) island = std::move(island).turbo_permanent(true);
