@@ -2,6 +2,8 @@
 // hooks, the weekday row and the grid of day buttons.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -72,6 +74,34 @@ inline constexpr std::string_view kDisabledPart = joined_chunk<kSpace, kDisabled
 
 inline constexpr std::string_view kCellClose = "</button>";
 inline constexpr std::string_view kClose = "</div></div>";
+inline constexpr std::string_view kNothing = "";
+inline constexpr std::string_view kQuote = "\"";
+inline constexpr std::string_view kQuoteDayClassOpen = joined_chunk<kQuote, kTypeAndClass, kDayCellClass>;
+
+// A short text held by value, so that tables of them can be built at compile time.
+template <std::size_t Cap>
+struct SmallText {
+  char bytes[Cap] = {};
+  std::size_t size = 0;
+  constexpr std::string_view view() const noexcept { return {bytes, size}; }
+};
+
+// For every day number 0..31: `before`, the number, `after`.
+template <std::size_t Cap>
+constexpr std::array<SmallText<Cap>, 32> per_day(std::string_view before, std::string_view after) {
+  std::array<SmallText<Cap>, 32> table{};
+  for (std::size_t d = 0; d < table.size(); ++d) {
+    for (std::string_view part : {before, kNumberTexts[d], after})
+      for (char c : part) table[d].bytes[table[d].size++] = c;
+  }
+  return table;
+}
+
+// Markup around each day number, one append per piece: `<button data-calendar-day="D"
+// data-date="`, `">D</button>` for days of the month, `D</button>` for outside cells.
+inline constexpr auto kDayHeads = per_day<48>(kDayOpen, kDateAttr);
+inline constexpr auto kDayTails = per_day<16>(kTagEnd, kCellClose);
+inline constexpr auto kNumberCloses = per_day<16>(kNothing, kCellClose);
 }  // namespace grid_chunks
 
 // What marks one day of the displayed month.
@@ -88,6 +118,8 @@ struct DayFlags {
     f.disabled = cal.disabled_before && d < *cal.disabled_before;
     return f;
   }
+
+  constexpr bool any() const noexcept { return range_start || range_end || in_range || selected || today || disabled; }
 
   // The one state class a day shows, with its leading space, or an empty text.
   constexpr std::string_view state_part() const noexcept {
@@ -108,32 +140,30 @@ void outside_cell(DateText& date, std::uint8_t d, W& w) {
   w.extend_static(kOutsideOpen);
   w.extend(date.for_day(d));
   w.extend_static(kOutsideTail);
-  w.extend(kNumberTexts[d]);
-  w.extend_static(kCellClose);
+  w.extend_static(kNumberCloses[d].view());
 }
 
 template <class W>
 void month_cell(const Calendar& cal, DateText& date, std::uint8_t d, W& w) {
   using namespace grid_chunks;
   const DayFlags f = DayFlags::of(cal, d);
-  const std::string_view number = kNumberTexts[d];
-  w.extend_static(kDayOpen);
-  w.extend(number);
-  w.extend_static(kDateAttr);
+  w.extend_static(kDayHeads[d].view());
   w.extend(date.for_day(d));
-  w.push('"');
-  if (f.selected) w.extend_static(kStateSelected);
-  if (f.range_start) w.extend_static(kRangeStartAttr);
-  if (f.range_end) w.extend_static(kRangeEndAttr);
-  if (f.in_range) w.extend_static(kInRangeAttr);
-  if (f.today) w.extend_static(kTodayAttr);
-  if (f.disabled) w.extend_static(kDisabledAttr);
-  w.extend_static(kDayClassOpen);
-  w.extend(f.state_part());
-  if (f.disabled) w.extend_static(kDisabledPart);
-  w.extend_static(kTagEnd);
-  w.extend(number);
-  w.extend_static(kCellClose);
+  if (f.any()) {
+    w.push('"');
+    if (f.selected) w.extend_static(kStateSelected);
+    if (f.range_start) w.extend_static(kRangeStartAttr);
+    if (f.range_end) w.extend_static(kRangeEndAttr);
+    if (f.in_range) w.extend_static(kInRangeAttr);
+    if (f.today) w.extend_static(kTodayAttr);
+    if (f.disabled) w.extend_static(kDisabledAttr);
+    w.extend_static(kDayClassOpen);
+    w.extend_static(f.state_part());
+    if (f.disabled) w.extend_static(kDisabledPart);
+  } else {
+    w.extend_static(kQuoteDayClassOpen);  // the plain day: closing quote, type and base class at once
+  }
+  w.extend_static(kDayTails[d].view());
 }
 
 // Writes the root, the header chosen by `show_dropdowns`, the weekday row and the
