@@ -1,0 +1,88 @@
+// Rental home and search pages: render into a reused (reset) chained writer, and
+// `render()` with a fresh writer, each beside memcpy of the page's bytes in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "qovi_catalog/src/pages/showcase/airbnb/home.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/search.hpp"
+#include "qovi_core/src/shared/write_buf.hpp"
+
+namespace {
+
+namespace home = qovi_catalog::pages::showcase::airbnb::home;
+namespace search = qovi_catalog::pages::showcase::airbnb::search;
+using qovi_core::shared::PageWriter;
+
+void set_page_bytes(benchmark::State& state, std::size_t bytes) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.counters["page_bytes"] = static_cast<double>(bytes);
+}
+
+// The baseline: copying the finished page once.
+void memcpy_page(benchmark::State& state, const std::string& page) {
+  std::vector<char> out(page.size());
+  for (auto _ : state) {
+    std::memcpy(out.data(), page.data(), page.size());
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  set_page_bytes(state, page.size());
+}
+
+void BM_HomeMemcpy(benchmark::State& state) { memcpy_page(state, home::render().str()); }
+
+void BM_HomeRenderReusedWriter(benchmark::State& state) {
+  const home::BorrowedHome data = home::builtin_home();
+  PageWriter writer;
+  for (auto _ : state) {
+    writer.reset();
+    benchmark::DoNotOptimize(home::render_into(writer, data));
+    benchmark::ClobberMemory();
+  }
+  set_page_bytes(state, writer.size());
+}
+
+void BM_HomeRenderFresh(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto page = home::render();
+    bytes = page.size();
+    benchmark::DoNotOptimize(page.data());
+  }
+  set_page_bytes(state, bytes);
+}
+
+void BM_SearchMemcpy(benchmark::State& state) { memcpy_page(state, search::render().str()); }
+
+void BM_SearchRenderReusedWriter(benchmark::State& state) {
+  const search::SearchData data = search::builtin_search();
+  PageWriter writer;
+  for (auto _ : state) {
+    writer.reset();
+    search::render_into(writer, data);
+    benchmark::ClobberMemory();
+  }
+  set_page_bytes(state, writer.size());
+}
+
+void BM_SearchRenderFresh(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto page = search::render();
+    bytes = page.size();
+    benchmark::DoNotOptimize(page.data());
+  }
+  set_page_bytes(state, bytes);
+}
+
+}  // namespace
+
+BENCHMARK(BM_HomeMemcpy);
+BENCHMARK(BM_HomeRenderReusedWriter);
+BENCHMARK(BM_HomeRenderFresh);
+BENCHMARK(BM_SearchMemcpy);
+BENCHMARK(BM_SearchRenderReusedWriter);
+BENCHMARK(BM_SearchRenderFresh);
