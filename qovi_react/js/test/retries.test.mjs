@@ -25,8 +25,10 @@ async function bootFailing(boundary, { before } = {}) {
 }
 
 test("a failing island is retried after 1000 ms and 2000 ms more, then shows the fallback", async () => {
-  const { page, fail } = await bootFailing({ fallback: "<em>Unavailable</em>", retry_count: 3, retry_delay: 1000 });
+  const fallback = `<em class="note">Can't load &amp; won't retry</em>`;
+  const { page, fail } = await bootFailing({ fallback, retry_count: 3, retry_delay: 1000 });
   const el = page.island("f");
+  assert.equal(el.getAttribute("data-error-fallback"), fallback);
   assert.deepEqual(fail.attempts, [0]);
   await page.clock.advance(999);
   assert.deepEqual(fail.attempts, [0]);
@@ -37,7 +39,7 @@ test("a failing island is retried after 1000 ms and 2000 ms more, then shows the
   assert.equal(el.hasAttribute("data-hydration-failed"), false);
   await page.clock.advance(1);
   assert.deepEqual(fail.attempts, [0, 1000, 3000]);
-  assert.equal(el.innerHTML, "<em>Unavailable</em>");
+  assert.equal(el.innerHTML, fallback);
   assert.equal(el.getAttribute("data-hydration-failed"), "true");
   assert.equal(el.hasAttribute("data-hydrated"), false);
   await page.clock.advance(60000);
