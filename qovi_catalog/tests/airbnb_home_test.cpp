@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +35,16 @@ std::size_t count(std::string_view hay, std::string_view needle) {
   return n;
 }
 
-// All matches of the first group of `pattern`, in order.
-std::vector<std::string> all_matches(const std::string& text, const std::string& pattern) {
+// Every value that stands between `prefix` and the next `suffix` and holds no markup, in order.
+std::vector<std::string> values_between(std::string_view text, std::string_view prefix, std::string_view suffix) {
   std::vector<std::string> out;
-  std::regex re(pattern);
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-    out.push_back((*it)[1].str());
+  for (std::size_t at = text.find(prefix); at != std::string_view::npos; at = text.find(prefix, at + 1)) {
+    std::size_t start = at + prefix.size();
+    std::size_t end = text.find(suffix, start);
+    if (end == std::string_view::npos) break;
+    std::string_view value = text.substr(start, end - start);
+    if (value.find('<') == std::string_view::npos) out.emplace_back(value);
+  }
   return out;
 }
 
@@ -103,7 +106,7 @@ TEST(AirbnbHome, FirstCardShowsTheFirstListingWithItsTwoNightPrice) {
 
 TEST(AirbnbHome, HomesPanelRailsShowTheirListingsInOrder) {
   std::string page = body_of(home::render().view());
-  std::vector<std::string> prices = all_matches(page, R"(<span>\$(\d+) for 2 nights</span>)");
+  std::vector<std::string> prices = values_between(page, "<span>$", " for 2 nights</span>");
   // Three rails of seven cards; each rail's seventh card repeats its first.
   std::vector<std::string> expected = {
       "700", "370", "1040", "420", "550", "590", "700",   // 0 1 2 3 4 5 0
@@ -112,7 +115,7 @@ TEST(AirbnbHome, HomesPanelRailsShowTheirListingsInOrder) {
   };
   EXPECT_EQ(prices, expected);
   std::vector<std::string> titles =
-      all_matches(page, R"(<section class="home-rail-section">.*?<h2 class="[^"]*">([^<]*)</h2>)");
+      values_between(page, "<h2 class=\"text-[28px] font-semibold tracking-[-0.03em] text-[#222]\">", "</h2>");
   std::vector<std::string> expected_titles = {
       "Popular homes in Los Angeles",   "Featured hotels in Los Angeles", "Stay by the beach in Malibu",
       "Book experiences led by locals", "Food, movement, and culture",    "Services for your stay",
@@ -151,17 +154,17 @@ TEST(AirbnbHome, ExperienceAndServiceCardsAreDerivedFromListings) {
   EXPECT_EQ(count(page, "Private service for "), 14u);
   EXPECT_EQ(count(page, kHomeCardOpen), 21u);
   // First cards of the first rails (listing 1 and listing 2).
-  std::vector<std::string> guests = all_matches(page, R"(Design walk inspired by ([^<]*)</p>)");
+  std::vector<std::string> guests = values_between(page, "Design walk inspired by ", "</p>");
   ASSERT_EQ(guests.size(), 14u);
   EXPECT_EQ(guests[0], "Santa Monica, California");
-  std::vector<std::string> guest_prices = all_matches(page, R"(<span>From \$(\d+) per guest</span>)");
+  std::vector<std::string> guest_prices = values_between(page, "<span>From $", " per guest</span>");
   std::vector<std::string> expected_guest = {"134", "147", "189", "217", "302", "179", "134",
                                              "179", "302", "217", "189", "134", "147", "179"};
   EXPECT_EQ(guest_prices, expected_guest);
-  std::vector<std::string> services = all_matches(page, R"(Private service for ([^<]*)</p>)");
+  std::vector<std::string> services = values_between(page, "Private service for ", "</p>");
   ASSERT_EQ(services.size(), 14u);
   EXPECT_EQ(services[0], "Pacific Palisades Villa");
-  std::vector<std::string> visit_prices = all_matches(page, R"(<span>From \$(\d+) per visit</span>)");
+  std::vector<std::string> visit_prices = values_between(page, "<span>From $", " per visit</span>");
   std::vector<std::string> expected_visit = {"325", "212", "170", "157", "202", "240", "325",
                                              "170", "240", "202", "157", "212", "325", "170"};
   EXPECT_EQ(visit_prices, expected_visit);
@@ -245,7 +248,7 @@ TEST(AirbnbHome, IndexesWrapAroundTheListingTable) {
   std::string html = render_with_context([&](auto& cx) {
     return home::render_experience_rail(rail, "r", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
   });
-  std::vector<std::string> places = all_matches(html, R"(Design walk inspired by ([^<]*)</p>)");
+  std::vector<std::string> places = values_between(html, "Design walk inspired by ", "</p>");
   const auto loc = [](std::size_t i) { return std::string(home::HOME_LISTINGS[i].location); };
   // UINT64_MAX % 6 == 3.
   std::vector<std::string> expected = {loc(0), loc(1), loc(2), loc(1), loc(3), loc(5),

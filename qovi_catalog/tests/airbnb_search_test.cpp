@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +32,16 @@ std::size_t count(std::string_view hay, std::string_view needle) {
   return n;
 }
 
-std::vector<std::string> all_matches(const std::string& text, const std::string& pattern) {
+// Every value that stands between `prefix` and the next `suffix` and holds no markup, in order.
+std::vector<std::string> values_between(std::string_view text, std::string_view prefix, std::string_view suffix) {
   std::vector<std::string> out;
-  std::regex re(pattern);
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-    out.push_back((*it)[1].str());
+  for (std::size_t at = text.find(prefix); at != std::string_view::npos; at = text.find(prefix, at + 1)) {
+    std::size_t start = at + prefix.size();
+    std::size_t end = text.find(suffix, start);
+    if (end == std::string_view::npos) break;
+    std::string_view value = text.substr(start, end - start);
+    if (value.find('<') == std::string_view::npos) out.emplace_back(value);
+  }
   return out;
 }
 
@@ -63,9 +67,12 @@ SearchData with_listings(std::span<const SearchListing> listings) {
 // Pins as (position, price), in the order written.
 std::vector<std::pair<std::string, std::string>> pins_of(const std::string& page) {
   std::vector<std::pair<std::string, std::string>> pins;
-  std::regex re(R"re(data-map-pin="(\d+)" type="button">\$(\d+)</button>)re");
-  for (auto it = std::sregex_iterator(page.begin(), page.end(), re); it != std::sregex_iterator(); ++it)
-    pins.emplace_back((*it)[1].str(), (*it)[2].str());
+  constexpr std::string_view kBetween = "\" type=\"button\">$";
+  for (const std::string& pin : values_between(page, "data-map-pin=\"", "</button>")) {
+    std::size_t cut = pin.find(kBetween);
+    EXPECT_NE(cut, std::string::npos) << pin;
+    if (cut != std::string::npos) pins.emplace_back(pin.substr(0, cut), pin.substr(cut + kBetween.size()));
+  }
   return pins;
 }
 
@@ -90,7 +97,7 @@ TEST(AirbnbSearch, BuiltInSummary) {
             std::string::npos);
   EXPECT_NE(page.find(">Malibu — Vacation Rentals</h1>"), std::string::npos);
   EXPECT_NE(page.find(">6 stays · Feb 15–22 · 2 guests</p>"), std::string::npos);
-  std::vector<std::string> pills = all_matches(page, R"(<button class="filter-pill [^"]*">([^<]*)</button>)");
+  std::vector<std::string> pills = values_between(page, "hover:border-[#222]\">", "</button>");
   std::vector<std::string> expected = {"Price", "Type of place", "Rooms and beds", "Amenities", "Book instantly"};
   EXPECT_EQ(pills, expected);
 }
@@ -98,7 +105,7 @@ TEST(AirbnbSearch, BuiltInSummary) {
 TEST(AirbnbSearch, BuiltInCardsAndPins) {
   std::string page = body_of(search::render().view());
   EXPECT_EQ(count(page, kCardOpen), 6u);
-  EXPECT_EQ(all_matches(page, R"re(data-map-index="(\d+)")re"),
+  EXPECT_EQ(values_between(page, "data-map-index=\"", "\""),
             (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
   std::vector<std::pair<std::string, std::string>> expected = {
       {"0", "350"}, {"5", "295"}, {"1", "185"}, {"2", "520"}, {"4", "275"}};
@@ -132,11 +139,18 @@ TEST(AirbnbSearch, FirstTwoBuiltInCards) {
 
 TEST(AirbnbSearch, BadgesAlternateByPosition) {
   std::string page = body_of(search::render().view());
-  std::vector<std::string> badges = all_matches(page, R"re(<span class="([^"]*)">[^<]*</span><button class="heart-btn)re");
-  ASSERT_EQ(badges.size(), 6u);
-  for (std::size_t i = 0; i < badges.size(); ++i) {
+  const std::string even = "<span class=\"absolute left-3 top-3 rounded-full bg-white/95 px-3 py-1 text-xs "
+                           "font-semibold text-[#222] shadow-sm\">Guest favorite</span><button class=\"heart-btn";
+  const std::string odd = "<span class=\"hidden\"></span><button class=\"heart-btn";
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(badges[i] == "hidden", i % 2 == 1);
+    std::size_t start = page.find(kCardOpen, at);
+    ASSERT_NE(start, std::string::npos);
+    at = start + 1;
+    std::string card = page.substr(start, page.find("</a>", start) - start);
+    EXPECT_EQ(count(card, even), i % 2 == 0 ? 1u : 0u);
+    EXPECT_EQ(count(card, odd), i % 2 == 1 ? 1u : 0u);
   }
   EXPECT_EQ(count(page, ">Guest favorite</span>"), 3u);
 }
