@@ -381,6 +381,46 @@ TEST(AirbnbHome, BothWritersGiveIdenticalBytes) {
   EXPECT_EQ(home::render().view(), vec.view());
 }
 
+// A record that owns its strings and lists (as one read from JSON does) is rendered
+// through the same borrowed view as the built-in tables.
+TEST(AirbnbHome, OwnedRecordIsViewedLikeTheBuiltInTables) {
+  struct ListingOwned {
+    std::string title, location;
+    std::uint32_t price_per_night;
+    std::string rating, property_type, image;
+  };
+  struct SectionOwned {
+    std::string title, subtitle;
+    std::vector<std::uint64_t> listing_indexes;
+  };
+  std::vector<ListingOwned> listings;
+  for (const HomeListing& l : home::HOME_LISTINGS)
+    listings.push_back({std::string(l.title), std::string(l.location), l.price_per_night, std::string(l.rating),
+                        std::string(l.property_type), std::string(l.image)});
+  const auto own = [](std::span<const HomeSection> sections) {
+    std::vector<SectionOwned> out;
+    for (const HomeSection& s : sections)
+      out.push_back({std::string(s.title), std::string(s.subtitle), {s.listing_indexes.begin(), s.listing_indexes.end()}});
+    return out;
+  };
+  std::vector<SectionOwned> homes = own(home::HOMES_SECTIONS), experiences = own(home::EXPERIENCES_SECTIONS),
+                            services = own(home::SERVICES_SECTIONS);
+
+  std::vector<HomeListing> listing_views;
+  for (const ListingOwned& l : listings)
+    listing_views.push_back({l.title, l.location, l.price_per_night, l.rating, l.property_type, l.image});
+  const auto view = [](const std::vector<SectionOwned>& sections) {
+    std::vector<HomeSection> out;
+    for (const SectionOwned& s : sections) out.push_back({s.title, s.subtitle, s.listing_indexes});
+    return out;
+  };
+  std::vector<HomeSection> homes_view = view(homes), experiences_view = view(experiences),
+                           services_view = view(services);
+  PageWriter writer;
+  ASSERT_TRUE(home::render_into(writer, BorrowedHome{listing_views, homes_view, experiences_view, services_view}).ok());
+  EXPECT_EQ(std::move(writer).into_string().view(), home::render().view());
+}
+
 TEST(AirbnbHome, PageLongerThanABlockIsJoinedWhole) {
   // Enough rails to spill over several blocks of the chained writer.
   std::vector<HomeSection> many(60, home::HOMES_SECTIONS[1]);

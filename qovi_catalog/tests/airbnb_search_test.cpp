@@ -277,6 +277,33 @@ TEST(AirbnbSearch, BothWritersGiveIdenticalBytes) {
   EXPECT_EQ(search::render().view(), vec.view());
 }
 
+// A record that owns its strings and lists (as one read from JSON does) is rendered
+// through the same borrowed view as the built-in tables.
+TEST(AirbnbSearch, OwnedRecordIsViewedLikeTheBuiltInTables) {
+  struct ListingOwned {
+    std::string title, location, rating, property_type, image;
+    std::uint32_t price_per_night, reviews_count;
+    std::uint8_t beds, baths;
+  };
+  const SearchData builtin = search::builtin_search();
+  std::string title(builtin.title), subtitle(builtin.subtitle), stay_info(builtin.stay_info);
+  std::vector<std::string> filters(builtin.filters.begin(), builtin.filters.end());
+  std::vector<ListingOwned> listings;
+  for (const SearchListing& l : builtin.listings)
+    listings.push_back({std::string(l.title), std::string(l.location), std::string(l.rating),
+                        std::string(l.property_type), std::string(l.image), l.price_per_night, l.reviews_count,
+                        l.beds, l.baths});
+
+  std::vector<std::string_view> filter_views(filters.begin(), filters.end());
+  std::vector<SearchListing> listing_views;
+  for (const ListingOwned& l : listings)
+    listing_views.push_back({l.title, l.location, l.rating, l.property_type, l.image, l.price_per_night,
+                             l.reviews_count, l.beds, l.baths});
+  PageWriter writer;
+  search::render_into(writer, SearchData{title, subtitle, stay_info, filter_views, listing_views});
+  EXPECT_EQ(std::move(writer).into_string().view(), search::render().view());
+}
+
 TEST(AirbnbSearch, ManyResultsSpanSeveralBlocks) {
   std::vector<SearchListing> many;
   for (int i = 0; i < 400; ++i) many.push_back(search::SEARCH_LISTINGS[static_cast<std::size_t>(i) % 6]);
