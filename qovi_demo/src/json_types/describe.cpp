@@ -1,0 +1,135 @@
+#include "qovi_demo/src/json_types/describe.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace qovi_demo::json_types {
+
+std::string shortest_float(double v) {
+  if (v == 0.0) return std::signbit(v) ? "-0.0" : "0.0";
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+
+  // Shortest round-trip digits in scientific form: "-d.ddde+XX".
+  char sci[64];
+  auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific);
+  std::string_view s(sci, static_cast<std::size_t>(res.ptr - sci));
+
+  std::string out;
+  if (s.front() == '-') {
+    out.push_back('-');
+    s.remove_prefix(1);
+  }
+  std::size_t e_pos = s.find('e');
+  std::string digits;
+  for (char c : s.substr(0, e_pos))
+    if (c != '.') digits.push_back(c);
+  int exp10 = std::atoi(std::string(s.substr(e_pos + 1)).c_str());
+
+  const int length = static_cast<int>(digits.size());
+  const int kk = exp10 + 1;  // 10^(kk-1) <= |v| < 10^kk
+  const int k = kk - length;
+  if (k >= 0 && kk <= 16) {
+    // 1234e7 -> 12340000000.0
+    out += digits;
+    out.append(static_cast<std::size_t>(k), '0');
+    out += ".0";
+  } else if (kk > 0 && kk <= 16) {
+    // 1234e-2 -> 12.34
+    out.append(digits, 0, static_cast<std::size_t>(kk));
+    out.push_back('.');
+    out.append(digits, static_cast<std::size_t>(kk));
+  } else if (kk > -5 && kk <= 0) {
+    // 1234e-6 -> 0.001234
+    out += "0.";
+    out.append(static_cast<std::size_t>(-kk), '0');
+    out += digits;
+  } else {
+    // 1e30, 1.234e33, 1.5e-7
+    out.push_back(digits[0]);
+    if (length > 1) {
+      out.push_back('.');
+      out.append(digits, 1);
+    }
+    out.push_back('e');
+    out += std::to_string(kk - 1);
+  }
+  return out;
+}
+
+namespace {
+
+// Code points shown as escapes: controls, invisible format characters and combining marks,
+// which would otherwise change or hide the text around them in a message.
+bool shown_as_escape(std::uint32_t cp) {
+  if (cp < 0x20 || (cp >= 0x7f && cp <= 0x9f)) return true;
+  if (cp == 0xad || cp == 0x34f || cp == 0x61c || cp == 0x180e || cp == 0xfeff) return true;
+  if (cp >= 0x300 && cp <= 0x36f) return true;      // combining diacritical marks
+  if (cp >= 0x1ab0 && cp <= 0x1aff) return true;
+  if (cp >= 0x1dc0 && cp <= 0x1dff) return true;
+  if (cp >= 0x200b && cp <= 0x200f) return true;    // zero-width and direction marks
+  if (cp >= 0x2028 && cp <= 0x202e) return true;    // line/paragraph separators, embeddings
+  if (cp >= 0x2060 && cp <= 0x206f) return true;
+  if (cp >= 0x20d0 && cp <= 0x20ff) return true;
+  if (cp >= 0xfe00 && cp <= 0xfe0f) return true;    // variation selectors
+  if (cp >= 0xfe20 && cp <= 0xfe2f) return true;
+  if (cp >= 0xfff9 && cp <= 0xfffb) return true;
+  if ((cp & 0xfffe) == 0xfffe) return true;          // noncharacters
+  if (cp >= 0xe0000 && cp <= 0xe0fff) return true;  // tags and supplementary variation selectors
+  return false;
+}
+
+void append_unicode_escape(std::string& out, std::uint32_t cp) {
+  char hex[16];
+  auto res = std::to_chars(hex, hex + sizeof hex, cp, 16);
+  out += "\\u{";
+  out.append(hex, res.ptr);
+  out.push_back('}');
+}
+
+}  // namespace
+
+std::string quoted_text(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  out.push_back('"');
+  std::size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\0': out += "\\0"; break;
+        default:
+          if (shown_as_escape(c)) {
+            append_unicode_escape(out, c);
+          } else {
+            out.push_back(static_cast<char>(c));
+          }
+      }
+      ++i;
+      continue;
+    }
+    // Texts reaching here are valid UTF-8.
+    std::size_t n = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : 2;
+    if (i + n > s.size()) n = s.size() - i;
+    std::uint32_t cp = n == 2 ? (c & 0x1fu) : n == 3 ? (c & 0x0fu) : (c & 0x07u);
+    for (std::size_t j = 1; j < n; ++j) cp = (cp << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3fu);
+    if (shown_as_escape(cp)) {
+      append_unicode_escape(out, cp);
+    } else {
+      out.append(s.substr(i, n));
+    }
+    i += n;
+  }
+  out.push_back('"');
+  return out;
+}
+
+}  // namespace qovi_demo::json_types

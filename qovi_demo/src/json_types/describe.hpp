@@ -1,0 +1,18 @@
+// Texts that name an offending value inside error messages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qovi_demo::json_types {
+
+// Shortest decimal form that reads back to the same double, always with a decimal point
+// or an exponent: 1042.0, 4.92, -0.0, 1e16, 1.5e-7.
+std::string shortest_float(double v);
+
+// The text in double quotes with backslash escapes for quotes, backslashes, control
+// characters and invisible code points ("a\"b", "tab\there", "\u{1b}").
+std::string quoted_text(std::string_view s);
+
+}  // namespace qovi_demo::json_types

@@ -1,0 +1,153 @@
+// The forward-only JSON cursor under the typed record readers: whitespace, strings,
+// numbers, literals, container punctuation, skipping of unwanted values, and the error
+// value with its position. It never builds a tree; the typed readers pull values
+// straight into their fields.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "qovi_demo/src/json_types/error.hpp"
+
+namespace qovi_demo::json_types {
+
+// Faults of the text itself, each with its fixed message.
+enum class SyntaxCode : std::uint8_t {
+  EofWhileParsingList,
+  EofWhileParsingObject,
+  EofWhileParsingString,
+  EofWhileParsingValue,
+  ExpectedColon,
+  ExpectedListCommaOrEnd,
+  ExpectedObjectCommaOrEnd,
+  ExpectedSomeIdent,
+  ExpectedSomeValue,
+  ExpectedDoubleQuote,
+  InvalidEscape,
+  InvalidNumber,
+  NumberOutOfRange,
+  InvalidUnicodeCodePoint,
+  ControlCharacterWhileParsingString,
+  KeyMustBeAString,
+  LoneLeadingSurrogateInHexEscape,
+  TrailingComma,
+  TrailingCharacters,
+  UnexpectedEndOfHexEscape,
+  RecursionLimitExceeded,
+};
+
+std::string_view syntax_message(SyntaxCode code) noexcept;
+
+// A JSON number as the reader classifies it: a non-negative integer that fits 64 bits,
+// a negative integer that fits 64 bits, or anything else (fraction, exponent, -0, wider
+// integers) as a double.
+struct Number {
+  enum class Kind : std::uint8_t { Unsigned, Negative, Float };
+  Kind kind = Kind::Unsigned;
+  std::uint64_t u = 0;
+  std::int64_t i = 0;
+  double f = 0.0;
+};
+
+class Reader {
+ public:
+  // Arrays and objects may nest this deep, counting the one being opened, minus one:
+  // 127 levels are read, the 128th fails.
+  static constexpr int kDepthLimit = 128;
+
+  // What a container step found.
+  enum class Step : std::uint8_t { Item, End, Fail };
+
+  explicit Reader(std::string_view text, std::size_t pos = 0) noexcept
+      : begin_(text.data()), p_(text.data() + pos), end_(text.data() + text.size()) {}
+
+  std::size_t offset() const noexcept { return static_cast<std::size_t>(p_ - begin_); }
+
+  // Skips whitespace; returns the next byte, or -1 at the end of the text.
+  int peek_after_ws() noexcept {
+    while (p_ != end_) {
+      unsigned char c = static_cast<unsigned char>(*p_);
+      if (c > ' ' || (c != ' ' && c != '\n' && c != '\t' && c != '\r')) return c;
+      ++p_;
+    }
+    return -1;
+  }
+
+  // Skips whitespace and stores the first byte of the value that is due in `c`;
+  // fails with "EOF while parsing a value" at the end of the text.
+  bool peek_value(int& c) {
+    c = peek_after_ws();
+    return c >= 0 || fail_peek(SyntaxCode::EofWhileParsingValue);
+  }
+
+  // Value kinds. Each skips leading whitespace and reads one value.
+  bool read_text(std::string& out);
+  bool read_unsigned(std::uint64_t& out, std::uint64_t max, std::string_view expected);
+  bool read_bool(bool& out);
+  // Reads `null` when it is due (is_null = true); otherwise reads nothing.
+  bool read_null_if_due(bool& is_null);
+  // Validates one value of any shape and depth without storing it; `raw` receives its text.
+  bool skip_value();
+  bool skip_value(std::string_view& raw);
+
+  // Containers. `open` checks the nesting limit and consumes the bracket at hand.
+  bool open();
+  void close() noexcept { ++remaining_depth_; }
+  // Array elements: Item when another element is due (after its comma), End at `]`.
+  Step next_element(bool& first);
+  // After the last element wanted: `]`, or the fault of what stands there instead.
+  bool end_seq();
+  // Object members: Item with the decoded key when a member is due, End at `}` (not consumed).
+  Step next_key(bool& first, std::string_view& key);
+  bool colon();
+  // Consumes `close_char` when it is next after whitespace (where a record-level fault
+  // of a container is reported: just after its closing bracket).
+  void consume_if_next(char close_char) noexcept {
+    if (peek_after_ws() == static_cast<unsigned char>(close_char)) ++p_;
+  }
+  void consume_close() noexcept { ++p_; }
+
+  // Failures. Each records the error and returns false.
+  bool fail_peek(SyntaxCode code);     // at the byte not yet consumed
+  bool fail_here(SyntaxCode code);     // after the bytes consumed so far
+  bool fail_data(std::string message); // shape fault, after the bytes consumed so far
+  // Reads the value at hand to name it: "invalid type: <found>, expected <a><b>".
+  bool fail_invalid_type(std::string_view expected_a, std::string_view expected_b = {});
+  bool fail_invalid_length(std::size_t n, std::string_view expected_a, std::string_view expected_b = {});
+  bool fail_missing_field(std::string_view key);
+  bool fail_duplicate_field(std::string_view key);
+
+  // Member path, added innermost first while a failed read unwinds.
+  void push_key(std::string_view key) { err_.path.push_back(PathSegment{std::string(key), 0, false}); }
+  void push_index(std::size_t i) { err_.path.push_back(PathSegment{{}, i, true}); }
+
+  // After a whole document: only whitespace may follow the value.
+  bool finish();
+
+  // The recorded error with its path ordered outermost first.
+  Error take_error();
+
+ private:
+  bool scan_string(std::string_view& out);
+  bool skip_string();
+  bool parse_escape();
+  bool skip_escape();
+  bool decode_hex(std::uint32_t& out);
+  bool parse_unicode_escape();
+  bool parse_ident(std::string_view rest);
+  bool parse_number(bool positive, const char* start, Number& out);
+  bool skip_number();
+  bool fail_at(SyntaxCode code, std::size_t index);
+  void set_position(std::size_t index);
+
+  const char* begin_;
+  const char* p_;
+  const char* end_;
+  int remaining_depth_ = kDepthLimit;
+  std::string scratch_;  // decoded text of a string that holds escapes
+  Error err_;
+};
+
+}  // namespace qovi_demo::json_types

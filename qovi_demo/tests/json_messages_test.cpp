@@ -1,0 +1,237 @@
+// Shape faults: exact messages with positions, for each field kind and record form.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "qovi_demo/tests/json_test_support.hpp"
+#include "qovi_demo/tests/sample_documents.hpp"
+
+namespace qovi_demo::json_types {
+namespace {
+
+using testing::outcome;
+
+struct Case {
+  std::string input;
+  std::string expected;
+};
+
+void run_cases(const char* what, const std::vector<Case>& cases, std::string (*read)(std::string_view)) {
+  for (const Case& c : cases) EXPECT_EQ(read(c.input), c.expected) << what << ": " << c.input;
+}
+
+TEST(JsonMessages, TextFields) {
+  run_cases("home listing",
+            {
+                {R"({"rating":4.92})", "invalid type: floating point `4.92`, expected a string at line 1 column 14"},
+                {R"({"rating":120})", "invalid type: integer `120`, expected a string at line 1 column 13"},
+                {R"({"rating":true})", "invalid type: boolean `true`, expected a string at line 1 column 14"},
+                {R"({"rating":null})", "invalid type: null, expected a string at line 1 column 14"},
+                {R"({"rating":[]})", "invalid type: sequence, expected a string at line 1 column 10"},
+                {R"({"rating":{}})", "invalid type: map, expected a string at line 1 column 10"},
+                {R"({"rating":-0.5e-3})", "invalid type: floating point `-0.0005`, expected a string at line 1 column 17"},
+                {R"({"rating":1e16})", "invalid type: floating point `1e16`, expected a string at line 1 column 14"},
+            },
+            &outcome<HomeListingOwned>);
+}
+
+TEST(JsonMessages, UnsignedFields) {
+  run_cases("search listing",
+            {
+                {R"({"price_per_night":1042.0})", "invalid type: floating point `1042.0`, expected u32 at line 1 column 25"},
+                {R"({"price_per_night":1e3})", "invalid type: floating point `1000.0`, expected u32 at line 1 column 22"},
+                {R"({"price_per_night":-0})", "invalid type: floating point `-0.0`, expected u32 at line 1 column 21"},
+                {R"({"price_per_night":350.5})", "invalid type: floating point `350.5`, expected u32 at line 1 column 24"},
+                {R"({"price_per_night":4294967296})",
+                 "invalid value: integer `4294967296`, expected u32 at line 1 column 29"},
+                {R"({"price_per_night":-1})", "invalid value: integer `-1`, expected u32 at line 1 column 21"},
+                {R"({"price_per_night":18446744073709551616})",
+                 "invalid type: floating point `1.8446744073709552e19`, expected u32 at line 1 column 39"},
+                {R"({"price_per_night":-9223372036854775808})",
+                 "invalid value: integer `-9223372036854775808`, expected u32 at line 1 column 39"},
+                {R"({"price_per_night":"1042"})", "invalid type: string \"1042\", expected u32 at line 1 column 25"},
+                {R"({"price_per_night":null})", "invalid type: null, expected u32 at line 1 column 23"},
+                {R"({"beds":256})", "invalid value: integer `256`, expected u8 at line 1 column 11"},
+                {R"({"beds":-1})", "invalid value: integer `-1`, expected u8 at line 1 column 10"},
+                {R"({"beds":4.5})", "invalid type: floating point `4.5`, expected u8 at line 1 column 11"},
+            },
+            &outcome<SearchListingOwned>);
+}
+
+TEST(JsonMessages, UnsignedBoundsRead) {
+  auto max = from_json<SearchListingOwned>(
+      R"({"title":"","location":"","price_per_night":4294967295,"rating":"","reviews_count":0,)"
+      R"("property_type":"","beds":255,"baths":0,"image":""})");
+  ASSERT_TRUE(max.ok()) << max.error().to_string();
+  EXPECT_EQ(max.value().price_per_night, 4294967295u);
+  EXPECT_EQ(max.value().beds, 255);
+  EXPECT_EQ(max.value().reviews_count, 0u);
+
+  auto indexes = from_json<HomeSectionOwned>(R"(["a","",[0,6,18446744073709551615]])");
+  ASSERT_TRUE(indexes.ok()) << indexes.error().to_string();
+  EXPECT_EQ(indexes.value().listing_indexes, (std::vector<std::uint64_t>{0, 6, 18446744073709551615ull}));
+  EXPECT_EQ(outcome<HomeSectionOwned>(R"(["a","",[-1]])"),
+            "invalid value: integer `-1`, expected usize at line 1 column 11");
+}
+
+TEST(JsonMessages, ListsPairsAndFlags) {
+  run_cases("search",
+            {
+                {R"({"filters":null})", "invalid type: null, expected a sequence at line 1 column 15"},
+                {R"({"filters":{}})", "invalid type: map, expected a sequence at line 1 column 11"},
+                {R"({"filters":["a",7]})", "invalid type: integer `7`, expected a string at line 1 column 17"},
+            },
+            &outcome<SearchDataOwned>);
+  run_cases("listing",
+            {
+                {R"({"review_distribution":[["5"]]})",
+                 "invalid length 1, expected a tuple of size 2 at line 1 column 29"},
+                {R"({"review_distribution":[[]]})", "invalid length 0, expected a tuple of size 2 at line 1 column 26"},
+                {R"({"review_distribution":[["5",96,1]]})", "trailing characters at line 1 column 33"},
+                {R"({"review_distribution":[["5",96,]]})", "trailing comma at line 1 column 33"},
+                {R"({"review_distribution":[[5,96]]})", "invalid type: integer `5`, expected a string at line 1 column 26"},
+                {R"({"review_distribution":[["5",256]]})",
+                 "invalid value: integer `256`, expected u8 at line 1 column 32"},
+                {R"({"review_distribution":[{"5":96}]})", "invalid type: map, expected a tuple of size 2 at line 1 column 24"},
+                {R"({"review_scores":null})", "invalid type: null, expected struct ReviewScoresOwned at line 1 column 21"},
+                {R"({"photos":[null]})", "invalid type: null, expected struct ListingPhotoOwned at line 1 column 15"},
+                {R"({"cohost":false})", "invalid type: boolean `false`, expected struct CohostInfoOwned at line 1 column 15"},
+                {R"({"cohost":""})", "invalid type: string \"\", expected struct CohostInfoOwned at line 1 column 12"},
+                {"null", "invalid type: null, expected struct ListingDataOwned at line 1 column 4"},
+                {R"("x\"y")", "invalid type: string \"x\\\"y\", expected struct ListingDataOwned at line 1 column 6"},
+                {"7", "invalid type: integer `7`, expected struct ListingDataOwned at line 1 column 1"},
+            },
+            &outcome<ListingDataOwned>);
+  run_cases("size",
+            {
+                {R"({"label":"M 9","available":"true"})",
+                 "invalid type: string \"true\", expected a boolean at line 1 column 33"},
+                {R"({"label":"M 9","available":null})", "invalid type: null, expected a boolean at line 1 column 31"},
+                {R"(["M 9",1])", "invalid type: integer `1`, expected a boolean at line 1 column 8"},
+            },
+            &outcome<SizeOwned>);
+}
+
+TEST(JsonMessages, DuplicateAndMissingFields) {
+  run_cases("listing",
+            {
+                // The earlier null of the optional co-host counts as present.
+                {R"({"cohost":null,"cohost":{"name":"a","photo":"b"}})", "duplicate field `cohost` at line 1 column 23"},
+                // The repeated key's value is not examined.
+                {R"({"title":"a","title":5})", "duplicate field `title` at line 1 column 20"},
+                {R"({"title":"a","title" : 5})", "duplicate field `title` at line 1 column 21"},
+                {R"({"title":"a","title"})", "duplicate field `title` at line 1 column 21"},
+            },
+            &outcome<ListingDataOwned>);
+  run_cases("booking",
+            {
+                {"{\n  \"checkout\": \"b\",\n  \"nights\": 1\n}", "missing field `check_in` at line 4 column 1"},
+                {"{}", "missing field `check_in` at line 1 column 2"},
+                {R"({"check_in":"a","checkout":"b","check_in_display":"c","checkout_display":"d",)"
+                 R"("range_label":"e","guests":"f","free_cancel_date":"g" })",
+                 "missing field `nights` at line 1 column 132"},
+                // A value error comes before any absent key.
+                {R"({"nights":-1})", "invalid value: integer `-1`, expected u32 at line 1 column 12"},
+            },
+            &outcome<BookingDefaultsOwned>);
+  run_cases("home", {{"{}", "missing field `listings` at line 1 column 2"}}, &outcome<HomeDataOwned>);
+  run_cases("search", {{"{}", "missing field `title` at line 1 column 2"}}, &outcome<SearchDataOwned>);
+  run_cases("colorway",
+            {
+                {R"({"style_code":"/images/nike/a.png"})", "missing field `selected` at line 1 column 35"},
+                {R"({"selected":true})", "missing field `style_code` at line 1 column 17"},
+            },
+            &outcome<ColorwayOwned>);
+}
+
+// The listing sample without two keys reports the first in declaration order, at the
+// closing brace on the document's last line.
+TEST(JsonMessages, FirstMissingKeyOfTheListing) {
+  auto doc = nlohmann::ordered_json::parse(samples::kListingJson);
+  doc.erase("booking");
+  doc.erase("title");
+  const std::string text = doc.dump(2);
+  const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+  EXPECT_EQ(outcome<ListingDataOwned>(text), "missing field `title` at line " + std::to_string(lines) + " column 1");
+
+  doc = nlohmann::ordered_json::parse(samples::kListingJson);
+  doc["photos"][1].erase("alt");
+  auto result = from_json<ListingDataOwned>(doc.dump());
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().message, "missing field `alt`");
+  EXPECT_EQ(result.error().path_string(), "photos.1");
+}
+
+TEST(JsonMessages, ArrayFormLengths) {
+  auto doc = nlohmann::ordered_json::parse(samples::kListingJson);
+  nlohmann::ordered_json arr = nlohmann::ordered_json::array();
+  for (auto& [key, value] : doc.items()) arr.push_back(value);
+
+  arr.erase(arr.size() - 1);  // 24 elements
+  std::string text = arr.dump();
+  EXPECT_EQ(outcome<ListingDataOwned>(text), "invalid length 24, expected struct ListingDataOwned with 25 elements at line 1 column " +
+                                                 std::to_string(text.size()));
+  arr.push_back(doc["booking"]);
+  arr.push_back(1);  // 26 elements
+  text = arr.dump();
+  const auto extra = text.rfind(",1]");
+  EXPECT_EQ(outcome<ListingDataOwned>(text), "trailing characters at line 1 column " + std::to_string(extra + 2));
+
+  run_cases("scores",
+            {
+                {R"(["4.9","4.9","5.0","5.0","4.9"])",
+                 "invalid length 5, expected struct ReviewScoresOwned with 6 elements at line 1 column 31"},
+                {R"(["4.9","4.9","5.0","5.0","4.9","4.8","x"])", "trailing characters at line 1 column 38"},
+                {R"(["4.9","4.9","5.0","5.0","4.9","4.8",])", "trailing comma at line 1 column 38"},
+            },
+            &outcome<ReviewScoresOwned>);
+  run_cases("pdp",
+            {
+                {"[]", "invalid length 0, expected struct NikePdpDataOwned with 19 elements at line 1 column 2"},
+            },
+            &outcome<NikePdpDataOwned>);
+  run_cases("home", {{"[[],[],[]]", "invalid length 3, expected struct HomeDataOwned with 4 elements at line 1 column 10"}},
+            &outcome<HomeDataOwned>);
+}
+
+// Absent keys with defaults take them; the length message names the first required field
+// without an element.
+TEST(JsonMessages, DefaultsOfTheProductGrid) {
+  run_cases("catalog",
+            {
+                {"[]", "invalid length 1, expected struct NikeCatalogDataOwned with 2 elements at line 1 column 2"},
+                {R"(["Shoes"])", "invalid length 1, expected struct NikeCatalogDataOwned with 2 elements at line 1 column 9"},
+                {"{}", "missing field `products` at line 1 column 2"},
+                {R"({"title":null,"products":[]})", "invalid type: null, expected a string at line 1 column 13"},
+                {R"({"products":[],"products":[]})", "duplicate field `products` at line 1 column 25"},
+                {R"({"products":{}})", "invalid type: map, expected a sequence at line 1 column 12"},
+                {R"({"products":["Air"]})", "invalid type: string \"Air\", expected struct NikeProductOwned at line 1 column 18"},
+                {R"({"products":[{"title":"a","subtitle":"b"}]})", "missing field `price` at line 1 column 41"},
+                {R"({"products":[{"title":"a","subtitle":"b","price":120}]})",
+                 "invalid type: integer `120`, expected a string at line 1 column 52"},
+            },
+            &outcome<NikeCatalogDataOwned>);
+  run_cases("product",
+            {
+                {R"(["a","b","c"])", "invalid length 4, expected struct NikeProductOwned with 7 elements at line 1 column 13"},
+                {R"(["a","b","c","","i",[],"",8])", "trailing characters at line 1 column 27"},
+                {R"({"Title":"x","subtitle":"b","price":"c","image":"i"})", "missing field `title` at line 1 column 52"},
+            },
+            &outcome<NikeProductOwned>);
+}
+
+TEST(JsonMessages, ProductDetailFields) {
+  run_cases("pdp",
+            {
+                {R"({"review_count":50})", "invalid type: integer `50`, expected a string at line 1 column 18"},
+                {R"({"avg_rating":4.5})", "invalid type: floating point `4.5`, expected a string at line 1 column 17"},
+                {R"({"whats_new":["a",7]})", "invalid type: integer `7`, expected a string at line 1 column 19"},
+                {R"({"reviews":[{"rating":256}]})", "invalid value: integer `256`, expected u8 at line 1 column 25"},
+                {R"({"reviews":[{"rating":4.5}]})", "invalid type: floating point `4.5`, expected u8 at line 1 column 25"},
+                {R"({"reviews":[{"rating":5,"rating":5}]})", "duplicate field `rating` at line 1 column 32"},
+            },
+            &outcome<NikePdpDataOwned>);
+}
+
+}  // namespace
+}  // namespace qovi_demo::json_types

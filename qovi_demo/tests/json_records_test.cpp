@@ -1,0 +1,268 @@
+// Whole records: the sample inputs, object form against array form, defaults, key rules,
+// ownership of texts, and what a caller learns from an error.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "qovi_demo/tests/json_test_support.hpp"
+#include "qovi_demo/tests/sample_documents.hpp"
+
+namespace qovi_demo::json_types {
+namespace {
+
+using nlohmann::ordered_json;
+using testing::outcome;
+
+// Every object turned into the array of its values, in the order they stand.
+ordered_json to_array_form(const ordered_json& v) {
+  if (v.is_object()) {
+    ordered_json arr = ordered_json::array();
+    for (const auto& [key, value] : v.items()) arr.push_back(to_array_form(value));
+    return arr;
+  }
+  if (v.is_array()) {
+    ordered_json arr = ordered_json::array();
+    for (const auto& e : v) arr.push_back(to_array_form(e));
+    return arr;
+  }
+  return v;
+}
+
+// Every object with its members in reverse order.
+ordered_json reversed_keys(const ordered_json& v) {
+  if (v.is_object()) {
+    ordered_json obj = ordered_json::object();
+    std::vector<std::pair<std::string, ordered_json>> members;
+    for (const auto& [key, value] : v.items()) members.emplace_back(key, reversed_keys(value));
+    for (auto it = members.rbegin(); it != members.rend(); ++it) obj[it->first] = it->second;
+    return obj;
+  }
+  if (v.is_array()) {
+    ordered_json arr = ordered_json::array();
+    for (const auto& e : v) arr.push_back(reversed_keys(e));
+    return arr;
+  }
+  return v;
+}
+
+template <class T>
+T read_ok(std::string_view text) {
+  auto result = from_json<T>(text);
+  EXPECT_TRUE(result.ok()) << result.error().to_string();
+  return result.ok() ? std::move(result).value() : T{};
+}
+
+template <class T>
+void expect_all_forms_equal(std::string_view sample) {
+  const T from_object = read_ok<T>(sample);
+  const ordered_json doc = ordered_json::parse(sample);
+  EXPECT_EQ(read_ok<T>(to_array_form(doc).dump()), from_object);
+  EXPECT_EQ(read_ok<T>(reversed_keys(doc).dump()), from_object);
+  EXPECT_EQ(read_ok<T>(doc.dump()), from_object);
+}
+
+TEST(JsonRecords, ObjectAndArrayFormsReadToEqualRecords) {
+  expect_all_forms_equal<ListingDataOwned>(samples::kListingJson);
+  expect_all_forms_equal<NikeCatalogDataOwned>(samples::kNikeCatalogJson);
+  expect_all_forms_equal<NikePdpDataOwned>(samples::kNikePdpJson);
+  expect_all_forms_equal<HomeDataOwned>(samples::kHomeJson);
+  expect_all_forms_equal<SearchDataOwned>(samples::kSearchJson);
+}
+
+TEST(JsonRecords, ListingSampleValues) {
+  const ListingDataOwned l = read_ok<ListingDataOwned>(samples::kListingJson);
+  EXPECT_EQ(l.title, "Breathtaking Malibu Ocean View Sanctuary");
+  EXPECT_EQ(l.overview_summary, "6 guests \u00b7 3 bedrooms \u00b7 3 beds \u00b7 3.5 baths");
+  EXPECT_EQ(l.description.size(), 526u);
+  EXPECT_NE(l.description.find("\n\n"), std::string::npos);
+  EXPECT_EQ(l.nightly_rate, 1042u);
+  EXPECT_EQ(l.photos.size(), 5u);
+  EXPECT_EQ(l.photos[4].alt, "Kitchen and dining area framed by large windows");
+  ASSERT_EQ(l.review_distribution.size(), 5u);
+  EXPECT_EQ(l.review_distribution[0], (ReviewDistributionRow{"5", 96}));
+  EXPECT_EQ(l.review_scores.check_in, "5.0");
+  EXPECT_EQ(l.host.years_hosting, 7u);
+  ASSERT_TRUE(l.cohost.has_value());
+  EXPECT_EQ(l.booking.nights, 7u);
+  EXPECT_EQ(l.booking.range_label, "Mar 18, 2026 - Mar 25, 2026");
+}
+
+TEST(JsonRecords, ProductDetailKeepsItsInputOrder) {
+  const NikePdpDataOwned p = read_ok<NikePdpDataOwned>(samples::kNikePdpJson);
+  EXPECT_EQ(p.style_code, "IM6673-100");
+  ASSERT_EQ(p.colorways.size(), 7u);
+  EXPECT_EQ(p.colorways[3].style_code.rfind("/images/nike/", 0), 0u);  // an image path
+  EXPECT_TRUE(p.colorways[3].selected);
+  EXPECT_EQ(p.sizes.size(), 21u);
+  EXPECT_FALSE(p.sizes[5].available);
+  EXPECT_TRUE(p.sizes[6].available);
+  EXPECT_EQ(p.reviews[4].rating, 3);
+
+  // The array form follows the declaration order, not the page's: element 6 is the style code.
+  auto doc = to_array_form(ordered_json::parse(samples::kNikePdpJson));
+  doc[6] = "XX0000-001";
+  EXPECT_EQ(read_ok<NikePdpDataOwned>(doc.dump()).style_code, "XX0000-001");
+}
+
+TEST(JsonRecords, CohostAbsentOrNullIsNone) {
+  auto doc = ordered_json::parse(samples::kListingJson);
+  doc.erase("cohost");
+  const ListingDataOwned absent = read_ok<ListingDataOwned>(doc.dump());
+  EXPECT_FALSE(absent.cohost.has_value());
+  doc["cohost"] = nullptr;
+  EXPECT_EQ(read_ok<ListingDataOwned>(doc.dump()), absent);
+
+  // In the array form the co-host's element must be there; null means none.
+  auto arr = to_array_form(ordered_json::parse(samples::kListingJson));
+  arr[23] = nullptr;
+  EXPECT_EQ(read_ok<ListingDataOwned>(arr.dump()), absent);
+  arr.erase(24);
+  arr.erase(23);
+  const std::string text = arr.dump();
+  EXPECT_EQ(outcome<ListingDataOwned>(text),
+            "invalid length 23, expected struct ListingDataOwned with 25 elements at line 1 column " +
+                std::to_string(text.size()));
+}
+
+TEST(JsonRecords, CatalogDefaultsApplyOnlyToAbsentKeys) {
+  const auto empty = read_ok<NikeCatalogDataOwned>(R"({"products":[]})");
+  EXPECT_EQ(empty.title, "Men's Shoes & Sneakers");
+  EXPECT_EQ(empty.title, default_nike_title());
+  EXPECT_TRUE(empty.products.empty());
+  EXPECT_EQ(read_ok<NikeCatalogDataOwned>(R"({"title":"","products":[]})").title, "");
+  EXPECT_EQ(read_ok<NikeCatalogDataOwned>(R"(["Runners",[]])").title, "Runners");
+
+  const auto minimal = read_ok<NikeProductOwned>(R"({"title":"a","subtitle":"b","price":"$1","image":"i"})");
+  EXPECT_EQ(minimal.messaging, "");
+  EXPECT_TRUE(minimal.colors.empty());
+  EXPECT_EQ(minimal.color_count, "");
+  const auto five = read_ok<NikeProductOwned>(R"(["a","b","$1","Just In","i"])");
+  EXPECT_EQ(five.messaging, "Just In");
+  EXPECT_TRUE(five.colors.empty());
+
+  // Object-form and array-form products may be mixed in one list.
+  const auto mixed = read_ok<NikeCatalogDataOwned>(
+      R"({"products":[["a","b","$1","","i"],{"title":"a","subtitle":"b","price":"$1","image":"i"}]})");
+  ASSERT_EQ(mixed.products.size(), 2u);
+  EXPECT_EQ(mixed.products[0], mixed.products[1]);
+}
+
+TEST(JsonRecords, KeysAreComparedAfterDecodingAndExactly) {
+  const auto scores = read_ok<ReviewScoresOwned>(
+      R"({"\u0063leanliness":"1","acc\u0075racy":"2","check_in":"3","communication":"4","location":"5","value":"6"})");
+  EXPECT_EQ(scores.cleanliness, "1");
+  EXPECT_EQ(scores.accuracy, "2");
+  EXPECT_EQ(outcome<ReviewScoresOwned>(
+                R"({"Cleanliness":"1","accuracy":"2","check_in":"3","communication":"4","location":"5","value":"6"})"),
+            "missing field `cleanliness` at line 1 column 96");
+  // An escaped key is still a duplicate of the plain one.
+  EXPECT_EQ(outcome<ReviewScoresOwned>(R"({"accuracy":"2","\u0061ccuracy":"2"})"),
+            "duplicate field `accuracy` at line 1 column 31");
+}
+
+TEST(JsonRecords, UndeclaredKeysAreSkippedAtAnyDepth) {
+  const std::string deep = R"({"a":[1,-2.5e3,{"b":[[[{"c":null}]],true,false,"\"x\\u00e9"]}],"d":{}})";
+  const std::string text = R"({"overall":)" + deep + R"(,"cleanliness":"1","accuracy":"2","overall":)" + deep +
+                           R"(,"check_in":"3","communication":"4","location":"5","value":"6","overall":[]})";
+  const auto scores = read_ok<ReviewScoresOwned>(text);
+  EXPECT_EQ(scores.value, "6");
+
+  const auto listing_extra = read_ok<HomeListingOwned>(
+      R"({"title":"t","location":"l","price_per_night":1,"rating":"4.9","property_type":"p","image":"i",)"
+      R"("reviews_count":5,"beds":2,"baths":1})");
+  EXPECT_EQ(listing_extra.price_per_night, 1u);
+
+  // Skipped values are still validated in full.
+  EXPECT_EQ(outcome<ReviewScoresOwned>(R"({"x":[1,{"y":tru}]})"), "expected ident at line 1 column 17");
+  EXPECT_EQ(outcome<ReviewScoresOwned>(R"({"x":[1 2]})"), "expected `,` or `]` at line 1 column 9");
+  EXPECT_EQ(outcome<ReviewScoresOwned>(R"({"x":{"y" 2}})"), "expected `:` at line 1 column 11");
+  EXPECT_EQ(outcome<ReviewScoresOwned>(R"({"x":"\q"})"), "invalid escape at line 1 column 8");
+  EXPECT_EQ(outcome<ReviewScoresOwned>(R"({"x":01})"), "invalid number at line 1 column 7");
+  EXPECT_EQ(outcome<ReviewScoresOwned>(R"({"x":[)"), "EOF while parsing a list at line 1 column 6");
+}
+
+TEST(JsonRecords, TextsAreStoredWithExactlyTheirLength) {
+  const auto photo = read_ok<ListingPhotoOwned>(
+      R"({"src":"/images/airbnb/external/some-long-file-name.jpeg","alt":"Escaped \"quote\" and \u00e9 in a long text"})");
+  EXPECT_EQ(photo.src.capacity(), photo.src.size());
+  EXPECT_EQ(photo.alt, "Escaped \"quote\" and \u00e9 in a long text");
+  EXPECT_EQ(photo.alt.capacity(), photo.alt.size());
+}
+
+TEST(JsonRecords, StringEscapesDecode) {
+  const auto photo = read_ok<ListingPhotoOwned>(
+      R"({"src":"\"\\\/\b\f\n\r\t","alt":"\u00e9\u20AC\ud83d\ude00\u0000"})");
+  EXPECT_EQ(photo.src, "\"\\/\b\f\n\r\t");
+  EXPECT_EQ(photo.alt, std::string("\u00e9\u20ac\U0001F600") + std::string(1, '\0'));
+  // Raw UTF-8 passes through unchanged.
+  EXPECT_EQ(read_ok<ListingPhotoOwned>("[\"caf\u00e9 \U0001F600\",\"\u2013\"]").src, "caf\u00e9 \U0001F600");
+}
+
+TEST(JsonRecords, ReadValueStopsAfterTheValue) {
+  const std::string text = "  {\"name\":\"Ana\",\"photo\":\"/p.jpg\"}  , more";
+  std::size_t pos = 0;
+  auto cohost = read_value<CohostInfoOwned>(text, pos);
+  ASSERT_TRUE(cohost.ok()) << cohost.error().to_string();
+  EXPECT_EQ(cohost.value().name, "Ana");
+  EXPECT_EQ(pos, text.find('}') + 1);
+  EXPECT_EQ(outcome<CohostInfoOwned>(text), "trailing characters at line 1 column 36");
+  // Whitespace around a whole document is fine.
+  EXPECT_EQ(outcome<CohostInfoOwned>(" \r\n\t[\"a\",\"b\"]\r\n "), "ok");
+}
+
+TEST(JsonRecords, ErrorsCarryCategoryAndMemberPath) {
+  auto shape = from_json<HomeDataOwned>(R"({"listings":[["t","l",1,"r","p","i"],{"title":5}]})");
+  ASSERT_FALSE(shape.ok());
+  EXPECT_EQ(shape.error().category, ErrorCategory::Data);
+  EXPECT_FALSE(shape.error().is_syntax());
+  EXPECT_EQ(shape.error().path_string(), "listings.1.title");
+
+  auto missing = from_json<HomeDataOwned>(R"({"listings":[{"title":"a"}]})");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().path_string(), "listings.0");
+
+  auto syntax = from_json<SearchDataOwned>(R"({"filters":["a" "b"]})");
+  ASSERT_FALSE(syntax.ok());
+  EXPECT_EQ(syntax.error().category, ErrorCategory::Syntax);
+  EXPECT_EQ(syntax.error().path_string(), "filters");  // between elements: the list's path
+
+  auto eof = from_json<SearchDataOwned>(R"({"filters":["a")");
+  ASSERT_FALSE(eof.ok());
+  EXPECT_EQ(eof.error().category, ErrorCategory::Eof);
+  EXPECT_TRUE(eof.error().is_syntax());
+  EXPECT_EQ(eof.error().path_string(), "filters");
+
+  auto in_skipped = from_json<SearchDataOwned>(R"({"w\u0069de":[1,}]})");
+  ASSERT_FALSE(in_skipped.ok());
+  EXPECT_EQ(in_skipped.error().path_string(), "wide");
+
+  auto trailing = from_json<HomeDataOwned>(R"([[],[],[],[]] 1)");
+  ASSERT_FALSE(trailing.ok());
+  EXPECT_EQ(trailing.error().to_string(), "trailing characters at line 1 column 15");
+  EXPECT_TRUE(trailing.error().path.empty());
+}
+
+// A request body that keeps one member as unread JSON text for another reader.
+struct RequestLike {
+  std::string page;
+  std::optional<RawJson> props;
+
+  static constexpr auto json_schema() {
+    return record("RequestLike", field("page", &RequestLike::page), field("props", &RequestLike::props));
+  }
+};
+
+TEST(JsonRecords, RawMembersKeepTheirText) {
+  auto with = from_json<RequestLike>(R"({"page":"home","props": {"listings" : [1, {"a":"\u0062"}]} })");
+  ASSERT_TRUE(with.ok()) << with.error().to_string();
+  ASSERT_TRUE(with.value().props.has_value());
+  EXPECT_EQ(with.value().props->json, R"({"listings" : [1, {"a":"\u0062"}]})");
+  auto null_props = from_json<RequestLike>(R"({"page":"home","props":null})");
+  ASSERT_TRUE(null_props.ok());
+  EXPECT_FALSE(null_props.value().props.has_value());
+  EXPECT_FALSE(from_json<RequestLike>(R"({"page":"home"})").value().props.has_value());
+  EXPECT_EQ(outcome<RequestLike>(R"({"page": 5})"), "invalid type: integer `5`, expected a string at line 1 column 10");
+}
+
+}  // namespace
+}  // namespace qovi_demo::json_types

@@ -1,0 +1,124 @@
+// Malformed text: every syntax message with its line and column, numbers, escapes and the
+// nesting limit.
+#include <gtest/gtest.h>
+
+#include "qovi_demo/src/json_types/describe.hpp"
+#include "qovi_demo/tests/json_test_support.hpp"
+
+namespace qovi_demo::json_types {
+namespace {
+
+using testing::outcome;
+
+struct Case {
+  std::string input;
+  std::string expected;
+};
+
+TEST(JsonSyntax, EveryMessageWithItsPosition) {
+  const std::vector<Case> cases = {
+      {"", "EOF while parsing a value at line 1 column 0"},
+      {" \n\t ", "EOF while parsing a value at line 2 column 2"},
+      {R"({"title":)", "EOF while parsing a value at line 1 column 9"},
+      {R"({"title":"a",)", "EOF while parsing a value at line 1 column 13"},
+      {R"({"filters":["a")", "EOF while parsing a list at line 1 column 15"},
+      {R"({"filters":["a",)", "EOF while parsing a value at line 1 column 16"},
+      {R"({"title":"a")", "EOF while parsing an object at line 1 column 12"},
+      {R"({"title")", "EOF while parsing an object at line 1 column 8"},
+      {R"({"title":"ab)", "EOF while parsing a string at line 1 column 12"},
+      {R"({"title":"a\u12)", "EOF while parsing a string at line 1 column 15"},
+      {R"({"title" "a"})", "expected `:` at line 1 column 10"},
+      {"{\n  \"title\" 5\n}", "expected `:` at line 2 column 11"},
+      {R"({"filters":["a" "b"]})", "expected `,` or `]` at line 1 column 17"},
+      {R"({"title":"a" "subtitle":"b"})", "expected `,` or `}` at line 1 column 14"},
+      {R"({"title":nul})", "expected ident at line 1 column 13"},
+      {R"({"title":trUe})", "expected ident at line 1 column 12"},
+      {R"({"title":fals)", "EOF while parsing a value at line 1 column 13"},
+      {R"({"title":})", "expected value at line 1 column 10"},
+      {R"({"title":+1})", "expected value at line 1 column 10"},
+      {R"({title:"a"})", "expected `\"` at line 1 column 2"},
+      {R"({"title":"a", subtitle:"b"})", "expected `\"` at line 1 column 15"},
+      {R"({"title":"a\x"})", "invalid escape at line 1 column 13"},
+      {R"({"title":"\u12G4"})", "invalid escape at line 1 column 16"},
+      {R"({"filters":[01]})", "invalid number at line 1 column 14"},
+      {R"({"title":01})", "invalid number at line 1 column 11"},
+      {R"({"title":-x})", "invalid number at line 1 column 11"},
+      {R"({"title":1.})", "invalid number at line 1 column 12"},
+      {R"({"title":1.e5})", "invalid number at line 1 column 12"},
+      {R"({"title":1e+})", "invalid number at line 1 column 13"},
+      {R"({"title":1e400})", "number out of range at line 1 column 14"},
+      {R"({"title":1e99999999999})", "number out of range at line 1 column 21"},
+      {"{\"title\":\"a\xff\"}", "invalid unicode code point at line 1 column 13"},
+      {"{\"title\":\"\xed\xa0\x80\"}", "invalid unicode code point at line 1 column 14"},
+      {"{\"title\":\"a\tb\"}", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 12"},
+      {R"({1:"a"})", "key must be a string at line 1 column 2"},
+      {R"({,})", "key must be a string at line 1 column 2"},
+      {R"({"title":"\udc00"})", "lone leading surrogate in hex escape at line 1 column 16"},
+      {R"({"title":"\ud800\u0041"})", "lone leading surrogate in hex escape at line 1 column 22"},
+      {R"({"title":"\ud800x"})", "unexpected end of hex escape at line 1 column 17"},
+      {R"({"title":"\ud800\n"})", "unexpected end of hex escape at line 1 column 18"},
+      {R"({"title":"a",})", "trailing comma at line 1 column 14"},
+      {R"({"filters":["a",]})", "trailing comma at line 1 column 17"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(outcome<SearchDataOwned>(c.input), c.expected) << c.input;
+  EXPECT_EQ(outcome<RawJson>(R"({"title":"a"}})"), "trailing characters at line 1 column 14");
+  EXPECT_EQ(outcome<RawJson>("{\"title\":\"a\"}\n\nx"), "trailing characters at line 3 column 1");
+  // A byte-order mark is not whitespace.
+  EXPECT_EQ(outcome<SearchDataOwned>("\xef\xbb\xbf{}"), "expected value at line 1 column 1");
+}
+
+TEST(JsonSyntax, NumbersAsFoundParts) {
+  const std::vector<Case> cases = {
+      {"1042.0", "floating point `1042.0`"},
+      {"0.1", "floating point `0.1`"},
+      {"-1.5E+2", "floating point `-150.0`"},
+      {"123456789012345678", "integer `123456789012345678`"},
+      {"-9223372036854775809", "floating point `-9.223372036854776e18`"},
+      {"1e-7", "floating point `1e-7`"},
+      {"0.00001", "floating point `0.00001`"},
+      {"1.5e300", "floating point `1.5e300`"},
+      {"5e-400", "floating point `0.0`"},
+      {"-5e-400", "floating point `-0.0`"},
+      {"0e99999999999", "floating point `0.0`"},
+      {"1e-99999999999", "floating point `0.0`"},
+      {"4.9e-324", "floating point `5e-324`"},
+      {"123456789012345678901234567890", "floating point `1.2345678901234568e29`"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(outcome<std::string>(c.input),
+              "invalid type: " + c.expected + ", expected a string at line 1 column " + std::to_string(c.input.size()))
+        << c.input;
+  }
+}
+
+TEST(JsonSyntax, FoundTextsAreQuotedWithEscapes) {
+  EXPECT_EQ(quoted_text("a\"b\\c\nd\te\r\x01\x7f'"), R"("a\"b\\c\nd\te\r\u{1}\u{7f}'")");
+  EXPECT_EQ(quoted_text("caf\u00e9\u200b"), "\"caf\u00e9\\u{200b}\"");
+  EXPECT_EQ(outcome<std::uint32_t>(R"("a\nb")"), R"(invalid type: string "a\nb", expected u32 at line 1 column 6)");
+}
+
+// A record type that nests itself, to reach the nesting limit through typed values.
+struct Tree {
+  std::vector<Tree> kids;
+  static constexpr auto json_schema() { return record("Tree", field("kids", &Tree::kids)); }
+};
+
+TEST(JsonSyntax, NestingLimit) {
+  auto nested = [](std::size_t n) { return std::string(n, '[') + std::string(n, ']'); };
+  EXPECT_EQ(outcome<Tree>(nested(126)), "ok");
+  // The 127th level is read (here an empty record: a length fault, not the limit).
+  EXPECT_EQ(outcome<Tree>(nested(127)), "invalid length 0, expected struct Tree with 1 elements at line 1 column 128");
+  EXPECT_EQ(outcome<Tree>(nested(128)), "recursion limit exceeded at line 1 column 128");
+  EXPECT_EQ(outcome<Tree>(std::string(1000000, '[')), "recursion limit exceeded at line 1 column 128");
+
+  // Skipped members count from the depth at which they stand.
+  auto skipped = [&](std::size_t n) { return "{\"kids\":[],\"x\":" + nested(n) + "}"; };
+  EXPECT_EQ(outcome<Tree>(skipped(126)), "ok");
+  EXPECT_EQ(outcome<Tree>(skipped(127)), "recursion limit exceeded at line 1 column 142");
+  EXPECT_EQ(outcome<Tree>("{\"x\":" + std::string(1000000, '[')), "recursion limit exceeded at line 1 column 132");
+  EXPECT_EQ(outcome<RawJson>(nested(127)), "ok");
+  EXPECT_EQ(outcome<RawJson>(nested(128)), "recursion limit exceeded at line 1 column 128");
+}
+
+}  // namespace
+}  // namespace qovi_demo::json_types

@@ -1,0 +1,18 @@
+// Helpers shared by the JSON reader tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "qovi_demo/src/json_types/json_types.hpp"
+
+namespace qovi_demo::json_types::testing {
+
+// "ok" for a text that reads, else the error as shown: message, line and column.
+template <class T>
+std::string outcome(std::string_view text) {
+  auto result = from_json<T>(text);
+  return result.ok() ? std::string("ok") : result.error().to_string();
+}
+
+}  // namespace qovi_demo::json_types::testing
