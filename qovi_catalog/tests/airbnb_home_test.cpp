@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qovi_catalog/src/pages/showcase/airbnb/card_image.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/experience_card.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home_card.hpp"
@@ -270,6 +271,28 @@ TEST(AirbnbHome, ExperienceRailFrameWithNoCards) {
     return home::render_service_rail(rail, "x\"y", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
   });
   EXPECT_EQ(html, services);
+}
+
+inline constexpr std::string_view kBefore = "<a>";
+inline constexpr std::string_view kAfter = "</a>";
+
+TEST(AirbnbCardImage, SameBytesAsTheImageElement) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"/images/airbnb/bedroom.jpg", "Malibu Beach House"},
+      {"", ""},
+      {"/x?a=1&b=\"2\"&c='3'", "<script>\"Tom\" & 'Jerry'</script>"},
+      {std::string_view("nul\0src", 7), "nbsp\xC2\xA0" "alt"},
+  };
+  for (const auto& [src, alt] : cases) {
+    SCOPED_TRACE(alt);
+    ByteBuf expected("<a>");
+    WebContext<ByteBuf> cx(expected);
+    ASSERT_TRUE(air::card_air_image(src, alt).render(cx).ok());
+    expected.extend("</a>");
+    ByteBuf written;
+    air::CardImage<kBefore, kAfter>::write(src, alt, written);
+    EXPECT_EQ(written.view(), expected.view());
+  }
 }
 
 // --- records of unusual shape --------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "qovi_catalog/src/pages/showcase/airbnb/card_image.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home_card.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home_data.hpp"
 #include "qovi_core/src/error.hpp"
@@ -76,9 +77,7 @@ template <class W>
 qovi_core::RenderResult render_experience_card(const HomeListing& listing, qovi_core::web::WebContext<W>& cx) {
   namespace d = experience_card_detail;
   W& w = cx.writer;
-  w.extend_static(d::kOpen);
-  QOVI_TRY(card_image(listing).render(cx));
-  w.extend_static(d::kAfterImage);
+  CardImage<d::kOpen, d::kAfterImage>::write(listing.image, listing.title, w);
   qovi_core::render::write_text(cx, listing.location);
   w.extend_static(d::kAfterLocation);
   w.write_u32(experience_price(listing.price_per_night));

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "qovi_catalog/src/pages/showcase/airbnb/home_data.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/image.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/card_image.hpp"
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/web/context.hpp"
@@ -24,20 +24,6 @@ inline constexpr std::string_view kAfterPrice = R"qv( for 2 nights</span><svg xm
 inline constexpr std::string_view kClose = R"qv(</span></p></div></a>)qv";
 
 }  // namespace home_card_detail
-
-// The class of every card photo on the home page.
-inline constexpr std::string_view kCardImageClass = "h-full w-full object-cover";
-
-// The image of a rail card: the listing's photo, lazily loaded at low priority.
-inline AirImage card_image(const HomeListing& listing) noexcept {
-  return AirImage{.id = {},
-                  .src = listing.image,
-                  .alt = listing.title,
-                  .class_name = kCardImageClass,
-                  .loading = AirLoading::Lazy,
-                  .fetch_priority = AirFetchPriority::Low,
-                  .fallback_src = {}};
-}
 
 // Two nights at the nightly price, in 64 bits so that no price is shown wrapped.
 constexpr std::uint64_t two_night_total(std::uint32_t price_per_night) noexcept {
@@ -56,9 +42,7 @@ qovi_core::RenderResult render_home_card(const HomeListing& listing, std::uint64
   namespace d = home_card_detail;
   using qovi_core::render::write_text;
   W& w = cx.writer;
-  w.extend_static(d::kOpen);
-  QOVI_TRY(card_image(listing).render(cx));
-  w.extend_static(d::kAfterImage);
+  CardImage<d::kOpen, d::kAfterImage>::write(listing.image, listing.title, w);
   write_text(cx, listing.title);
   w.extend_static(d::kAfterTitle);
   write_text(cx, listing.property_type);

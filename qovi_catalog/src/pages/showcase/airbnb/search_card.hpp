@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "qovi_catalog/src/pages/showcase/airbnb/image.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/card_image.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/search_data.hpp"
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/render/traits.hpp"
@@ -52,16 +52,7 @@ qovi_core::RenderResult render_search_result_card(std::uint64_t position, const 
   W& w = cx.writer;
   w.extend_static(d::kOpen);
   w.write_u64(position);
-  w.extend_static(d::kAfterIndex);
-  QOVI_TRY((AirImage{.id = {},
-                     .src = listing.image,
-                     .alt = listing.title,
-                     .class_name = std::string_view("h-full w-full object-cover"),
-                     .loading = AirLoading::Lazy,
-                     .fetch_priority = AirFetchPriority::Low,
-                     .fallback_src = {}}
-                .render(cx)));
-  w.extend_static(d::kBadgeOpen);
+  CardImage<d::kAfterIndex, d::kBadgeOpen>::write(listing.image, listing.title, w);
   qovi_core::shared::escape_attr_value(badge_class, w);
   w.extend_static(d::kBadgeMid);
   write_text(cx, badge_text);

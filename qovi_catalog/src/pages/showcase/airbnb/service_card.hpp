@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "qovi_catalog/src/pages/showcase/airbnb/card_image.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/experience_card.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home_card.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home_data.hpp"
@@ -33,9 +34,8 @@ template <class W>
 qovi_core::RenderResult render_service_card(const HomeListing& listing, qovi_core::web::WebContext<W>& cx) {
   namespace d = service_card_detail;
   W& w = cx.writer;
-  w.extend_static(experience_card_detail::kOpen);  // same link and image frame
-  QOVI_TRY(card_image(listing).render(cx));
-  w.extend_static(d::kAfterImage);
+  // The same link and image frame as the experience card.
+  CardImage<experience_card_detail::kOpen, d::kAfterImage>::write(listing.image, listing.title, w);
   qovi_core::render::write_text(cx, listing.title);
   w.extend_static(d::kAfterTitle);
   w.write_u32(service_price(listing.price_per_night));
