@@ -76,7 +76,7 @@ inline AirImage mode_icon(std::string_view src) noexcept {
 
 // The element id of a rail: the panel's prefix and the rail's position ("homes-rail-0").
 // Formed for any position, so a record with more rails than the built-in data still gets
-// distinct ids.
+// distinct ids. Prefixes are the panels' own (a longer one is cut at 24 bytes).
 class RailId {
  public:
   RailId(std::string_view prefix, std::uint64_t position) noexcept {

@@ -3,11 +3,13 @@
 // one listing page.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
-#include "qovi_catalog/src/pages/showcase/airbnb/home_data.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/card_image.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/home_data.hpp"
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/web/context.hpp"
@@ -37,7 +39,7 @@ inline const HomeListing& listing_at(std::span<const HomeListing> listings, std:
 }
 
 template <class W>
-qovi_core::RenderResult render_home_card(const HomeListing& listing, std::uint64_t two_night_total,
+qovi_core::RenderResult render_home_card(const HomeListing& listing, std::uint64_t two_nights_price,
                                          qovi_core::web::WebContext<W>& cx) {
   namespace d = home_card_detail;
   using qovi_core::render::write_text;
@@ -47,7 +49,7 @@ qovi_core::RenderResult render_home_card(const HomeListing& listing, std::uint64
   w.extend_static(d::kAfterTitle);
   write_text(cx, listing.property_type);
   w.extend_static(d::kAfterType);
-  w.write_u64(two_night_total);
+  w.write_u64(two_nights_price);
   w.extend_static(d::kAfterPrice);
   write_text(cx, listing.rating);
   w.extend_static(d::kClose);
