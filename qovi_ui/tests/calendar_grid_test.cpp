@@ -128,6 +128,15 @@ TEST(CalendarGrid, CellCountsAndNeighbourDates) {
   cells = grid_cells(render_html(c));
   EXPECT_EQ(cells[0], outside_cell("2025-12-29", 29));
   EXPECT_EQ(cells[2], outside_cell("2025-12-31", 31));
+
+  c.year = 2020;  // March 2020 from Monday: leading days end on the leap day, 42 cells
+  c.month = 3;
+  cells = grid_cells(render_html(c));
+  ASSERT_EQ(cells.size(), 42u);
+  EXPECT_EQ(cells[0], outside_cell("2020-02-24", 24));
+  EXPECT_EQ(cells[5], outside_cell("2020-02-29", 29));
+  EXPECT_EQ(cells[6], day_cell("2020-03-01", 1));
+  EXPECT_EQ(cells[41], outside_cell("2020-04-05", 5));
 }
 
 TEST(CalendarGrid, SelectedAndToday) {

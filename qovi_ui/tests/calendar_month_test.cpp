@@ -44,6 +44,7 @@ const MonthCase kMonthCases[] = {
     // March 2026 in both week starts.
     {"Mar 2026 Monday start: 42 cells", 2026, 3, Mon, 3, 31, 6, 2, 2026, 28, 4, 2026, 5, 42},
     {"Mar 2026 Sunday start: 35 cells", 2026, 3, Sun, 3, 31, 0, 2, 2026, 28, 4, 2026, 4, 35},
+    {"Mar 2020 Monday start: leap February leads a 42-cell grid", 2020, 3, Mon, 3, 31, 6, 2, 2020, 29, 4, 2020, 5, 42},
     // Exactly 35 filled cells: no trailing cell.
     {"Jan 2021 Monday start fills 35", 2021, 1, Mon, 1, 31, 4, 12, 2020, 31, 2, 2021, 0, 35},
     {"Apr 2022 Sunday start fills 35", 2022, 4, Sun, 4, 30, 5, 3, 2022, 31, 5, 2022, 0, 35},
@@ -100,6 +101,20 @@ TEST(CalendarMonth, WeekdaysAndLengthsAgreeWithStdChrono) {
       const unsigned expected_days = static_cast<unsigned>((ym / last).day());
       if (first_weekday(yr, m8) != expected_weekday || days_in_month(yr, m8) != expected_days) {
         FAIL() << "year " << y << " month " << mo;
+      }
+    }
+  }
+}
+
+// Beyond the standard library's years: the Gregorian calendar repeats every 400 years,
+// so each month up to 65535 must match the same month 400 years earlier.
+TEST(CalendarMonth, WeekdaysAndLengthsRepeatEveryFourHundredYearsUpTo65535) {
+  for (std::uint32_t y = 32768; y <= UINT16_MAX; ++y) {
+    for (std::uint8_t mo = 1; mo <= 12; ++mo) {
+      const auto yr = static_cast<std::uint16_t>(y);
+      const auto earlier = static_cast<std::uint16_t>(y - 400);
+      if (first_weekday(yr, mo) != first_weekday(earlier, mo) || days_in_month(yr, mo) != days_in_month(earlier, mo)) {
+        FAIL() << "year " << y << " month " << int(mo);
       }
     }
   }

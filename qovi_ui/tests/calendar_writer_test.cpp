@@ -2,6 +2,8 @@
 // the same bytes, also when a block ends in the middle of the calendar.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "qovi_core/src/shared/write_buf.hpp"
@@ -11,6 +13,23 @@
 using namespace calendar_test;
 using qovi_core::shared::ChainedBumpWriter;
 using qovi_core::web::WebContext;
+
+// Counts every operator new of this program while `g_count_news` is set, so a test can
+// show that a render itself takes nothing from the heap (the writers use malloc).
+namespace {
+bool g_count_news = false;
+std::size_t g_news = 0;
+}  // namespace
+
+// Kept out of line: inlined into callers, GCC takes the malloc/free pair for a
+// new/free mismatch.
+[[gnu::noinline]] void* operator new(std::size_t n) {
+  if (g_count_news) ++g_news;
+  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -72,6 +91,28 @@ TEST(CalendarWriters, RenderAllocatesNothingBeyondTheWriter) {
   for (const Calendar& cal : sample_calendars()) EXPECT_TRUE(cal.render(cx).ok());
   EXPECT_EQ(CountingBytes::allocations, 0u);
   EXPECT_GT(w.size(), 30000u);
+}
+
+TEST(CalendarWriters, RenderTakesNothingFromTheHeap) {
+  std::vector<Calendar> cals = sample_calendars();
+  Calendar edge = cals[1];  // five-digit years and a year select cut at 65535
+  edge.year = 65535;
+  edge.month = 12;
+  cals.push_back(edge);
+  qovi_core::shared::ByteBuf buf;
+  WebContext<qovi_core::shared::ByteBuf> buf_cx(buf);
+  qovi_core::shared::PageWriter page;
+  WebContext<qovi_core::shared::PageWriter> page_cx(page);
+
+  g_news = 0;
+  g_count_news = true;
+  for (const Calendar& cal : cals) {
+    (void)cal.render(buf_cx);
+    (void)cal.render(page_cx);
+  }
+  g_count_news = false;
+  EXPECT_EQ(g_news, 0u);
+  EXPECT_EQ(buf.view(), page.to_vec().view());
 }
 
 }  // namespace
