@@ -155,6 +155,21 @@ TEST(Island, PresetJsonKeepsClosingTagGuard) {
   EXPECT_EQ(props_of(html), "{\"t\":\"<\\/script><x>&<\\/SCRIPT>\"}");
 }
 
+TEST(Island, PresetJsonOtherBytesUnchanged) {
+  // Only closing tags are touched: NUL, U+00A0, comment openers and entities stay as given.
+  static constexpr char kJson[] = "{\"t\":\"a\u00a0b <!-- &amp; \0 </div>\"}";
+  const std::string json(kJson, sizeof kJson - 1);
+  EXPECT_EQ(props_of(render(Island("A").id("a").props_json(json))), json);
+  EXPECT_EQ(props_of(render(Island("A").id("a").props_json(""))), "");
+}
+
+TEST(Island, StrategyIsNotPartOfTheMarkup) {
+  const std::string plain = render(Island("A").id("a").prop("p", 1));
+  for (auto s : {qovi_react::IslandStrategy::idle(), qovi_react::IslandStrategy::visible(),
+                 qovi_react::IslandStrategy::interaction("mouseover")})
+    EXPECT_EQ(render(Island("A").id("a").prop("p", 1).strategy(s)), plain);
+}
+
 TEST(Island, IdentifierNameAndStyleAreAttributeEscaped) {
   const std::string html = render(Island("N\"a<m>e").id("i'd&"));
   EXPECT_EQ(html,

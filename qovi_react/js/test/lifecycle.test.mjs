@@ -125,3 +125,32 @@ test("the import map before the module is valid JSON naming the four React speci
   ]);
   assert.equal(map.nextElementSibling.getAttribute("type"), "module");
 });
+
+test("an empty registry warns once for every placeholder and mounts nothing", async () => {
+  const spec = { registrations: [], islands: [{ name: "A", id: "a" }, { name: "B", id: "b" }] };
+  const page = await bootPage(spec, { components: { "/widget.js": Widget } });
+  assert.deepEqual(
+    page.logs.filter((l) => l.level === "warn").map((l) => l.args),
+    [
+      ["No React module registered for island", "A"],
+      ["No React module registered for island", "B"],
+    ],
+  );
+  assert.deepEqual(page.events, []);
+  assert.deepEqual(page.imports, []);
+});
+
+test("a later registration of the same name wins", async () => {
+  const spec = {
+    registrations: [
+      { name: "Widget", module_path: "/old.js" },
+      { name: "Widget", module_path: "/new.js" },
+    ],
+    islands: [{ name: "Widget", id: "w" }],
+  };
+  const page = await bootPage(spec, {
+    components: { "/old.js": () => "<p>old</p>", "/new.js": () => "<p>new</p>" },
+  });
+  assert.deepEqual(page.imports, ["/new.js"]);
+  assert.equal(page.island("w").innerHTML, "<p>new</p>");
+});

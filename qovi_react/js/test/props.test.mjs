@@ -75,3 +75,24 @@ test("a named export is used when registered, the default export otherwise", asy
   assert.equal(page.island("n").innerHTML, "<p>card</p>");
   assert.equal(page.island("d").innerHTML, "<p>default</p>");
 });
+
+test("a registered export the module lacks falls back to its default export", async () => {
+  const spec = {
+    registrations: [{ name: "Named", module_path: "/named.js", export_name: "Missing" }],
+    islands: [{ name: "Named", id: "n" }],
+  };
+  const page = await bootPage(spec, { components: { "/named.js": { default: () => "<p>default</p>" } } });
+  assert.equal(page.island("n").innerHTML, "<p>default</p>");
+  assert.deepEqual(page.messages("warn"), []);
+});
+
+test("a props script that is missing gives an empty props object", async () => {
+  const { seen, component } = capturing();
+  const page = await bootPage(oneIsland({ island: { props: { a: 1 } } }), {
+    components: { "/widget.js": component },
+    before: (win) => win.document.getElementById("w__props").remove(),
+  });
+  assert.deepEqual(seen, [{}]);
+  assert.deepEqual(page.messages("error"), []);
+  assert.equal(page.island("w").getAttribute("data-hydrated"), "true");
+});

@@ -130,3 +130,29 @@ test("a module that fails to load or has no matching export counts as a failed a
   ]);
   assert.ok(page.messages("warn").includes("React island module has no matching export"));
 });
+
+test("a retry count that is not a number means one attempt and no retry", async () => {
+  const { page, fail } = await bootFailing(
+    { fallback: "<b>x</b>", retry_count: 5, retry_delay: 10 },
+    { before: (win) => win.document.getElementById("f").setAttribute("data-error-retry-count", "many") },
+  );
+  assert.deepEqual(fail.attempts, [0]);
+  assert.equal(page.island("f").getAttribute("data-hydration-failed"), "true");
+  assert.deepEqual(page.clock.pending, []);
+});
+
+test("report set without a page hook: failures still end in the fallback", async () => {
+  const { page, fail } = await bootFailing({ fallback: "<b>x</b>", retry_count: 2, retry_delay: 10, report: true });
+  await page.clock.advance(100);
+  assert.deepEqual(fail.attempts, [0, 10]);
+  assert.equal(page.island("f").innerHTML, "<b>x</b>");
+});
+
+test("a failed island is scheduled again by a later hydrateIslands", async () => {
+  const { page, fail } = await bootFailing({ fallback: "<b>x</b>", retry_count: 1 });
+  assert.equal(page.island("f").getAttribute("data-hydration-failed"), "true");
+  page.window.__qovi.hydrateIslands();
+  await page.clock.advance(0);
+  assert.deepEqual(fail.attempts, [0, 0]);
+  assert.equal(page.messages("error").filter((m) => m.startsWith("All retry attempts exhausted")).length, 2);
+});
