@@ -130,6 +130,15 @@ TEST(ImportMap, EntriesSortedBySpecifier) {
   EXPECT_EQ(empty.view(), "<script type=\"importmap\">{\"imports\":{}}</script>");
 }
 
+TEST(ImportMap, EntriesSortedByUnsignedBytes) {
+  // Byte order: a non-ASCII lead byte (0xC3) sorts after every ASCII letter.
+  ByteBuf buf;
+  WebContext<ByteBuf> cx(buf);
+  const std::vector<std::pair<std::string, std::string>> entries = {{"\u00e9t\u00e9", "/e.js"}, {"z", "/z.js"}};
+  ASSERT_TRUE(qovi_react::render_import_map_entries(cx, entries).ok());
+  EXPECT_EQ(buf.view(), "<script type=\"importmap\">{\"imports\":{\"z\":\"/z.js\",\"\u00e9t\u00e9\":\"/e.js\"}}</script>");
+}
+
 TEST(Bootstrap, ImportMapThenModuleWhenAsked) {
   ReactBootstrapConfig c = listing_config();
   ByteBuf with;
