@@ -94,6 +94,7 @@ struct ValueKind<std::vector<E>> {
       const Reader::Step step = r.next_element(first);
       if (step == Reader::Step::Fail) return false;
       if (step == Reader::Step::End) break;
+      if (i == 0) out.reserve(4);  // lists are usually short but rarely single
       if (!ValueKind<E>::read(r, out.emplace_back())) {
         r.push_index(i);
         return false;
@@ -167,12 +168,25 @@ struct KeyIndex {
     first_of_len[kMaxKey + 1] = static_cast<std::uint8_t>(at);
   }
 
+  // Keys are short: compare them in place, eight bytes at a time, without a library call.
+  static bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
+    for (; n >= 8; n -= 8, a += 8, b += 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a, 8);
+      std::memcpy(&y, b, 8);
+      if (x != y) return false;
+    }
+    for (; n > 0; --n)
+      if (*a++ != *b++) return false;
+    return true;
+  }
+
   // Position of the field whose key is `key`, or -1.
   int find(std::string_view key) const noexcept {
     if (key.size() > kMaxKey) return -1;
     for (std::size_t j = first_of_len[key.size()]; j < first_of_len[key.size() + 1]; ++j) {
       const std::size_t i = by_length[j];
-      if (std::memcmp(keys[i].data(), key.data(), key.size()) == 0) return static_cast<int>(i);
+      if (same_bytes(keys[i].data(), key.data(), key.size())) return static_cast<int>(i);
     }
     return -1;
   }
@@ -199,7 +213,7 @@ struct RecordTables {
   static void apply_default(T& obj) {
     constexpr const auto& f = std::get<I>(schema.fields);
     using M = typename std::remove_cvref_t<decltype(f)>::Value;
-    if constexpr (f.make_default != nullptr) {
+    if constexpr (f.custom_default) {
       obj.*(f.member) = f.make_default();
     } else {
       obj.*(f.member) = M{};
@@ -349,6 +363,9 @@ class [[nodiscard]] ReadResult {
   const Error& error() const& { return std::get<1>(v_); }
   Error&& error() && { return std::get<1>(std::move(v_)); }
 
+  // Replaces whatever was read so far by the error: nothing partial remains.
+  void fail(Error error) { v_.template emplace<1>(std::move(error)); }
+
  private:
   std::variant<T, Error> v_;
 };
@@ -358,19 +375,22 @@ class [[nodiscard]] ReadResult {
 template <class T>
 ReadResult<T> read_value(std::string_view text, std::size_t& pos) {
   Reader r(text, pos);
-  T value{};
-  if (!ValueKind<T>::read(r, value)) return r.take_error();
-  pos = r.offset();
-  return value;
+  ReadResult<T> result{T{}};  // read in place
+  if (ValueKind<T>::read(r, result.value())) {
+    pos = r.offset();
+  } else {
+    result.fail(r.take_error());
+  }
+  return result;
 }
 
 // Reads a whole document: one value with nothing but whitespace around it.
 template <class T>
 ReadResult<T> from_json(std::string_view text) {
   Reader r(text);
-  T value{};
-  if (!ValueKind<T>::read(r, value) || !r.finish()) return r.take_error();
-  return value;
+  ReadResult<T> result{T{}};  // read in place
+  if (!ValueKind<T>::read(r, result.value()) || !r.finish()) result.fail(r.take_error());
+  return result;
 }
 
 }  // namespace qovi_demo::json_types

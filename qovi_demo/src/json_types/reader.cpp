@@ -7,6 +7,10 @@
 #include <limits>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "qovi_demo/src/json_types/describe.hpp"
 
 namespace qovi_demo::json_types {
@@ -60,6 +64,20 @@ SyntaxCode key_fault(int c) noexcept {
 // First byte in [p, end) that ends a plain run of string content: a quote, a backslash,
 // a control character or a byte of a multi-byte UTF-8 sequence.
 const char* find_string_special(const char* p, const char* end) noexcept {
+#if defined(__SSE2__)
+  // As signed bytes, controls and bytes of multi-byte sequences are exactly those below 0x20.
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i space = _mm_set1_epi8(0x20);
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hit =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)), _mm_cmplt_epi8(v, space));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+    if (mask != 0) return p + std::countr_zero(mask);
+    p += 16;
+  }
+#else
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t ones = 0x0101010101010101ull;
     constexpr std::uint64_t highs = 0x8080808080808080ull;
@@ -76,6 +94,7 @@ const char* find_string_special(const char* p, const char* end) noexcept {
       p += 8;
     }
   }
+#endif
   while (p != end) {
     unsigned char c = static_cast<unsigned char>(*p);
     if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) return p;
@@ -289,6 +308,31 @@ bool Reader::finish() {
 Error Reader::take_error() {
   std::reverse(err_.path.begin(), err_.path.end());
   return std::move(err_);
+}
+
+// ---- whitespace ------------------------------------------------------------------------
+
+int Reader::skip_ws() noexcept {
+#if defined(__SSE2__)
+  // Indentation comes in runs: look at 16 bytes at a time for the first that is not blank.
+  while (end_ - p_ >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+    const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                                       _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
+    const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xffffu;
+    if (other != 0) {
+      p_ += std::countr_zero(other);
+      return static_cast<unsigned char>(*p_);
+    }
+    p_ += 16;
+  }
+#endif
+  while (p_ != end_) {
+    const unsigned char c = static_cast<unsigned char>(*p_);
+    if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return c;
+    ++p_;
+  }
+  return -1;
 }
 
 // ---- strings --------------------------------------------------------------------------

@@ -67,12 +67,8 @@ class Reader {
 
   // Skips whitespace; returns the next byte, or -1 at the end of the text.
   int peek_after_ws() noexcept {
-    while (p_ != end_) {
-      unsigned char c = static_cast<unsigned char>(*p_);
-      if (c > ' ' || (c != ' ' && c != '\n' && c != '\t' && c != '\r')) return c;
-      ++p_;
-    }
-    return -1;
+    if (p_ != end_ && static_cast<unsigned char>(*p_) > ' ') return static_cast<unsigned char>(*p_);
+    return skip_ws();
   }
 
   // Skips whitespace and stores the first byte of the value that is due in `c`;
@@ -130,6 +126,7 @@ class Reader {
   Error take_error();
 
  private:
+  int skip_ws() noexcept;
   bool scan_string(std::string_view& out);
   bool skip_string();
   bool parse_escape();
