@@ -84,6 +84,24 @@ TEST(Bootstrap, OtherMountFunctionAndBareFooter) {
   EXPECT_FALSE(contains(text, "\nhydrateIslands();"));
 }
 
+TEST(Bootstrap, MarkersReplacedInOrderOverThePreviousResult) {
+  // A marker inside an inserted text is filled by a later replacement, never by an
+  // earlier one, and a replacement never runs over its own inserted text.
+  ReactBootstrapConfig c;
+  c.react_specifier = "/*__QOVI_IMPORTS__*/";
+  c.selector = "/*__QOVI_MOUNT__*/";
+  const std::vector<IslandRegistration> regs = {
+      {IslandStrategy::immediate(), "/*__QOVI_SELECTOR__*/", "/*__QOVI_REGISTRY__*/", std::nullopt}};
+  const std::string text = react_bootstrap(regs, c).text;
+  EXPECT_TRUE(text.starts_with("import React from \"/*__QOVI_IMPORTS__*/\";\n"));
+  EXPECT_TRUE(contains(text,
+                       "  [\"\"const root = createRoot(el); root.render(element); roots.set(el.id, root);\"\", "
+                       "{ modulePath: \"/*__QOVI_REGISTRY__*/\","));
+  EXPECT_TRUE(contains(text,
+                       "const DEFAULT_SELECTOR = \"const root = createRoot(el); root.render(element); "
+                       "roots.set(el.id, root);\";"));
+}
+
 TEST(Bootstrap, RendersAsModuleScript) {
   ByteBuf buf;
   WebContext<ByteBuf> cx(buf);
