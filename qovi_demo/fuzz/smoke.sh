@@ -12,9 +12,14 @@ done
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 
-cmake -S "$root/qovi_demo/fuzz" -B "$build" "${generator[@]}" \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOVI_ROOT="$root" >/dev/null
-cmake --build "$build" >/dev/null
+mkdir -p "$build"
+build_log="$build/build.log"
+if ! { cmake -S "$root/qovi_demo/fuzz" -B "$build" "${generator[@]}" \
+         -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOVI_ROOT="$root" &&
+       cmake --build "$build"; } >"$build_log" 2>&1; then
+  tail -n 60 "$build_log" >&2
+  exit 1
+fi
 
 # libFuzzer adds what it finds to its first corpus folder: give it a scratch copy.
 work="$build/corpus-run"

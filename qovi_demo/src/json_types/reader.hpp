@@ -53,8 +53,8 @@ struct Number {
 
 class Reader {
  public:
-  // Arrays and objects may nest this deep, counting the one being opened, minus one:
-  // 127 levels are read, the 128th fails.
+  // Nesting limit: 127 levels of arrays and objects are read, opening the 128th fails
+  // (also inside skipped values), so deep input cannot exhaust the stack.
   static constexpr int kDepthLimit = 128;
 
   // What a container step found.
@@ -103,6 +103,7 @@ class Reader {
   void consume_if_next(char close_char) noexcept {
     if (peek_after_ws() == static_cast<unsigned char>(close_char)) ++p_;
   }
+  // Consumes the closing bracket that the last step found.
   void consume_close() noexcept { ++p_; }
 
   // Failures. Each records the error and returns false.
