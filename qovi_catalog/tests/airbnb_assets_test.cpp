@@ -15,7 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using qovi_catalog::pages::showcase::airbnb::versioned_asset_path;
+using qovi_catalog::pages::showcase::airbnb::shared::versioned_asset_path;
 
 // A throwaway workspace: <root>/qovi_catalog/public/assets and <root>/qovi_ui/runtime.
 class AssetTree : public ::testing::Test {
@@ -67,6 +67,14 @@ TEST_F(AssetTree, ANewModificationTimeGivesANewVersion) {
   touch(file, 1700000001, 250'000'000);
   EXPECT_EQ(versioned_asset_path("/assets/BookingCardIsland.js", catalog_),
             "/assets/BookingCardIsland.js?v=1700000001250");
+}
+
+TEST_F(AssetTree, CatalogDirectoryWithATrailingSlashFindsTheSameFiles) {
+  touch(catalog_ / "public" / "assets" / "a.js", 1700000000, 0);
+  touch(root_ / "qovi_ui" / "runtime" / "qovi.css", 1700000002, 0);
+  const fs::path slashed = catalog_.string() + "/";
+  EXPECT_EQ(versioned_asset_path("/assets/a.js", slashed), "/assets/a.js?v=1700000000000");
+  EXPECT_EQ(versioned_asset_path("/qovi.css", slashed), "/qovi.css?v=1700000002000");
 }
 
 TEST_F(AssetTree, UnknownOrMissingPathsComeBackUnchanged) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace qovi_catalog::pages::showcase::airbnb {
+namespace qovi_catalog::pages::showcase::airbnb::shared {
 
 namespace {
 
@@ -18,8 +18,10 @@ std::filesystem::path built_catalog_dir() {
 // The file behind an asset URL path, or an empty path when the URL is not a known asset.
 std::filesystem::path source_file(std::string_view path, const std::filesystem::path& catalog_dir) {
   if (path == "/qovi.js" || path == "/qovi.css") {
-    const std::filesystem::path root = catalog_dir.parent_path();
-    if (root.empty() || catalog_dir.relative_path().empty()) return {};  // no workspace root
+    // "/ws/qovi_catalog/" names the same directory as "/ws/qovi_catalog": its parent is "/ws".
+    const std::filesystem::path dir = catalog_dir.has_filename() ? catalog_dir : catalog_dir.parent_path();
+    const std::filesystem::path root = dir.parent_path();
+    if (root.empty() || dir.relative_path().empty()) return {};  // no workspace root
     return root / "qovi_ui" / "runtime" / std::string(path.substr(1));
   }
   constexpr std::string_view kAssets = "/assets/";
@@ -66,4 +68,4 @@ std::string versioned_asset_path(std::string_view path) {
   return versioned_asset_path(path, built_catalog_dir());
 }
 
-}  // namespace qovi_catalog::pages::showcase::airbnb
+}  // namespace qovi_catalog::pages::showcase::airbnb::shared

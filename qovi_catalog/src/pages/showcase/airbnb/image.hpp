@@ -13,6 +13,8 @@
 
 namespace qovi_catalog::pages::showcase::airbnb {
 
+namespace image {
+
 enum class AirLoading : std::uint8_t { Eager, Lazy };
 
 enum class AirFetchPriority : std::uint8_t { High, Auto, Low };
@@ -72,5 +74,13 @@ struct AirImage {
     return {};
   }
 };
+
+}  // namespace image
+
+// The image is also reachable from the pages beside it without qualification.
+using image::AIR_IMAGE_PLACEHOLDER;
+using image::AirFetchPriority;
+using image::AirImage;
+using image::AirLoading;
 
 }  // namespace qovi_catalog::pages::showcase::airbnb

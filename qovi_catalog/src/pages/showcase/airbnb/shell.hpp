@@ -99,6 +99,8 @@ inline constexpr std::string_view kAirGlobeIconSvg = R"html(<svg xmlns="http://w
 // The disclaimer band and the site footer, one chunk.
 inline constexpr std::string_view kAirFooterBand = R"html(<div class="border-t border-b border-[#e2c56b] bg-[#fef9eb]"><div class="air-shell"><p class="py-3 text-xs text-[#7a6520] leading-relaxed text-center"><strong>Disclaimer:</strong> This is an unofficial technology demo built with <a href="/" class="underline font-medium">Qovi UI</a> to showcase server-rendered UI components. It is <strong>not affiliated with, endorsed by, or connected to Airbnb, Inc.</strong> in any way. All Airbnb trademarks, logos, and design elements belong to their respective owners and are used here solely for illustrative purposes.</p></div></div><footer class="border-t border-[var(--air-line)] bg-[var(--air-soft)]"><div class="air-shell"><div class="grid grid-cols-1 gap-8 py-12 text-sm md:grid-cols-3"><div><p class="mb-3 font-semibold">Support</p><ul class="space-y-2 text-[var(--air-muted)]"><li><a href="#support" class="hover:underline">Help Center</a></li><li><a href="#support" class="hover:underline">AirCover</a></li><li><a href="#support" class="hover:underline">Cancellation options</a></li></ul></div><div><p class="mb-3 font-semibold">Hosting</p><ul class="space-y-2 text-[var(--air-muted)]"><li><a href="#hosting" class="hover:underline">Airbnb your home</a></li><li><a href="#hosting" class="hover:underline">Hosting resources</a></li><li><a href="#hosting" class="hover:underline">Community forum</a></li></ul></div><div><p class="mb-3 font-semibold">Airbnb</p><ul class="space-y-2 text-[var(--air-muted)]"><li><a href="#about" class="hover:underline">Newsroom</a></li><li><a href="#about" class="hover:underline">Careers</a></li><li><a href="#about" class="hover:underline">Investors</a></li></ul></div></div><div class="flex flex-col gap-4 border-t border-[var(--air-line)] py-6 text-sm text-[var(--air-muted)] md:flex-row md:items-center md:justify-between"><p>© 2026 Qovi UI. Showcase demo, not affiliated with Airbnb. Airbnb and its logos are trademarks of Airbnb, Inc.</p><p>Built with <a href="/" class="underline">Qovi UI</a> (showcase demo)</p></div></div></footer>)html";
 
+namespace shared {
+
 // Writes the doctype, the head and the opening body tag. The three paths are written as
 // given (attribute-escaped); the title pieces follow one another, escaped by `escape`.
 // The body stays open: the page writes its content and finally "</body></html>".
@@ -150,5 +152,12 @@ qovi_core::RenderResult render_footer(W& w) {
   w.extend_static(kAirFooterBand);
   return {};
 }
+
+}  // namespace shared
+
+// The frame is also reachable from the pages beside it without qualification.
+using shared::render_document_start_with_assets;
+using shared::render_footer;
+using shared::render_header;
 
 }  // namespace qovi_catalog::pages::showcase::airbnb
