@@ -4,14 +4,15 @@
 #include <string_view>
 
 #include "qovi_catalog/src/pages/showcase/airbnb/image.hpp"
+#include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 
 namespace {
 
 namespace airbnb = qovi_catalog::pages::showcase::airbnb;
-using airbnb::AirFetchPriority;
-using airbnb::AirImage;
-using airbnb::AirLoading;
+using airbnb::image::AirFetchPriority;
+using airbnb::image::AirImage;
+using airbnb::image::AirLoading;
 using qovi_core::shared::ByteBuf;
 using qovi_core::shared::ChainedBumpWriter;
 using qovi_core::web::EscapeContext;
@@ -26,10 +27,10 @@ std::string render(const AirImage& image, EscapeContext escape = EscapeContext::
   return w.to_vec().str();
 }
 
-const std::string kPlaceholderAttr = " data-fallback-src=\"" + std::string(airbnb::AIR_IMAGE_PLACEHOLDER) + "\">";
+const std::string kPlaceholderAttr = " data-fallback-src=\"" + std::string(airbnb::image::AIR_IMAGE_PLACEHOLDER) + "\">";
 
 TEST(AirImagePlaceholder, IsAnSvgDataUriSafeInADoubleQuotedAttribute) {
-  std::string_view uri = airbnb::AIR_IMAGE_PLACEHOLDER;
+  std::string_view uri = airbnb::image::AIR_IMAGE_PLACEHOLDER;
   EXPECT_EQ(uri.size(), 879u);
   EXPECT_TRUE(uri.starts_with("data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg'"));
   EXPECT_TRUE(uri.ends_with("%3C/svg%3E"));
@@ -112,6 +113,19 @@ TEST(AirImage, GivenFallbackReplacesThePlaceholderUnchanged) {
   std::string out = render(image);
   EXPECT_TRUE(out.ends_with(" data-fallback-src=\"/images/fallback.png?a=1&b=2\">"));
   EXPECT_EQ(out.find("data:image/svg+xml"), std::string::npos);
+}
+
+// The image is a render value for both page writers, so it can stand as a child.
+static_assert(qovi_core::render::WebRender<const AirImage&, ChainedBumpWriter<262144>>);
+static_assert(qovi_core::render::WebRender<const AirImage&, ByteBuf>);
+
+TEST(AirImage, RendersAsAChildOfAnyContext) {
+  const AirImage image{.src = "/a.jpg", .alt = "A & B"};
+  ChainedBumpWriter<262144> w;
+  WebContext<ChainedBumpWriter<262144>> cx(w);
+  cx.escape = EscapeContext::Style;
+  ASSERT_TRUE(qovi_core::render::render_child(cx, image).ok());
+  EXPECT_EQ(w.to_vec().str(), render(image));
 }
 
 TEST(AirImage, BothWritersGiveIdenticalBytes) {

@@ -12,6 +12,7 @@
 namespace {
 
 namespace airbnb = qovi_catalog::pages::showcase::airbnb;
+namespace shared = qovi_catalog::pages::showcase::airbnb::shared;
 namespace cdn = qovi_core::shared::cdn;
 using qovi_core::shared::ByteBuf;
 using qovi_core::shared::ChainedBumpWriter;
@@ -27,7 +28,7 @@ std::string take(W& w) {
 std::string home_start(std::initializer_list<std::string_view> title,
                        EscapeContext escape = EscapeContext::Text) {
   ByteBuf out;
-  EXPECT_TRUE(airbnb::render_document_start_with_assets(out, "/qovi.css", "/qovi.js",
+  EXPECT_TRUE(shared::render_document_start_with_assets(out, "/qovi.css", "/qovi.js",
                                                         "/assets/airbnb-showcase.js", title, escape)
                   .ok());
   return out.str();
@@ -108,7 +109,7 @@ TEST(AirbnbDocumentStart, TitlePiecesFollowEachOtherEscapedByContext) {
   };
   for (const Case& c : cases) {
     ByteBuf out;
-    ASSERT_TRUE(airbnb::render_document_start_with_assets(
+    ASSERT_TRUE(shared::render_document_start_with_assets(
                     out, "/qovi.css", "/qovi.js", "/assets/airbnb-showcase.js",
                     std::span<const std::string_view>(c.pieces), c.escape)
                     .ok());
@@ -123,7 +124,7 @@ TEST(AirbnbDocumentStart, TitlePiecesFollowEachOtherEscapedByContext) {
 
 TEST(AirbnbDocumentStart, PathsAreAttributeEscaped) {
   ByteBuf out;
-  ASSERT_TRUE(airbnb::render_document_start_with_assets(
+  ASSERT_TRUE(shared::render_document_start_with_assets(
                   out, "/qovi.css?a=1&b=2", "/x\"onload=\"alert(1)", "/p'><script>", {"t"},
                   EscapeContext::Text)
                   .ok());
@@ -350,6 +351,24 @@ TEST(AirbnbStylesheet, HoldsEveryRuleInOrder) {
   }
 }
 
+// Between two expected rules stands nothing but the closing brace of a media block: no
+// extra rule or declaration can override the ones above.
+TEST(AirbnbStylesheet, HoldsNothingBesideTheseRules) {
+  const std::string css = collapse_whitespace(airbnb::kAirStylesheet);
+  std::size_t pos = 0;
+  auto only_braces = [](std::string_view gap) {
+    return gap.find_first_not_of("} ") == std::string_view::npos;
+  };
+  for (std::string_view rule : kRulesInOrder) {
+    std::size_t at = css.find(rule, pos);
+    ASSERT_NE(at, std::string::npos) << "missing or out of order: " << rule;
+    EXPECT_TRUE(only_braces(std::string_view(css).substr(pos, at - pos)))
+        << "unexpected text before " << rule << ": " << css.substr(pos, at - pos);
+    pos = at + rule.size();
+  }
+  EXPECT_TRUE(only_braces(std::string_view(css).substr(pos))) << css.substr(pos);
+}
+
 TEST(AirbnbStylesheet, IsPlainCssThatCannotCloseItsElement) {
   std::string_view css = airbnb::kAirStylesheet;
   int depth = 0;
@@ -385,7 +404,7 @@ const std::string_view kHeaderRuns[] = {
 
 TEST(AirbnbHeader, WritesItsStaticRunsAndIcons) {
   ByteBuf out;
-  ASSERT_TRUE(airbnb::render_header(out).ok());
+  ASSERT_TRUE(shared::render_header(out).ok());
   std::string bar = out.str();
   std::size_t pos = 0;
   for (std::string_view run : kHeaderRuns) {
@@ -425,7 +444,7 @@ TEST(AirbnbSharedIcons, CarryTheirFixedAttributes) {
 
 TEST(AirbnbFooter, IsOneChunkOf2022BytesEndingTheFooter) {
   ByteBuf out;
-  ASSERT_TRUE(airbnb::render_footer(out).ok());
+  ASSERT_TRUE(shared::render_footer(out).ok());
   EXPECT_EQ(out.size(), 2022u);
   std::string band = out.str();
   EXPECT_TRUE(band.starts_with(R"html(<div class="border-t border-b border-[#e2c56b] bg-[#fef9eb]"><div class="air-shell"><p class="py-3 text-xs text-[#7a6520] leading-relaxed text-center"><strong>Disclaimer:</strong> This is an unofficial technology demo built with <a href="/" class="underline font-medium">Qovi UI</a> to showcase server-rendered UI components. It is <strong>not affiliated with, endorsed by, or connected to Airbnb, Inc.</strong> in any way. All Airbnb trademarks, logos, and design elements belong to their respective owners and are used here solely for illustrative purposes.</p></div></div>)html"));
@@ -460,12 +479,12 @@ TEST(AirbnbFooter, LinkColumnsInOrder) {
 // The same bytes from every writer, also when a chunk straddles block boundaries.
 template <class W>
 std::string render_frame(W& w, std::initializer_list<std::string_view> title) {
-  EXPECT_TRUE(airbnb::render_document_start_with_assets(w, "/qovi.css", "/qovi.js",
+  EXPECT_TRUE(shared::render_document_start_with_assets(w, "/qovi.css", "/qovi.js",
                                                         "/assets/airbnb-showcase.js", title,
                                                         EscapeContext::Text)
                   .ok());
-  EXPECT_TRUE(airbnb::render_header(w).ok());
-  EXPECT_TRUE(airbnb::render_footer(w).ok());
+  EXPECT_TRUE(shared::render_header(w).ok());
+  EXPECT_TRUE(shared::render_footer(w).ok());
   return take(w);
 }
 
