@@ -457,6 +457,195 @@ TEST(AirbnbHome, PageLongerThanABlockIsJoinedWhole) {
   EXPECT_EQ(std::move(chained).into_string().view(), vec.view());
 }
 
+// --- exact markup ---------------------------------------------------------------------
+// Whole pieces byte for byte, so that a slip in any fixed chunk (an attribute, a class, an
+// icon) shows up, not only in the values the other tests look for.
+
+TEST(AirbnbHome, HeaderMarkupIsExact) {
+  const std::string expected =
+      std::string(R"qv(<header class="air-topbar"><div class="air-shell pt-5 pb-6 md:pt-6 md:pb-7">)qv"
+          R"qv(<div class="grid grid-cols-[auto_1fr_auto] items-center gap-4 md:gap-8">)qv"
+          R"qv(<a href="/showcase/airbnb/qovi" class="flex items-center gap-2.5 text-[#FF385C]">)qv") +
+          std::string(air::kAirLogoMarkSvg) +
+          R"qv(<span class="text-[30px] font-semibold leading-none tracking-[-0.02em]">airbnb</span></a>)qv"
+          R"qv(<nav class="hidden md:flex items-center justify-center gap-8 lg:gap-10" role="tablist" aria-label="Search modes">)qv"
+          R"qv(<button class="home-mode-tab active" data-home-mode="homes" role="tab" aria-selected="true" type="button">)qv"
+          R"qv(<span class="home-mode-icon">)qv"
+          R"qv(<img data-air-image="" src="/images/airbnb/external/4aae4ed7-5939-4e76-b100-e69440ebeae4.png" alt="" class="home-mode-media" loading="eager" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
+          std::string(air::AIR_IMAGE_PLACEHOLDER) +
+          R"qv("></span><span>Homes</span></button>)qv"
+          R"qv(<button class="home-mode-tab" data-home-mode="experiences" role="tab" aria-selected="false" type="button">)qv"
+          R"qv(<span class="home-mode-icon relative">)qv"
+          R"qv(<img data-air-image="" src="/images/airbnb/external/search-icon-1.png" alt="" class="home-mode-media" loading="eager" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
+          std::string(air::AIR_IMAGE_PLACEHOLDER) +
+          R"qv("><span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)qv"
+          R"qv(<button class="home-mode-tab" data-home-mode="services" role="tab" aria-selected="false" type="button">)qv"
+          R"qv(<span class="home-mode-icon relative">)qv"
+          R"qv(<img data-air-image="" src="/images/airbnb/external/search-icon-2.png" alt="" class="home-mode-media" loading="eager" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
+          std::string(air::AIR_IMAGE_PLACEHOLDER) +
+          R"qv("><span class="home-mode-badge">NEW</span></span><span>Services</span></button></nav>)qv"
+          R"qv(<div class="flex items-center justify-end gap-2 md:gap-3">)qv"
+          R"qv(<a href="/showcase/airbnb/qovi" class="hidden rounded-full px-4 py-3 text-sm font-semibold hover:bg-[var(--air-soft)] lg:block">Become a host</a>)qv"
+          R"qv(<button class="hidden md:flex h-10 w-10 items-center justify-center rounded-full hover:bg-[var(--air-soft)]" aria-label="Language">)qv" +
+          std::string(air::kAirGlobeIconSvg) +
+          R"qv(</button>)qv"
+          R"qv(<button class="air-search-pill flex items-center gap-3 rounded-full border border-[var(--air-line)] bg-white pl-3 pr-2.5 py-1.5">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="17" height="17" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round">)qv"
+          R"qv(<line x1="4" y1="7" x2="20" y2="7"/><line x1="4" y1="12" x2="20" y2="12"/>)qv"
+          R"qv(<line x1="4" y1="17" x2="20" y2="17"/></svg>)qv"
+          R"qv(<div class="flex h-8 w-8 items-center justify-center rounded-full bg-[#6A6A6A] text-white">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="15" height="15" viewBox="0 0 24 24" fill="currentColor">)qv"
+          R"qv(<path d="M12 12c2.209 0 4-1.791 4-4S14.209 4 12 4s-4 1.791-4 4 1.791 4 4 4zm0 2c-2.673 0-8 1.327-8 3.963V20h16v-2.037C20 15.327 14.673 14 12 14z"/>)qv"
+          R"qv(</svg></div></button></div></div><div class="mt-5 md:hidden">)qv"
+          R"qv(<div class="flex items-center gap-4 overflow-x-auto pb-1">)qv"
+          R"qv(<button class="home-mode-tab active" data-home-mode="homes" type="button">)qv"
+          R"qv(<span class="home-mode-icon">)qv"
+          R"qv(<img data-air-image="" src="/images/airbnb/external/4aae4ed7-5939-4e76-b100-e69440ebeae4.png" alt="" class="home-mode-media" loading="eager" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
+          std::string(air::AIR_IMAGE_PLACEHOLDER) +
+          R"qv("></span><span>Homes</span></button>)qv"
+          R"qv(<button class="home-mode-tab" data-home-mode="experiences" type="button">)qv"
+          R"qv(<span class="home-mode-icon relative">)qv"
+          R"qv(<img data-air-image="" src="/images/airbnb/external/search-icon-1.png" alt="" class="home-mode-media" loading="eager" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
+          std::string(air::AIR_IMAGE_PLACEHOLDER) +
+          R"qv("><span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)qv"
+          R"qv(<button class="home-mode-tab" data-home-mode="services" type="button">)qv"
+          R"qv(<span class="home-mode-icon relative">)qv"
+          R"qv(<img data-air-image="" src="/images/airbnb/external/search-icon-2.png" alt="" class="home-mode-media" loading="eager" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
+          std::string(air::AIR_IMAGE_PLACEHOLDER) +
+          R"qv("><span class="home-mode-badge">NEW</span></span><span>Services</span></button></div></div>)qv"
+          R"qv(<div class="mt-6 flex justify-center"><div class="home-search-shell w-full max-w-[850px]">)qv"
+          R"qv(<div class="home-search-bar">)qv"
+          R"qv(<button class="home-search-segment active" data-search-field="where" data-default="Search destinations" type="button">)qv"
+          R"qv(<span class="home-search-label">Where</span>)qv"
+          R"qv(<span class="home-search-value">Search destinations</span></button>)qv"
+          R"qv(<span class="home-search-divider"></span>)qv"
+          R"qv(<button class="home-search-segment" data-search-field="when" data-default="Add dates" type="button">)qv"
+          R"qv(<span class="home-search-label">When</span><span class="home-search-value">Add dates</span></button>)qv"
+          R"qv(<span class="home-search-divider"></span>)qv"
+          R"qv(<button class="home-search-segment" data-search-field="who" data-default="Add guests" type="button">)qv"
+          R"qv(<span class="home-search-label">Who</span><span class="home-search-value">Add guests</span></button>)qv"
+          R"qv(<button class="home-search-submit" data-home-search-submit="" type="button" aria-label="Search">)qv"
+          R"qv(<svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg" style="display:block;fill:none;height:16px;width:16px;stroke:currentColor;stroke-width:4;overflow:visible" aria-hidden="true" role="presentation" focusable="false">)qv"
+          R"qv(<path d="m13 24c6.0751 0 11-4.9249 11-11 0-6.0751-4.9249-11-11-11-6.0751 0-11 4.9249-11 11 0 6.0751 4.9249 11 11 11zm8-3 10 10"/>)qv"
+          R"qv(</svg></button></div><div class="home-search-popover" id="home-search-popover">)qv"
+          R"qv(<div class="mb-3 flex items-center justify-between gap-3"><div>)qv"
+          R"qv(<p class="text-sm font-semibold text-[#222]" data-popover-title="">Where do you want to go?</p>)qv"
+          R"qv(<p class="text-sm text-[var(--air-muted)]" data-popover-subtitle="">Choose a preset to update the search bar.</p>)qv"
+          R"qv(</div>)qv"
+          R"qv(<button class="rounded-full px-3 py-1.5 text-sm font-medium hover:bg-[var(--air-soft)]" data-home-search-close="" type="button">Done</button>)qv"
+          R"qv(</div><div class="flex flex-wrap gap-2" data-popover-options=""></div></div></div></div></div>)qv"
+          R"qv(</header><main class="bg-white"><div class="home-mode-panel active" data-home-panel="homes">)qv"
+          R"qv(<div class="air-shell py-10 md:py-12">)qv";
+  EXPECT_EQ(render_with_context([](auto& cx) { return home::render_home_header(cx); }), expected);
+}
+
+TEST(AirbnbHome, HomesRailFrameAndCardMarkupAreExact) {
+  const std::string frame =
+      std::string(R"qv(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div>)qv"
+          R"qv(<div class="flex items-center gap-2">)qv"
+          R"qv(<h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">Featured hotels in Los Angeles</h2>)qv"
+          R"qv(<span class="hidden md:inline-flex h-7 w-7 items-center justify-center rounded-full bg-[var(--air-soft)] text-[#222]">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round">)qv"
+          R"qv(<line x1="5" y1="12" x2="19" y2="12"/><line x1="12" y1="5" x2="19" y2="12"/>)qv"
+          R"qv(<line x1="12" y1="19" x2="19" y2="12"/></svg></span></div>)qv"
+          R"qv(<p class="mt-1 text-[15px] text-[var(--air-muted)]">A collection of independent and handpicked hotels</p>)qv"
+          R"qv(</div><div class="hidden items-center gap-2 md:flex">)qv"
+          R"qv(<button class="home-rail-arrow" data-rail-prev="homes-rail-1" type="button" aria-label="Scroll left">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round">)qv"
+          R"qv(<polyline points="15 18 9 12 15 6"/></svg></button>)qv"
+          R"qv(<button class="home-rail-arrow" data-rail-next="homes-rail-1" type="button" aria-label="Scroll right">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round">)qv"
+          R"qv(<polyline points="9 18 15 12 9 6"/></svg></button></div></div>)qv"
+          R"qv(<div class="home-rail" id="homes-rail-1"></div></section>)qv");
+  HomeSection rail{home::HOMES_SECTIONS[1].title, home::HOMES_SECTIONS[1].subtitle, {}};
+  EXPECT_EQ(render_with_context([&](auto& cx) {
+              return home::render_homes_rail(rail, "homes-rail-1", std::span<const HomeListing>(home::HOME_LISTINGS),
+                                             cx);
+            }),
+            frame);
+  const std::string card =
+      std::string(R"qv(<a href="/showcase/airbnb/qovi/listing" class="home-rail-card group">)qv"
+          R"qv(<div class="air-card-image relative aspect-[1.03/1] bg-[var(--air-soft)]">)qv"
+          R"qv(<img data-air-image="" src="/images/airbnb/bedroom.jpg" alt="Malibu Beach House" class="h-full w-full object-cover" loading="lazy" decoding="async" fetchpriority="low" data-fallback-src=")qv") +
+          std::string(air::AIR_IMAGE_PLACEHOLDER) +
+          R"qv(">)qv"
+          R"qv(<span class="absolute left-3 top-3 rounded-full bg-white/95 px-3 py-1 text-xs font-semibold text-[#222] shadow-sm">Guest favorite</span>)qv"
+          R"qv(<button class="heart-btn absolute right-3 top-3" aria-label="Save to favorites">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 24 24" fill="none" stroke="white" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" style="filter:drop-shadow(0 1px 2px rgba(0,0,0,.4))">)qv"
+          R"qv(<path d="M20.84 4.61a5.5 5.5 0 0 0-7.78 0L12 5.67l-1.06-1.06a5.5 5.5 0 0 0-7.78 7.78l1.06 1.06L12 21.23l7.78-7.78 1.06-1.06a5.5 5.5 0 0 0 0-7.78z"/>)qv"
+          R"qv(</svg></button></div><div class="mt-3">)qv"
+          R"qv(<p class="truncate text-[17px] font-medium leading-5 text-[#222]">Malibu Beach House</p>)qv"
+          R"qv(<p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">Entire home</p>)qv"
+          R"qv(<p class="flex items-center gap-1 text-[15px] leading-5 text-[var(--air-muted)]">)qv"
+          R"qv(<span>$700 for 2 nights</span>)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12" viewBox="0 0 24 24" fill="#FF385C">)qv"
+          R"qv(<path d="M12 2l3.09 6.26L22 9.27l-5 4.87 1.18 6.88L12 17.77l-6.18 3.25L7 14.14 2 9.27l6.91-1.01L12 2z"/>)qv"
+          R"qv(</svg><span>4.92</span></p></div></a>)qv";
+  EXPECT_EQ(render_with_context([](auto& cx) { return home::render_home_card(home::HOME_LISTINGS[0], 700, cx); }),
+            card);
+}
+
+TEST(AirbnbHome, ExperienceAndServiceMarkupIsExact) {
+  const std::string frame =
+      std::string(R"qv(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div>)qv"
+          R"qv(<h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">Book experiences led by locals</h2>)qv"
+          R"qv(<p class="mt-1 text-[15px] text-[var(--air-muted)]">Design-minded activities around Los Angeles</p>)qv"
+          R"qv(</div><div class="hidden items-center gap-2 md:flex">)qv"
+          R"qv(<button class="home-rail-arrow" data-rail-prev="experiences-rail-0" type="button" aria-label="Scroll left">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round">)qv"
+          R"qv(<polyline points="15 18 9 12 15 6"></svg></button>)qv"
+          R"qv(<button class="home-rail-arrow" data-rail-next="experiences-rail-0" type="button" aria-label="Scroll right">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round">)qv"
+          R"qv(<polyline points="9 18 15 12 9 6"></svg></button></div></div>)qv"
+          R"qv(<div class="home-rail" id="experiences-rail-0"></div></section>)qv");
+  HomeSection rail{home::EXPERIENCES_SECTIONS[0].title, home::EXPERIENCES_SECTIONS[0].subtitle, {}};
+  EXPECT_EQ(render_with_context([&](auto& cx) {
+              return home::render_experience_rail(rail, "experiences-rail-0",
+                                                  std::span<const HomeListing>(home::HOME_LISTINGS), cx);
+            }),
+            frame);
+  const std::string experience =
+      std::string(R"qv(<a href="/showcase/airbnb/qovi/search" class="home-rail-card group">)qv"
+          R"qv(<div class="air-card-image relative aspect-[1.03/1] bg-[var(--air-soft)]">)qv"
+          R"qv(<img data-air-image="" src="/images/airbnb/deck-wine.jpg" alt="Santa Monica Studio" class="h-full w-full object-cover" loading="lazy" decoding="async" fetchpriority="low" data-fallback-src=")qv") +
+          std::string(air::AIR_IMAGE_PLACEHOLDER) +
+          R"qv(">)qv"
+          R"qv(<span class="absolute left-3 top-3 rounded-full bg-white/95 px-3 py-1 text-xs font-semibold text-[#222] shadow-sm">Most loved</span>)qv"
+          R"qv(<button class="heart-btn absolute right-3 top-3" aria-label="Save to favorites">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 24 24" fill="none" stroke="white" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" style="filter:drop-shadow(0 1px 2px rgba(0,0,0,.4))">)qv"
+          R"qv(<path d="M20.84 4.61a5.5 5.5 0 0 0-7.78 0L12 5.67l-1.06-1.06a5.5 5.5 0 0 0-7.78 7.78l1.06 1.06L12 21.23l7.78-7.78 1.06-1.06a5.5 5.5 0 0 0 0-7.78z"/>)qv"
+          R"qv(</svg></button></div><div class="mt-3">)qv"
+          R"qv(<p class="truncate text-[17px] font-medium leading-5 text-[#222]">Design walk inspired by Santa Monica, California</p>)qv"
+          R"qv(<p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">Hosted experience</p>)qv"
+          R"qv(<p class="flex items-center gap-1 text-[15px] leading-5 text-[var(--air-muted)]">)qv"
+          R"qv(<span>From $134 per guest</span>)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12" viewBox="0 0 24 24" fill="#FF385C">)qv"
+          R"qv(<path d="M12 2l3.09 6.26L22 9.27l-5 4.87 1.18 6.88L12 17.77l-6.18 3.25L7 14.14 2 9.27l6.91-1.01L12 2z"/>)qv"
+          R"qv(</svg><span>4.95</span></p></div></a>)qv";
+  EXPECT_EQ(render_with_context([](auto& cx) { return home::render_experience_card(home::HOME_LISTINGS[1], cx); }),
+            experience);
+  const std::string service =
+      std::string(R"qv(<a href="/showcase/airbnb/qovi/search" class="home-rail-card group">)qv"
+          R"qv(<div class="air-card-image relative aspect-[1.03/1] bg-[var(--air-soft)]">)qv"
+          R"qv(<img data-air-image="" src="/images/airbnb/exterior.jpg" alt="Pacific Palisades Villa" class="h-full w-full object-cover" loading="lazy" decoding="async" fetchpriority="low" data-fallback-src=")qv") +
+          std::string(air::AIR_IMAGE_PLACEHOLDER) +
+          R"qv(">)qv"
+          R"qv(<span class="absolute left-3 top-3 rounded-full bg-white/95 px-3 py-1 text-xs font-semibold text-[#222] shadow-sm">Top rated</span>)qv"
+          R"qv(<button class="heart-btn absolute right-3 top-3" aria-label="Save to favorites">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 24 24" fill="none" stroke="white" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" style="filter:drop-shadow(0 1px 2px rgba(0,0,0,.4))">)qv"
+          R"qv(<path d="M20.84 4.61a5.5 5.5 0 0 0-7.78 0L12 5.67l-1.06-1.06a5.5 5.5 0 0 0-7.78 7.78l1.06 1.06L12 21.23l7.78-7.78 1.06-1.06a5.5 5.5 0 0 0 0-7.78z"/>)qv"
+          R"qv(</svg></button></div><div class="mt-3">)qv"
+          R"qv(<p class="truncate text-[17px] font-medium leading-5 text-[#222]">Private service for Pacific Palisades Villa</p>)qv"
+          R"qv(<p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">Professional service</p>)qv"
+          R"qv(<p class="flex items-center gap-1 text-[15px] leading-5 text-[var(--air-muted)]">)qv"
+          R"qv(<span>From $325 per visit</span>)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12" viewBox="0 0 24 24" fill="#FF385C">)qv"
+          R"qv(<path d="M12 2l3.09 6.26L22 9.27l-5 4.87 1.18 6.88L12 17.77l-6.18 3.25L7 14.14 2 9.27l6.91-1.01L12 2z"/>)qv"
+          R"qv(</svg><span>5.0</span></p></div></a>)qv";
+  EXPECT_EQ(render_with_context([](auto& cx) { return home::render_service_card(home::HOME_LISTINGS[2], cx); }),
+            service);
+}
+
 // --- Markdown twin --------------------------------------------------------------------
 
 std::vector<std::string> lines_of(std::string_view text) {

@@ -317,6 +317,125 @@ TEST(AirbnbSearch, ManyResultsSpanSeveralBlocks) {
   EXPECT_NE(vec.view().find(">400 stays · "), std::string_view::npos);
 }
 
+// --- exact markup ---------------------------------------------------------------------
+// Whole pieces byte for byte, so that a slip in any fixed chunk (an attribute, a class, an
+// icon) shows up, not only in the values the other tests look for.
+
+std::string with_context(void (*f)(WebContext<ByteBuf>&)) {
+  ByteBuf out;
+  WebContext<ByteBuf> cx(out);
+  f(cx);
+  return out.str();
+}
+
+TEST(AirbnbSearch, SummaryMarkupIsExact) {
+  const std::string expected =
+      std::string(R"qv(<div class="air-shell pt-8 pb-5">)qv"
+          R"qv(<p class="mb-2 text-sm font-medium text-[var(--air-muted)]">Entire homes and unique stays</p>)qv"
+          R"qv(<h1 class="mb-1 text-[32px] font-semibold tracking-[-0.04em] text-[#222]">Malibu — Vacation Rentals</h1>)qv"
+          R"qv(<p class="mb-5 text-sm text-[var(--air-muted)]">6 stays · Feb 15–22 · 2 guests</p>)qv"
+          R"qv(<div class="flex flex-wrap gap-2">)qv"
+          R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Price</button>)qv"
+          R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Type of place</button>)qv"
+          R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Rooms and beds</button>)qv"
+          R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Amenities</button>)qv"
+          R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Book instantly</button>)qv"
+          R"qv(</div></div>)qv");
+  EXPECT_EQ(with_context([](WebContext<ByteBuf>& cx) {
+              ASSERT_TRUE(search::render_search_summary(search::builtin_search(), cx).ok());
+            }),
+            expected);
+}
+
+TEST(AirbnbSearch, ResultCardMarkupIsExact) {
+  const std::string even =
+      std::string(R"qv(<a href="/showcase/airbnb/qovi/listing" class="search-result-card group grid grid-cols-1 gap-5 rounded-[20px] py-6 transition-colors md:grid-cols-[315px_minmax(0,1fr)]" data-map-index="0">)qv"
+          R"qv(<div class="air-card-image relative md:h-[212px]">)qv"
+          R"qv(<img data-air-image="" src="/images/airbnb/bedroom.jpg" alt="Malibu Beach House" class="h-full w-full object-cover" loading="lazy" decoding="async" fetchpriority="low" data-fallback-src=")qv") +
+          std::string(air::AIR_IMAGE_PLACEHOLDER) +
+          R"qv(">)qv"
+          R"qv(<span class="absolute left-3 top-3 rounded-full bg-white/95 px-3 py-1 text-xs font-semibold text-[#222] shadow-sm">Guest favorite</span>)qv"
+          R"qv(<button class="heart-btn absolute right-3 top-3" aria-label="Save to favorites">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 24 24" fill="none" stroke="white" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" style="filter:drop-shadow(0 1px 2px rgba(0,0,0,.4))">)qv"
+          R"qv(<path d="M20.84 4.61a5.5 5.5 0 0 0-7.78 0L12 5.67l-1.06-1.06a5.5 5.5 0 0 0-7.78 7.78l1.06 1.06L12 21.23l7.78-7.78 1.06-1.06a5.5 5.5 0 0 0 0-7.78z"/>)qv"
+          R"qv(</svg></button></div><div class="flex min-w-0 flex-col justify-between"><div>)qv"
+          R"qv(<p class="text-sm text-[var(--air-muted)]">Entire home · 3 beds · 2 baths</p>)qv"
+          R"qv(<h3 class="mt-2 text-[22px] font-medium leading-7 tracking-[-0.02em] text-[#222]">Malibu Beach House</h3>)qv"
+          R"qv(<div class="my-4 h-px w-10 bg-[var(--air-line)]"></div>)qv"
+          R"qv(<p class="text-[15px] leading-5 text-[var(--air-muted)]">Malibu, California</p>)qv"
+          R"qv(<p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">Free cancellation for 48 hours · Ocean-facing deck</p>)qv"
+          R"qv(</div><div class="mt-6 flex items-end justify-between gap-4">)qv"
+          R"qv(<div class="flex items-center gap-1 text-sm text-[#222]">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="#FF385C">)qv"
+          R"qv(<path d="M12 2l3.09 6.26L22 9.27l-5 4.87 1.18 6.88L12 17.77l-6.18 3.25L7 14.14 2 9.27l6.91-1.01L12 2z"/>)qv"
+          R"qv(</svg><span>4.92</span><span class="text-[var(--air-muted)]">(128 reviews)</span></div>)qv"
+          R"qv(<p class="text-right text-[15px] leading-5 text-[#222]">)qv"
+          R"qv(<span class="font-semibold">$350</span> night<span class="block text-[var(--air-muted)]">7 nights total available</span>)qv"
+          R"qv(</p></div></div></a>)qv";
+  const std::string odd =
+      std::string(R"qv(<a href="/showcase/airbnb/qovi/listing" class="search-result-card group grid grid-cols-1 gap-5 rounded-[20px] py-6 transition-colors md:grid-cols-[315px_minmax(0,1fr)]" data-map-index="1">)qv"
+          R"qv(<div class="air-card-image relative md:h-[212px]">)qv"
+          R"qv(<img data-air-image="" src="/images/airbnb/deck-wine.jpg" alt="Santa Monica Studio" class="h-full w-full object-cover" loading="lazy" decoding="async" fetchpriority="low" data-fallback-src=")qv") +
+          std::string(air::AIR_IMAGE_PLACEHOLDER) +
+          R"qv("><span class="hidden"></span>)qv"
+          R"qv(<button class="heart-btn absolute right-3 top-3" aria-label="Save to favorites">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 24 24" fill="none" stroke="white" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" style="filter:drop-shadow(0 1px 2px rgba(0,0,0,.4))">)qv"
+          R"qv(<path d="M20.84 4.61a5.5 5.5 0 0 0-7.78 0L12 5.67l-1.06-1.06a5.5 5.5 0 0 0-7.78 7.78l1.06 1.06L12 21.23l7.78-7.78 1.06-1.06a5.5 5.5 0 0 0 0-7.78z"/>)qv"
+          R"qv(</svg></button></div><div class="flex min-w-0 flex-col justify-between"><div>)qv"
+          R"qv(<p class="text-sm text-[var(--air-muted)]">Entire guest suite · 1 bed · 1 bath</p>)qv"
+          R"qv(<h3 class="mt-2 text-[22px] font-medium leading-7 tracking-[-0.02em] text-[#222]">Santa Monica Studio</h3>)qv"
+          R"qv(<div class="my-4 h-px w-10 bg-[var(--air-line)]"></div>)qv"
+          R"qv(<p class="text-[15px] leading-5 text-[var(--air-muted)]">Santa Monica, California</p>)qv"
+          R"qv(<p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">Free cancellation for 48 hours · Ocean-facing deck</p>)qv"
+          R"qv(</div><div class="mt-6 flex items-end justify-between gap-4">)qv"
+          R"qv(<div class="flex items-center gap-1 text-sm text-[#222]">)qv"
+          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="#FF385C">)qv"
+          R"qv(<path d="M12 2l3.09 6.26L22 9.27l-5 4.87 1.18 6.88L12 17.77l-6.18 3.25L7 14.14 2 9.27l6.91-1.01L12 2z"/>)qv"
+          R"qv(</svg><span>4.87</span><span class="text-[var(--air-muted)]">(94 reviews)</span></div>)qv"
+          R"qv(<p class="text-right text-[15px] leading-5 text-[#222]">)qv"
+          R"qv(<span class="font-semibold">$185</span> night<span class="block text-[var(--air-muted)]">7 nights total available</span>)qv"
+          R"qv(</p></div></div></a>)qv";
+  std::string page = body_of(search::render().view());
+  std::size_t first = page.find(kCardOpen);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(page.substr(first, even.size()), even);
+  EXPECT_EQ(page.substr(first + even.size(), odd.size()), odd);
+}
+
+TEST(AirbnbSearch, ResultsSectionMarkupIsExact) {
+  const std::string empty =
+      std::string(R"qv(<div class="air-shell pb-8">)qv"
+          R"qv(<div class="grid grid-cols-1 gap-8 xl:grid-cols-[minmax(0,58%)_minmax(360px,42%)]">)qv"
+          R"qv(<div class="divide-y divide-[var(--air-line)]"></div><div class="hidden xl:block">)qv"
+          R"qv(<div class="air-map sticky top-24 h-[calc(100vh-8rem)] overflow-hidden rounded-[24px] border border-[var(--air-line)]">)qv"
+          R"qv(<div class="absolute left-[18%] top-[18%] h-36 w-52 rounded-full bg-white/45 blur-3xl"></div>)qv"
+          R"qv(<div class="absolute inset-0 opacity-40">)qv"
+          R"qv(<svg viewBox="0 0 600 900" class="h-full w-full" xmlns="http://www.w3.org/2000/svg" aria-hidden="true">)qv"
+          R"qv(<path d="M32 160C170 70 300 112 372 184c84 84 172 108 196 186 30 98-34 184-110 232-122 76-230 34-316 92-80 54-118 138-118 138" fill="none" stroke="#d7d2c7" stroke-width="20" stroke-linecap="round"/>)qv"
+          R"qv(<path d="M110 94c56 46 116 66 166 62 74-6 98 18 158 74" fill="none" stroke="#cfd7cb" stroke-width="16" stroke-linecap="round"/>)qv"
+          R"qv(<path d="M420 530c18 48 18 106-4 162" fill="none" stroke="#d7d2c7" stroke-width="14" stroke-linecap="round"/>)qv"
+          R"qv(</svg></div>)qv"
+          R"qv(<div class="absolute bottom-5 left-5 rounded-full bg-[#222] px-5 py-3 text-sm font-semibold text-white shadow-lg">Show map</div>)qv"
+          R"qv(</div></div></div></div>)qv");
+  EXPECT_EQ(with_context([](WebContext<ByteBuf>& cx) {
+              ASSERT_TRUE(search::render_search_results(with_listings({}), cx).ok());
+            }),
+            empty);
+  // The built-in results end with the five pins and the map label.
+  const std::string pins_and_label =
+      std::string(R"qv(<button class="air-price-pin left-[20%] top-[24%]" data-map-pin="0" type="button">$350</button>)qv"
+          R"qv(<button class="air-price-pin left-[58%] top-[19%]" data-map-pin="5" type="button">$295</button>)qv"
+          R"qv(<button class="air-price-pin left-[50%] top-[41%]" data-map-pin="1" type="button">$185</button>)qv"
+          R"qv(<button class="air-price-pin left-[26%] top-[56%]" data-map-pin="2" type="button">$520</button>)qv"
+          R"qv(<button class="air-price-pin left-[64%] top-[63%]" data-map-pin="4" type="button">$275</button>)qv"
+          R"qv(<div class="absolute bottom-5 left-5 rounded-full bg-[#222] px-5 py-3 text-sm font-semibold text-white shadow-lg">Show map</div>)qv"
+          R"qv(</div></div></div></div>)qv");
+  std::string results = with_context([](WebContext<ByteBuf>& cx) {
+    ASSERT_TRUE(search::render_search_results(search::builtin_search(), cx).ok());
+  });
+  EXPECT_TRUE(results.ends_with("</svg></div>" + pins_and_label)) << results;
+}
+
 // --- Markdown twin --------------------------------------------------------------------
 
 std::vector<std::string> lines_of(std::string_view text) {
