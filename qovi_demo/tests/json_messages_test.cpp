@@ -30,7 +30,8 @@ TEST(JsonMessages, TextFields) {
                 {R"({"rating":[]})", "invalid type: sequence, expected a string at line 1 column 10"},
                 {R"({"rating":{}})", "invalid type: map, expected a string at line 1 column 10"},
                 {R"({"rating":-0.5e-3})", "invalid type: floating point `-0.0005`, expected a string at line 1 column 17"},
-                {R"({"rating":1e16})", "invalid type: floating point `1e16`, expected a string at line 1 column 14"},
+                {R"({"rating":1e16})", "invalid type: floating point `10000000000000000.0`, expected a string at line 1 column 14"},
+                {R"({"rating":2e-7})", "invalid type: floating point `0.0000002`, expected a string at line 1 column 14"},
             },
             &outcome<HomeListingOwned>);
 }
@@ -46,7 +47,7 @@ TEST(JsonMessages, UnsignedFields) {
                  "invalid value: integer `4294967296`, expected u32 at line 1 column 29"},
                 {R"({"price_per_night":-1})", "invalid value: integer `-1`, expected u32 at line 1 column 21"},
                 {R"({"price_per_night":18446744073709551616})",
-                 "invalid type: floating point `1.8446744073709552e19`, expected u32 at line 1 column 39"},
+                 "invalid type: floating point `18446744073709552000.0`, expected u32 at line 1 column 39"},
                 {R"({"price_per_night":-9223372036854775808})",
                  "invalid value: integer `-9223372036854775808`, expected u32 at line 1 column 39"},
                 {R"({"price_per_night":"1042"})", "invalid type: string \"1042\", expected u32 at line 1 column 25"},

@@ -2,6 +2,10 @@
 // nesting limit.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
 #include "qovi_demo/src/json_types/describe.hpp"
 #include "qovi_demo/tests/json_test_support.hpp"
 
@@ -73,21 +77,40 @@ TEST(JsonSyntax, NumbersAsFoundParts) {
       {"0.1", "floating point `0.1`"},
       {"-1.5E+2", "floating point `-150.0`"},
       {"123456789012345678", "integer `123456789012345678`"},
-      {"-9223372036854775809", "floating point `-9.223372036854776e18`"},
-      {"1e-7", "floating point `1e-7`"},
+      {"-9223372036854775809", "floating point `-9223372036854776000.0`"},
+      {"1e-7", "floating point `0.0000001`"},
       {"0.00001", "floating point `0.00001`"},
-      {"1.5e300", "floating point `1.5e300`"},
+      {"1.5e300", "floating point `15" + std::string(299, '0') + ".0`"},
       {"5e-400", "floating point `0.0`"},
       {"-5e-400", "floating point `-0.0`"},
       {"0e99999999999", "floating point `0.0`"},
       {"1e-99999999999", "floating point `0.0`"},
-      {"4.9e-324", "floating point `5e-324`"},
-      {"123456789012345678901234567890", "floating point `1.2345678901234568e29`"},
+      {"4.9e-324", "floating point `0." + std::string(323, '0') + "5`"},
+      {"123456789012345678901234567890", "floating point `123456789012345680000000000000.0`"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(outcome<std::string>(c.input),
               "invalid type: " + c.expected + ", expected a string at line 1 column " + std::to_string(c.input.size()))
         << c.input;
+  }
+}
+
+// Whatever its magnitude, a floating-point found part is written out with a decimal point
+// and no exponent, and reads back to the same number.
+TEST(JsonSyntax, FloatFoundPartsAreDecimalAndRoundTrip) {
+  std::vector<double> values = {5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 0.1, 1.0 / 3.0, 4.92};
+  for (int e = -320; e <= 308; e += 7) {
+    values.push_back(std::pow(10.0, e));
+    values.push_back(-1.2345678901234567 * std::pow(10.0, e));
+  }
+  for (double v : values) {
+    const std::string s = shortest_float(v);
+    EXPECT_NE(s.find('.'), std::string::npos) << s;
+    EXPECT_EQ(s.find_first_of("eE"), std::string::npos) << s;
+    double back = 0.0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), back);
+    EXPECT_TRUE(res.ec == std::errc() && res.ptr == s.data() + s.size()) << s;
+    EXPECT_EQ(back, v) << s;
   }
 }
 

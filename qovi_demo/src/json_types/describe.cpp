@@ -30,31 +30,23 @@ std::string shortest_float(double v) {
 
   const int length = static_cast<int>(digits.size());
   const int kk = exp10 + 1;  // 10^(kk-1) <= |v| < 10^kk
-  const int k = kk - length;
-  if (k >= 0 && kk <= 16) {
+  // Always written out in positional form, never with an exponent, so that every value
+  // shows a decimal point.
+  if (kk >= length) {
     // 1234e7 -> 12340000000.0
     out += digits;
-    out.append(static_cast<std::size_t>(k), '0');
+    out.append(static_cast<std::size_t>(kk - length), '0');
     out += ".0";
-  } else if (kk > 0 && kk <= 16) {
+  } else if (kk > 0) {
     // 1234e-2 -> 12.34
     out.append(digits, 0, static_cast<std::size_t>(kk));
     out.push_back('.');
     out.append(digits, static_cast<std::size_t>(kk));
-  } else if (kk > -5 && kk <= 0) {
+  } else {
     // 1234e-6 -> 0.001234
     out += "0.";
     out.append(static_cast<std::size_t>(-kk), '0');
     out += digits;
-  } else {
-    // 1e30, 1.234e33, 1.5e-7
-    out.push_back(digits[0]);
-    if (length > 1) {
-      out.push_back('.');
-      out.append(digits, 1);
-    }
-    out.push_back('e');
-    out += std::to_string(kk - 1);
   }
   return out;
 }

@@ -7,8 +7,8 @@
 
 namespace qovi_demo::json_types {
 
-// Shortest decimal form that reads back to the same double, always with a decimal point
-// or an exponent: 1042.0, 4.92, -0.0, 1e16, 1.5e-7.
+// Shortest decimal form that reads back to the same double, in positional notation and
+// always with a decimal point: 1042.0, 4.92, -0.0, 10000000000000000.0, 0.00000015.
 std::string shortest_float(double v);
 
 // The text in double quotes with backslash escapes for quotes, backslashes, control
