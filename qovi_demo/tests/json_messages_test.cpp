@@ -154,6 +154,8 @@ TEST(JsonMessages, FirstMissingKeyOfTheListing) {
   const std::string text = doc.dump(2);
   const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
   EXPECT_EQ(outcome<ListingDataOwned>(text), "missing field `title` at line " + std::to_string(lines) + " column 1");
+  doc["title"] = "t";  // now only the last field is absent
+  EXPECT_EQ(outcome<ListingDataOwned>(doc.dump()), "missing field `booking` at line 1 column " + std::to_string(doc.dump().size()));
 
   doc = nlohmann::ordered_json::parse(samples::kListingJson);
   doc["photos"][1].erase("alt");
@@ -232,6 +234,51 @@ TEST(JsonMessages, ProductDetailFields) {
                 {R"({"reviews":[{"rating":5,"rating":5}]})", "duplicate field `rating` at line 1 column 32"},
             },
             &outcome<NikePdpDataOwned>);
+}
+
+// The product detail record in full: every list may be empty, `recommended` is examined
+// last, elements skip keys they do not declare, and the array form counts 19 fields.
+TEST(JsonMessages, ProductDetailRecordAsAWhole) {
+  const std::string texts =
+      R"("title":"","subtitle":"","current_price":"","original_price":"","discount_pct":"","color_name":"",)"
+      R"("style_code":"","description":"","reason_to_buy":"","weight":"","drop":"","avg_rating":"","review_count":"")";
+  const std::string empty_lists = R"(,"benefits":[],"whats_new":[],"sizes":[],"colorways":[],"reviews":[])";
+  EXPECT_EQ(outcome<NikePdpDataOwned>("{" + texts + empty_lists + R"(,"recommended":[]})"), "ok");
+
+  const std::string without_recommended = "{" + texts + empty_lists + "}";
+  EXPECT_EQ(outcome<NikePdpDataOwned>(without_recommended),
+            "missing field `recommended` at line 1 column " + std::to_string(without_recommended.size()));
+  // A fault inside a member that stands before the closing brace comes first.
+  const std::string bad_size = "{" + texts + R"(,"sizes":[["M 9",1]]})";
+  EXPECT_EQ(outcome<NikePdpDataOwned>(bad_size),
+            "invalid type: integer `1`, expected a boolean at line 1 column " + std::to_string(bad_size.find(",1]") + 2));
+
+  const auto elements = from_json<NikePdpDataOwned>(
+      "{" + texts +
+      R"(,"benefits":[{"title":"a","icon":{"x":[1,{"y":null}]},"description":"b","icon":[]}],"whats_new":["n"],)"
+      R"("sizes":[{"label":"M 9","stock":[1,2],"available":true}],)"
+      R"("colorways":[{"name":"White","style_code":"/images/nike/w.png","selected":false}],)"
+      R"("reviews":[{"author":"a","date":"d","title":"t","body":"b","rating":0,"helpful":{"yes":3}},)"
+      R"(["a","d","t","b",255]],)"
+      R"("recommended":[{"title":"t","subtitle":"s","price":"$1","image":"i","href":"/r"}]})");
+  ASSERT_TRUE(elements.ok()) << elements.error().to_string();
+  const NikePdpDataOwned& p = elements.value();
+  EXPECT_EQ(p.benefits, (std::vector<BenefitOwned>{{"a", "b"}}));
+  EXPECT_EQ(p.sizes, (std::vector<SizeOwned>{{"M 9", true}}));
+  EXPECT_EQ(p.colorways, (std::vector<ColorwayOwned>{{"/images/nike/w.png", false}}));
+  ASSERT_EQ(p.reviews.size(), 2u);
+  EXPECT_EQ(p.reviews[0].rating, 0);
+  EXPECT_EQ(p.reviews[1].rating, 255);
+  EXPECT_EQ(p.recommended, (std::vector<RecommendedOwned>{{"t", "s", "$1", "i"}}));
+
+  // Array form: 13 texts and 5 lists are one value short.
+  std::string eighteen = "[";
+  for (int i = 0; i < 13; ++i) eighteen += "\"\",";
+  eighteen += "[],[],[],[],[]]";
+  EXPECT_EQ(outcome<NikePdpDataOwned>(eighteen),
+            "invalid length 18, expected struct NikePdpDataOwned with 19 elements at line 1 column " +
+                std::to_string(eighteen.size()));
+  EXPECT_EQ(outcome<NikePdpDataOwned>(eighteen.substr(0, eighteen.size() - 1) + ",[]]"), "ok");
 }
 
 }  // namespace

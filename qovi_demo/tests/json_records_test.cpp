@@ -69,6 +69,13 @@ TEST(JsonRecords, ObjectAndArrayFormsReadToEqualRecords) {
   expect_all_forms_equal<SearchDataOwned>(samples::kSearchJson);
 }
 
+TEST(JsonRecords, HomeWithEmptyListsInBothForms) {
+  const auto object = read_ok<HomeDataOwned>(
+      R"({"listings":[],"homes_sections":[],"experiences_sections":[],"services_sections":[]})");
+  EXPECT_EQ(read_ok<HomeDataOwned>("[[],[],[],[]]"), object);
+  EXPECT_TRUE(object.listings.empty() && object.services_sections.empty());
+}
+
 TEST(JsonRecords, ListingSampleValues) {
   const ListingDataOwned l = read_ok<ListingDataOwned>(samples::kListingJson);
   EXPECT_EQ(l.title, "Breathtaking Malibu Ocean View Sanctuary");
