@@ -2,28 +2,16 @@
 // appended as one chunk while each class text is still spelled out only once.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string_view>
 
-namespace qovi_ui::components::calendar::calendar {
+#include "qovi_core/src/shared/static_join.hpp"
 
-template <const std::string_view&... Parts>
-struct JoinedChunk {
-  static constexpr std::size_t kSize = (std::size_t{0} + ... + Parts.size());
-  static constexpr std::array<char, kSize> kBytes = [] {
-    std::array<char, kSize> out{};
-    std::size_t at = 0;
-    for (std::string_view part : {Parts...})
-      for (char c : part) out[at++] = c;
-    return out;
-  }();
-};
+namespace qovi_ui::components::calendar::calendar {
 
 // The pieces joined without separators, as one static text.
 template <const std::string_view&... Parts>
-inline constexpr std::string_view joined_chunk{JoinedChunk<Parts...>::kBytes.data(),
-                                               JoinedChunk<Parts...>::kSize};
+inline constexpr std::string_view joined_chunk = qovi_core::shared::static_join<Parts...>;
 
 // True when HTML escaping (text or attribute) would leave `s` unchanged, so that it may
 // be written as it stands.

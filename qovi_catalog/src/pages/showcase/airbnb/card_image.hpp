@@ -4,30 +4,18 @@
 // those of `AirImage::render` with the same values.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string_view>
 
 #include "qovi_catalog/src/pages/showcase/airbnb/image.hpp"
 #include "qovi_core/src/shared/escape.hpp"
+#include "qovi_core/src/shared/static_join.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb {
 
 namespace card_image_detail {
 
-// Joins string constants into one constant at compile time.
-template <const std::string_view&... Parts>
-struct Joined {
-  static constexpr std::size_t size = (Parts.size() + ... + 0);
-  static constexpr std::array<char, size + 1> chars = [] {
-    std::array<char, size + 1> out{};
-    std::size_t at = 0;
-    for (std::string_view part : {Parts...})
-      for (char c : part) out[at++] = c;
-    return out;
-  }();
-  static constexpr std::string_view value{chars.data(), size};
-};
+using qovi_core::shared::static_join;
 
 inline constexpr std::string_view kImgOpen = R"(<img data-air-image="" src=")";
 inline constexpr std::string_view kAltOpen = R"(" alt=")";
@@ -52,10 +40,10 @@ inline AirImage card_air_image(std::string_view src, std::string_view alt) noexc
 // `Before` is the card markup right before the image, `After` the markup right after it.
 template <const std::string_view& Before, const std::string_view& After>
 struct CardImage {
-  static constexpr std::string_view open = card_image_detail::Joined<Before, card_image_detail::kImgOpen>::value;
+  static constexpr std::string_view open = card_image_detail::static_join<Before, card_image_detail::kImgOpen>;
   static constexpr std::string_view close =
-      card_image_detail::Joined<card_image_detail::kFixedAttrs, AIR_IMAGE_PLACEHOLDER, card_image_detail::kImgClose,
-                                After>::value;
+      card_image_detail::static_join<card_image_detail::kFixedAttrs, AIR_IMAGE_PLACEHOLDER, card_image_detail::kImgClose,
+                                After>;
 
   // Writes `Before`, the image with `src` and `alt` attribute-escaped, and `After`.
   template <class W>

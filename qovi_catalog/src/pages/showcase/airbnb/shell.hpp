@@ -4,7 +4,6 @@
 // few precomposed chunks; only the asset paths and the title pieces are escaped.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -14,27 +13,14 @@
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/shared/cdn.hpp"
 #include "qovi_core/src/shared/escape.hpp"
+#include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb {
 
 namespace shell_detail {
 
-// Joins string constants into one constant at compile time, so that a run of static
-// markup around the configured CDN hosts is still written with a single append.
-template <const std::string_view&... Parts>
-struct StaticJoin {
-  static constexpr std::size_t size = (Parts.size() + ... + 0);
-  static constexpr std::array<char, size + 1> chars = [] {
-    std::array<char, size + 1> out{};
-    std::size_t at = 0;
-    for (std::string_view part : {Parts...})
-      for (char c : part) out[at++] = c;
-    return out;
-  }();
-  static constexpr std::string_view value{chars.data(), size};
-};
-
+using qovi_core::shared::static_join;
 using qovi_core::shared::cdn::kEsModuleHost;
 using qovi_core::shared::cdn::kTailwindPlayHost;
 
@@ -53,8 +39,8 @@ inline constexpr std::string_view kImportMapClient = R"html(/react-dom@19","reac
 inline constexpr std::string_view kImportMapEnd = R"html(/react-dom@19/client"}}</script>
 <link rel="stylesheet" href=")html";
 inline constexpr std::string_view kHeadOpen =
-    StaticJoin<kHeadStart, kEsModuleHost, kImportMapJsx, kEsModuleHost, kImportMapDom, kEsModuleHost,
-               kImportMapClient, kEsModuleHost, kImportMapEnd>::value;
+    static_join<kHeadStart, kEsModuleHost, kImportMapJsx, kEsModuleHost, kImportMapDom, kEsModuleHost,
+               kImportMapClient, kEsModuleHost, kImportMapEnd>;
 
 inline constexpr std::string_view kScriptOpen = R"html("><script src=")html";
 inline constexpr std::string_view kPageScriptOpen = R"html(" defer=""></script><script type="module" src=")html";
@@ -67,12 +53,12 @@ inline constexpr std::string_view kTurboPath = R"html(/@hotwired/turbo@8.0.12";<
 inline constexpr std::string_view kTailwindEnd = R"html("></script>
 <title>)html";
 inline constexpr std::string_view kScriptsAndTitleOpen =
-    StaticJoin<kAfterAssets, kEsModuleHost, kTurboPath, kTailwindPlayHost, kTailwindEnd>::value;
+    static_join<kAfterAssets, kEsModuleHost, kTurboPath, kTailwindPlayHost, kTailwindEnd>;
 
 // After the title: the whole stylesheet and the body tag, one chunk.
 inline constexpr std::string_view kTitleEnd = R"html(</title><style>)html";
 inline constexpr std::string_view kStyleEnd = R"html(</style></head><body class="bg-white text-[#222] air-demo-page">)html";
-inline constexpr std::string_view kStyleAndBody = StaticJoin<kTitleEnd, kAirStylesheet, kStyleEnd>::value;
+inline constexpr std::string_view kStyleAndBody = static_join<kTitleEnd, kAirStylesheet, kStyleEnd>;
 
 template <class W>
 inline void write_by_context(std::string_view text, qovi_core::web::EscapeContext escape, W& w) {
