@@ -118,7 +118,7 @@ inline std::size_t put_replacement(const char* p, const char* end, char*& out) {
   return 1;
 }
 
-// Copies a run of at most 64 bytes in 16-byte pieces; the last piece may read and write
+// Copies a run of at most 128 bytes in 16-byte pieces; the last piece may read and write
 // up to 15 bytes past the run (the window loop keeps both inside their bounds).
 inline void copy_run(char* out, const char* src, std::size_t len) {
   std::memcpy(out, src, 16);
