@@ -215,6 +215,12 @@ TEST(JsonRecords, ReadValueStopsAfterTheValue) {
   EXPECT_EQ(outcome<CohostInfoOwned>(text), "trailing characters at line 1 column 36");
   // Whitespace around a whole document is fine.
   EXPECT_EQ(outcome<CohostInfoOwned>(" \r\n\t[\"a\",\"b\"]\r\n "), "ok");
+  // A start past the end reads as the end of the text, never past it.
+  std::size_t past = text.size() + 10;
+  auto none = read_value<CohostInfoOwned>(text, past);
+  ASSERT_FALSE(none.ok());
+  EXPECT_EQ(none.error().message.substr(0, 25), "EOF while parsing a value");
+  EXPECT_EQ(past, text.size() + 10);
 }
 
 TEST(JsonRecords, ErrorsCarryCategoryAndMemberPath) {

@@ -60,8 +60,9 @@ class Reader {
   // What a container step found.
   enum class Step : std::uint8_t { Item, End, Fail };
 
+  // A start past the end of the text reads as the end of the text.
   explicit Reader(std::string_view text, std::size_t pos = 0) noexcept
-      : begin_(text.data()), p_(text.data() + pos), end_(text.data() + text.size()) {}
+      : begin_(text.data()), p_(text.data() + (pos < text.size() ? pos : text.size())), end_(text.data() + text.size()) {}
 
   std::size_t offset() const noexcept { return static_cast<std::size_t>(p_ - begin_); }
 
