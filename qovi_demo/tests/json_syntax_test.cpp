@@ -63,6 +63,11 @@ TEST(JsonSyntax, EveryMessageWithItsPosition) {
       {R"({"title":"\ud800\n"})", "unexpected end of hex escape at line 1 column 18"},
       {R"({"title":"a",})", "trailing comma at line 1 column 14"},
       {R"({"filters":["a",]})", "trailing comma at line 1 column 17"},
+      // Skipped members give the same messages as declared ones.
+      {R"({"extra":[1,]})", "trailing comma at line 1 column 13"},
+      {R"({"extra":{"a":1,}})", "trailing comma at line 1 column 17"},
+      {R"({"extra":{"a":1,"b":]}})", "expected value at line 1 column 21"},
+      {R"({"extra":[[1],]})", "trailing comma at line 1 column 15"},
   };
   for (const Case& c : cases) EXPECT_EQ(outcome<SearchDataOwned>(c.input), c.expected) << c.input;
   EXPECT_EQ(outcome<RawJson>(R"({"title":"a"}})"), "trailing characters at line 1 column 14");

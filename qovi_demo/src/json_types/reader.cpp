@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -729,9 +730,11 @@ bool Reader::skip_value() {
   int frames = 0;
   auto top_is_object = [&] { return ((is_object[(frames - 1) >> 6] >> ((frames - 1) & 63)) & 1) != 0; };
 
+  bool after_comma = false;  // a comma was just read: a closing bracket now is a trailing comma
   for (;;) {
     int c = peek_after_ws();
     bool opened = false;
+    if (std::exchange(after_comma, false) && c == ']') return fail_peek(SyntaxCode::TrailingComma);
     switch (c) {
       case -1: return fail_peek(SyntaxCode::EofWhileParsingValue);
       case 'n': ++p_; if (!parse_ident("ull")) return false; break;
@@ -765,6 +768,7 @@ bool Reader::skip_value() {
       c = peek_after_ws();
       if (c == ',' && accept_comma) {
         ++p_;
+        after_comma = true;
         break;
       }
       if ((c == ']' && !obj) || (c == '}' && obj)) {
@@ -780,6 +784,7 @@ bool Reader::skip_value() {
     }
     if (top_is_object()) {
       c = peek_after_ws();
+      if (std::exchange(after_comma, false) && c == '}') return fail_peek(SyntaxCode::TrailingComma);
       if (c != '"') return fail_peek(c < 0 ? SyntaxCode::EofWhileParsingObject : key_fault(c));
       ++p_;
       if (!skip_string()) return false;
