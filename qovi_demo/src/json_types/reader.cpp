@@ -262,14 +262,8 @@ bool Reader::fail_invalid_type(std::string_view expected_a, std::string_view exp
     case '{': found = "map"; break;
     default: {
       Number n;
-      if (c == '-') {
-        const char* start = p_++;
-        if (!parse_number(false, start, n)) return false;
-      } else if (is_digit(static_cast<unsigned char>(c))) {
-        if (!parse_number(true, p_, n)) return false;
-      } else {
-        return fail_peek(SyntaxCode::ExpectedSomeValue);
-      }
+      if (!starts_number(c)) return fail_peek(SyntaxCode::ExpectedSomeValue);
+      if (!parse_number_at(c, n)) return false;
       found = describe_number(n);
     }
   }
@@ -593,18 +587,21 @@ bool Reader::parse_number(bool positive, const char* start, Number& out) {
   return true;
 }
 
+// Reads a number whose first byte `c` (a minus sign or a digit) is at the cursor.
+bool Reader::parse_number_at(int c, Number& out) {
+  if (c == '-') {
+    const char* start = p_++;
+    return parse_number(false, start, out);
+  }
+  return parse_number(true, p_, out);
+}
+
 bool Reader::read_unsigned(std::uint64_t& out, std::uint64_t max, std::string_view expected) {
   int c;
   if (!peek_value(c)) return false;
   Number n;
-  if (c == '-') {
-    const char* start = p_++;
-    if (!parse_number(false, start, n)) return false;
-  } else if (is_digit(static_cast<unsigned char>(c))) {
-    if (!parse_number(true, p_, n)) return false;
-  } else {
-    return fail_invalid_type(expected);
-  }
+  if (!starts_number(c)) return fail_invalid_type(expected);
+  if (!parse_number_at(c, n)) return false;
   if (n.kind == Number::Kind::Unsigned && n.u <= max) {
     out = n.u;
     return true;

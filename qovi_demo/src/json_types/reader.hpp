@@ -137,6 +137,8 @@ class Reader {
   bool parse_unicode_escape();
   bool parse_ident(std::string_view rest);
   bool parse_number(bool positive, const char* start, Number& out);
+  bool parse_number_at(int c, Number& out);
+  static bool starts_number(int c) noexcept { return c == '-' || (c >= '0' && c <= '9'); }
   bool skip_number();
   bool fail_at(SyntaxCode code, std::size_t index);
   void set_position(std::size_t index);
