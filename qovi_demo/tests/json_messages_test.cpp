@@ -9,12 +9,8 @@
 namespace qovi_demo::json_types {
 namespace {
 
+using testing::Case;
 using testing::outcome;
-
-struct Case {
-  std::string input;
-  std::string expected;
-};
 
 void run_cases(const char* what, const std::vector<Case>& cases, std::string (*read)(std::string_view)) {
   for (const Case& c : cases) EXPECT_EQ(read(c.input), c.expected) << what << ": " << c.input;

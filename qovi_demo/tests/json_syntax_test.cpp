@@ -12,12 +12,8 @@
 namespace qovi_demo::json_types {
 namespace {
 
+using testing::Case;
 using testing::outcome;
-
-struct Case {
-  std::string input;
-  std::string expected;
-};
 
 TEST(JsonSyntax, EveryMessageWithItsPosition) {
   const std::vector<Case> cases = {

@@ -8,6 +8,12 @@
 
 namespace qovi_demo::json_types::testing {
 
+// A text and what reading it must give ("ok" or the error as shown).
+struct Case {
+  std::string input;
+  std::string expected;
+};
+
 // "ok" for a text that reads, else the error as shown: message, line and column.
 template <class T>
 std::string outcome(std::string_view text) {
