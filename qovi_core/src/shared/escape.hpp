@@ -1,6 +1,7 @@
 // Escapers for every dynamic value a render writes: HTML text, attribute values, and
-// the contents of script and style elements. Unescaped runs are found with 16-byte
-// vector compares and copied with one write each.
+// the contents of script and style elements. Special bytes are found with vector compares
+// (AVX2 where the processor has it, SSE2 otherwise) and the output is written straight
+// into room the writer lends; where it cannot, unescaped runs go out as single appends.
 #pragma once
 
 #include <immintrin.h>
