@@ -108,6 +108,38 @@ TEST(ChainedBumpWriter, ResetReusesBlocksWithoutAllocating) {
   EXPECT_EQ(w.to_vec().view(), page);
 }
 
+TEST(ChainedBumpWriter, AResetWriterTakesItsSparesBackInTheOrderTheyWereFirstFilled) {
+  Writer w;
+  write_in_pieces(w, pattern(3 * kBlock + 100));
+  ASSERT_EQ(w.full_blocks().size(), 3u);
+  const char* a = w.full_blocks()[0].block;
+  const char* b = w.full_blocks()[1].block;
+  const char* c = w.full_blocks()[2].block;
+  const char* d = w.current_block().block;
+
+  w.reset();
+  std::string page = pattern(3 * kBlock + 5, 4);
+  write_in_pieces(w, page);
+  ASSERT_EQ(w.full_blocks().size(), 3u);
+  EXPECT_EQ(w.full_blocks()[0].block, d);
+  EXPECT_EQ(w.full_blocks()[1].block, a);
+  EXPECT_EQ(w.full_blocks()[2].block, b);
+  EXPECT_EQ(w.current_block().block, c);
+  EXPECT_TRUE(w.spare_blocks().empty());
+  EXPECT_EQ(w.to_vec().view(), page);
+}
+
+TEST(ChainedBumpWriter, ToVecCopiesExactlyTheContentAndLeavesTheWriterAsItWas) {
+  Writer w;
+  w.extend_static("<p>hi</p>");
+  ByteBuf copy = w.to_vec();
+  EXPECT_EQ(copy.view(), "<p>hi</p>");
+  EXPECT_EQ(copy.capacity(), 9u);  // exactly the content, also for short pages
+  EXPECT_EQ(w.current_block().content(), "<p>hi</p>");
+  w.push('!');
+  EXPECT_EQ(std::move(w).into_string().view(), "<p>hi</p>!");
+}
+
 TEST(ChainedBumpWriter, NumbersNearABlockEndAreNotSplit) {
   Writer w;
   w.extend(pattern(kBlock - 3));
@@ -124,6 +156,7 @@ TEST(ZeroCopyBuf, JoinsStaticSegmentsAndOwnedRanges) {
   z.push_range(1, 2);
   EXPECT_EQ(z.total(), 4u);
   EXPECT_EQ(z.to_vec().view(), "abyz");
+  EXPECT_EQ(z.to_vec().capacity(), 4u);  // sized by the running total
   z.extend("!!");
   z.write_u32(42);
   EXPECT_EQ(z.to_vec().view(), "abyz!!42");

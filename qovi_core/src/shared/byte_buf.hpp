@@ -19,7 +19,12 @@ namespace qovi_core::shared {
 class ByteBuf {
  public:
   ByteBuf() noexcept = default;
-  explicit ByteBuf(std::size_t capacity) { reserve(capacity); }
+  // Room for exactly `capacity` bytes (the exact joins of the writers rely on it).
+  explicit ByteBuf(std::size_t capacity) {
+    if (capacity == 0) return;
+    data_ = MallocBytes::allocate(capacity);
+    cap_ = capacity;
+  }
   explicit ByteBuf(std::string_view bytes) { extend(bytes); }
 
   // Takes ownership of a malloc'd block holding `len` bytes in `cap` bytes of room.
