@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qovi_core/src/render/traits.hpp"
+
 using qovi_core::md::MdContext;
 using qovi_core::shared::ByteBuf;
 
@@ -19,6 +21,25 @@ TEST(MdContext, Headings) {
   based.base_level = 2;
   based.heading(1, "T");
   EXPECT_EQ(out2.view(), "### T\n\n");
+
+  // The level is an 8-bit sum: 250 + 10 wraps to 4.
+  ByteBuf out3;
+  MdContext wrapped(out3);
+  wrapped.base_level = 250;
+  wrapped.heading(10, "W");
+  wrapped.heading(6, "Z");  // 256 wraps to 0: no number sign
+  EXPECT_EQ(out3.view(), "#### W\n\n Z\n\n");
+}
+
+static_assert(qovi_core::render::MdRender<std::string_view>, "text has a Markdown rendition");
+
+TEST(MdContext, TextRenditionGoesThroughTheContext) {
+  ByteBuf out;
+  MdContext md(out);
+  md.heading(2, "H");
+  qovi_core::md::render_md(std::string_view("a_b"), md);
+  EXPECT_EQ(out.view(), "## H\n\na\\_b");
+  EXPECT_FALSE(md.at_block_start);
 }
 
 TEST(MdContext, LinksAndTextEscapeTheMarkdownSet) {

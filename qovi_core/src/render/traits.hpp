@@ -44,9 +44,11 @@ concept WebRender = Text<std::remove_cvref_t<T>> || HasRenderMember<T, W> || Ren
 template <class T>
 concept Render = WebRender<T, shared::ByteBuf>;
 
-// Values with a Markdown rendition.
+// Values with a Markdown rendition: text (written through `md::render_md`) or a value
+// with `render_md(cx)`.
 template <class T>
-concept MdRender = requires(T&& t, md::MdContext& cx) { std::forward<T>(t).render_md(cx); };
+concept MdRender = Text<std::remove_cvref_t<T>> ||
+                   requires(T&& t, md::MdContext& cx) { std::forward<T>(t).render_md(cx); };
 
 // Writes text through the escaper that the context's escape setting selects.
 template <class W>
