@@ -19,6 +19,46 @@ TEST(AttrNames, TableMatchesTheCodes) {
   EXPECT_EQ(attr_name(AttrName::view_box), "viewBox");
 }
 
+TEST(AttrNames, EveryCodeHasItsNameAndBothWrittenForms) {
+  // All 197 names in code order, separated by single spaces.
+  const std::string_view all =
+      "class id style title lang dir hidden tabindex accesskey contenteditable draggable "
+      "spellcheck translate autofocus inputmode enterkeyhint inert popover is autocapitalize "
+      "autocorrect writingsuggestions itemscope itemtype itemprop itemid itemref role "
+      "aria-label aria-labelledby aria-describedby aria-hidden aria-live aria-atomic aria-busy "
+      "aria-controls aria-current aria-disabled aria-expanded aria-haspopup aria-invalid "
+      "aria-modal aria-multiselectable aria-orientation aria-pressed aria-readonly "
+      "aria-required aria-selected aria-sort aria-valuemin aria-valuemax aria-valuenow "
+      "aria-valuetext popovertarget popovertargetaction command commandfor href hreflang "
+      "target rel download ping fetchpriority color src alt srcset sizes width height loading "
+      "decoding crossorigin referrerpolicy ismap usemap poster preload autoplay loop muted "
+      "controls playsinline action method enctype autocomplete novalidate accept "
+      "accept-charset formaction formmethod formenctype formnovalidate formtarget type name "
+      "value placeholder required readonly disabled checked selected multiple min max step "
+      "pattern minlength maxlength size cols rows wrap for form list colspan rowspan headers "
+      "scope abbr charset content http-equiv property async defer integrity nonce nomodule "
+      "blocking open closedby media as imagesrcset imagesizes slot shadowrootmode "
+      "shadowrootdelegatesfocus shadowrootclonable shadowrootserializable "
+      "shadowrootcustomelementregistry headingoffset headingreset reversed start span dirname "
+      "alpha colorspace coords shape data allow allowfullscreen sandbox srcdoc width height "
+      "datetime cite high low optimum kind label default srclang viewBox fill stroke "
+      "stroke-width stroke-linecap stroke-linejoin d xmlns x y cx cy r rx ry x1 y1 x2 y2 "
+      "points transform opacity fill-opacity stroke-opacity pathLength";
+  std::string joined;
+  for (std::size_t code = 0; code < kAttrNameCount; ++code) {
+    const std::string_view name = attr_name(static_cast<AttrName>(code));
+    if (code) joined += ' ';
+    joined += name;
+    std::string form = " ";
+    form += name;
+    EXPECT_EQ(kAttrSpaced[code], form) << code;
+    form += "=\"";
+    EXPECT_EQ(kAttrPrefix[code], form) << code;
+  }
+  EXPECT_EQ(kAttrNameCount, 197u);
+  EXPECT_EQ(joined, all);
+}
+
 TEST(Attr, ValidateDataNames) {
   EXPECT_EQ(Attr::data("data-", "").validate(), kInvalidDataAttrName);
   EXPECT_EQ(Attr::data("aria-x", "").validate(), kInvalidDataAttrName);
@@ -29,6 +69,9 @@ TEST(Attr, ValidateDataNames) {
   EXPECT_EQ(Attr::known(AttrName::id, "X").validate(), std::nullopt);
   EXPECT_EQ(Attr::boolean(AttrName::hidden, true).validate(), std::nullopt);
   EXPECT_EQ(kInvalidDataAttrName.size(), 127u);
+  EXPECT_EQ(kInvalidDataAttrName,
+            "data-* attribute names must start with `data-` followed by at least one character, and must not "
+            "contain ASCII uppercase letters");
 }
 
 TEST(Attr, DangerousUrlSchemes) {
@@ -72,6 +115,7 @@ TEST(WriteAttrs, BlanksScriptUrlsOnlyInUrlAttributes) {
   EXPECT_EQ(write({Attr::known(AttrName::href, " javascript:x")}), " href=\"\"");
   EXPECT_EQ(write({Attr::known(AttrName::src, "java\tscript:x")}), " src=\"\"");
   EXPECT_EQ(write({Attr::known(AttrName::formaction, "vbscript:x")}), " formaction=\"\"");
+  EXPECT_EQ(write({Attr::known(AttrName::action, "\x0C JAVASCRIPT:x")}), " action=\"\"");
   EXPECT_EQ(write({Attr::known(AttrName::title, "javascript:x")}), " title=\"javascript:x\"");
   EXPECT_EQ(write({Attr::known(AttrName::href, "/a?b=1&c=2")}), " href=\"/a?b=1&amp;c=2\"");
 }
