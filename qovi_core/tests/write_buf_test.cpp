@@ -129,6 +129,18 @@ TEST(ChainedBumpWriter, AResetWriterTakesItsSparesBackInTheOrderTheyWereFirstFil
   EXPECT_EQ(w.to_vec().view(), page);
 }
 
+TEST(ChainedBumpWriter, AResetWriterWhosePageFitsOneBlockHandsThatBlockOver) {
+  Writer w;
+  write_in_pieces(w, pattern(2 * kBlock + 10));
+  w.reset();
+  const char* current = w.current_block().block;
+  w.extend_static("<main></main>");
+  ByteBuf s = std::move(w).into_string();  // the spares are freed, the block handed over
+  EXPECT_EQ(s.data(), current);
+  EXPECT_EQ(s.capacity(), kBlock);
+  EXPECT_EQ(s.view(), "<main></main>");
+}
+
 TEST(ChainedBumpWriter, ToVecCopiesExactlyTheContentAndLeavesTheWriterAsItWas) {
   Writer w;
   w.extend_static("<p>hi</p>");
