@@ -137,6 +137,8 @@ TEST(Escape, ScriptAndStyleClosingTagsInAnyCase) {
 
   EXPECT_EQ(style("a{}</style>b"), "a{}<\\/style>b");
   EXPECT_EQ(style("</STYLE>"), "<\\/STYLE>");
+  EXPECT_EQ(style("a</Style b>c</style"), "a<\\/Style b>c<\\/style");
+  EXPECT_EQ(style("</styl"), "</styl");
   EXPECT_EQ(style("</script>"), "</script>");
   EXPECT_EQ(script("</style>"), "</style>");
 }
