@@ -126,7 +126,7 @@ inline void copy_run(char* out, const char* src, std::size_t len) {
   for (std::size_t k = 16; k < len; k += 16) std::memcpy(out + k, src + k, 16);
 }
 
-// The 64-byte window loop, compiled once per instruction set (see escape_windows.inc).
+// The window loop, compiled once per instruction set (see escape_windows.inc).
 namespace sse2 {
 // Bit i set when byte i of the 64 at `p` may need escaping.
 template <bool Attr>
@@ -189,27 +189,16 @@ inline void escape_html_runs(const char* p, const char* const end, W& w) {
   for (;;) {
     p = find_special<Attr>(p, end);
     if (p == end) break;
-    std::string_view rep;
-    std::size_t consumed = 1;
-    switch (static_cast<unsigned char>(*p)) {
-      case '&': rep = "&amp;"; break;
-      case '<': rep = "&lt;"; break;
-      case '>': rep = "&gt;"; break;
-      case '"': rep = "&quot;"; break;
-      case '\'': rep = "&#39;"; break;
-      case 0: rep = kReplacementChar; break;
-      default:  // 0xC2
-        if (end - p >= 2 && static_cast<unsigned char>(p[1]) == 0xA0) {
-          rep = "&nbsp;";
-          consumed = 2;
-        } else {
-          ++p;  // another character starting with C2: part of the run
-          continue;
-        }
+    const unsigned char c = static_cast<unsigned char>(*p);
+    const bool nbsp = c == 0xC2 && end - p >= 2 && static_cast<unsigned char>(p[1]) == 0xA0;
+    if (c == 0xC2 && !nbsp) {
+      ++p;  // another character starting with C2: part of the run
+      continue;
     }
+    const Replacement& r = nbsp ? kNbsp : kReplacements<Attr>[c];
     if (p != run) w.extend(run, static_cast<std::size_t>(p - run));
-    w.extend_static(rep);
-    p += consumed;
+    w.extend(r.bytes, r.len);
+    p += nbsp ? 2 : 1;
     run = p;
   }
   if (end != run) w.extend(run, static_cast<std::size_t>(end - run));
