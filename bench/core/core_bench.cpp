@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/memcpy_baseline.hpp"
 #include "itoa_lut/src/itoa_lut.hpp"
 #include "qovi_core/src/shared/escape.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
@@ -30,15 +31,6 @@ std::string one_in_ten_special() {
   return s;
 }
 
-void memcpy_of(benchmark::State& state, const std::string& in) {
-  std::vector<char> out(in.size());
-  for (auto _ : state) {
-    std::memcpy(out.data(), in.data(), in.size());
-    benchmark::DoNotOptimize(out.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
-}
 
 void escape_into_buf(benchmark::State& state, const std::string& in) {
   ByteBuf out(in.size() * 2);
@@ -50,7 +42,7 @@ void escape_into_buf(benchmark::State& state, const std::string& in) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
 }
 
-void BM_Memcpy_1MiB(benchmark::State& s) { memcpy_of(s, plain_text()); }
+void BM_Memcpy_1MiB(benchmark::State& s) { qovi_bench::run_memcpy_baseline(s, plain_text()); }
 void BM_EscapeText_Plain_1MiB(benchmark::State& s) { escape_into_buf(s, plain_text()); }
 void BM_EscapeText_OneInTen_1MiB(benchmark::State& s) { escape_into_buf(s, one_in_ten_special()); }
 BENCHMARK(BM_Memcpy_1MiB);
