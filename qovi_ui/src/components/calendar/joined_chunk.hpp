@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "qovi_core/src/shared/escape.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
 
 namespace qovi_ui::components::calendar::calendar {
@@ -14,14 +15,11 @@ template <const std::string_view&... Parts>
 inline constexpr std::string_view joined_chunk = qovi_core::shared::static_join<Parts...>;
 
 // True when HTML escaping (text or attribute) would leave `s` unchanged, so that it may
-// be written as it stands.
+// be written as it stands: it holds none of the bytes the attribute escaper stops on
+// (a superset of the text escaper's).
 constexpr bool escapes_to_itself(std::string_view s) noexcept {
-  for (char c : s) {
-    switch (static_cast<unsigned char>(c)) {
-      case '&': case '<': case '>': case '"': case '\'': case 0: case 0xC2: return false;
-      default: break;
-    }
-  }
+  for (char c : s)
+    if (qovi_core::shared::detail::kSpecial<true>[static_cast<unsigned char>(c)]) return false;
   return true;
 }
 
