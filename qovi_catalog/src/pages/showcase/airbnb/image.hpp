@@ -24,10 +24,27 @@ enum class AirFetchPriority : std::uint8_t { High, Auto, Low };
 inline constexpr std::string_view AIR_IMAGE_PLACEHOLDER =
     "data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1200 900'%3E%3Cdefs%3E%3ClinearGradient id='g' x1='0' y1='0' x2='1' y2='1'%3E%3Cstop stop-color='%23f6f6f6'/%3E%3Cstop offset='1' stop-color='%23ececec'/%3E%3C/linearGradient%3E%3C/defs%3E%3Crect width='1200' height='900' fill='url(%23g)'/%3E%3Ccircle cx='910' cy='220' r='160' fill='%23ffffff' fill-opacity='.58'/%3E%3Ccircle cx='280' cy='640' r='220' fill='%23ffffff' fill-opacity='.44'/%3E%3Cpath d='M0 700C150 610 300 600 450 650S750 740 900 690S1100 620 1200 650V900H0Z' fill='%23e3e3e3'/%3E%3Cpath d='M0 790C80 720 320 725 480 770S760 840 920 800S1120 745 1200 770L1200 900L0 900Z' fill='%23d8d8d8'/%3E%3Ctext x='50%25' y='50%25' text-anchor='middle' dominant-baseline='middle' fill='%23717171' font-family='system-ui,-apple-system,sans-serif' font-size='42'%3EImage unavailable%3C/text%3E%3C/svg%3E";
 
+// The element's fixed pieces, in the order written; also joined into larger chunks by
+// writers whose class and hints never change.
 namespace image_detail {
 
-inline constexpr std::string_view kLoadingWords[] = {"eager", "lazy"};
-inline constexpr std::string_view kFetchPriorityWords[] = {"high", "auto", "low"};
+inline constexpr std::string_view kImgIdOpen = R"(<img id=")";
+inline constexpr std::string_view kAfterId = R"(" data-air-image="" src=")";
+inline constexpr std::string_view kImgOpen = R"(<img data-air-image="" src=")";
+inline constexpr std::string_view kAltOpen = R"(" alt=")";
+inline constexpr std::string_view kClassOpen = R"(" class=")";
+inline constexpr std::string_view kLoadingOpen = R"(" loading=")";
+inline constexpr std::string_view kFetchPriorityOpen = R"(" decoding="async" fetchpriority=")";
+inline constexpr std::string_view kFallbackOpen = R"(" data-fallback-src=")";
+inline constexpr std::string_view kImgClose = R"(">)";
+
+inline constexpr std::string_view kEager = "eager";
+inline constexpr std::string_view kLazy = "lazy";
+inline constexpr std::string_view kHigh = "high";
+inline constexpr std::string_view kAuto = "auto";
+inline constexpr std::string_view kLow = "low";
+inline constexpr std::string_view kLoadingWords[] = {kEager, kLazy};
+inline constexpr std::string_view kFetchPriorityWords[] = {kHigh, kAuto, kLow};
 
 }  // namespace image_detail
 
@@ -51,26 +68,27 @@ struct AirImage {
   // The same element written straight into a writer.
   template <class W>
   qovi_core::RenderResult render_into(W& w) const {
+    namespace d = image_detail;
     using qovi_core::shared::escape_attr_value;
     if (id) {
-      w.extend_static("<img id=\"");
+      w.extend_static(d::kImgIdOpen);
       escape_attr_value(*id, w);
-      w.extend_static("\" data-air-image=\"\" src=\"");
+      w.extend_static(d::kAfterId);
     } else {
-      w.extend_static("<img data-air-image=\"\" src=\"");
+      w.extend_static(d::kImgOpen);
     }
     escape_attr_value(src, w);
-    w.extend_static("\" alt=\"");
+    w.extend_static(d::kAltOpen);
     escape_attr_value(alt, w);
-    w.extend_static("\" class=\"");
+    w.extend_static(d::kClassOpen);
     if (class_name) escape_attr_value(*class_name, w);
-    w.extend_static("\" loading=\"");
-    w.extend_static(image_detail::kLoadingWords[static_cast<std::uint8_t>(loading)]);
-    w.extend_static("\" decoding=\"async\" fetchpriority=\"");
-    w.extend_static(image_detail::kFetchPriorityWords[static_cast<std::uint8_t>(fetch_priority)]);
-    w.extend_static("\" data-fallback-src=\"");
+    w.extend_static(d::kLoadingOpen);
+    w.extend_static(d::kLoadingWords[static_cast<std::uint8_t>(loading)]);
+    w.extend_static(d::kFetchPriorityOpen);
+    w.extend_static(d::kFetchPriorityWords[static_cast<std::uint8_t>(fetch_priority)]);
+    w.extend_static(d::kFallbackOpen);
     w.extend(fallback_src ? *fallback_src : AIR_IMAGE_PLACEHOLDER);
-    w.extend_static("\">");
+    w.extend_static(d::kImgClose);
     return {};
   }
 };
