@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "qovi_ui/src/components/calendar/joined_chunk.hpp"
+#include "qovi_ui/src/components/calendar/escapes_to_itself.hpp"
 
 namespace qovi_ui::components::calendar::calendar::classes {
 

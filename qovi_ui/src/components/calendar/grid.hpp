@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "qovi_core/src/shared/escape.hpp"
+#include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/calendar/calendar_props.hpp"
 #include "qovi_ui/src/components/calendar/class_texts.hpp"
-#include "qovi_ui/src/components/calendar/joined_chunk.hpp"
 #include "qovi_ui/src/components/calendar/month_model.hpp"
 #include "qovi_ui/src/components/calendar/nav_header.hpp"
 #include "qovi_ui/src/components/calendar/select_header.hpp"
@@ -19,6 +19,7 @@
 namespace qovi_ui::components::calendar::calendar::render {
 
 namespace grid_chunks {
+using qovi_core::shared::static_join;
 using namespace classes;
 
 inline constexpr std::string_view kSpace = " ";
@@ -29,17 +30,17 @@ inline constexpr std::string_view kYearAttr = "\" data-year=\"";
 inline constexpr std::string_view kModeAttr = "\" data-mode=\"";
 inline constexpr std::string_view kWeekStartAttr = "\" data-week-start=\"";
 inline constexpr std::string_view kClassAttr = "\" class=\"";
-inline constexpr std::string_view kRootClassOpen = joined_chunk<kClassAttr, kRootClass>;
+inline constexpr std::string_view kRootClassOpen = static_join<kClassAttr, kRootClass>;
 
 // The weekday row and the grid's opening tag: fixed for each week start.
 inline constexpr std::string_view kWeekdaysOpen = "<div data-calendar-weekdays=\"\" class=\"";
 inline constexpr std::string_view kLabelOpenStart = "<span class=\"";
-inline constexpr std::string_view kLabelOpen = joined_chunk<kLabelOpenStart, kWeekdayLabelClass, kTagEnd>;
+inline constexpr std::string_view kLabelOpen = static_join<kLabelOpenStart, kWeekdayLabelClass, kTagEnd>;
 inline constexpr std::string_view kLabelClose = "</span>";
 inline constexpr std::string_view kGridOpen = "</div><div data-calendar-grid=\"\" role=\"grid\" class=\"";
 
 template <const std::array<std::string_view, 7>& L>
-inline constexpr std::string_view kWeekdayRow = joined_chunk<
+inline constexpr std::string_view kWeekdayRow = static_join<
     kWeekdaysOpen, kWeekdayRowClass, kTagEnd,
     kLabelOpen, L[0], kLabelClose, kLabelOpen, L[1], kLabelClose, kLabelOpen, L[2], kLabelClose,
     kLabelOpen, L[3], kLabelClose, kLabelOpen, L[4], kLabelClose, kLabelOpen, L[5], kLabelClose,
@@ -52,7 +53,7 @@ inline constexpr std::string_view kWeekdaysSunday = kWeekdayRow<kWeekdaysFromSun
 inline constexpr std::string_view kOutsideOpen = "<button data-calendar-day=\"\" data-date=\"";
 inline constexpr std::string_view kOutsideAttrs = "\" data-outside=\"\" type=\"button\" disabled=\"\" class=\"";
 inline constexpr std::string_view kOutsideTail =
-    joined_chunk<kOutsideAttrs, kDayCellClass, kSpace, kOutsideClass, kTagEnd>;
+    static_join<kOutsideAttrs, kDayCellClass, kSpace, kOutsideClass, kTagEnd>;
 
 // Days of the month.
 inline constexpr std::string_view kDayOpen = "<button data-calendar-day=\"";
@@ -64,19 +65,19 @@ inline constexpr std::string_view kInRangeAttr = " data-in-range";
 inline constexpr std::string_view kTodayAttr = " data-today";
 inline constexpr std::string_view kDisabledAttr = " disabled";
 inline constexpr std::string_view kTypeAndClass = " type=\"button\" class=\"";
-inline constexpr std::string_view kDayClassOpen = joined_chunk<kTypeAndClass, kDayCellClass>;
-inline constexpr std::string_view kSelectedPart = joined_chunk<kSpace, kSelectedClass>;
-inline constexpr std::string_view kRangeStartPart = joined_chunk<kSpace, kRangeStartClass>;
-inline constexpr std::string_view kRangeEndPart = joined_chunk<kSpace, kRangeEndClass>;
-inline constexpr std::string_view kInRangePart = joined_chunk<kSpace, kInRangeClass>;
-inline constexpr std::string_view kTodayPart = joined_chunk<kSpace, kTodayClass>;
-inline constexpr std::string_view kDisabledPart = joined_chunk<kSpace, kDisabledClass>;
+inline constexpr std::string_view kDayClassOpen = static_join<kTypeAndClass, kDayCellClass>;
+inline constexpr std::string_view kSelectedPart = static_join<kSpace, kSelectedClass>;
+inline constexpr std::string_view kRangeStartPart = static_join<kSpace, kRangeStartClass>;
+inline constexpr std::string_view kRangeEndPart = static_join<kSpace, kRangeEndClass>;
+inline constexpr std::string_view kInRangePart = static_join<kSpace, kInRangeClass>;
+inline constexpr std::string_view kTodayPart = static_join<kSpace, kTodayClass>;
+inline constexpr std::string_view kDisabledPart = static_join<kSpace, kDisabledClass>;
 
 inline constexpr std::string_view kCellClose = "</button>";
 inline constexpr std::string_view kClose = "</div></div>";
 inline constexpr std::string_view kNothing = "";
 inline constexpr std::string_view kQuote = "\"";
-inline constexpr std::string_view kQuoteDayClassOpen = joined_chunk<kQuote, kTypeAndClass, kDayCellClass>;
+inline constexpr std::string_view kQuoteDayClassOpen = static_join<kQuote, kTypeAndClass, kDayCellClass>;
 
 // A short text held by value, so that tables of them can be built at compile time.
 template <std::size_t Cap>

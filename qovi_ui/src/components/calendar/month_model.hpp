@@ -9,7 +9,7 @@
 
 #include "itoa_lut/src/itoa_lut.hpp"
 #include "qovi_ui/src/components/calendar/calendar_props.hpp"
-#include "qovi_ui/src/components/calendar/joined_chunk.hpp"
+#include "qovi_ui/src/components/calendar/escapes_to_itself.hpp"
 
 namespace qovi_ui::components::calendar::calendar {
 

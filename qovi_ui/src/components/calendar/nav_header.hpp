@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "qovi_core/src/render/traits.hpp"
+#include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/calendar/class_texts.hpp"
-#include "qovi_ui/src/components/calendar/joined_chunk.hpp"
 
 namespace qovi_ui::components::calendar::calendar::render {
 
 namespace nav_chunks {
+using qovi_core::shared::static_join;
 inline constexpr std::string_view kRowOpen = "<div data-calendar-header=\"\" class=\"";
 inline constexpr std::string_view kPrevOpen = "\"><button data-calendar-prev=\"\" type=\"button\" class=\"";
 inline constexpr std::string_view kPrevClose = "\">\xC2\xAB</button><span data-calendar-heading=\"\" class=\"";
@@ -20,9 +21,9 @@ inline constexpr std::string_view kNextClose = "\">\xC2\xBB</button></div>";
 
 // Everything before the heading text, and everything after it.
 inline constexpr std::string_view kBeforeHeading =
-    joined_chunk<kRowOpen, classes::kHeaderRowClass, kPrevOpen, classes::kNavButtonClass, kPrevClose,
+    static_join<kRowOpen, classes::kHeaderRowClass, kPrevOpen, classes::kNavButtonClass, kPrevClose,
                  classes::kHeadingClass, kTagEnd>;
-inline constexpr std::string_view kAfterHeading = joined_chunk<kNextOpen, classes::kNavButtonClass, kNextClose>;
+inline constexpr std::string_view kAfterHeading = static_join<kNextOpen, classes::kNavButtonClass, kNextClose>;
 }  // namespace nav_chunks
 
 // The buttons carry no target month: the client runtime moves from the root's

@@ -4,22 +4,23 @@
 #include <cstdint>
 #include <string_view>
 
+#include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/calendar/class_texts.hpp"
-#include "qovi_ui/src/components/calendar/joined_chunk.hpp"
 #include "qovi_ui/src/components/calendar/month_model.hpp"
 
 namespace qovi_ui::components::calendar::calendar::render {
 
 namespace select_chunks {
+using qovi_core::shared::static_join;
 inline constexpr std::string_view kRowOpen = "<div data-calendar-header=\"\" class=\"";
 inline constexpr std::string_view kMonthSelectOpen = "\"><select data-calendar-month-select=\"\" class=\"";
 inline constexpr std::string_view kYearSelectOpen = "</select><select data-calendar-year-select=\"\" class=\"";
 inline constexpr std::string_view kTagEnd = "\">";
 
 inline constexpr std::string_view kBeforeMonths =
-    joined_chunk<kRowOpen, classes::kHeaderRowClass, kMonthSelectOpen, classes::kSelectClass, kTagEnd>;
-inline constexpr std::string_view kBeforeYears = joined_chunk<kYearSelectOpen, classes::kSelectClass, kTagEnd>;
+    static_join<kRowOpen, classes::kHeaderRowClass, kMonthSelectOpen, classes::kSelectClass, kTagEnd>;
+inline constexpr std::string_view kBeforeYears = static_join<kYearSelectOpen, classes::kSelectClass, kTagEnd>;
 inline constexpr std::string_view kOptionOpen = "<option value=\"";
 inline constexpr std::string_view kValueEnd = "\">";
 inline constexpr std::string_view kValueEndSelected = "\" selected>";

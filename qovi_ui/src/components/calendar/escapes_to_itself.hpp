@@ -1,18 +1,11 @@
-// Compile-time joining of static markup pieces, so that every run of fixed markup is
-// appended as one chunk while each class text is still spelled out only once.
+// The compile-time proof that a fixed text may be written without escaping.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 #include "qovi_core/src/shared/escape.hpp"
-#include "qovi_core/src/shared/static_join.hpp"
 
 namespace qovi_ui::components::calendar::calendar {
-
-// The pieces joined without separators, as one static text.
-template <const std::string_view&... Parts>
-inline constexpr std::string_view joined_chunk = qovi_core::shared::static_join<Parts...>;
 
 // True when HTML escaping (text or attribute) would leave `s` unchanged, so that it may
 // be written as it stands: it holds none of the bytes the attribute escaper stops on
