@@ -21,12 +21,15 @@
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/escape.hpp"
+#include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb::home {
 
 namespace home_detail {
+
+using qovi_core::shared::static_join;
 
 inline constexpr std::string_view kTitle = "Airbnb - Vacation Rentals, Cabins, Beach Houses";
 
@@ -72,6 +75,24 @@ inline AirImage mode_icon(std::string_view src) noexcept {
                   .fallback_src = {}};
 }
 
+// The header as static runs around its six mode icons (desktop row, then mobile row).
+inline constexpr std::string_view kHeaderToFirstIcon = static_join<kHeaderOpen, kAirLogoMarkSvg, kDesktopTabsOpen>;
+inline constexpr std::string_view kDesktopToMobileTabs =
+    static_join<kDesktopAfterServices, kAirGlobeIconSvg, kMenuAndMobileTabsOpen>;
+
+struct IconThenMarkup {
+  std::string_view icon_src;
+  std::string_view after;
+};
+inline constexpr IconThenMarkup kHeaderIcons[] = {
+    {kHomesIcon, kDesktopAfterHomes},
+    {kExperiencesIcon, kDesktopAfterExperiences},
+    {kServicesIcon, kDesktopToMobileTabs},
+    {kHomesIcon, kMobileAfterHomes},
+    {kExperiencesIcon, kMobileAfterExperiences},
+    {kServicesIcon, kMobileAfterServicesAndSearch},
+};
+
 }  // namespace home_detail
 
 // The element id of a rail: the panel's prefix and the rail's position ("homes-rail-0").
@@ -100,24 +121,11 @@ inline constexpr std::string_view SERVICES_RAIL_PREFIX = "services-rail-";
 template <class W>
 qovi_core::RenderResult render_home_header(qovi_core::web::WebContext<W>& cx) {
   namespace d = home_detail;
-  W& w = cx.writer;
-  w.extend_static(d::kHeaderOpen);
-  w.extend_static(kAirLogoMarkSvg);
-  w.extend_static(d::kDesktopTabsOpen);
-  QOVI_TRY(d::mode_icon(d::kHomesIcon).render(cx));
-  w.extend_static(d::kDesktopAfterHomes);
-  QOVI_TRY(d::mode_icon(d::kExperiencesIcon).render(cx));
-  w.extend_static(d::kDesktopAfterExperiences);
-  QOVI_TRY(d::mode_icon(d::kServicesIcon).render(cx));
-  w.extend_static(d::kDesktopAfterServices);
-  w.extend_static(kAirGlobeIconSvg);
-  w.extend_static(d::kMenuAndMobileTabsOpen);
-  QOVI_TRY(d::mode_icon(d::kHomesIcon).render(cx));
-  w.extend_static(d::kMobileAfterHomes);
-  QOVI_TRY(d::mode_icon(d::kExperiencesIcon).render(cx));
-  w.extend_static(d::kMobileAfterExperiences);
-  QOVI_TRY(d::mode_icon(d::kServicesIcon).render(cx));
-  w.extend_static(d::kMobileAfterServicesAndSearch);
+  cx.writer.extend_static(d::kHeaderToFirstIcon);
+  for (const d::IconThenMarkup& piece : d::kHeaderIcons) {
+    QOVI_TRY(d::mode_icon(piece.icon_src).render(cx));
+    cx.writer.extend_static(piece.after);
+  }
   return {};
 }
 

@@ -82,6 +82,11 @@ inline constexpr std::string_view kAirLogoMarkSvg = R"html(<svg viewBox="0 0 64 
 // The language button's globe icon, shared by the top bar and the home page's header.
 inline constexpr std::string_view kAirGlobeIconSvg = R"html(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" aria-hidden="true" role="presentation" focusable="false" style="display:block;height:16px;width:16px;fill:currentcolor;"><path d="M8 .5a7.5 7.5 0 1 1 0 15 7.5 7.5 0 0 1 0-15zm0 1.5a6 6 0 1 0 0 12 6 6 0 0 0 0-12zM2.5 7.25h11v1.5h-11zM8 1.6c-1.9 1.7-2.9 3.9-2.9 6.4s1 4.7 2.9 6.4c1.9-1.7 2.9-3.9 2.9-6.4S9.9 3.3 8 1.6zm0 2.2c1 1.2 1.4 2.6 1.4 4.2S9 11 8 12.2C7 11 6.6 9.6 6.6 8S7 5 8 3.8z"/></svg>)html";
 
+// The top bar of the search and listing pages, one chunk.
+inline constexpr std::string_view kAirTopBar =
+    qovi_core::shared::static_join<shell_detail::kHeaderStart, kAirLogoMarkSvg, shell_detail::kHeaderSearch,
+                                   kAirGlobeIconSvg, shell_detail::kHeaderEnd>;
+
 // The disclaimer band and the site footer, one chunk.
 inline constexpr std::string_view kAirFooterBand = R"html(<div class="border-t border-b border-[#e2c56b] bg-[#fef9eb]"><div class="air-shell"><p class="py-3 text-xs text-[#7a6520] leading-relaxed text-center"><strong>Disclaimer:</strong> This is an unofficial technology demo built with <a href="/" class="underline font-medium">Qovi UI</a> to showcase server-rendered UI components. It is <strong>not affiliated with, endorsed by, or connected to Airbnb, Inc.</strong> in any way. All Airbnb trademarks, logos, and design elements belong to their respective owners and are used here solely for illustrative purposes.</p></div></div><footer class="border-t border-[var(--air-line)] bg-[var(--air-soft)]"><div class="air-shell"><div class="grid grid-cols-1 gap-8 py-12 text-sm md:grid-cols-3"><div><p class="mb-3 font-semibold">Support</p><ul class="space-y-2 text-[var(--air-muted)]"><li><a href="#support" class="hover:underline">Help Center</a></li><li><a href="#support" class="hover:underline">AirCover</a></li><li><a href="#support" class="hover:underline">Cancellation options</a></li></ul></div><div><p class="mb-3 font-semibold">Hosting</p><ul class="space-y-2 text-[var(--air-muted)]"><li><a href="#hosting" class="hover:underline">Airbnb your home</a></li><li><a href="#hosting" class="hover:underline">Hosting resources</a></li><li><a href="#hosting" class="hover:underline">Community forum</a></li></ul></div><div><p class="mb-3 font-semibold">Airbnb</p><ul class="space-y-2 text-[var(--air-muted)]"><li><a href="#about" class="hover:underline">Newsroom</a></li><li><a href="#about" class="hover:underline">Careers</a></li><li><a href="#about" class="hover:underline">Investors</a></li></ul></div></div><div class="flex flex-col gap-4 border-t border-[var(--air-line)] py-6 text-sm text-[var(--air-muted)] md:flex-row md:items-center md:justify-between"><p>© 2026 Qovi UI. Showcase demo, not affiliated with Airbnb. Airbnb and its logos are trademarks of Airbnb, Inc.</p><p>Built with <a href="/" class="underline">Qovi UI</a> (showcase demo)</p></div></div></footer>)html";
 
@@ -124,11 +129,7 @@ qovi_core::RenderResult render_document_start_with_assets(W& w, std::string_view
 // language and menu buttons. The same bytes for every page.
 template <class W>
 qovi_core::RenderResult render_header(W& w) {
-  w.extend_static(shell_detail::kHeaderStart);
-  w.extend_static(kAirLogoMarkSvg);
-  w.extend_static(shell_detail::kHeaderSearch);
-  w.extend_static(kAirGlobeIconSvg);
-  w.extend_static(shell_detail::kHeaderEnd);
+  w.extend_static(kAirTopBar);
   return {};
 }
 
