@@ -15,15 +15,16 @@
 #include "qovi_ui/src/components/calendar/month_model.hpp"
 #include "qovi_ui/src/components/calendar/nav_header.hpp"
 #include "qovi_ui/src/components/calendar/select_header.hpp"
+#include "qovi_ui/src/components/calendar/shared_chunks.hpp"
 
 namespace qovi_ui::components::calendar::calendar::render {
 
 namespace grid_chunks {
 using qovi_core::shared::static_join;
 using namespace classes;
+using shared_chunks::kTagEnd;
 
 inline constexpr std::string_view kSpace = " ";
-inline constexpr std::string_view kTagEnd = "\">";
 
 inline constexpr std::string_view kRootOpen = "<div data-calendar=\"\" data-month=\"";
 inline constexpr std::string_view kYearAttr = "\" data-year=\"";

@@ -7,22 +7,23 @@
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/calendar/class_texts.hpp"
+#include "qovi_ui/src/components/calendar/shared_chunks.hpp"
 
 namespace qovi_ui::components::calendar::calendar::render {
 
 namespace nav_chunks {
 using qovi_core::shared::static_join;
-inline constexpr std::string_view kRowOpen = "<div data-calendar-header=\"\" class=\"";
+using shared_chunks::kHeaderRowOpen;
+using shared_chunks::kTagEnd;
+
 inline constexpr std::string_view kPrevOpen = "\"><button data-calendar-prev=\"\" type=\"button\" class=\"";
 inline constexpr std::string_view kPrevClose = "\">\xC2\xAB</button><span data-calendar-heading=\"\" class=\"";
-inline constexpr std::string_view kTagEnd = "\">";
 inline constexpr std::string_view kNextOpen = "</span><button data-calendar-next=\"\" type=\"button\" class=\"";
 inline constexpr std::string_view kNextClose = "\">\xC2\xBB</button></div>";
 
 // Everything before the heading text, and everything after it.
 inline constexpr std::string_view kBeforeHeading =
-    static_join<kRowOpen, classes::kHeaderRowClass, kPrevOpen, classes::kNavButtonClass, kPrevClose,
-                 classes::kHeadingClass, kTagEnd>;
+    static_join<kHeaderRowOpen, kPrevOpen, classes::kNavButtonClass, kPrevClose, classes::kHeadingClass, kTagEnd>;
 inline constexpr std::string_view kAfterHeading = static_join<kNextOpen, classes::kNavButtonClass, kNextClose>;
 }  // namespace nav_chunks
 

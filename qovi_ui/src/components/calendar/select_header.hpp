@@ -8,21 +8,22 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/calendar/class_texts.hpp"
 #include "qovi_ui/src/components/calendar/month_model.hpp"
+#include "qovi_ui/src/components/calendar/shared_chunks.hpp"
 
 namespace qovi_ui::components::calendar::calendar::render {
 
 namespace select_chunks {
 using qovi_core::shared::static_join;
-inline constexpr std::string_view kRowOpen = "<div data-calendar-header=\"\" class=\"";
+using shared_chunks::kHeaderRowOpen;
+using shared_chunks::kTagEnd;
+
 inline constexpr std::string_view kMonthSelectOpen = "\"><select data-calendar-month-select=\"\" class=\"";
 inline constexpr std::string_view kYearSelectOpen = "</select><select data-calendar-year-select=\"\" class=\"";
-inline constexpr std::string_view kTagEnd = "\">";
 
 inline constexpr std::string_view kBeforeMonths =
-    static_join<kRowOpen, classes::kHeaderRowClass, kMonthSelectOpen, classes::kSelectClass, kTagEnd>;
+    static_join<kHeaderRowOpen, kMonthSelectOpen, classes::kSelectClass, kTagEnd>;
 inline constexpr std::string_view kBeforeYears = static_join<kYearSelectOpen, classes::kSelectClass, kTagEnd>;
 inline constexpr std::string_view kOptionOpen = "<option value=\"";
-inline constexpr std::string_view kValueEnd = "\">";
 inline constexpr std::string_view kValueEndSelected = "\" selected>";
 inline constexpr std::string_view kOptionClose = "</option>";
 inline constexpr std::string_view kClose = "</select></div>";
@@ -32,7 +33,7 @@ template <class W>
 void write_option(std::string_view value, bool selected, std::string_view label, W& w) {
   w.extend_static(select_chunks::kOptionOpen);
   w.extend(value);
-  w.extend_static(selected ? select_chunks::kValueEndSelected : select_chunks::kValueEnd);
+  w.extend_static(selected ? select_chunks::kValueEndSelected : select_chunks::kTagEnd);
   w.extend(label);
   w.extend_static(select_chunks::kOptionClose);
 }
