@@ -91,4 +91,16 @@ inline Calendar march_2026() {
                   .week_start = CalendarWeekStart::Monday, .show_dropdowns = false};
 }
 
+// The listing page's form: range 18 to 25, today 5, days before the 10th disabled.
+inline Calendar listing_march() {
+  Calendar c = march_2026();
+  c.class_ = "air-calendar";
+  c.today = 5;
+  c.disabled_before = 10;
+  c.range_start = 18;
+  c.range_end = 25;
+  c.mode = CalendarMode::Range;
+  return c;
+}
+
 }  // namespace calendar_test

@@ -34,13 +34,7 @@ std::size_t g_news = 0;
 namespace {
 
 std::vector<Calendar> sample_calendars() {
-  Calendar listing = march_2026();
-  listing.class_ = "air-calendar";
-  listing.today = 5;
-  listing.disabled_before = 10;
-  listing.range_start = 18;
-  listing.range_end = 25;
-  listing.mode = CalendarMode::Range;
+  const Calendar listing = listing_march();
   Calendar dropdowns = listing;
   dropdowns.show_dropdowns = true;
   dropdowns.week_start = CalendarWeekStart::Sunday;
