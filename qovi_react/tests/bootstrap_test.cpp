@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "qovi_react/src/qovi_react.hpp"
+#include "qovi_react/tests/render_support.hpp"
 
 namespace {
 
-using qovi_core::shared::ByteBuf;
-using qovi_core::web::WebContext;
+using qovi_react_test::Context;
+using qovi_react_test::rendered;
 using qovi_react::IslandRegistration;
 using qovi_react::IslandStrategy;
 using qovi_react::ReactBootstrapConfig;
@@ -38,22 +39,22 @@ TEST(Bootstrap, ListingModuleFillsEveryMarker) {
   };
   const std::string text = react_bootstrap(regs, listing_config()).text;
   EXPECT_TRUE(text.starts_with("import React from \"react\";\nimport { createRoot } from \"react-dom/client\";\n"));
-  EXPECT_TRUE(contains(text,
-                       "  [\"DatePicker\", { modulePath: \"/assets/date-picker.js\", exportName: null, strategy: { "
-                       "type: \"immediate\" } }],\n"
-                       "  [\"BookingCard\", { modulePath: \"/assets/booking-card.js?v=1\", exportName: "
-                       "\"BookingCard\", strategy: { type: \"immediate\" } }],\n"));
-  EXPECT_TRUE(contains(text, "const DEFAULT_SELECTOR = \"[data-island]\";"));
-  EXPECT_TRUE(contains(text, "const root = createRoot(el); root.render(element); roots.set(el.id, root);"));
-  EXPECT_TRUE(contains(text,
-                       "window.__qovi = { hydrateIslands, unmountAll };\n"
-                       "window[\"__qoviHydrateIslands\"] = hydrateIslands;\n"
-                       "hydrateIslands();"));
   EXPECT_FALSE(contains(text, "/*__QOVI_"));
-  EXPECT_TRUE(contains(text, "__qovi_island_css"));
-  EXPECT_TRUE(contains(text,
-                       "[data-island]{transition:min-height .2s ease-out,opacity .15s ease-in}"
-                       "[data-island][data-hydrated]{min-height:0!important}"));
+  const std::string_view parts[] = {
+      "  [\"DatePicker\", { modulePath: \"/assets/date-picker.js\", exportName: null, strategy: { "
+      "type: \"immediate\" } }],\n"
+      "  [\"BookingCard\", { modulePath: \"/assets/booking-card.js?v=1\", exportName: "
+      "\"BookingCard\", strategy: { type: \"immediate\" } }],\n",
+      "const DEFAULT_SELECTOR = \"[data-island]\";",
+      "const root = createRoot(el); root.render(element); roots.set(el.id, root);",
+      "window.__qovi = { hydrateIslands, unmountAll };\n"
+      "window[\"__qoviHydrateIslands\"] = hydrateIslands;\n"
+      "hydrateIslands();",
+      "__qovi_island_css",
+      "[data-island]{transition:min-height .2s ease-out,opacity .15s ease-in}"
+      "[data-island][data-hydrated]{min-height:0!important}",
+  };
+  for (std::string_view part : parts) EXPECT_TRUE(contains(text, part)) << part;
 }
 
 TEST(Bootstrap, StrategyObjects) {
@@ -64,10 +65,10 @@ TEST(Bootstrap, StrategyObjects) {
       {IslandStrategy::interaction(""), "C", "/c.js", std::nullopt},
   };
   const std::string text = react_bootstrap(regs, {}).text;
-  EXPECT_TRUE(contains(text, "strategy: { type: \"idle\" } }],\n"));
-  EXPECT_TRUE(contains(text, "strategy: { type: \"visible\" } }],\n"));
-  EXPECT_TRUE(contains(text, "strategy: { type: \"interaction\", event: \"mouseover\" } }],\n"));
-  EXPECT_TRUE(contains(text, "strategy: { type: \"interaction\", event: \"\" } }],\n"));
+  for (std::string_view part : {"strategy: { type: \"idle\" } }],\n", "strategy: { type: \"visible\" } }],\n",
+                                "strategy: { type: \"interaction\", event: \"mouseover\" } }],\n",
+                                "strategy: { type: \"interaction\", event: \"\" } }],\n"})
+    EXPECT_TRUE(contains(text, part)) << part;
 }
 
 TEST(Bootstrap, OtherMountFunctionAndBareFooter) {
@@ -103,19 +104,14 @@ TEST(Bootstrap, MarkersReplacedInOrderOverThePreviousResult) {
 }
 
 TEST(Bootstrap, RendersAsModuleScript) {
-  ByteBuf buf;
-  WebContext<ByteBuf> cx(buf);
   auto boot = react_bootstrap({}, {});
   const std::string text = boot.text;
-  ASSERT_TRUE(std::move(boot).render(cx).ok());
-  EXPECT_EQ(buf.view(), "<script type=\"module\">" + text + "</script>");
+  EXPECT_EQ(rendered([&boot](Context& cx) { return std::move(boot).render(cx); }),
+            "<script type=\"module\">" + text + "</script>");
 }
 
 TEST(ImportMap, ReactMapForTheListing) {
-  ByteBuf buf;
-  WebContext<ByteBuf> cx(buf);
-  ASSERT_TRUE(qovi_react::render_react_import_map(cx, listing_config()).ok());
-  EXPECT_EQ(buf.view(),
+  EXPECT_EQ(rendered([](Context& cx) { return qovi_react::render_react_import_map(cx, listing_config()); }),
             "<script type=\"importmap\">{\"imports\":{"
             "\"react\":\"https://cdn.test/react@19.0.0?ts=2026-Q2\","
             "\"react/jsx-runtime\":\"https://cdn.test/react@19.0.0/jsx-runtime?ts=2026-Q2\","
@@ -127,49 +123,37 @@ TEST(ImportMap, JsxRuntimeWithoutQueryAndEveryClientRemoved) {
   ReactBootstrapConfig c;
   c.react_url = "/r";
   c.react_dom_url = "/client/dom/client";
-  ByteBuf buf;
-  WebContext<ByteBuf> cx(buf);
-  ASSERT_TRUE(qovi_react::render_react_import_map(cx, c).ok());
-  EXPECT_TRUE(contains(buf.str(), "\"react/jsx-runtime\":\"/r/jsx-runtime\","));
-  EXPECT_TRUE(contains(buf.str(), "\"react-dom\":\"/dom\","));
-  EXPECT_TRUE(contains(buf.str(), "\"react-dom/client\":\"/client/dom/client\"}}"));
+  const std::string map = rendered([&c](Context& cx) { return qovi_react::render_react_import_map(cx, c); });
+  EXPECT_TRUE(contains(map, "\"react/jsx-runtime\":\"/r/jsx-runtime\","));
+  EXPECT_TRUE(contains(map, "\"react-dom\":\"/dom\","));
+  EXPECT_TRUE(contains(map, "\"react-dom/client\":\"/client/dom/client\"}}"));
 }
 
 TEST(ImportMap, EntriesSortedBySpecifier) {
-  ByteBuf buf;
-  WebContext<ByteBuf> cx(buf);
   const std::unordered_map<std::string, std::string> entries = {{"b", "/b.js"}, {"a", "/a.js"}, {"B", "/B.js"}};
-  ASSERT_TRUE(qovi_react::render_import_map_entries(cx, entries).ok());
-  EXPECT_EQ(buf.view(),
+  EXPECT_EQ(rendered([&entries](Context& cx) { return qovi_react::render_import_map_entries(cx, entries); }),
             "<script type=\"importmap\">{\"imports\":{\"B\":\"/B.js\",\"a\":\"/a.js\",\"b\":\"/b.js\"}}</script>");
-  ByteBuf empty;
-  WebContext<ByteBuf> cx2(empty);
-  ASSERT_TRUE(qovi_react::render_import_map_entries(cx2, std::map<std::string, std::string>{}).ok());
-  EXPECT_EQ(empty.view(), "<script type=\"importmap\">{\"imports\":{}}</script>");
+  const std::map<std::string, std::string> none;
+  EXPECT_EQ(rendered([&none](Context& cx) { return qovi_react::render_import_map_entries(cx, none); }),
+            "<script type=\"importmap\">{\"imports\":{}}</script>");
 }
 
 TEST(ImportMap, EntriesSortedByUnsignedBytes) {
   // Byte order: a non-ASCII lead byte (0xC3) sorts after every ASCII letter.
-  ByteBuf buf;
-  WebContext<ByteBuf> cx(buf);
   const std::vector<std::pair<std::string, std::string>> entries = {{"\u00e9t\u00e9", "/e.js"}, {"z", "/z.js"}};
-  ASSERT_TRUE(qovi_react::render_import_map_entries(cx, entries).ok());
-  EXPECT_EQ(buf.view(), "<script type=\"importmap\">{\"imports\":{\"z\":\"/z.js\",\"\u00e9t\u00e9\":\"/e.js\"}}</script>");
+  EXPECT_EQ(rendered([&entries](Context& cx) { return qovi_react::render_import_map_entries(cx, entries); }),
+            "<script type=\"importmap\">{\"imports\":{\"z\":\"/z.js\",\"\u00e9t\u00e9\":\"/e.js\"}}</script>");
 }
 
 TEST(Bootstrap, ImportMapThenModuleWhenAsked) {
   ReactBootstrapConfig c = listing_config();
-  ByteBuf with;
-  WebContext<ByteBuf> cx(with);
-  ASSERT_TRUE(qovi_react::render_react_bootstrap(cx, {}, c).ok());
-  EXPECT_TRUE(with.view().starts_with("<script type=\"importmap\">"));
-  EXPECT_TRUE(contains(with.str(), "}}</script><script type=\"module\">import React"));
+  auto page = [&c](Context& cx) { return qovi_react::render_react_bootstrap(cx, {}, c); };
+  const std::string with = rendered(page);
+  EXPECT_TRUE(with.starts_with("<script type=\"importmap\">"));
+  EXPECT_TRUE(contains(with, "}}</script><script type=\"module\">import React"));
 
   c.include_import_map = false;
-  ByteBuf without;
-  WebContext<ByteBuf> cx2(without);
-  ASSERT_TRUE(qovi_react::render_react_bootstrap(cx2, {}, c).ok());
-  EXPECT_TRUE(without.view().starts_with("<script type=\"module\">import React"));
+  EXPECT_TRUE(rendered(page).starts_with("<script type=\"module\">import React"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_react/src/qovi_react.hpp"
+#include "qovi_react/tests/render_support.hpp"
 
 namespace {
 
@@ -19,13 +20,7 @@ using qovi_core::web::WebContext;
 using qovi_react::ErrorBoundary;
 using qovi_react::Island;
 
-std::string render(Island island) {
-  ByteBuf buf;
-  WebContext<ByteBuf> cx(buf);
-  EXPECT_TRUE(std::move(island).render(cx).ok());
-  EXPECT_EQ(cx.escape, EscapeContext::Text);
-  return buf.str();
-}
+using qovi_react_test::render_island;
 
 // The text between the props script's opening tag and its closing tag.
 std::string props_of(const std::string& html) {
@@ -35,7 +30,7 @@ std::string props_of(const std::string& html) {
 }
 
 TEST(Island, DatePickerRendersExactBytes) {
-  const std::string html = render(Island("DatePicker")
+  const std::string html = render_island(Island("DatePicker")
                                       .id("date-picker")
                                       .prop("checkIn", "2026-05-04")
                                       .prop("nights", std::uint32_t{5})
@@ -48,7 +43,7 @@ TEST(Island, DatePickerRendersExactBytes) {
 }
 
 TEST(Island, EveryOptionalAttributeInOrder) {
-  const std::string html = render(Island("Booking")
+  const std::string html = render_island(Island("Booking")
                                       .id("b")
                                       .turbo_permanent(true)
                                       .size_hint(0)
@@ -61,11 +56,11 @@ TEST(Island, EveryOptionalAttributeInOrder) {
 }
 
 TEST(Island, ErrorBoundaryFallbackPresence) {
-  const std::string empty = render(Island("A").id("a").error_boundary(ErrorBoundary{"", 1, 0, false}));
+  const std::string empty = render_island(Island("A").id("a").error_boundary(ErrorBoundary{"", 1, 0, false}));
   EXPECT_NE(empty.find(" data-error-retry-count=\"1\" data-error-retry-delay=\"0\" data-error-report=\"false\" "
                        "data-error-fallback=\"\">"),
             std::string::npos);
-  const std::string none = render(Island("A").id("a").error_boundary(ErrorBoundary{std::nullopt, 2, 5, false}));
+  const std::string none = render_island(Island("A").id("a").error_boundary(ErrorBoundary{std::nullopt, 2, 5, false}));
   EXPECT_EQ(none.find("data-error-fallback"), std::string::npos);
   EXPECT_NE(none.find("data-error-report=\"false\">"), std::string::npos);
 }
@@ -76,9 +71,9 @@ TEST(Island, GeneratedIdsRunOnOneCounterAcrossNames) {
     const auto start = html.find("id=\"") + 4;
     return html.substr(start, html.find('"', start) - start);
   };
-  const std::string a = render(Island("A"));
-  const std::string b = render(Island("B"));
-  const std::string a2 = render(Island("A"));
+  const std::string a = render_island(Island("A"));
+  const std::string b = render_island(Island("B"));
+  const std::string a2 = render_island(Island("A"));
   EXPECT_EQ(id_of(a), "A-" + std::to_string(n + 1));
   EXPECT_EQ(id_of(b), "B-" + std::to_string(n + 2));
   EXPECT_EQ(id_of(a2), "A-" + std::to_string(n + 3));
@@ -105,7 +100,7 @@ TEST(Island, PropsIdForEveryIdentifierLength) {
   // Around the inline buffer's 128 bytes: 121 + 7 fits exactly, 122 + 7 does not.
   for (std::size_t len : {0u, 1u, 120u, 121u, 122u, 500u}) {
     const std::string id(len, 'x');
-    const std::string html = render(Island("N").id(id));
+    const std::string html = render_island(Island("N").id(id));
     const std::string props_id = id + "__props";
     EXPECT_NE(html.find("<div id=\"" + id + "\" data-island=\"N\" data-props-id=\"" + props_id + "\">"),
               std::string::npos)
@@ -115,20 +110,20 @@ TEST(Island, PropsIdForEveryIdentifierLength) {
   }
   // A long name with a generated number also leaves the inline buffer.
   const std::string long_name(200, 'n');
-  const std::string html = render(Island(long_name));
+  const std::string html = render_island(Island(long_name));
   EXPECT_NE(html.find("data-island=\"" + long_name + "\" data-props-id=\"" + long_name + "-"), std::string::npos);
 }
 
 TEST(Island, PropsMapAndPresetJson) {
-  EXPECT_EQ(props_of(render(Island("A").id("a"))), "{}");
+  EXPECT_EQ(props_of(render_island(Island("A").id("a"))), "{}");
   // A later value under the same name replaces the earlier one.
-  EXPECT_EQ(props_of(render(Island("A").id("a").prop("x", 1).prop("y", "b").prop("x", "two"))),
+  EXPECT_EQ(props_of(render_island(Island("A").id("a").prop("x", 1).prop("y", "b").prop("x", "two"))),
             "{\"x\":\"two\",\"y\":\"b\"}");
   // Preset JSON wins over the map, even a non-empty one.
-  EXPECT_EQ(props_of(render(Island("A").id("a").prop("x", 1).props_json("{\"z\":[1,2]}"))), "{\"z\":[1,2]}");
+  EXPECT_EQ(props_of(render_island(Island("A").id("a").prop("x", 1).props_json("{\"z\":[1,2]}"))), "{\"z\":[1,2]}");
   // Nested values, negative and large numbers, booleans and null.
   qovi_react::js::Json nested = {{"list", {1, -2, 3.5}}, {"on", true}, {"none", nullptr}};
-  EXPECT_EQ(props_of(render(Island("A").id("a").prop("n", nested).prop("big", std::uint64_t{18446744073709551615u})
+  EXPECT_EQ(props_of(render_island(Island("A").id("a").prop("n", nested).prop("big", std::uint64_t{18446744073709551615u})
                                 .prop("min", std::int64_t{INT64_MIN}))),
             "{\"n\":{\"list\":[1,-2,3.5],\"on\":true,\"none\":null},\"big\":18446744073709551615,"
             "\"min\":-9223372036854775808}");
@@ -136,11 +131,11 @@ TEST(Island, PropsMapAndPresetJson) {
 
 TEST(Island, PropsWriterFailureFallsBackToEmptyObject) {
   // Not UTF-8: the JSON writer refuses it and the island writes "{}".
-  EXPECT_EQ(props_of(render(Island("A").id("a").prop("ok", "fine").prop("bad", std::string("\xff\xfe")))), "{}");
+  EXPECT_EQ(props_of(render_island(Island("A").id("a").prop("ok", "fine").prop("bad", std::string("\xff\xfe")))), "{}");
 }
 
 TEST(Island, HostilePropTextsCannotLeaveTheScript) {
-  const std::string html = render(Island("A").id("a").prop(
+  const std::string html = render_island(Island("A").id("a").prop(
       "t", "</script><script>alert(1)</script> </SCRIPT > <!-- & \"q\" 'a' \u2028\u2029"));
   const std::string props = props_of(html);
   EXPECT_EQ(props,
@@ -151,7 +146,7 @@ TEST(Island, HostilePropTextsCannotLeaveTheScript) {
 }
 
 TEST(Island, PresetJsonKeepsClosingTagGuard) {
-  const std::string html = render(Island("A").id("a").props_json("{\"t\":\"</script><x>&</SCRIPT>\"}"));
+  const std::string html = render_island(Island("A").id("a").props_json("{\"t\":\"</script><x>&</SCRIPT>\"}"));
   EXPECT_EQ(props_of(html), "{\"t\":\"<\\/script><x>&<\\/SCRIPT>\"}");
 }
 
@@ -159,19 +154,19 @@ TEST(Island, PresetJsonOtherBytesUnchanged) {
   // Only closing tags are touched: NUL, U+00A0, comment openers and entities stay as given.
   static constexpr char kJson[] = "{\"t\":\"a\u00a0b <!-- &amp; \0 </div>\"}";
   const std::string json(kJson, sizeof kJson - 1);
-  EXPECT_EQ(props_of(render(Island("A").id("a").props_json(json))), json);
-  EXPECT_EQ(props_of(render(Island("A").id("a").props_json(""))), "");
+  EXPECT_EQ(props_of(render_island(Island("A").id("a").props_json(json))), json);
+  EXPECT_EQ(props_of(render_island(Island("A").id("a").props_json(""))), "");
 }
 
 TEST(Island, StrategyIsNotPartOfTheMarkup) {
-  const std::string plain = render(Island("A").id("a").prop("p", 1));
+  const std::string plain = render_island(Island("A").id("a").prop("p", 1));
   for (auto s : {qovi_react::IslandStrategy::idle(), qovi_react::IslandStrategy::visible(),
                  qovi_react::IslandStrategy::interaction("mouseover")})
-    EXPECT_EQ(render(Island("A").id("a").prop("p", 1).strategy(s)), plain);
+    EXPECT_EQ(render_island(Island("A").id("a").prop("p", 1).strategy(s)), plain);
 }
 
 TEST(Island, IdentifierNameAndStyleAreAttributeEscaped) {
-  const std::string html = render(Island("N\"a<m>e").id("i'd&"));
+  const std::string html = render_island(Island("N\"a<m>e").id("i'd&"));
   EXPECT_EQ(html,
             "<div id=\"i&#39;d&amp;\" data-island=\"N&quot;a&lt;m&gt;e\" data-props-id=\"i&#39;d&amp;__props\">"
             "</div><script type=\"application/json\" id=\"i&#39;d&amp;__props\">{}</script>");
@@ -179,7 +174,7 @@ TEST(Island, IdentifierNameAndStyleAreAttributeEscaped) {
 
 TEST(Island, ChildrenRenderInsideThePlaceholder) {
   int calls = 0;
-  const std::string html = render(Island("A").id("a").children([&calls](WebContext<ByteBuf>& cx) {
+  const std::string html = render_island(Island("A").id("a").children([&calls](WebContext<ByteBuf>& cx) {
     ++calls;
     qovi_core::render::write_text(cx, "<b>");
     return RenderResult{};
@@ -218,16 +213,15 @@ TEST(Island, ChildrenMayRunOnAnotherThread) {
     cx.writer.extend(text);
   });
   std::string html;
-  std::thread([&] { html = render(std::move(island)); }).join();
+  std::thread([&] { html = render_island(std::move(island)); }).join();
   EXPECT_NE(html.find(">made here</div>"), std::string::npos);
 }
 
 TEST(Island, RendersAsAChildThroughTheCoreInterface) {
   static_assert(qovi_core::render::WebRender<Island, ByteBuf>);
-  ByteBuf buf;
-  WebContext<ByteBuf> cx(buf);
-  ASSERT_TRUE(qovi_core::render::render_child(cx, Island("A").id("a")).ok());
-  EXPECT_TRUE(buf.view().starts_with("<div id=\"a\""));
+  const std::string html =
+      qovi_react_test::rendered([](auto& cx) { return qovi_core::render::render_child(cx, Island("A").id("a")); });
+  EXPECT_TRUE(html.starts_with("<div id=\"a\""));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qovi_react/src/qovi_react.hpp"
+#include "qovi_react/tests/render_support.hpp"
 
 namespace {
 
@@ -14,12 +15,7 @@ using qovi_core::web::WebContext;
 using qovi_react::Island;
 using qovi_react::TrackingScope;
 using qovi_react::tracker::is_tracking;
-
-void render(Island island) {
-  ByteBuf buf;
-  WebContext<ByteBuf> cx(buf);
-  ASSERT_TRUE(std::move(island).render(cx).ok());
-}
+using qovi_react_test::render_island;
 
 std::vector<std::string> sorted(std::vector<std::string> v) {
   std::sort(v.begin(), v.end());
@@ -27,18 +23,18 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
 }
 
 TEST(Tracker, RecordsDistinctNamesOnlyInsideAScope) {
-  render(Island("Before"));
+  render_island(Island("Before"));
   EXPECT_FALSE(is_tracking());
   std::vector<std::string> names;
   {
     TrackingScope scope;
     EXPECT_TRUE(is_tracking());
-    render(Island("A"));
-    render(Island("B"));
-    render(Island("A"));
+    render_island(Island("A"));
+    render_island(Island("B"));
+    render_island(Island("A"));
     names = std::move(scope).finish();
     EXPECT_FALSE(is_tracking());
-    render(Island("After"));
+    render_island(Island("After"));
   }
   EXPECT_EQ(sorted(names), (std::vector<std::string>{"A", "B"}));
   EXPECT_FALSE(is_tracking());
@@ -52,11 +48,11 @@ TEST(Tracker, FinishWithoutIslandsIsEmpty) {
 TEST(Tracker, DroppingTheScopeDiscardsNames) {
   {
     TrackingScope scope;
-    render(Island("Dropped"));
+    render_island(Island("Dropped"));
   }
   EXPECT_FALSE(is_tracking());
   TrackingScope next;
-  render(Island("Kept"));
+  render_island(Island("Kept"));
   EXPECT_EQ(std::move(next).finish(), std::vector<std::string>{"Kept"});
 }
 
@@ -64,31 +60,31 @@ TEST(Tracker, OnlyTheOwningThreadRecords) {
   TrackingScope scope;
   std::thread([] {
     EXPECT_FALSE(is_tracking());
-    render(Island("OtherThread"));
+    render_island(Island("OtherThread"));
     {
       TrackingScope own;
-      render(Island("OwnScope"));
+      render_island(Island("OwnScope"));
       EXPECT_EQ(std::move(own).finish(), std::vector<std::string>{"OwnScope"});
     }
   }).join();
   EXPECT_TRUE(is_tracking());
-  render(Island("Here"));
+  render_island(Island("Here"));
   EXPECT_EQ(std::move(scope).finish(), std::vector<std::string>{"Here"});
 }
 
 TEST(Tracker, IslandsInsideChildrenAreRecorded) {
   TrackingScope scope;
-  render(Island("Outer").children([](WebContext<ByteBuf>& cx) { return std::move(Island("Inner")).render(cx); }));
+  render_island(Island("Outer").children([](WebContext<ByteBuf>& cx) { return std::move(Island("Inner")).render(cx); }));
   EXPECT_EQ(sorted(std::move(scope).finish()), (std::vector<std::string>{"Inner", "Outer"}));
 }
 
 TEST(Tracker, ScopesDoNotNest) {
   TrackingScope outer;
-  render(Island("First"));
+  render_island(Island("First"));
   std::vector<std::string> inner_names;
   {
     TrackingScope inner;  // discards "First"
-    render(Island("Second"));
+    render_island(Island("Second"));
     inner_names = std::move(inner).finish();
   }
   EXPECT_EQ(inner_names, std::vector<std::string>{"Second"});
@@ -102,7 +98,7 @@ TEST(Tracker, FinishedScopeLeavesALaterScopeAlone) {
   TrackingScope second;
   first.reset();  // the finished scope's end must not end the open one
   EXPECT_TRUE(is_tracking());
-  render(Island("X"));
+  render_island(Island("X"));
   EXPECT_EQ(std::move(second).finish(), std::vector<std::string>{"X"});
 }
 
