@@ -155,6 +155,13 @@ export async function bootPage(spec, { components = {}, before } = {}) {
   };
 }
 
+// A `before` hook that installs the page's error hook, collecting what it receives.
+export function collectReports(reports) {
+  return (window) => {
+    window.__qoviReportError = (report) => reports.push(report);
+  };
+}
+
 // The page description of one island and its registration.
 export function oneIsland({ name = "Widget", id = "w", path = "/widget.js", strategy, event, island = {}, config } = {}) {
   return {

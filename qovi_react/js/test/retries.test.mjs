@@ -1,6 +1,6 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { bootPage, oneIsland } from "../lib/harness.mjs";
+import { bootPage, collectReports, oneIsland } from "../lib/harness.mjs";
 
 // A component that throws on every render and notes the fake time of each attempt.
 function failing(clock) {
@@ -82,7 +82,7 @@ test("the error hook receives each failure when report is set", async () => {
   const reports = [];
   const { page } = await bootFailing(
     { retry_count: 3, retry_delay: 100, report: true },
-    { before: (win) => { win.__qoviReportError = (r) => reports.push(r); } },
+    { before: collectReports(reports) },
   );
   await page.clock.advance(1000);
   assert.equal(reports.length, 3);
@@ -100,7 +100,7 @@ test("the error hook is not called when report is clear", async () => {
   const reports = [];
   const { page } = await bootFailing(
     { retry_count: 2, retry_delay: 100, report: false },
-    { before: (win) => { win.__qoviReportError = (r) => reports.push(r); } },
+    { before: collectReports(reports) },
   );
   await page.clock.advance(1000);
   assert.deepEqual(reports, []);
@@ -120,7 +120,7 @@ test("a module that fails to load or has no matching export counts as a failed a
   };
   const page = await bootPage(spec, {
     components: { "/broken.js": new Error("network down"), "/empty.js": { other: () => "" } },
-    before: (win) => { win.__qoviReportError = (r) => reports.push(r); },
+    before: collectReports(reports),
   });
   assert.equal(page.island("b").getAttribute("data-hydration-failed"), "true");
   assert.equal(page.island("e").getAttribute("data-hydration-failed"), "true");
