@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "qovi_catalog/src/pages/showcase/airbnb/card_image.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home_card.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home_data.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/rail_frame.hpp"
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/render/traits.hpp"
-#include "qovi_core/src/shared/escape.hpp"
 #include "qovi_core/src/web/context.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb::home {
@@ -25,8 +26,7 @@ inline constexpr std::string_view kAfterTitle = R"qv(</h2><p class="mt-1 text-[1
 inline constexpr std::string_view kPrevOpen = R"qv(</p></div><div class="hidden items-center gap-2 md:flex"><button class="home-rail-arrow" data-rail-prev=")qv";
 inline constexpr std::string_view kBetweenIds = R"qv(" type="button" aria-label="Scroll left"><svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"><polyline points="15 18 9 12 15 6"></svg></button><button class="home-rail-arrow" data-rail-next=")qv";
 inline constexpr std::string_view kBeforeId = R"qv(" type="button" aria-label="Scroll right"><svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"><polyline points="9 18 15 12 9 6"></svg></button></div></div><div class="home-rail" id=")qv";
-inline constexpr std::string_view kIdClose = R"qv(">)qv";
-inline constexpr std::string_view kClose = R"qv(</div></section>)qv";
+inline constexpr RailControls kControls{kPrevOpen, kBetweenIds, kBeforeId};
 
 }  // namespace card_rail_detail
 
@@ -48,24 +48,13 @@ qovi_core::RenderResult render_card_rail(const HomeSection& section, std::string
                                          qovi_core::web::WebContext<W>& cx, Card&& card) {
   namespace d = card_rail_detail;
   using qovi_core::render::write_text;
-  using qovi_core::shared::escape_attr_value;
   W& w = cx.writer;
   w.extend_static(d::kOpen);
   write_text(cx, section.title);
   w.extend_static(d::kAfterTitle);
   write_text(cx, section.subtitle);
-  w.extend_static(d::kPrevOpen);
-  escape_attr_value(rail_id, w);
-  w.extend_static(d::kBetweenIds);
-  escape_attr_value(rail_id, w);
-  w.extend_static(d::kBeforeId);
-  escape_attr_value(rail_id, w);
-  w.extend_static(d::kIdClose);
-  if (!listings.empty()) {
-    for (std::uint64_t index : section.listing_indexes) QOVI_TRY(card(listing_at(listings, index), cx));
-  }
-  w.extend_static(d::kClose);
-  return {};
+  return render_rail_controls_and_cards(d::kControls, rail_id, section.listing_indexes, listings, cx,
+                                        std::forward<Card>(card));
 }
 
 // From $ (nightly price / 2) + 42 per guest; cannot overflow 32 bits.

@@ -15,12 +15,12 @@
 #include "qovi_catalog/src/pages/showcase/airbnb/home_card.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home_data.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/image.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/rail_frame.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/service_card.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/shell.hpp"
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
-#include "qovi_core/src/shared/escape.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
@@ -62,8 +62,7 @@ inline constexpr std::string_view kRailSubtitleClose = R"qv(</p>)qv";
 inline constexpr std::string_view kRailPrevOpen = R"qv(</div><div class="hidden items-center gap-2 md:flex"><button class="home-rail-arrow" data-rail-prev=")qv";
 inline constexpr std::string_view kRailBetweenIds = R"qv(" type="button" aria-label="Scroll left"><svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"><polyline points="15 18 9 12 15 6"/></svg></button><button class="home-rail-arrow" data-rail-next=")qv";
 inline constexpr std::string_view kRailBeforeId = R"qv(" type="button" aria-label="Scroll right"><svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"><polyline points="9 18 15 12 9 6"/></svg></button></div></div><div class="home-rail" id=")qv";
-inline constexpr std::string_view kRailIdClose = R"qv(">)qv";
-inline constexpr std::string_view kRailClose = R"qv(</div></section>)qv";
+inline constexpr RailControls kRailControls{kRailPrevOpen, kRailBetweenIds, kRailBeforeId};
 
 inline AirImage mode_icon(std::string_view src) noexcept {
   return AirImage{.id = {},
@@ -138,7 +137,6 @@ qovi_core::RenderResult render_homes_rail(const HomeSection& section, std::strin
                                           qovi_core::web::WebContext<W>& cx) {
   namespace d = home_detail;
   using qovi_core::render::write_text;
-  using qovi_core::shared::escape_attr_value;
   W& w = cx.writer;
   w.extend_static(d::kRailOpen);
   write_text(cx, section.title);
@@ -148,21 +146,11 @@ qovi_core::RenderResult render_homes_rail(const HomeSection& section, std::strin
     write_text(cx, section.subtitle);
     w.extend_static(d::kRailSubtitleClose);
   }
-  w.extend_static(d::kRailPrevOpen);
-  escape_attr_value(rail_id, w);
-  w.extend_static(d::kRailBetweenIds);
-  escape_attr_value(rail_id, w);
-  w.extend_static(d::kRailBeforeId);
-  escape_attr_value(rail_id, w);
-  w.extend_static(d::kRailIdClose);
-  if (!listings.empty()) {
-    for (std::uint64_t index : section.listing_indexes) {
-      const HomeListing& listing = listing_at(listings, index);
-      QOVI_TRY(render_home_card(listing, two_night_total(listing.price_per_night), cx));
-    }
-  }
-  w.extend_static(d::kRailClose);
-  return {};
+  return render_rail_controls_and_cards(d::kRailControls, rail_id, section.listing_indexes, listings, cx,
+                                        [](const HomeListing& listing, qovi_core::web::WebContext<W>& c) {
+                                          return render_home_card(listing, two_night_total(listing.price_per_night),
+                                                                  c);
+                                        });
 }
 
 // The rails of one panel, each with the id of its position.

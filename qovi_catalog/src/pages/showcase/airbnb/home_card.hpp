@@ -3,9 +3,7 @@
 // one listing page.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "qovi_catalog/src/pages/showcase/airbnb/card_image.hpp"
@@ -30,12 +28,6 @@ inline constexpr std::string_view kClose = R"qv(</span></p></div></a>)qv";
 // Two nights at the nightly price, in 64 bits so that no price is shown wrapped.
 constexpr std::uint64_t two_night_total(std::uint32_t price_per_night) noexcept {
   return std::uint64_t{price_per_night} * 2;
-}
-
-// The listing a rail index shows: indexes past the end wrap around. The table must not
-// be empty (rails check that once and then write no cards).
-inline const HomeListing& listing_at(std::span<const HomeListing> listings, std::uint64_t index) noexcept {
-  return listings[static_cast<std::size_t>(index % listings.size())];
 }
 
 template <class W>
