@@ -32,51 +32,48 @@ void memcpy_page(benchmark::State& state, const std::string& page) {
   set_page_bytes(state, page.size());
 }
 
-void BM_HomeMemcpy(benchmark::State& state) { memcpy_page(state, home::render().str()); }
-
-void BM_HomeRenderReusedWriter(benchmark::State& state) {
-  const home::BorrowedHome data = home::builtin_home();
+// Renders into one writer that is reset before each page.
+template <class Data, class RenderInto>
+void render_reused_writer(benchmark::State& state, const Data& data, RenderInto render_into) {
   PageWriter writer;
   for (auto _ : state) {
     writer.reset();
-    benchmark::DoNotOptimize(home::render_into(writer, data));
+    render_into(writer, data);
     benchmark::ClobberMemory();
   }
   set_page_bytes(state, writer.size());
 }
 
-void BM_HomeRenderFresh(benchmark::State& state) {
+// Renders each page into a fresh writer and takes it as one buffer.
+template <class Render>
+void render_fresh(benchmark::State& state, Render render) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    auto page = home::render();
+    auto page = render();
     bytes = page.size();
     benchmark::DoNotOptimize(page.data());
   }
   set_page_bytes(state, bytes);
 }
+
+void BM_HomeMemcpy(benchmark::State& state) { memcpy_page(state, home::render().str()); }
+
+void BM_HomeRenderReusedWriter(benchmark::State& state) {
+  render_reused_writer(state, home::builtin_home(), [](PageWriter& w, const home::BorrowedHome& data) {
+    benchmark::DoNotOptimize(home::render_into(w, data));
+  });
+}
+
+void BM_HomeRenderFresh(benchmark::State& state) { render_fresh(state, [] { return home::render(); }); }
 
 void BM_SearchMemcpy(benchmark::State& state) { memcpy_page(state, search::render().str()); }
 
 void BM_SearchRenderReusedWriter(benchmark::State& state) {
-  const search::SearchData data = search::builtin_search();
-  PageWriter writer;
-  for (auto _ : state) {
-    writer.reset();
-    search::render_into(writer, data);
-    benchmark::ClobberMemory();
-  }
-  set_page_bytes(state, writer.size());
+  render_reused_writer(state, search::builtin_search(),
+                       [](PageWriter& w, const search::SearchData& data) { search::render_into(w, data); });
 }
 
-void BM_SearchRenderFresh(benchmark::State& state) {
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    auto page = search::render();
-    bytes = page.size();
-    benchmark::DoNotOptimize(page.data());
-  }
-  set_page_bytes(state, bytes);
-}
+void BM_SearchRenderFresh(benchmark::State& state) { render_fresh(state, [] { return search::render(); }); }
 
 }  // namespace
 
