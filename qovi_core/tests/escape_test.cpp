@@ -152,3 +152,7 @@ TEST(Escape, WritesIntoTheChainedWriterAcrossABlockEnd) {
 }
 
 }  // namespace
+
+// Fixed tables are checked at compile time against the escapers' special bytes.
+static_assert(escapes_to_itself("air-calendar 2026-03-01 \xC3\xA9"));
+static_assert(!escapes_to_itself("a&b") && !escapes_to_itself("'") && !escapes_to_itself("\xC2\xA0"));

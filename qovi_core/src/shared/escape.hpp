@@ -274,6 +274,14 @@ inline void escape_raw_text(std::string_view text, std::string_view lower_tag, W
 
 }  // namespace detail
 
+// True when HTML escaping (text or attribute) would leave `s` unchanged, so that a fixed
+// text may be written as it stands; meant for compile-time checks of tables.
+constexpr bool escapes_to_itself(std::string_view s) noexcept {
+  for (char c : s)
+    if (detail::kSpecial<true>[static_cast<unsigned char>(c)]) return false;  // a superset of text's
+  return true;
+}
+
 // HTML text: & < > become entities, NUL becomes U+FFFD, U+00A0 becomes "&nbsp;".
 template <class W>
 inline void escape_text(std::string_view text, W& w) {

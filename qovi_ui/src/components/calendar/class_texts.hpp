@@ -3,9 +3,11 @@
 
 #include <string_view>
 
-#include "qovi_ui/src/components/calendar/escapes_to_itself.hpp"
+#include "qovi_core/src/shared/escape.hpp"
 
 namespace qovi_ui::components::calendar::calendar::classes {
+
+using qovi_core::shared::escapes_to_itself;
 
 inline constexpr std::string_view kRootClass = "w-fit p-3";
 inline constexpr std::string_view kWeekdayRowClass = "grid grid-cols-7 text-muted-foreground text-xs text-center mb-1";

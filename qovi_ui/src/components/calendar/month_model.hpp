@@ -9,9 +9,11 @@
 
 #include "itoa_lut/src/itoa_lut.hpp"
 #include "qovi_ui/src/components/calendar/calendar_props.hpp"
-#include "qovi_ui/src/components/calendar/escapes_to_itself.hpp"
+#include "qovi_core/src/shared/escape.hpp"
 
 namespace qovi_ui::components::calendar::calendar {
+
+using qovi_core::shared::escapes_to_itself;
 
 // Decimal texts of 0..42: day numbers, month numbers and month option values.
 inline constexpr std::array<std::string_view, 43> kNumberTexts = {
