@@ -2,10 +2,9 @@
 // 2026 plain), rendered into both writers, beside memcpy of the same output.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
-#include <vector>
 
+#include "bench/support/memcpy_baseline.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
@@ -54,13 +53,7 @@ void set_bytes(benchmark::State& state) {
 }
 
 void BM_Memcpy_ListingCalendarsOutput(benchmark::State& state) {
-  const std::string& in = pair_output();
-  std::vector<char> out(in.size());
-  for (auto _ : state) {
-    std::memcpy(out.data(), in.data(), in.size());
-    benchmark::DoNotOptimize(out.data());
-    benchmark::ClobberMemory();
-  }
+  qovi_bench::run_memcpy_baseline(state, pair_output());
   set_bytes(state);
 }
 
