@@ -1,5 +1,7 @@
 #include "qovi_react/src/bootstrap.hpp"
 
+#include <algorithm>
+
 #include "qovi_react/src/bootstrap_template.hpp"
 #include "qovi_react/src/js.hpp"
 
@@ -85,6 +87,16 @@ void write_member(std::string_view specifier, std::string_view url, ByteBuf& out
   out.push('"');
 }
 
+// Writes `text` with every occurrence of `part` left out.
+void write_without(std::string_view text, std::string_view part, ByteBuf& out) {
+  std::size_t pos;
+  while ((pos = text.find(part)) != std::string_view::npos) {
+    out.extend(text.substr(0, pos));
+    text.remove_prefix(pos + part.size());
+  }
+  out.extend(text);
+}
+
 }  // namespace
 
 ReactBootstrap react_bootstrap(std::span<const IslandRegistration> registrations, const ReactBootstrapConfig& config) {
@@ -99,26 +111,19 @@ ReactBootstrap react_bootstrap(std::span<const IslandRegistration> registrations
 }
 
 void write_react_import_map(const ReactBootstrapConfig& config, ByteBuf& out) {
+  write_imports_open(out);
+  write_member(config.react_specifier, config.react_url, out);
   // The JSX runtime sits beside React: "/jsx-runtime" goes before the query.
   const std::string_view react_url = config.react_url;
-  const std::size_t query = react_url.find('?');
-  std::string jsx_url;
-  if (query == std::string_view::npos) {
-    jsx_url = std::string(react_url) + "/jsx-runtime";
-  } else {
-    jsx_url = std::string(react_url.substr(0, query)) + "/jsx-runtime" + std::string(react_url.substr(query));
-  }
+  const std::size_t query = std::min(react_url.find('?'), react_url.size());
+  out.extend_static(",\"react/jsx-runtime\":\"");
+  out.extend(react_url.substr(0, query));
+  out.extend_static("/jsx-runtime");
+  out.extend(react_url.substr(query));
   // The package itself: the mount specifier's URL without its "/client" parts.
-  std::string dom_base(config.react_dom_url);
-  replace_all(dom_base, "/client", "");
-
-  write_imports_open(out);
-  write_member(config.react_specifier, react_url, out);
-  out.push(',');
-  write_member("react/jsx-runtime", jsx_url, out);
-  out.push(',');
-  write_member("react-dom", dom_base, out);
-  out.push(',');
+  out.extend_static("\",\"react-dom\":\"");
+  write_without(config.react_dom_url, "/client", out);
+  out.extend_static("\",");
   write_member(config.react_dom_specifier, config.react_dom_url, out);
   write_imports_close(out);
 }

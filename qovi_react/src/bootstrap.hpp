@@ -2,7 +2,6 @@
 // retries, fallbacks) and the import maps that tell the browser where React lives.
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
