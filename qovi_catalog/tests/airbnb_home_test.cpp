@@ -18,8 +18,10 @@
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "airbnb_markup.hpp"
 #include "page_text.hpp"
 
+using namespace airbnb_markup;
 using namespace page_text;
 
 namespace {
@@ -33,14 +35,11 @@ using qovi_core::shared::ByteBuf;
 using qovi_core::shared::PageWriter;
 using qovi_core::web::WebContext;
 
-
-
 std::string page_of(const BorrowedHome& data) {
   ByteBuf out;
   EXPECT_TRUE(home::render_into(out, data).ok());
   return out.str();
 }
-
 
 template <class F>
 std::string render_with_context(F&& f) {
@@ -48,6 +47,23 @@ std::string render_with_context(F&& f) {
   WebContext<ByteBuf> cx(out);
   EXPECT_TRUE(f(cx).ok());
   return out.str();
+}
+
+// A card of a rail, as the page must show it.
+struct RailCard {
+  std::string_view href, src, alt, badge, title_line, second_line, price_line, rating;
+};
+std::string rail_card(const RailCard& c) {
+  return std::string(R"qv(<a href=")qv") + std::string(c.href) + R"qv(" class="home-rail-card group">)qv"
+         R"qv(<div class="air-card-image relative aspect-[1.03/1] bg-[var(--air-soft)]">)qv" + card_image(c.src, c.alt) +
+         std::string(kBadgeOpen) + std::string(c.badge) + "</span>" + std::string(kHeartButton) +
+         R"qv(</div><div class="mt-3"><p class="truncate text-[17px] font-medium leading-5 text-[#222]">)qv" +
+         std::string(c.title_line) + R"qv(</p><p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">)qv" +
+         std::string(c.second_line) +
+         R"qv(</p><p class="flex items-center gap-1 text-[15px] leading-5 text-[var(--air-muted)]"><span>)qv" +
+         std::string(c.price_line) +
+         R"qv(</span><svg xmlns="http://www.w3.org/2000/svg" width="12" height="12" viewBox="0 0 24 24" fill="#FF385C">)qv" +
+         std::string(kStarPath) + "</svg><span>" + std::string(c.rating) + "</span></p></div></a>";
 }
 
 constexpr std::string_view kHomeCardOpen = "<a href=\"/showcase/airbnb/qovi/listing\" class=\"home-rail-card group\">";
@@ -450,20 +466,17 @@ TEST(AirbnbHome, HeaderMarkupIsExact) {
           R"qv(<span class="text-[30px] font-semibold leading-none tracking-[-0.02em]">airbnb</span></a>)qv"
           R"qv(<nav class="hidden md:flex items-center justify-center gap-8 lg:gap-10" role="tablist" aria-label="Search modes">)qv"
           R"qv(<button class="home-mode-tab active" data-home-mode="homes" role="tab" aria-selected="true" type="button">)qv"
-          R"qv(<span class="home-mode-icon">)qv"
-          R"qv(<img data-air-image="" src="/images/airbnb/external/4aae4ed7-5939-4e76-b100-e69440ebeae4.png" alt="" class="home-mode-media" loading="eager" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
-          std::string(air::AIR_IMAGE_PLACEHOLDER) +
-          R"qv("></span><span>Homes</span></button>)qv"
+          R"qv(<span class="home-mode-icon">)qv" +
+          mode_icon("/images/airbnb/external/4aae4ed7-5939-4e76-b100-e69440ebeae4.png") +
+          R"qv(</span><span>Homes</span></button>)qv"
           R"qv(<button class="home-mode-tab" data-home-mode="experiences" role="tab" aria-selected="false" type="button">)qv"
-          R"qv(<span class="home-mode-icon relative">)qv"
-          R"qv(<img data-air-image="" src="/images/airbnb/external/search-icon-1.png" alt="" class="home-mode-media" loading="eager" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
-          std::string(air::AIR_IMAGE_PLACEHOLDER) +
-          R"qv("><span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)qv"
+          R"qv(<span class="home-mode-icon relative">)qv" +
+          mode_icon("/images/airbnb/external/search-icon-1.png") +
+          R"qv(<span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)qv"
           R"qv(<button class="home-mode-tab" data-home-mode="services" role="tab" aria-selected="false" type="button">)qv"
-          R"qv(<span class="home-mode-icon relative">)qv"
-          R"qv(<img data-air-image="" src="/images/airbnb/external/search-icon-2.png" alt="" class="home-mode-media" loading="eager" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
-          std::string(air::AIR_IMAGE_PLACEHOLDER) +
-          R"qv("><span class="home-mode-badge">NEW</span></span><span>Services</span></button></nav>)qv"
+          R"qv(<span class="home-mode-icon relative">)qv" +
+          mode_icon("/images/airbnb/external/search-icon-2.png") +
+          R"qv(<span class="home-mode-badge">NEW</span></span><span>Services</span></button></nav>)qv"
           R"qv(<div class="flex items-center justify-end gap-2 md:gap-3">)qv"
           R"qv(<a href="/showcase/airbnb/qovi" class="hidden rounded-full px-4 py-3 text-sm font-semibold hover:bg-[var(--air-soft)] lg:block">Become a host</a>)qv"
           R"qv(<button class="hidden md:flex h-10 w-10 items-center justify-center rounded-full hover:bg-[var(--air-soft)]" aria-label="Language">)qv" +
@@ -479,20 +492,17 @@ TEST(AirbnbHome, HeaderMarkupIsExact) {
           R"qv(</svg></div></button></div></div><div class="mt-5 md:hidden">)qv"
           R"qv(<div class="flex items-center gap-4 overflow-x-auto pb-1">)qv"
           R"qv(<button class="home-mode-tab active" data-home-mode="homes" type="button">)qv"
-          R"qv(<span class="home-mode-icon">)qv"
-          R"qv(<img data-air-image="" src="/images/airbnb/external/4aae4ed7-5939-4e76-b100-e69440ebeae4.png" alt="" class="home-mode-media" loading="eager" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
-          std::string(air::AIR_IMAGE_PLACEHOLDER) +
-          R"qv("></span><span>Homes</span></button>)qv"
+          R"qv(<span class="home-mode-icon">)qv" +
+          mode_icon("/images/airbnb/external/4aae4ed7-5939-4e76-b100-e69440ebeae4.png") +
+          R"qv(</span><span>Homes</span></button>)qv"
           R"qv(<button class="home-mode-tab" data-home-mode="experiences" type="button">)qv"
-          R"qv(<span class="home-mode-icon relative">)qv"
-          R"qv(<img data-air-image="" src="/images/airbnb/external/search-icon-1.png" alt="" class="home-mode-media" loading="eager" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
-          std::string(air::AIR_IMAGE_PLACEHOLDER) +
-          R"qv("><span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)qv"
+          R"qv(<span class="home-mode-icon relative">)qv" +
+          mode_icon("/images/airbnb/external/search-icon-1.png") +
+          R"qv(<span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)qv"
           R"qv(<button class="home-mode-tab" data-home-mode="services" type="button">)qv"
-          R"qv(<span class="home-mode-icon relative">)qv"
-          R"qv(<img data-air-image="" src="/images/airbnb/external/search-icon-2.png" alt="" class="home-mode-media" loading="eager" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
-          std::string(air::AIR_IMAGE_PLACEHOLDER) +
-          R"qv("><span class="home-mode-badge">NEW</span></span><span>Services</span></button></div></div>)qv"
+          R"qv(<span class="home-mode-icon relative">)qv" +
+          mode_icon("/images/airbnb/external/search-icon-2.png") +
+          R"qv(<span class="home-mode-badge">NEW</span></span><span>Services</span></button></div></div>)qv"
           R"qv(<div class="mt-6 flex justify-center"><div class="home-search-shell w-full max-w-[850px]">)qv"
           R"qv(<div class="home-search-bar">)qv"
           R"qv(<button class="home-search-segment active" data-search-field="where" data-default="Search destinations" type="button">)qv"
@@ -544,23 +554,14 @@ TEST(AirbnbHome, HomesRailFrameAndCardMarkupAreExact) {
             }),
             frame);
   const std::string card =
-      std::string(R"qv(<a href="/showcase/airbnb/qovi/listing" class="home-rail-card group">)qv"
-          R"qv(<div class="air-card-image relative aspect-[1.03/1] bg-[var(--air-soft)]">)qv"
-          R"qv(<img data-air-image="" src="/images/airbnb/bedroom.jpg" alt="Malibu Beach House" class="h-full w-full object-cover" loading="lazy" decoding="async" fetchpriority="low" data-fallback-src=")qv") +
-          std::string(air::AIR_IMAGE_PLACEHOLDER) +
-          R"qv(">)qv"
-          R"qv(<span class="absolute left-3 top-3 rounded-full bg-white/95 px-3 py-1 text-xs font-semibold text-[#222] shadow-sm">Guest favorite</span>)qv"
-          R"qv(<button class="heart-btn absolute right-3 top-3" aria-label="Save to favorites">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 24 24" fill="none" stroke="white" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" style="filter:drop-shadow(0 1px 2px rgba(0,0,0,.4))">)qv"
-          R"qv(<path d="M20.84 4.61a5.5 5.5 0 0 0-7.78 0L12 5.67l-1.06-1.06a5.5 5.5 0 0 0-7.78 7.78l1.06 1.06L12 21.23l7.78-7.78 1.06-1.06a5.5 5.5 0 0 0 0-7.78z"/>)qv"
-          R"qv(</svg></button></div><div class="mt-3">)qv"
-          R"qv(<p class="truncate text-[17px] font-medium leading-5 text-[#222]">Malibu Beach House</p>)qv"
-          R"qv(<p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">Entire home</p>)qv"
-          R"qv(<p class="flex items-center gap-1 text-[15px] leading-5 text-[var(--air-muted)]">)qv"
-          R"qv(<span>$700 for 2 nights</span>)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12" viewBox="0 0 24 24" fill="#FF385C">)qv"
-          R"qv(<path d="M12 2l3.09 6.26L22 9.27l-5 4.87 1.18 6.88L12 17.77l-6.18 3.25L7 14.14 2 9.27l6.91-1.01L12 2z"/>)qv"
-          R"qv(</svg><span>4.92</span></p></div></a>)qv";
+      rail_card({.href = "/showcase/airbnb/qovi/listing",
+                 .src = "/images/airbnb/bedroom.jpg",
+                 .alt = "Malibu Beach House",
+                 .badge = "Guest favorite",
+                 .title_line = "Malibu Beach House",
+                 .second_line = "Entire home",
+                 .price_line = "$700 for 2 nights",
+                 .rating = "4.92"});
   EXPECT_EQ(render_with_context([](auto& cx) { return home::render_home_card(home::HOME_LISTINGS[0], 700, cx); }),
             card);
 }
@@ -585,49 +586,30 @@ TEST(AirbnbHome, ExperienceAndServiceMarkupIsExact) {
             }),
             frame);
   const std::string experience =
-      std::string(R"qv(<a href="/showcase/airbnb/qovi/search" class="home-rail-card group">)qv"
-          R"qv(<div class="air-card-image relative aspect-[1.03/1] bg-[var(--air-soft)]">)qv"
-          R"qv(<img data-air-image="" src="/images/airbnb/deck-wine.jpg" alt="Santa Monica Studio" class="h-full w-full object-cover" loading="lazy" decoding="async" fetchpriority="low" data-fallback-src=")qv") +
-          std::string(air::AIR_IMAGE_PLACEHOLDER) +
-          R"qv(">)qv"
-          R"qv(<span class="absolute left-3 top-3 rounded-full bg-white/95 px-3 py-1 text-xs font-semibold text-[#222] shadow-sm">Most loved</span>)qv"
-          R"qv(<button class="heart-btn absolute right-3 top-3" aria-label="Save to favorites">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 24 24" fill="none" stroke="white" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" style="filter:drop-shadow(0 1px 2px rgba(0,0,0,.4))">)qv"
-          R"qv(<path d="M20.84 4.61a5.5 5.5 0 0 0-7.78 0L12 5.67l-1.06-1.06a5.5 5.5 0 0 0-7.78 7.78l1.06 1.06L12 21.23l7.78-7.78 1.06-1.06a5.5 5.5 0 0 0 0-7.78z"/>)qv"
-          R"qv(</svg></button></div><div class="mt-3">)qv"
-          R"qv(<p class="truncate text-[17px] font-medium leading-5 text-[#222]">Design walk inspired by Santa Monica, California</p>)qv"
-          R"qv(<p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">Hosted experience</p>)qv"
-          R"qv(<p class="flex items-center gap-1 text-[15px] leading-5 text-[var(--air-muted)]">)qv"
-          R"qv(<span>From $134 per guest</span>)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12" viewBox="0 0 24 24" fill="#FF385C">)qv"
-          R"qv(<path d="M12 2l3.09 6.26L22 9.27l-5 4.87 1.18 6.88L12 17.77l-6.18 3.25L7 14.14 2 9.27l6.91-1.01L12 2z"/>)qv"
-          R"qv(</svg><span>4.95</span></p></div></a>)qv";
+      rail_card({.href = "/showcase/airbnb/qovi/search",
+                 .src = "/images/airbnb/deck-wine.jpg",
+                 .alt = "Santa Monica Studio",
+                 .badge = "Most loved",
+                 .title_line = "Design walk inspired by Santa Monica, California",
+                 .second_line = "Hosted experience",
+                 .price_line = "From $134 per guest",
+                 .rating = "4.95"});
   EXPECT_EQ(render_with_context([](auto& cx) { return home::render_experience_card(home::HOME_LISTINGS[1], cx); }),
             experience);
   const std::string service =
-      std::string(R"qv(<a href="/showcase/airbnb/qovi/search" class="home-rail-card group">)qv"
-          R"qv(<div class="air-card-image relative aspect-[1.03/1] bg-[var(--air-soft)]">)qv"
-          R"qv(<img data-air-image="" src="/images/airbnb/exterior.jpg" alt="Pacific Palisades Villa" class="h-full w-full object-cover" loading="lazy" decoding="async" fetchpriority="low" data-fallback-src=")qv") +
-          std::string(air::AIR_IMAGE_PLACEHOLDER) +
-          R"qv(">)qv"
-          R"qv(<span class="absolute left-3 top-3 rounded-full bg-white/95 px-3 py-1 text-xs font-semibold text-[#222] shadow-sm">Top rated</span>)qv"
-          R"qv(<button class="heart-btn absolute right-3 top-3" aria-label="Save to favorites">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 24 24" fill="none" stroke="white" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" style="filter:drop-shadow(0 1px 2px rgba(0,0,0,.4))">)qv"
-          R"qv(<path d="M20.84 4.61a5.5 5.5 0 0 0-7.78 0L12 5.67l-1.06-1.06a5.5 5.5 0 0 0-7.78 7.78l1.06 1.06L12 21.23l7.78-7.78 1.06-1.06a5.5 5.5 0 0 0 0-7.78z"/>)qv"
-          R"qv(</svg></button></div><div class="mt-3">)qv"
-          R"qv(<p class="truncate text-[17px] font-medium leading-5 text-[#222]">Private service for Pacific Palisades Villa</p>)qv"
-          R"qv(<p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">Professional service</p>)qv"
-          R"qv(<p class="flex items-center gap-1 text-[15px] leading-5 text-[var(--air-muted)]">)qv"
-          R"qv(<span>From $325 per visit</span>)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12" viewBox="0 0 24 24" fill="#FF385C">)qv"
-          R"qv(<path d="M12 2l3.09 6.26L22 9.27l-5 4.87 1.18 6.88L12 17.77l-6.18 3.25L7 14.14 2 9.27l6.91-1.01L12 2z"/>)qv"
-          R"qv(</svg><span>5.0</span></p></div></a>)qv";
+      rail_card({.href = "/showcase/airbnb/qovi/search",
+                 .src = "/images/airbnb/exterior.jpg",
+                 .alt = "Pacific Palisades Villa",
+                 .badge = "Top rated",
+                 .title_line = "Private service for Pacific Palisades Villa",
+                 .second_line = "Professional service",
+                 .price_line = "From $325 per visit",
+                 .rating = "5.0"});
   EXPECT_EQ(render_with_context([](auto& cx) { return home::render_service_card(home::HOME_LISTINGS[2], cx); }),
             service);
 }
 
 // --- Markdown twin --------------------------------------------------------------------
-
 
 TEST(AirbnbHomeMarkdown, LineByLine) {
   std::vector<std::string> expected = {

@@ -15,8 +15,10 @@
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "airbnb_markup.hpp"
 #include "page_text.hpp"
 
+using namespace airbnb_markup;
 using namespace page_text;
 
 namespace {
@@ -28,9 +30,6 @@ using qovi_core::shared::PageWriter;
 using qovi_core::web::WebContext;
 using search::SearchData;
 using search::SearchListing;
-
-
-
 
 std::string page_of(const SearchData& data) {
   ByteBuf out;
@@ -54,6 +53,32 @@ std::vector<std::pair<std::string, std::string>> pins_of(const std::string& page
     if (cut != std::string::npos) pins.emplace_back(pin.substr(0, cut), pin.substr(cut + kBetween.size()));
   }
   return pins;
+}
+
+// A result card, as the page must show it.
+struct SearchCard {
+  std::string_view index, src, alt;
+  std::string badge_span;
+  std::string_view facts, title, location, rating, reviews, price;
+};
+std::string search_card(const SearchCard& c) {
+  return std::string(R"qv(<a href="/showcase/airbnb/qovi/listing" class="search-result-card group grid grid-cols-1 gap-5 rounded-[20px] py-6 transition-colors md:grid-cols-[315px_minmax(0,1fr)]" data-map-index=")qv") +
+         std::string(c.index) + R"qv("><div class="air-card-image relative md:h-[212px]">)qv" + card_image(c.src, c.alt) +
+         c.badge_span + std::string(kHeartButton) +
+         R"qv(</div><div class="flex min-w-0 flex-col justify-between"><div><p class="text-sm text-[var(--air-muted)]">)qv" +
+         std::string(c.facts) +
+         R"qv(</p><h3 class="mt-2 text-[22px] font-medium leading-7 tracking-[-0.02em] text-[#222]">)qv" +
+         std::string(c.title) +
+         R"qv(</h3><div class="my-4 h-px w-10 bg-[var(--air-line)]"></div><p class="text-[15px] leading-5 text-[var(--air-muted)]">)qv" +
+         std::string(c.location) +
+         R"qv(</p><p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">Free cancellation for 48 hours · Ocean-facing deck</p>)qv"
+         R"qv(</div><div class="mt-6 flex items-end justify-between gap-4"><div class="flex items-center gap-1 text-sm text-[#222]">)qv"
+         R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="#FF385C">)qv" +
+         std::string(kStarPath) + "</svg><span>" + std::string(c.rating) +
+         R"qv(</span><span class="text-[var(--air-muted)]">()qv" + std::string(c.reviews) +
+         R"qv( reviews)</span></div><p class="text-right text-[15px] leading-5 text-[#222]"><span class="font-semibold">)qv" +
+         std::string(c.price) +
+         R"qv(</span> night<span class="block text-[var(--air-muted)]">7 nights total available</span></p></div></div></a>)qv";
 }
 
 constexpr std::string_view kCardOpen = "<a href=\"/showcase/airbnb/qovi/listing\" class=\"search-result-card";
@@ -329,52 +354,27 @@ TEST(AirbnbSearch, SummaryMarkupIsExact) {
 
 TEST(AirbnbSearch, ResultCardMarkupIsExact) {
   const std::string even =
-      std::string(R"qv(<a href="/showcase/airbnb/qovi/listing" class="search-result-card group grid grid-cols-1 gap-5 rounded-[20px] py-6 transition-colors md:grid-cols-[315px_minmax(0,1fr)]" data-map-index="0">)qv"
-          R"qv(<div class="air-card-image relative md:h-[212px]">)qv"
-          R"qv(<img data-air-image="" src="/images/airbnb/bedroom.jpg" alt="Malibu Beach House" class="h-full w-full object-cover" loading="lazy" decoding="async" fetchpriority="low" data-fallback-src=")qv") +
-          std::string(air::AIR_IMAGE_PLACEHOLDER) +
-          R"qv(">)qv"
-          R"qv(<span class="absolute left-3 top-3 rounded-full bg-white/95 px-3 py-1 text-xs font-semibold text-[#222] shadow-sm">Guest favorite</span>)qv"
-          R"qv(<button class="heart-btn absolute right-3 top-3" aria-label="Save to favorites">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 24 24" fill="none" stroke="white" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" style="filter:drop-shadow(0 1px 2px rgba(0,0,0,.4))">)qv"
-          R"qv(<path d="M20.84 4.61a5.5 5.5 0 0 0-7.78 0L12 5.67l-1.06-1.06a5.5 5.5 0 0 0-7.78 7.78l1.06 1.06L12 21.23l7.78-7.78 1.06-1.06a5.5 5.5 0 0 0 0-7.78z"/>)qv"
-          R"qv(</svg></button></div><div class="flex min-w-0 flex-col justify-between"><div>)qv"
-          R"qv(<p class="text-sm text-[var(--air-muted)]">Entire home · 3 beds · 2 baths</p>)qv"
-          R"qv(<h3 class="mt-2 text-[22px] font-medium leading-7 tracking-[-0.02em] text-[#222]">Malibu Beach House</h3>)qv"
-          R"qv(<div class="my-4 h-px w-10 bg-[var(--air-line)]"></div>)qv"
-          R"qv(<p class="text-[15px] leading-5 text-[var(--air-muted)]">Malibu, California</p>)qv"
-          R"qv(<p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">Free cancellation for 48 hours · Ocean-facing deck</p>)qv"
-          R"qv(</div><div class="mt-6 flex items-end justify-between gap-4">)qv"
-          R"qv(<div class="flex items-center gap-1 text-sm text-[#222]">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="#FF385C">)qv"
-          R"qv(<path d="M12 2l3.09 6.26L22 9.27l-5 4.87 1.18 6.88L12 17.77l-6.18 3.25L7 14.14 2 9.27l6.91-1.01L12 2z"/>)qv"
-          R"qv(</svg><span>4.92</span><span class="text-[var(--air-muted)]">(128 reviews)</span></div>)qv"
-          R"qv(<p class="text-right text-[15px] leading-5 text-[#222]">)qv"
-          R"qv(<span class="font-semibold">$350</span> night<span class="block text-[var(--air-muted)]">7 nights total available</span>)qv"
-          R"qv(</p></div></div></a>)qv";
+      search_card({.index = "0",
+                   .src = "/images/airbnb/bedroom.jpg",
+                   .alt = "Malibu Beach House",
+                   .badge_span = std::string(kBadgeOpen) + "Guest favorite</span>",
+                   .facts = "Entire home · 3 beds · 2 baths",
+                   .title = "Malibu Beach House",
+                   .location = "Malibu, California",
+                   .rating = "4.92",
+                   .reviews = "128",
+                   .price = "$350"});
   const std::string odd =
-      std::string(R"qv(<a href="/showcase/airbnb/qovi/listing" class="search-result-card group grid grid-cols-1 gap-5 rounded-[20px] py-6 transition-colors md:grid-cols-[315px_minmax(0,1fr)]" data-map-index="1">)qv"
-          R"qv(<div class="air-card-image relative md:h-[212px]">)qv"
-          R"qv(<img data-air-image="" src="/images/airbnb/deck-wine.jpg" alt="Santa Monica Studio" class="h-full w-full object-cover" loading="lazy" decoding="async" fetchpriority="low" data-fallback-src=")qv") +
-          std::string(air::AIR_IMAGE_PLACEHOLDER) +
-          R"qv("><span class="hidden"></span>)qv"
-          R"qv(<button class="heart-btn absolute right-3 top-3" aria-label="Save to favorites">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 24 24" fill="none" stroke="white" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" style="filter:drop-shadow(0 1px 2px rgba(0,0,0,.4))">)qv"
-          R"qv(<path d="M20.84 4.61a5.5 5.5 0 0 0-7.78 0L12 5.67l-1.06-1.06a5.5 5.5 0 0 0-7.78 7.78l1.06 1.06L12 21.23l7.78-7.78 1.06-1.06a5.5 5.5 0 0 0 0-7.78z"/>)qv"
-          R"qv(</svg></button></div><div class="flex min-w-0 flex-col justify-between"><div>)qv"
-          R"qv(<p class="text-sm text-[var(--air-muted)]">Entire guest suite · 1 bed · 1 bath</p>)qv"
-          R"qv(<h3 class="mt-2 text-[22px] font-medium leading-7 tracking-[-0.02em] text-[#222]">Santa Monica Studio</h3>)qv"
-          R"qv(<div class="my-4 h-px w-10 bg-[var(--air-line)]"></div>)qv"
-          R"qv(<p class="text-[15px] leading-5 text-[var(--air-muted)]">Santa Monica, California</p>)qv"
-          R"qv(<p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">Free cancellation for 48 hours · Ocean-facing deck</p>)qv"
-          R"qv(</div><div class="mt-6 flex items-end justify-between gap-4">)qv"
-          R"qv(<div class="flex items-center gap-1 text-sm text-[#222]">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="#FF385C">)qv"
-          R"qv(<path d="M12 2l3.09 6.26L22 9.27l-5 4.87 1.18 6.88L12 17.77l-6.18 3.25L7 14.14 2 9.27l6.91-1.01L12 2z"/>)qv"
-          R"qv(</svg><span>4.87</span><span class="text-[var(--air-muted)]">(94 reviews)</span></div>)qv"
-          R"qv(<p class="text-right text-[15px] leading-5 text-[#222]">)qv"
-          R"qv(<span class="font-semibold">$185</span> night<span class="block text-[var(--air-muted)]">7 nights total available</span>)qv"
-          R"qv(</p></div></div></a>)qv";
+      search_card({.index = "1",
+                   .src = "/images/airbnb/deck-wine.jpg",
+                   .alt = "Santa Monica Studio",
+                   .badge_span = R"qv(<span class="hidden"></span>)qv",
+                   .facts = "Entire guest suite · 1 bed · 1 bath",
+                   .title = "Santa Monica Studio",
+                   .location = "Santa Monica, California",
+                   .rating = "4.87",
+                   .reviews = "94",
+                   .price = "$185"});
   std::string page = body_of(search::render().view());
   std::size_t first = page.find(kCardOpen);
   ASSERT_NE(first, std::string::npos);
@@ -417,7 +417,6 @@ TEST(AirbnbSearch, ResultsSectionMarkupIsExact) {
 }
 
 // --- Markdown twin --------------------------------------------------------------------
-
 
 TEST(AirbnbSearchMarkdown, LineByLine) {
   std::vector<std::string> expected = {
