@@ -64,6 +64,7 @@ TEST(JsonSyntax, EveryMessageWithItsPosition) {
       {R"({"extra":{"a":1,}})", "trailing comma at line 1 column 17"},
       {R"({"extra":{"a":1,"b":]}})", "expected value at line 1 column 21"},
       {R"({"extra":[[1],]})", "trailing comma at line 1 column 15"},
+      {R"({"extra":{"a":1,)", "EOF while parsing a value at line 1 column 16"},
   };
   for (const Case& c : cases) EXPECT_EQ(outcome<SearchDataOwned>(c.input), c.expected) << c.input;
   EXPECT_EQ(outcome<RawJson>(R"({"title":"a"}})"), "trailing characters at line 1 column 14");

@@ -684,7 +684,7 @@ bool Reader::end_seq() {
   return fail_peek(SyntaxCode::TrailingCharacters);
 }
 
-Reader::Step Reader::next_key(bool& first, std::string_view& key) {
+Reader::Step Reader::next_member(bool& first) {
   int c = peek_after_ws();
   if (c == '}') return Step::End;
   if (c < 0) return fail_peek(SyntaxCode::EofWhileParsingObject), Step::Fail;
@@ -697,6 +697,12 @@ Reader::Step Reader::next_key(bool& first, std::string_view& key) {
   }
   first = false;
   if (c != '"') return fail_peek(key_fault(c)), Step::Fail;
+  return Step::Item;
+}
+
+Reader::Step Reader::next_key(bool& first, std::string_view& key) {
+  const Step step = next_member(first);
+  if (step != Step::Item) return step;
   ++p_;
   return scan_string(key) ? Step::Item : Step::Fail;
 }
@@ -720,18 +726,16 @@ bool Reader::skip_value(std::string_view& raw) {
   return true;
 }
 
-// Iterative, so deep input cannot exhaust the stack; open containers are kept as bits
-// (1 = object) and count against the same nesting limit as typed values.
+// Iterative, so deep input cannot exhaust the stack. Open containers are kept as bits
+// (1 = object) and are stepped through like typed ones, with the same nesting limit and
+// the same messages; only keys and values are validated instead of decoded.
 bool Reader::skip_value() {
   std::uint64_t is_object[2] = {0, 0};
   int frames = 0;
   auto top_is_object = [&] { return ((is_object[(frames - 1) >> 6] >> ((frames - 1) & 63)) & 1) != 0; };
-
-  bool after_comma = false;  // a comma was just read: a closing bracket now is a trailing comma
+  bool first = false;  // a container was just opened
   for (;;) {
-    int c = peek_after_ws();
-    bool opened = false;
-    if (std::exchange(after_comma, false) && c == ']') return fail_peek(SyntaxCode::TrailingComma);
+    const int c = peek_after_ws();
     switch (c) {
       case -1: return fail_peek(SyntaxCode::EofWhileParsingValue);
       case 'n': ++p_; if (!parse_ident("ull")) return false; break;
@@ -741,7 +745,7 @@ bool Reader::skip_value() {
       case '"': ++p_; if (!skip_string()) return false; break;
       case '[':
       case '{': {
-        if (remaining_depth_ - (frames + 1) <= 0) return fail_peek(SyntaxCode::RecursionLimitExceeded);
+        if (!open()) return false;
         const std::uint64_t bit = 1ull << (frames & 63);
         if (c == '{') {
           is_object[frames >> 6] |= bit;
@@ -749,45 +753,27 @@ bool Reader::skip_value() {
           is_object[frames >> 6] &= ~bit;
         }
         ++frames;
-        ++p_;
-        opened = true;
+        first = true;
         break;
       }
       default:
         if (!is_digit(static_cast<unsigned char>(c))) return fail_peek(SyntaxCode::ExpectedSomeValue);
         if (!skip_number()) return false;
     }
-    if (frames == 0) return true;
-
-    bool accept_comma = !opened;
+    // Close the containers that end here, then stand before the next value.
     for (;;) {
-      const bool obj = top_is_object();
-      c = peek_after_ws();
-      if (c == ',' && accept_comma) {
-        ++p_;
-        after_comma = true;
-        break;
-      }
-      if ((c == ']' && !obj) || (c == '}' && obj)) {
-        ++p_;
-        if (--frames == 0) return true;
-        accept_comma = true;
-        continue;
-      }
-      if (c < 0) return fail_peek(obj ? SyntaxCode::EofWhileParsingObject : SyntaxCode::EofWhileParsingList);
-      if (accept_comma)
-        return fail_peek(obj ? SyntaxCode::ExpectedObjectCommaOrEnd : SyntaxCode::ExpectedListCommaOrEnd);
-      break;  // the first member or element of a container just opened
+      if (frames == 0) return true;
+      const Step step = top_is_object() ? next_member(first) : next_element(first);
+      if (step == Step::Fail) return false;
+      if (step == Step::Item) break;
+      consume_close();
+      close();
+      --frames;
+      first = false;
     }
     if (top_is_object()) {
-      c = peek_after_ws();
-      if (std::exchange(after_comma, false) && c == '}') return fail_peek(SyntaxCode::TrailingComma);
-      if (c != '"') return fail_peek(c < 0 ? SyntaxCode::EofWhileParsingObject : key_fault(c));
       ++p_;
-      if (!skip_string()) return false;
-      c = peek_after_ws();
-      if (c != ':') return fail_peek(c < 0 ? SyntaxCode::EofWhileParsingObject : SyntaxCode::ExpectedColon);
-      ++p_;
+      if (!skip_string() || !colon()) return false;
     }
   }
 }

@@ -136,6 +136,8 @@ class Reader {
   bool decode_hex(std::uint32_t& out);
   bool parse_unicode_escape();
   bool parse_ident(std::string_view rest);
+  // Object members: Item when a key is due (its opening quote at hand), End at `}`.
+  Step next_member(bool& first);
   bool parse_number(bool positive, const char* start, Number& out);
   bool parse_number_at(int c, Number& out);
   static bool starts_number(int c) noexcept { return c == '-' || (c >= '0' && c <= '9'); }
