@@ -9,6 +9,7 @@ namespace qovi_react::bootstrap {
 
 namespace {
 
+using js::append_quote_js;
 using js::quote_js;
 
 void replace_all(std::string& text, std::string_view marker, std::string_view replacement) {
@@ -19,23 +20,26 @@ void replace_all(std::string& text, std::string_view marker, std::string_view re
   }
 }
 
-std::string strategy_object(const IslandStrategy& s) {
+void append_strategy_object(const IslandStrategy& s, std::string& out) {
   switch (s.kind) {
-    case IslandStrategy::Kind::Immediate: return "{ type: \"immediate\" }";
-    case IslandStrategy::Kind::Idle: return "{ type: \"idle\" }";
-    case IslandStrategy::Kind::Visible: return "{ type: \"visible\" }";
-    case IslandStrategy::Kind::Interaction: return "{ type: \"interaction\", event: " + quote_js(s.event) + " }";
+    case IslandStrategy::Kind::Immediate: out += "{ type: \"immediate\" }"; break;
+    case IslandStrategy::Kind::Idle: out += "{ type: \"idle\" }"; break;
+    case IslandStrategy::Kind::Visible: out += "{ type: \"visible\" }"; break;
+    case IslandStrategy::Kind::Interaction:
+      out += "{ type: \"interaction\", event: ";
+      append_quote_js(s.event, out);
+      out += " }";
+      break;
   }
-  return "{ type: \"immediate\" }";
 }
 
 std::string imports(const ReactBootstrapConfig& c) {
   std::string s = "import React from ";
-  s += quote_js(c.react_specifier);
+  append_quote_js(c.react_specifier, s);
   s += ";\nimport { ";
   s += c.mount_function;
   s += " } from ";
-  s += quote_js(c.react_dom_specifier);
+  append_quote_js(c.react_dom_specifier, s);
   s += ';';
   return s;
 }
@@ -44,13 +48,17 @@ std::string registry_lines(std::span<const IslandRegistration> registrations) {
   std::string s;
   for (const IslandRegistration& r : registrations) {
     s += "  [";
-    s += quote_js(r.name);
+    append_quote_js(r.name, s);
     s += ", { modulePath: ";
-    s += quote_js(r.module_path);
+    append_quote_js(r.module_path, s);
     s += ", exportName: ";
-    s += r.export_name ? quote_js(*r.export_name) : std::string("null");
+    if (r.export_name) {
+      append_quote_js(*r.export_name, s);
+    } else {
+      s += "null";
+    }
     s += ", strategy: ";
-    s += strategy_object(r.strategy);
+    append_strategy_object(r.strategy, s);
     s += " }],\n";
   }
   return s;
@@ -69,7 +77,7 @@ std::string footer(const ReactBootstrapConfig& c) {
   std::string s = "window.__qovi = { hydrateIslands, unmountAll };\n";
   if (c.global_name) {
     s += "window[";
-    s += quote_js(*c.global_name);
+    append_quote_js(*c.global_name, s);
     s += "] = hydrateIslands;\n";
   }
   if (c.auto_hydrate) s += "hydrateIslands();";

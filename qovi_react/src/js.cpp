@@ -10,6 +10,11 @@ namespace qovi_react::js {
 std::string quote_js(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
+  append_quote_js(text, out);
+  return out;
+}
+
+void append_quote_js(std::string_view text, std::string& out) {
   out.push_back('"');
   for (char c : text) {
     switch (c) {
@@ -22,7 +27,6 @@ std::string quote_js(std::string_view text) {
     }
   }
   out.push_back('"');
-  return out;
 }
 
 namespace {

@@ -17,6 +17,9 @@ using Json = nlohmann::ordered_json;
 // line feed and carriage return escaped; every other character copied unchanged.
 std::string quote_js(std::string_view text);
 
+// quote_js, appended to `out`.
+void append_quote_js(std::string_view text, std::string& out);
+
 // Writes `value` as compact JSON that can stand inside a script element whatever its
 // strings hold: "<", ">" and "&" in strings become \u003c, \u003e and \u0026, and
 // U+2028 and U+2029 become \u2028 and \u2029. Returns false, leaving partial output,
