@@ -41,14 +41,6 @@ std::string page_of(const BorrowedHome& data) {
   return out.str();
 }
 
-template <class F>
-std::string render_with_context(F&& f) {
-  ByteBuf out;
-  WebContext<ByteBuf> cx(out);
-  EXPECT_TRUE(f(cx).ok());
-  return out.str();
-}
-
 // A card of a rail, as the page must show it.
 struct RailCard {
   std::string_view href, src, alt, badge, title_line, second_line, price_line, rating;

@@ -1,13 +1,27 @@
-// Expected markup shared by the rental page tests: the pieces every card repeats (photo,
-// badge, heart button, star), written out here once as the page must show them.
+// Shared by the rental page tests: rendering one piece on its own, and the expected
+// markup every card repeats (photo, badge, heart button, star), written out here once as
+// the page must show it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "qovi_catalog/src/pages/showcase/airbnb/image.hpp"
+#include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/web/context.hpp"
 
 namespace airbnb_markup {
+
+// What `f(cx)` writes into a fresh buffer; the render must succeed.
+template <class F>
+std::string render_with_context(F&& f) {
+  qovi_core::shared::ByteBuf out;
+  qovi_core::web::WebContext<qovi_core::shared::ByteBuf> cx(out);
+  EXPECT_TRUE(f(cx).ok());
+  return out.str();
+}
 
 // An image element with the placeholder as its fallback.
 inline std::string air_image(std::string_view src, std::string_view alt, std::string_view class_name,

@@ -326,13 +326,6 @@ TEST(AirbnbSearch, ManyResultsSpanSeveralBlocks) {
 // Whole pieces byte for byte, so that a slip in any fixed chunk (an attribute, a class, an
 // icon) shows up, not only in the values the other tests look for.
 
-std::string with_context(void (*f)(WebContext<ByteBuf>&)) {
-  ByteBuf out;
-  WebContext<ByteBuf> cx(out);
-  f(cx);
-  return out.str();
-}
-
 TEST(AirbnbSearch, SummaryMarkupIsExact) {
   const std::string expected =
       std::string(R"qv(<div class="air-shell pt-8 pb-5">)qv"
@@ -346,8 +339,8 @@ TEST(AirbnbSearch, SummaryMarkupIsExact) {
           R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Amenities</button>)qv"
           R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Book instantly</button>)qv"
           R"qv(</div></div>)qv");
-  EXPECT_EQ(with_context([](WebContext<ByteBuf>& cx) {
-              ASSERT_TRUE(search::render_search_summary(search::builtin_search(), cx).ok());
+  EXPECT_EQ(render_with_context([](auto& cx) {
+              return search::render_search_summary(search::builtin_search(), cx);
             }),
             expected);
 }
@@ -397,8 +390,8 @@ TEST(AirbnbSearch, ResultsSectionMarkupIsExact) {
           R"qv(</svg></div>)qv"
           R"qv(<div class="absolute bottom-5 left-5 rounded-full bg-[#222] px-5 py-3 text-sm font-semibold text-white shadow-lg">Show map</div>)qv"
           R"qv(</div></div></div></div>)qv");
-  EXPECT_EQ(with_context([](WebContext<ByteBuf>& cx) {
-              ASSERT_TRUE(search::render_search_results(with_listings({}), cx).ok());
+  EXPECT_EQ(render_with_context([](auto& cx) {
+              return search::render_search_results(with_listings({}), cx);
             }),
             empty);
   // The built-in results end with the five pins and the map label.
@@ -410,8 +403,8 @@ TEST(AirbnbSearch, ResultsSectionMarkupIsExact) {
           R"qv(<button class="air-price-pin left-[64%] top-[63%]" data-map-pin="4" type="button">$275</button>)qv"
           R"qv(<div class="absolute bottom-5 left-5 rounded-full bg-[#222] px-5 py-3 text-sm font-semibold text-white shadow-lg">Show map</div>)qv"
           R"qv(</div></div></div></div>)qv");
-  std::string results = with_context([](WebContext<ByteBuf>& cx) {
-    ASSERT_TRUE(search::render_search_results(search::builtin_search(), cx).ok());
+  std::string results = render_with_context([](auto& cx) {
+    return search::render_search_results(search::builtin_search(), cx);
   });
   EXPECT_TRUE(results.ends_with("</svg></div>" + pins_and_label)) << results;
 }
