@@ -11,6 +11,7 @@
 
 #include "qovi_catalog/src/pages/showcase/airbnb/stylesheet.hpp"
 #include "qovi_core/src/error.hpp"
+#include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/cdn.hpp"
 #include "qovi_core/src/shared/escape.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
@@ -60,16 +61,6 @@ inline constexpr std::string_view kTitleEnd = R"html(</title><style>)html";
 inline constexpr std::string_view kStyleEnd = R"html(</style></head><body class="bg-white text-[#222] air-demo-page">)html";
 inline constexpr std::string_view kStyleAndBody = static_join<kTitleEnd, kAirStylesheet, kStyleEnd>;
 
-template <class W>
-inline void write_by_context(std::string_view text, qovi_core::web::EscapeContext escape, W& w) {
-  using qovi_core::web::EscapeContext;
-  switch (escape) {
-    case EscapeContext::Text: qovi_core::shared::escape_text(text, w); break;
-    case EscapeContext::Script: qovi_core::shared::escape_script(text, w); break;
-    case EscapeContext::Style: qovi_core::shared::escape_style(text, w); break;
-  }
-}
-
 inline constexpr std::string_view kHeaderStart = R"html(<header class="air-topbar"><div class="air-shell"><div class="air-topbar-inner grid grid-cols-[auto_1fr_auto] items-center gap-5"><a href="/showcase/airbnb/qovi" class="flex items-center gap-2.5 text-[#FF385C] font-semibold text-[28px] leading-none tracking-[-0.02em]">)html";
 inline constexpr std::string_view kHeaderSearch = R"html(<span class="text-[30px] leading-none">airbnb</span></a><div class="flex justify-center"><a href="/showcase/airbnb/qovi/search" class="air-search-pill hidden md:flex items-center h-12 rounded-full border border-[var(--air-line)] bg-white px-2"><span class="px-4 text-sm font-semibold">Anywhere</span><span class="h-6 w-px bg-[var(--air-line)]"></span><span class="px-4 text-sm font-semibold">Any week</span><span class="h-6 w-px bg-[var(--air-line)]"></span><span class="px-4 text-sm text-[var(--air-muted)]">Add guests</span><span class="ml-1 flex h-8 w-8 items-center justify-center rounded-full bg-[#FF385C] text-white"><svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg" style="display:block;fill:none;height:12px;width:12px;stroke:currentColor;stroke-width:5.333;overflow:visible" aria-hidden="true" role="presentation" focusable="false"><path d="m13 24c6.0751 0 11-4.9249 11-11 0-6.0751-4.9249-11-11-11-6.0751 0-11 4.9249-11 11 0 6.0751 4.9249 11 11 11zm8-3 10 10"/></svg></span></a><a href="/showcase/airbnb/qovi/search" class="air-search-pill flex md:hidden items-center gap-3 rounded-full border border-[var(--air-line)] bg-white px-4 py-3"><span class="flex h-8 w-8 items-center justify-center rounded-full bg-[#FF385C] text-white"><svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg" style="display:block;fill:none;height:12px;width:12px;stroke:currentColor;stroke-width:5.333;overflow:visible" aria-hidden="true" role="presentation" focusable="false"><path d="m13 24c6.0751 0 11-4.9249 11-11 0-6.0751-4.9249-11-11-11-6.0751 0-11 4.9249-11 11 0 6.0751 4.9249 11 11 11zm8-3 10 10"/></svg></span><span class="text-sm font-semibold">Start your search</span></a></div><div class="flex items-center justify-end gap-2"><a href="/showcase/airbnb/qovi" class="hidden md:block rounded-full px-4 py-3 text-sm font-semibold hover:bg-[var(--air-soft)]">Airbnb your home</a><button class="hidden md:flex h-10 w-10 items-center justify-center rounded-full hover:bg-[var(--air-soft)]" aria-label="Language">)html";
 inline constexpr std::string_view kHeaderEnd = R"html(</button><button class="air-search-pill flex items-center gap-3 rounded-full border border-[var(--air-line)] bg-white pl-3 pr-2.5 py-1.5" aria-label="Search"><svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.1" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true"><line x1="4" y1="7" x2="20" y2="7"/><line x1="4" y1="12" x2="20" y2="12"/><line x1="4" y1="17" x2="20" y2="17"/></svg><div class="flex h-8 w-8 items-center justify-center rounded-full bg-[#6A6A6A] text-white"><svg xmlns="http://www.w3.org/2000/svg" width="15" height="15" viewBox="0 0 24 24" fill="currentColor" aria-hidden="true"><path d="M12 12c2.209 0 4-1.791 4-4S14.209 4 12 4s-4 1.791-4 4 1.791 4 4 4zm0 2c-2.673 0-8 1.327-8 3.963V20h16v-2.037C20 15.327 14.673 14 12 14z"/></svg></div></button></div></div></div></header>)html";
@@ -109,7 +100,9 @@ qovi_core::RenderResult render_document_start_with_assets(W& w, std::string_view
   w.extend_static(shell_detail::kPageScriptOpen);
   escape_attr_value(page_script_path, w);
   w.extend_static(shell_detail::kScriptsAndTitleOpen);
-  for (std::string_view piece : title) shell_detail::write_by_context(piece, escape, w);
+  qovi_core::web::WebContext<W> title_cx(w);
+  title_cx.escape = escape;
+  for (std::string_view piece : title) qovi_core::render::write_text(title_cx, piece);
   w.extend_static(shell_detail::kStyleAndBody);
   return {};
 }
