@@ -46,8 +46,6 @@ class Children {
   Children& operator=(const Children&) = delete;
   ~Children() { reset(); }
 
-  explicit operator bool() const noexcept { return obj_ != nullptr; }
-
   // Calls the function once and releases it; nothing to write when absent.
   RenderResult render(Context& cx) && {
     if (!obj_) return {};
