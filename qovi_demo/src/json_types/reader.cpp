@@ -189,6 +189,15 @@ bool magnitude_too_large(const char* p, const char* end) noexcept {
   return lead + exp > 0;
 }
 
+// "<fault> `<key>`".
+std::string field_fault(std::string_view fault, std::string_view key) {
+  std::string msg(fault);
+  msg += " `";
+  msg += key;
+  msg += '`';
+  return msg;
+}
+
 std::string describe_number(const Number& n) {
   switch (n.kind) {
     case Number::Kind::Unsigned: return "integer `" + std::to_string(n.u) + "`";
@@ -237,18 +246,15 @@ bool Reader::fail_invalid_type(std::string_view expected_a, std::string_view exp
   const int c = p_ != end_ ? static_cast<unsigned char>(*p_) : 0;
   switch (c) {
     case 'n':
-      ++p_;
-      if (!parse_ident("ull")) return false;
+      if (!parse_literal("null")) return false;
       found = "null";
       break;
     case 't':
-      ++p_;
-      if (!parse_ident("rue")) return false;
+      if (!parse_literal("true")) return false;
       found = "boolean `true`";
       break;
     case 'f':
-      ++p_;
-      if (!parse_ident("alse")) return false;
+      if (!parse_literal("false")) return false;
       found = "boolean `false`";
       break;
     case '"': {
@@ -267,34 +273,23 @@ bool Reader::fail_invalid_type(std::string_view expected_a, std::string_view exp
       found = describe_number(n);
     }
   }
-  std::string msg = "invalid type: ";
-  msg += found;
-  msg += ", expected ";
-  msg += expected_a;
-  msg += expected_b;
-  return fail_data(std::move(msg));
+  return fail_expected("invalid type: " + found, expected_a, expected_b);
 }
 
 bool Reader::fail_invalid_length(std::size_t n, std::string_view expected_a, std::string_view expected_b) {
-  std::string msg = "invalid length " + std::to_string(n) + ", expected ";
-  msg += expected_a;
-  msg += expected_b;
-  return fail_data(std::move(msg));
+  return fail_expected("invalid length " + std::to_string(n), expected_a, expected_b);
 }
 
-bool Reader::fail_missing_field(std::string_view key) {
-  std::string msg = "missing field `";
-  msg += key;
-  msg += '`';
-  return fail_data(std::move(msg));
+bool Reader::fail_expected(std::string fault, std::string_view expected_a, std::string_view expected_b) {
+  fault += ", expected ";
+  fault += expected_a;
+  fault += expected_b;
+  return fail_data(std::move(fault));
 }
 
-bool Reader::fail_duplicate_field(std::string_view key) {
-  std::string msg = "duplicate field `";
-  msg += key;
-  msg += '`';
-  return fail_data(std::move(msg));
-}
+bool Reader::fail_missing_field(std::string_view key) { return fail_data(field_fault("missing field", key)); }
+
+bool Reader::fail_duplicate_field(std::string_view key) { return fail_data(field_fault("duplicate field", key)); }
 
 bool Reader::finish() {
   return peek_after_ws() < 0 || fail_peek(SyntaxCode::TrailingCharacters);
@@ -478,8 +473,10 @@ bool Reader::read_text(std::string& out) {
 
 // ---- literals and numbers -------------------------------------------------------------
 
-bool Reader::parse_ident(std::string_view rest) {
-  for (char expected : rest) {
+// The first byte of `word` is at the cursor and already known to match.
+bool Reader::parse_literal(std::string_view word) {
+  ++p_;
+  for (char expected : word.substr(1)) {
     if (p_ == end_) return fail_here(SyntaxCode::EofWhileParsingValue);
     if (*p_++ != expected) return fail_here(SyntaxCode::ExpectedSomeIdent);
   }
@@ -489,24 +486,16 @@ bool Reader::parse_ident(std::string_view rest) {
 bool Reader::read_bool(bool& out) {
   int c;
   if (!peek_value(c)) return false;
-  if (c == 't') {
-    ++p_;
-    out = true;
-    return parse_ident("rue");
-  }
-  if (c == 'f') {
-    ++p_;
-    out = false;
-    return parse_ident("alse");
+  if (c == 't' || c == 'f') {
+    out = c == 't';
+    return parse_literal(out ? "true" : "false");
   }
   return fail_invalid_type("a boolean");
 }
 
 bool Reader::read_null_if_due(bool& is_null) {
   is_null = peek_after_ws() == 'n';
-  if (!is_null) return true;
-  ++p_;
-  return parse_ident("ull");
+  return !is_null || parse_literal("null");
 }
 
 // p_ stands after the optional minus sign; `start` at the number's first byte.
@@ -606,11 +595,8 @@ bool Reader::read_unsigned(std::uint64_t& out, std::uint64_t max, std::string_vi
     out = n.u;
     return true;
   }
-  std::string msg = n.kind == Number::Kind::Float ? "invalid type: " : "invalid value: ";
-  msg += describe_number(n);
-  msg += ", expected ";
-  msg += expected;
-  return fail_data(std::move(msg));
+  return fail_expected((n.kind == Number::Kind::Float ? "invalid type: " : "invalid value: ") + describe_number(n),
+                       expected);
 }
 
 // p_ stands after the optional minus sign. The grammar of a value that is only validated.
@@ -738,9 +724,9 @@ bool Reader::skip_value() {
     const int c = peek_after_ws();
     switch (c) {
       case -1: return fail_peek(SyntaxCode::EofWhileParsingValue);
-      case 'n': ++p_; if (!parse_ident("ull")) return false; break;
-      case 't': ++p_; if (!parse_ident("rue")) return false; break;
-      case 'f': ++p_; if (!parse_ident("alse")) return false; break;
+      case 'n': if (!parse_literal("null")) return false; break;
+      case 't': if (!parse_literal("true")) return false; break;
+      case 'f': if (!parse_literal("false")) return false; break;
       case '-': ++p_; if (!skip_number()) return false; break;
       case '"': ++p_; if (!skip_string()) return false; break;
       case '[':

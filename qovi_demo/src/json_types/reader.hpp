@@ -135,7 +135,7 @@ class Reader {
   bool skip_escape();
   bool decode_hex(std::uint32_t& out);
   bool parse_unicode_escape();
-  bool parse_ident(std::string_view rest);
+  bool parse_literal(std::string_view word);  // null, true, false
   // Object members: Item when a key is due (its opening quote at hand), End at `}`.
   Step next_member(bool& first);
   bool parse_number(bool positive, const char* start, Number& out);
@@ -143,6 +143,8 @@ class Reader {
   static bool starts_number(int c) noexcept { return c == '-' || (c >= '0' && c <= '9'); }
   bool skip_number();
   bool fail_at(SyntaxCode code, std::size_t index);
+  // "<fault>, expected <a><b>".
+  bool fail_expected(std::string fault, std::string_view expected_a, std::string_view expected_b = {});
   void set_position(std::size_t index);
 
   const char* begin_;
