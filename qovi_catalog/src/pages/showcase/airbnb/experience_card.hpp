@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "qovi_catalog/src/pages/showcase/airbnb/card_image.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/home_card.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home_data.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/rail_frame.hpp"
 #include "qovi_core/src/error.hpp"

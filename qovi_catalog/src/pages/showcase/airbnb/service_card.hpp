@@ -9,7 +9,6 @@
 
 #include "qovi_catalog/src/pages/showcase/airbnb/card_image.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/experience_card.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/home_card.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home_data.hpp"
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/render/traits.hpp"
