@@ -61,16 +61,27 @@ constexpr std::uint32_t experience_price(std::uint32_t price_per_night) noexcept
   return price_per_night / 2 + 42;
 }
 
+// A card derived from a listing, as the experiences and services panels show it: the
+// search page link around the listing's photo, `AfterImage` (badge, heart and the start of
+// the title line), `text` as element text, `AfterText`, the derived price and `Close`.
+template <const std::string_view& AfterImage, const std::string_view& AfterText, const std::string_view& Close,
+          class W>
+qovi_core::RenderResult render_derived_card(const HomeListing& listing, std::string_view text, std::uint32_t price,
+                                            qovi_core::web::WebContext<W>& cx) {
+  W& w = cx.writer;
+  CardImage<experience_card_detail::kOpen, AfterImage>::write(listing.image, listing.title, w);
+  qovi_core::render::write_text(cx, text);
+  w.extend_static(AfterText);
+  w.write_u32(price);
+  w.extend_static(Close);
+  return {};
+}
+
 template <class W>
 qovi_core::RenderResult render_experience_card(const HomeListing& listing, qovi_core::web::WebContext<W>& cx) {
   namespace d = experience_card_detail;
-  W& w = cx.writer;
-  CardImage<d::kOpen, d::kAfterImage>::write(listing.image, listing.title, w);
-  qovi_core::render::write_text(cx, listing.location);
-  w.extend_static(d::kAfterLocation);
-  w.write_u32(experience_price(listing.price_per_night));
-  w.extend_static(d::kClose);
-  return {};
+  return render_derived_card<d::kAfterImage, d::kAfterLocation, d::kClose>(
+      listing, listing.location, experience_price(listing.price_per_night), cx);
 }
 
 template <class W>

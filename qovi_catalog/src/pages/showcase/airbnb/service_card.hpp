@@ -7,11 +7,9 @@
 #include <span>
 #include <string_view>
 
-#include "qovi_catalog/src/pages/showcase/airbnb/card_image.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/experience_card.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home_data.hpp"
 #include "qovi_core/src/error.hpp"
-#include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/web/context.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb::home {
@@ -32,14 +30,8 @@ constexpr std::uint32_t service_price(std::uint32_t price_per_night) noexcept {
 template <class W>
 qovi_core::RenderResult render_service_card(const HomeListing& listing, qovi_core::web::WebContext<W>& cx) {
   namespace d = service_card_detail;
-  W& w = cx.writer;
-  // The same link and image frame as the experience card.
-  CardImage<experience_card_detail::kOpen, d::kAfterImage>::write(listing.image, listing.title, w);
-  qovi_core::render::write_text(cx, listing.title);
-  w.extend_static(d::kAfterTitle);
-  w.write_u32(service_price(listing.price_per_night));
-  w.extend_static(d::kClose);
-  return {};
+  return render_derived_card<d::kAfterImage, d::kAfterTitle, d::kClose>(listing, listing.title,
+                                                                        service_price(listing.price_per_night), cx);
 }
 
 template <class W>
