@@ -213,11 +213,7 @@ struct RecordTables {
   static void apply_default(T& obj) {
     constexpr const auto& f = std::get<I>(schema.fields);
     using M = typename std::remove_cvref_t<decltype(f)>::Value;
-    if constexpr (f.custom_default) {
-      obj.*(f.member) = f.make_default();
-    } else {
-      obj.*(f.member) = M{};
-    }
+    obj.*(f.member) = f.make_default != nullptr ? f.make_default() : M{};
   }
 
   template <std::size_t... I>

@@ -30,21 +30,18 @@ inline constexpr bool is_optional_v<std::optional<R>> = true;
 
 template <class T, class M>
 struct Field {
-  using Record = T;
   using Value = M;
 
   std::string_view key;
   M T::*member;
   Absent absent;
-  M (*make_default)() = nullptr;  // with Absent::Default and custom_default
-  bool custom_default = false;     // otherwise the default is the empty value
+  M (*make_default)() = nullptr;  // with Absent::Default: the default, or null for the empty value
 
   // Absent means the empty value of the member's type ("" or []).
   constexpr Field or_empty() const {
     Field f = *this;
     f.absent = Absent::Default;
     f.make_default = nullptr;
-    f.custom_default = false;
     return f;
   }
   // Absent means the value that `fn` yields.
@@ -52,14 +49,13 @@ struct Field {
     Field f = *this;
     f.absent = Absent::Default;
     f.make_default = fn;
-    f.custom_default = true;
     return f;
   }
 };
 
 template <class T, class M>
 constexpr Field<T, M> field(std::string_view key, M T::*member) {
-  return Field<T, M>{key, member, is_optional_v<M> ? Absent::Optional : Absent::Required, nullptr, false};
+  return Field<T, M>{key, member, is_optional_v<M> ? Absent::Optional : Absent::Required, nullptr};
 }
 
 template <class T, class... Fs>
