@@ -136,4 +136,25 @@ TEST(AirImage, BothWritersGiveIdenticalBytes) {
   EXPECT_EQ(render<ChainedBumpWriter<64>>(image), vec);  // the placeholder straddles blocks
 }
 
+constexpr std::string_view kFixedSrc = "/images/airbnb/external/search-icon-1.png";
+constexpr std::string_view kFixedAlt = "Mode";
+constexpr std::string_view kFixedClass = "home-mode-media";
+constexpr std::string_view kNoText = {};
+
+TEST(AirImage, FixedImageIsTheRenderedBytes) {
+  namespace words = airbnb::image::image_detail;
+  EXPECT_EQ((airbnb::static_air_image<kFixedSrc, kFixedAlt, kFixedClass, words::kEager, words::kLow>),
+            render(AirImage{.src = kFixedSrc,
+                            .alt = kFixedAlt,
+                            .class_name = kFixedClass,
+                            .loading = AirLoading::Eager,
+                            .fetch_priority = AirFetchPriority::Low}));
+  EXPECT_EQ((airbnb::static_air_image<kNoText, kNoText, kNoText, words::kLazy, words::kHigh>),
+            render(AirImage{.src = "",
+                            .alt = "",
+                            .class_name = "",
+                            .loading = AirLoading::Lazy,
+                            .fetch_priority = AirFetchPriority::High}));
+}
+
 }  // namespace

@@ -64,33 +64,19 @@ inline constexpr std::string_view kRailBetweenIds = R"qv(" type="button" aria-la
 inline constexpr std::string_view kRailBeforeId = R"qv(" type="button" aria-label="Scroll right"><svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"><polyline points="9 18 15 12 9 6"/></svg></button></div></div><div class="home-rail" id=")qv";
 inline constexpr RailControls kRailControls{kRailPrevOpen, kRailBetweenIds, kRailBeforeId};
 
-inline AirImage mode_icon(std::string_view src) noexcept {
-  return AirImage{.id = {},
-                  .src = src,
-                  .alt = {},
-                  .class_name = std::string_view("home-mode-media"),
-                  .loading = AirLoading::Eager,
-                  .fetch_priority = AirFetchPriority::Low,
-                  .fallback_src = {}};
-}
+// The six mode icons are fixed images, so the whole header is one static chunk.
+inline constexpr std::string_view kModeIconClass = "home-mode-media";
+inline constexpr std::string_view kNoAlt = {};
+template <const std::string_view& Src>
+inline constexpr std::string_view kModeIcon =
+    static_air_image<Src, kNoAlt, kModeIconClass, image::image_detail::kEager, image::image_detail::kLow>;
 
-// The header as static runs around its six mode icons (desktop row, then mobile row).
-inline constexpr std::string_view kHeaderToFirstIcon = static_join<kHeaderOpen, kAirLogoMarkSvg, kDesktopTabsOpen>;
-inline constexpr std::string_view kDesktopToMobileTabs =
-    static_join<kDesktopAfterServices, kAirGlobeIconSvg, kMenuAndMobileTabsOpen>;
-
-struct IconThenMarkup {
-  std::string_view icon_src;
-  std::string_view after;
-};
-inline constexpr IconThenMarkup kHeaderIcons[] = {
-    {kHomesIcon, kDesktopAfterHomes},
-    {kExperiencesIcon, kDesktopAfterExperiences},
-    {kServicesIcon, kDesktopToMobileTabs},
-    {kHomesIcon, kMobileAfterHomes},
-    {kExperiencesIcon, kMobileAfterExperiences},
-    {kServicesIcon, kMobileAfterServicesAndSearch},
-};
+inline constexpr std::string_view kHeader =
+    static_join<kHeaderOpen, kAirLogoMarkSvg, kDesktopTabsOpen, kModeIcon<kHomesIcon>, kDesktopAfterHomes,
+                kModeIcon<kExperiencesIcon>, kDesktopAfterExperiences, kModeIcon<kServicesIcon>,
+                kDesktopAfterServices, kAirGlobeIconSvg, kMenuAndMobileTabsOpen, kModeIcon<kHomesIcon>,
+                kMobileAfterHomes, kModeIcon<kExperiencesIcon>, kMobileAfterExperiences, kModeIcon<kServicesIcon>,
+                kMobileAfterServicesAndSearch>;
 
 }  // namespace home_detail
 
@@ -119,12 +105,7 @@ inline constexpr std::string_view SERVICES_RAIL_PREFIX = "services-rail-";
 // The header of the home page; it ends inside the homes panel, which the rails fill.
 template <class W>
 qovi_core::RenderResult render_home_header(qovi_core::web::WebContext<W>& cx) {
-  namespace d = home_detail;
-  cx.writer.extend_static(d::kHeaderToFirstIcon);
-  for (const d::IconThenMarkup& piece : d::kHeaderIcons) {
-    QOVI_TRY(d::mode_icon(piece.icon_src).render(cx));
-    cx.writer.extend_static(piece.after);
-  }
+  cx.writer.extend_static(home_detail::kHeader);
   return {};
 }
 

@@ -9,6 +9,7 @@
 
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/shared/escape.hpp"
+#include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb {
@@ -46,7 +47,27 @@ inline constexpr std::string_view kLow = "low";
 inline constexpr std::string_view kLoadingWords[] = {kEager, kLazy};
 inline constexpr std::string_view kFetchPriorityWords[] = {kHigh, kAuto, kLow};
 
+// An image whose values are all fixed, joined at compile time into the bytes `render`
+// writes for it (no id, the placeholder as fallback). The texts must escape to themselves.
+template <const std::string_view& Src, const std::string_view& Alt, const std::string_view& ClassName,
+          const std::string_view& LoadingWord, const std::string_view& FetchPriorityWord>
+struct StaticImage {
+  static_assert(qovi_core::shared::escapes_to_itself(Src) && qovi_core::shared::escapes_to_itself(Alt) &&
+                    qovi_core::shared::escapes_to_itself(ClassName),
+                "a fixed image value would need escaping");
+  static constexpr std::string_view markup =
+      qovi_core::shared::static_join<kImgOpen, Src, kAltOpen, Alt, kClassOpen, ClassName, kLoadingOpen, LoadingWord,
+                                     kFetchPriorityOpen, FetchPriorityWord, kFallbackOpen, AIR_IMAGE_PLACEHOLDER,
+                                     kImgClose>;
+};
+
 }  // namespace image_detail
+
+// The markup of a fixed image; the words are those of `image_detail` ("eager", "low", ...).
+template <const std::string_view& Src, const std::string_view& Alt, const std::string_view& ClassName,
+          const std::string_view& LoadingWord, const std::string_view& FetchPriorityWord>
+inline constexpr std::string_view static_air_image =
+    image_detail::StaticImage<Src, Alt, ClassName, LoadingWord, FetchPriorityWord>::markup;
 
 // One <img>, filled in by the caller on its stack just before rendering. All texts are
 // borrowed. Every text field is written as an attribute value, whatever the context's
@@ -100,5 +121,6 @@ using image::AIR_IMAGE_PLACEHOLDER;
 using image::AirFetchPriority;
 using image::AirImage;
 using image::AirLoading;
+using image::static_air_image;
 
 }  // namespace qovi_catalog::pages::showcase::airbnb
