@@ -2,10 +2,9 @@
 // `render()` with a fresh writer, each beside memcpy of the page's bytes in the same run.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
-#include <vector>
 
+#include "bench/support/memcpy_baseline.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/search.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
@@ -23,12 +22,7 @@ void set_page_bytes(benchmark::State& state, std::size_t bytes) {
 
 // The baseline: copying the finished page once.
 void memcpy_page(benchmark::State& state, const std::string& page) {
-  std::vector<char> out(page.size());
-  for (auto _ : state) {
-    std::memcpy(out.data(), page.data(), page.size());
-    benchmark::DoNotOptimize(out.data());
-    benchmark::ClobberMemory();
-  }
+  qovi_bench::run_memcpy_baseline(state, page);
   set_page_bytes(state, page.size());
 }
 
