@@ -13,36 +13,41 @@ namespace {
 using nlohmann::ordered_json;
 using testing::outcome;
 
-// Every object turned into the array of its values, in the order they stand.
-ordered_json to_array_form(const ordered_json& v) {
+using Members = std::vector<std::pair<std::string, ordered_json>>;
+
+// `v` rebuilt with every object, at any depth, turned by `rebuild` from its members
+// (each already rebuilt) in the order they stand.
+template <class F>
+ordered_json rebuild_objects(const ordered_json& v, const F& rebuild) {
   if (v.is_object()) {
-    ordered_json arr = ordered_json::array();
-    for (const auto& [key, value] : v.items()) arr.push_back(to_array_form(value));
-    return arr;
+    Members members;
+    for (const auto& [key, value] : v.items()) members.emplace_back(key, rebuild_objects(value, rebuild));
+    return rebuild(members);
   }
   if (v.is_array()) {
     ordered_json arr = ordered_json::array();
-    for (const auto& e : v) arr.push_back(to_array_form(e));
+    for (const auto& e : v) arr.push_back(rebuild_objects(e, rebuild));
     return arr;
   }
   return v;
 }
 
+// Every object turned into the array of its values, in the order they stand.
+ordered_json to_array_form(const ordered_json& v) {
+  return rebuild_objects(v, [](const Members& members) {
+    ordered_json arr = ordered_json::array();
+    for (const auto& [key, value] : members) arr.push_back(value);
+    return arr;
+  });
+}
+
 // Every object with its members in reverse order.
 ordered_json reversed_keys(const ordered_json& v) {
-  if (v.is_object()) {
+  return rebuild_objects(v, [](const Members& members) {
     ordered_json obj = ordered_json::object();
-    std::vector<std::pair<std::string, ordered_json>> members;
-    for (const auto& [key, value] : v.items()) members.emplace_back(key, reversed_keys(value));
     for (auto it = members.rbegin(); it != members.rend(); ++it) obj[it->first] = it->second;
     return obj;
-  }
-  if (v.is_array()) {
-    ordered_json arr = ordered_json::array();
-    for (const auto& e : v) arr.push_back(reversed_keys(e));
-    return arr;
-  }
-  return v;
+  });
 }
 
 template <class T>
