@@ -13,6 +13,7 @@ namespace qovi_demo::json_types {
 namespace {
 
 using testing::Case;
+using testing::expect_outcomes;
 using testing::outcome;
 
 TEST(JsonSyntax, EveryMessageWithItsPosition) {
@@ -66,7 +67,7 @@ TEST(JsonSyntax, EveryMessageWithItsPosition) {
       {R"({"extra":[[1],]})", "trailing comma at line 1 column 15"},
       {R"({"extra":{"a":1,)", "EOF while parsing a value at line 1 column 16"},
   };
-  for (const Case& c : cases) EXPECT_EQ(outcome<SearchDataOwned>(c.input), c.expected) << c.input;
+  expect_outcomes<SearchDataOwned>("search", cases);
   EXPECT_EQ(outcome<RawJson>(R"({"title":"a"}})"), "trailing characters at line 1 column 14");
   EXPECT_EQ(outcome<RawJson>("{\"title\":\"a\"}\n\nx"), "trailing characters at line 3 column 1");
   // A byte-order mark is not whitespace.
