@@ -53,15 +53,6 @@ bool is_eof_code(SyntaxCode code) noexcept {
          code == SyntaxCode::EofWhileParsingString || code == SyntaxCode::EofWhileParsingValue;
 }
 
-// What a byte that stands where a key is due tells: structural bytes and numbers are a
-// key of the wrong type; anything else is a key that lacks its opening quote.
-SyntaxCode key_fault(int c) noexcept {
-  if (c == '-' || is_digit(static_cast<unsigned char>(c)) || c == '{' || c == '[' || c == '}' ||
-      c == ']' || c == ',' || c == ':')
-    return SyntaxCode::KeyMustBeAString;
-  return SyntaxCode::ExpectedDoubleQuote;
-}
-
 // First byte in [p, end) that ends a plain run of string content: a quote, a backslash,
 // a control character or a byte of a multi-byte UTF-8 sequence.
 const char* find_string_special(const char* p, const char* end) noexcept {
@@ -290,6 +281,14 @@ bool Reader::fail_expected(std::string fault, std::string_view expected_a, std::
 bool Reader::fail_missing_field(std::string_view key) { return fail_data(field_fault("missing field", key)); }
 
 bool Reader::fail_duplicate_field(std::string_view key) { return fail_data(field_fault("duplicate field", key)); }
+
+bool Reader::fail_key(int c) {
+  // Structural bytes and numbers are a key of the wrong type; anything else is a key that
+  // lacks its opening quote.
+  const bool wrong_type = c == '-' || is_digit(static_cast<unsigned char>(c)) || c == '{' || c == '[' ||
+                          c == '}' || c == ']' || c == ',' || c == ':';
+  return fail_peek(wrong_type ? SyntaxCode::KeyMustBeAString : SyntaxCode::ExpectedDoubleQuote);
+}
 
 bool Reader::finish() {
   return peek_after_ws() < 0 || fail_peek(SyntaxCode::TrailingCharacters);
@@ -639,22 +638,6 @@ bool Reader::open() {
   return true;
 }
 
-Reader::Step Reader::next_element(bool& first) {
-  int c = peek_after_ws();
-  if (c < 0) return fail_peek(SyntaxCode::EofWhileParsingList), Step::Fail;
-  if (c == ']') return Step::End;
-  if (first) {
-    first = false;
-    return Step::Item;
-  }
-  if (c != ',') return fail_peek(SyntaxCode::ExpectedListCommaOrEnd), Step::Fail;
-  ++p_;
-  c = peek_after_ws();
-  if (c == ']') return fail_peek(SyntaxCode::TrailingComma), Step::Fail;
-  if (c < 0) return fail_peek(SyntaxCode::EofWhileParsingValue), Step::Fail;
-  return Step::Item;
-}
-
 bool Reader::end_seq() {
   int c = peek_after_ws();
   if (c == ']') {
@@ -670,36 +653,11 @@ bool Reader::end_seq() {
   return fail_peek(SyntaxCode::TrailingCharacters);
 }
 
-Reader::Step Reader::next_member(bool& first) {
-  int c = peek_after_ws();
-  if (c == '}') return Step::End;
-  if (c < 0) return fail_peek(SyntaxCode::EofWhileParsingObject), Step::Fail;
-  if (!first) {
-    if (c != ',') return fail_peek(SyntaxCode::ExpectedObjectCommaOrEnd), Step::Fail;
-    ++p_;
-    c = peek_after_ws();
-    if (c == '}') return fail_peek(SyntaxCode::TrailingComma), Step::Fail;
-    if (c < 0) return fail_peek(SyntaxCode::EofWhileParsingValue), Step::Fail;
-  }
-  first = false;
-  if (c != '"') return fail_peek(key_fault(c)), Step::Fail;
-  return Step::Item;
-}
-
 Reader::Step Reader::next_key(bool& first, std::string_view& key) {
   const Step step = next_member(first);
   if (step != Step::Item) return step;
   ++p_;
   return scan_string(key) ? Step::Item : Step::Fail;
-}
-
-bool Reader::colon() {
-  const int c = peek_after_ws();
-  if (c == ':') {
-    ++p_;
-    return true;
-  }
-  return fail_peek(c < 0 ? SyntaxCode::EofWhileParsingObject : SyntaxCode::ExpectedColon);
 }
 
 // ---- skipping -------------------------------------------------------------------------
@@ -749,17 +707,21 @@ bool Reader::skip_value() {
     // Close the containers that end here, then stand before the next value.
     for (;;) {
       if (frames == 0) return true;
-      const Step step = top_is_object() ? next_member(first) : next_element(first);
+      const bool obj = top_is_object();
+      const Step step = obj ? next_member(first) : next_element(first);
       if (step == Step::Fail) return false;
-      if (step == Step::Item) break;
-      consume_close();
-      close();
-      --frames;
-      first = false;
-    }
-    if (top_is_object()) {
-      ++p_;
-      if (!skip_string() || !colon()) return false;
+      if (step == Step::End) {
+        consume_close();
+        close();
+        --frames;
+        first = false;
+        continue;
+      }
+      if (obj) {
+        ++p_;
+        if (!skip_string() || !colon()) return false;
+      }
+      break;
     }
   }
 }

@@ -108,8 +108,8 @@ class Reader {
   void consume_close() noexcept { ++p_; }
 
   // Failures. Each records the error and returns false.
-  bool fail_peek(SyntaxCode code);     // at the byte not yet consumed
-  bool fail_here(SyntaxCode code);     // after the bytes consumed so far
+  [[gnu::cold]] bool fail_peek(SyntaxCode code);     // at the byte not yet consumed
+  [[gnu::cold]] bool fail_here(SyntaxCode code);     // after the bytes consumed so far
   bool fail_data(std::string message); // shape fault, after the bytes consumed so far
   // Reads the value at hand to name it: "invalid type: <found>, expected <a><b>".
   bool fail_invalid_type(std::string_view expected_a, std::string_view expected_b = {});
@@ -143,6 +143,7 @@ class Reader {
   static bool starts_number(int c) noexcept { return c == '-' || (c >= '0' && c <= '9'); }
   bool skip_number();
   bool fail_at(SyntaxCode code, std::size_t index);
+  [[gnu::cold]] bool fail_key(int c);  // at a byte that stands where a key is due
   // "<fault>, expected <a><b>".
   bool fail_expected(std::string fault, std::string_view expected_a, std::string_view expected_b = {});
   void set_position(std::size_t index);
@@ -154,5 +155,48 @@ class Reader {
   std::string scratch_;  // decoded text of a string that holds escapes
   Error err_;
 };
+
+// The container steps are small and run between every two values: inline.
+
+inline Reader::Step Reader::next_element(bool& first) {
+  int c = peek_after_ws();
+  if (c < 0) return fail_peek(SyntaxCode::EofWhileParsingList), Step::Fail;
+  if (c == ']') return Step::End;
+  if (first) {
+    first = false;
+    return Step::Item;
+  }
+  if (c != ',') return fail_peek(SyntaxCode::ExpectedListCommaOrEnd), Step::Fail;
+  ++p_;
+  c = peek_after_ws();
+  if (c == ']') return fail_peek(SyntaxCode::TrailingComma), Step::Fail;
+  if (c < 0) return fail_peek(SyntaxCode::EofWhileParsingValue), Step::Fail;
+  return Step::Item;
+}
+
+inline Reader::Step Reader::next_member(bool& first) {
+  int c = peek_after_ws();
+  if (c == '}') return Step::End;
+  if (c < 0) return fail_peek(SyntaxCode::EofWhileParsingObject), Step::Fail;
+  if (!first) {
+    if (c != ',') return fail_peek(SyntaxCode::ExpectedObjectCommaOrEnd), Step::Fail;
+    ++p_;
+    c = peek_after_ws();
+    if (c == '}') return fail_peek(SyntaxCode::TrailingComma), Step::Fail;
+    if (c < 0) return fail_peek(SyntaxCode::EofWhileParsingValue), Step::Fail;
+  }
+  first = false;
+  if (c != '"') return fail_key(c), Step::Fail;
+  return Step::Item;
+}
+
+inline bool Reader::colon() {
+  const int c = peek_after_ws();
+  if (c == ':') {
+    ++p_;
+    return true;
+  }
+  return fail_peek(c < 0 ? SyntaxCode::EofWhileParsingObject : SyntaxCode::ExpectedColon);
+}
 
 }  // namespace qovi_demo::json_types
