@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "qovi_core/src/shared/html_node.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 
@@ -54,6 +56,42 @@ TEST(Render, TextChildrenAreEscapedByContext) {
   ASSERT_TRUE(render_child(cx, PropsScript{std::string_view("x</script>&")}).ok());
   EXPECT_EQ(out.view(), "<div data-box=\"\">a&lt;b</div><script type=\"application/json\">x<\\/script>&</script>");
   EXPECT_EQ(cx.escape, EscapeContext::Text);
+}
+
+TEST(Render, ContextVerbsWriteChunksTextAttributesAndNumbers) {
+  ByteBuf out;
+  WebContext<ByteBuf> cx(out);
+  cx.chunk("<p title=\"");
+  cx.attr("a\"'<&");
+  cx.chunk("\">");
+  cx.text("x<y & \"z\"");
+  cx.chunk(" ");
+  cx.num(0u);
+  cx.chunk(" ");
+  cx.num(std::uint64_t{18446744073709551615u});
+  cx.chunk(" ");
+  cx.num(-7);
+  cx.chunk(" ");
+  cx.num(std::int64_t{INT64_MIN});
+  cx.chunk("</p>");
+  EXPECT_EQ(out.view(),
+            "<p title=\"a&quot;&#39;&lt;&amp;\">x&lt;y &amp; \"z\" 0 18446744073709551615 -7 "
+            "-9223372036854775808</p>");
+}
+
+TEST(Render, TextVerbFollowsTheEscapeSettingAndAttrDoesNot) {
+  ByteBuf out;
+  WebContext<ByteBuf> cx(out);
+  {
+    EscapeScope<ByteBuf> scope(cx, EscapeContext::Script);
+    cx.text("a<b</SCRIPT>");
+    cx.attr("<");
+  }
+  {
+    EscapeScope<ByteBuf> scope(cx, EscapeContext::Style);
+    cx.text("a<b</style>");
+  }
+  EXPECT_EQ(out.view(), "a<b<\\/SCRIPT>&lt;a<b<\\/style>");
 }
 
 TEST(Render, EscapeContextIsRestoredInsideOtherContexts) {

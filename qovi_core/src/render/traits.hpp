@@ -53,11 +53,7 @@ concept MdRender = Text<std::remove_cvref_t<T>> ||
 // Writes text through the escaper that the context's escape setting selects.
 template <class W>
 inline void write_text(WebContext<W>& cx, std::string_view text) {
-  switch (cx.escape) {
-    case EscapeContext::Text: shared::escape_text(text, cx.writer); break;
-    case EscapeContext::Script: shared::escape_script(text, cx.writer); break;
-    case EscapeContext::Style: shared::escape_style(text, cx.writer); break;
-  }
+  cx.text(text);
 }
 
 // Renders one child with the parent's context.

@@ -1,10 +1,13 @@
 // The per-render context: the writer being rendered into and how text is escaped.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/shared/escape.hpp"
 
 namespace qovi_core::web {
 
@@ -21,6 +24,47 @@ struct WebContext {
   explicit WebContext(W& w) noexcept : writer(w) {}
   WebContext(const WebContext&) = delete;  // passed down by reference, never copied
   WebContext& operator=(const WebContext&) = delete;
+
+  // The four verbs every render uses.
+
+  // Fixed markup, written as it stands.
+  void chunk(std::string_view markup) { writer.extend_static(markup); }
+
+  // Text, escaped as the escape setting says (HTML text, script or style contents).
+  void text(std::string_view s) {
+    switch (escape) {
+      case EscapeContext::Text: shared::escape_text(s, writer); break;
+      case EscapeContext::Script: shared::escape_script(s, writer); break;
+      case EscapeContext::Style: shared::escape_style(s, writer); break;
+    }
+  }
+
+  // An attribute value: always attribute-escaped, whatever the escape setting.
+  void attr(std::string_view value) { shared::escape_attr_value(value, writer); }
+
+  // A whole number in decimal.
+  template <std::integral N>
+    requires(!std::same_as<N, bool>)
+  void num(N n) {
+    if constexpr (std::signed_integral<N>) {
+      if (n < 0) {
+        writer.push('-');
+        // Magnitude in the unsigned type, which also holds the most negative value.
+        write_unsigned(static_cast<std::make_unsigned_t<N>>(0) - static_cast<std::make_unsigned_t<N>>(n));
+        return;
+      }
+    }
+    write_unsigned(static_cast<std::make_unsigned_t<N>>(n));
+  }
+
+ private:
+  template <std::unsigned_integral U>
+  void write_unsigned(U n) {
+    if constexpr (sizeof(U) <= sizeof(std::uint32_t))
+      writer.write_u32(n);
+    else
+      writer.write_u64(n);
+  }
 };
 
 // Sets the escape context for the lifetime of the guard and restores the saved value,
