@@ -6,3 +6,32 @@ function(qovi_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# qovi_add_html_check(NAME name TARGET program [ARGS arg...] [FRAGMENT] [UNIQUE_IDS])
+# Runs `program args...`, which writes HTML to standard output, and parses the output as a
+# browser would (tools/html_check, npm parse5): the test fails on a parse error or when the
+# parser builds elements the markup did not write. FRAGMENT parses the output as body
+# contents (a component rather than a document); UNIQUE_IDS also requires distinct ids.
+find_program(QOVI_NODE node)
+function(qovi_add_html_check)
+  cmake_parse_arguments(H "FRAGMENT;UNIQUE_IDS" "NAME;TARGET" "ARGS" ${ARGN})
+  if(NOT QOVI_NODE)
+    message(WARNING "node not found: HTML check ${H_NAME} is not registered")
+    return()
+  endif()
+  set(flags "")
+  if(H_FRAGMENT)
+    list(APPEND flags --fragment)
+  endif()
+  if(H_UNIQUE_IDS)
+    list(APPEND flags --unique-ids)
+  endif()
+  string(REPLACE ";" "|" args "${H_ARGS}")
+  string(REPLACE ";" "|" flags "${flags}")
+  add_test(NAME ${H_NAME}
+    COMMAND ${CMAKE_COMMAND}
+      -DTOOL=$<TARGET_FILE:${H_TARGET}> "-DARGS=${args}" "-DFLAGS=${flags}"
+      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${H_NAME}.html
+      -DNODE=${QOVI_NODE} -DCHECK=${CMAKE_SOURCE_DIR}/tools/html_check/check.mjs
+      -P ${CMAKE_SOURCE_DIR}/cmake/html_check.cmake)
+endfunction()

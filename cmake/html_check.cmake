@@ -1,0 +1,11 @@
+# Script behind qovi_add_html_check: render with TOOL, then parse the output with CHECK.
+string(REPLACE "|" ";" args "${ARGS}")
+string(REPLACE "|" ";" flags "${FLAGS}")
+execute_process(COMMAND ${TOOL} ${args} OUTPUT_FILE ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${TOOL} ${args} failed: ${rc}")
+endif()
+execute_process(COMMAND ${NODE} ${CHECK} ${flags} ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${OUT} does not parse cleanly")
+endif()

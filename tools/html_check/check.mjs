@@ -1,0 +1,66 @@
+// Parses HTML as a browser would and reports what a browser would have to repair.
+//
+//   node check.mjs [--fragment] [--unique-ids] FILE...
+//
+// For each file: every parse error, and a count of the start tags the file writes
+// against the elements the parser builds from them. A difference means the parser
+// created or cloned elements the page did not write (misnesting repaired, implied
+// elements). --fragment parses as the contents of a <body> (for a component's output);
+// --unique-ids also requires every id attribute to be distinct. Exits 1 on any finding.
+import { readFileSync } from 'node:fs';
+import { parse, parseFragment } from 'parse5';
+import { SAXParser } from 'parse5-sax-parser';
+
+export function checkHtml(html, { fragment = false, uniqueIds = false } = {}) {
+  const problems = [];
+  const onParseError = (e) =>
+    problems.push(`parse error ${e.code} at line ${e.startLine}, column ${e.startCol}`);
+  const tree = fragment ? parseFragment(html, { onParseError }) : parse(html, { onParseError });
+
+  let startTags = 0;
+  const sax = new SAXParser();
+  sax.on('startTag', () => { startTags += 1; });
+  sax.end(html);
+
+  let elements = 0;
+  const ids = new Map();
+  const walk = (node) => {
+    for (const child of node.childNodes ?? []) {
+      if (child.tagName) {
+        elements += 1;
+        const id = child.attrs.find((a) => a.name === 'id');
+        if (id) ids.set(id.value, (ids.get(id.value) ?? 0) + 1);
+      }
+      walk(child);
+      if (child.content) walk(child.content);  // <template> contents
+    }
+  };
+  walk(tree);
+
+  if (elements !== startTags)
+    problems.push(`the parser built ${elements} elements from ${startTags} start tags`);
+  if (uniqueIds)
+    for (const [id, n] of ids) if (n > 1) problems.push(`id "${id}" appears ${n} times`);
+  return { problems, elements, startTags };
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) {
+  const args = process.argv.slice(2);
+  const options = { fragment: args.includes('--fragment'), uniqueIds: args.includes('--unique-ids') };
+  const files = args.filter((a) => !a.startsWith('--'));
+  if (files.length === 0) {
+    console.error('usage: node check.mjs [--fragment] [--unique-ids] FILE...');
+    process.exit(2);
+  }
+  let failed = false;
+  for (const file of files) {
+    const { problems, elements } = checkHtml(readFileSync(file, 'utf8'), options);
+    if (problems.length) {
+      failed = true;
+      for (const p of problems.slice(0, 20)) console.log(`${file}: ${p}`);
+    } else {
+      console.log(`${file}: ok, ${elements} elements`);
+    }
+  }
+  process.exit(failed ? 1 : 0);
+}

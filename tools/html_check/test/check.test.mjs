@@ -1,0 +1,28 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { checkHtml } from '../check.mjs';
+
+const doc = (body) => `<!DOCTYPE html><html><head><title>t</title></head><body>${body}</body></html>`;
+
+test('a well-formed document has as many elements as start tags', () => {
+  const r = checkHtml(doc('<p>a</p><script>let s = "</p><div>";</script><svg><path d="M0 0"/></svg>'));
+  assert.deepEqual(r.problems, []);
+  assert.equal(r.elements, 8);
+});
+
+test('repaired nesting and implied elements are reported', () => {
+  for (const body of ['<p><div></div></p>', '<b><i>x</b>y</i>', '<table><tr><td>x</td></tr></table>']) {
+    assert.notDeepEqual(checkHtml(doc(body)).problems, [], body);
+  }
+});
+
+test('tokenizer errors are reported', () => {
+  const r = checkHtml(doc('<div class="a"class="b"></div>'));
+  assert.ok(r.problems.some((p) => p.startsWith('parse error')), r.problems.join('\n'));
+});
+
+test('fragments and repeated ids', () => {
+  assert.deepEqual(checkHtml('<span id="a"></span><span id="a"></span>', { fragment: true }).problems, []);
+  const r = checkHtml('<span id="a"></span><span id="a"></span>', { fragment: true, uniqueIds: true });
+  assert.deepEqual(r.problems, ['id "a" appears 2 times']);
+});
