@@ -6,6 +6,7 @@
 
 #include "qovi_core/src/shared/html_node.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
+#include "qovi_core/tests/support/html.hpp"
 
 using namespace qovi_core;
 using namespace qovi_core::shared;
@@ -92,6 +93,15 @@ TEST(Render, TextVerbFollowsTheEscapeSettingAndAttrDoesNot) {
     cx.text("a<b</style>");
   }
   EXPECT_EQ(out.view(), "a<b<\\/SCRIPT>&lt;a<b<\\/style>");
+}
+
+TEST(Render, HtmlHelperRendersValuesCallablesAndTextAcrossWriters) {
+  using qovi_test::html;
+  EXPECT_EQ(html(Box{std::string_view("a<b")}), "<div data-box=\"\">a&lt;b</div>");
+  EXPECT_EQ(html([](auto& cx) { cx.chunk("<i>"); cx.num(42u); cx.chunk("</i>"); }), "<i>42</i>");
+  EXPECT_EQ(html("x</script>", EscapeContext::Script), "x<\\/script>");
+  const std::string long_text(1000, 'y');
+  EXPECT_EQ(html(std::string_view(long_text)), long_text);
 }
 
 TEST(Render, EscapeContextIsRestoredInsideOtherContexts) {
