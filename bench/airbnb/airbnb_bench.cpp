@@ -5,8 +5,8 @@
 #include <string>
 
 #include "bench/support/memcpy_baseline.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/home.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/search.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 
 namespace {
@@ -54,7 +54,7 @@ void BM_HomeMemcpy(benchmark::State& state) { memcpy_page(state, home::render().
 
 void BM_HomeRenderReusedWriter(benchmark::State& state) {
   render_reused_writer(state, home::builtin_home(), [](PageWriter& w, const home::BorrowedHome& data) {
-    benchmark::DoNotOptimize(home::render_into(w, data));
+    home::render_into(w, data);
   });
 }
 

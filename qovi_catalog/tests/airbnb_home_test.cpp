@@ -7,13 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "qovi_catalog/src/pages/showcase/airbnb/card_image.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/experience_card.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/home.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/home_card.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/home_data.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/home_md.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/service_card.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/fragments.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/home/experience_card.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/home/home_card.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/home/service_card.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/shell.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
@@ -37,7 +35,7 @@ using qovi_core::web::WebContext;
 
 std::string page_of(const BorrowedHome& data) {
   ByteBuf out;
-  EXPECT_TRUE(home::render_into(out, data).ok());
+  home::render_into(out, data);
   return out.str();
 }
 
@@ -67,7 +65,7 @@ TEST(AirbnbHome, BuiltInPageIsOneBlockFromDoctypeToBodyEnd) {
   std::string_view html = page.view();
   EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
   EXPECT_NE(html.find("<title>Airbnb - Vacation Rentals, Cabins, Beach Houses</title>"), std::string_view::npos);
-  std::string tail = std::string(air::kAirFooterBand) + "</body></html>";
+  std::string tail = footer_band() + "</body></html>";
   EXPECT_TRUE(html.ends_with(tail));
   // The page fits the first block, which is handed over as it is.
   EXPECT_EQ(page.capacity(), PageWriter::kBlockSize);
@@ -200,41 +198,41 @@ TEST(AirbnbHome, CardPricesFromNightlyPrices) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nightly);
     HomeListing l{"T", "L", c.nightly, "4.9", "Entire home", "/i.jpg"};
-    std::string card = render_with_context([&](auto& cx) {
+    std::string card = html([&](auto& cx) {
       return home::render_home_card(l, home::two_night_total(l.price_per_night), cx);
     });
     EXPECT_NE(card.find("<span>$" + c.two_nights + " for 2 nights</span>"), std::string::npos);
-    std::string exp = render_with_context([&](auto& cx) { return home::render_experience_card(l, cx); });
+    std::string exp = html([&](auto& cx) { return home::render_experience_card(l, cx); });
     EXPECT_NE(exp.find("<span>From $" + c.per_guest + " per guest</span>"), std::string::npos);
-    std::string svc = render_with_context([&](auto& cx) { return home::render_service_card(l, cx); });
+    std::string svc = html([&](auto& cx) { return home::render_service_card(l, cx); });
     EXPECT_NE(svc.find("<span>From $" + c.per_visit + " per visit</span>"), std::string::npos);
   }
 }
 
 TEST(AirbnbHome, CardTextsEmptyAndUnread) {
   HomeListing l{"Sun & Sea", "Rock & Roll <Bay>", 100, "", "", "/i.jpg"};
-  std::string card = render_with_context([&](auto& cx) { return home::render_home_card(l, 200, cx); });
+  std::string card = html([&](auto& cx) { return home::render_home_card(l, 200, cx); });
   EXPECT_NE(card.find("alt=\"Sun &amp; Sea\""), std::string::npos);
   EXPECT_NE(card.find(">Sun &amp; Sea</p>"), std::string::npos);
   EXPECT_NE(card.find("text-[var(--air-muted)]\"></p>"), std::string::npos);  // empty property type
   EXPECT_TRUE(card.ends_with("</svg><span></span></p></div></a>"));            // empty rating
-  std::string exp = render_with_context([&](auto& cx) { return home::render_experience_card(l, cx); });
+  std::string exp = html([&](auto& cx) { return home::render_experience_card(l, cx); });
   EXPECT_NE(exp.find("Design walk inspired by Rock &amp; Roll &lt;Bay&gt;</p>"), std::string::npos);
-  std::string svc = render_with_context([&](auto& cx) { return home::render_service_card(l, cx); });
+  std::string svc = html([&](auto& cx) { return home::render_service_card(l, cx); });
   EXPECT_NE(svc.find("Private service for Sun &amp; Sea</p>"), std::string::npos);
   EXPECT_NE(svc.find("alt=\"Sun &amp; Sea\""), std::string::npos);
   // Rating and property type never reach the derived cards.
   HomeListing other = l;
   other.rating = "1.0";
   other.property_type = "Castle";
-  EXPECT_EQ(exp, render_with_context([&](auto& cx) { return home::render_experience_card(other, cx); }));
-  EXPECT_EQ(svc, render_with_context([&](auto& cx) { return home::render_service_card(other, cx); }));
+  EXPECT_EQ(exp, html([&](auto& cx) { return home::render_experience_card(other, cx); }));
+  EXPECT_EQ(svc, html([&](auto& cx) { return home::render_service_card(other, cx); }));
 }
 
 TEST(AirbnbHome, IndexesWrapAroundTheListingTable) {
   const std::uint64_t indexes[] = {6, 13, 8, 1, 3, 5, 0, 2, 4, 1, UINT64_MAX};
   HomeSection rail{"R", "", indexes};
-  std::string html = render_with_context([&](auto& cx) {
+  std::string html = qovi_test::html([&](auto& cx) {
     return home::render_experience_rail(rail, "r", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
   });
   std::vector<std::string> places = values_between(html, "Design walk inspired by ", "</p>");
@@ -247,7 +245,7 @@ TEST(AirbnbHome, IndexesWrapAroundTheListingTable) {
 
 TEST(AirbnbHome, ExperienceRailFrameWithNoCards) {
   HomeSection rail{"Title", "", {}};
-  std::string html = render_with_context([&](auto& cx) {
+  std::string html = qovi_test::html([&](auto& cx) {
     return home::render_experience_rail(rail, "x\"y", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
   });
   EXPECT_NE(html.find("Title</h2><p class=\"mt-1 text-[15px] text-[var(--air-muted)]\"></p></div>"), std::string::npos);
@@ -255,14 +253,11 @@ TEST(AirbnbHome, ExperienceRailFrameWithNoCards) {
   EXPECT_EQ(count(html, "x\"y"), 0u);
   EXPECT_TRUE(html.ends_with("<div class=\"home-rail\" id=\"x&quot;y\"></div></section>"));
   // The services rail writes the very same frame.
-  std::string services = render_with_context([&](auto& cx) {
+  std::string services = qovi_test::html([&](auto& cx) {
     return home::render_service_rail(rail, "x\"y", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
   });
   EXPECT_EQ(html, services);
 }
-
-inline constexpr std::string_view kBefore = "<a>";
-inline constexpr std::string_view kAfter = "</a>";
 
 TEST(AirbnbCardImage, SameBytesAsTheImageElement) {
   const std::pair<std::string_view, std::string_view> cases[] = {
@@ -273,13 +268,14 @@ TEST(AirbnbCardImage, SameBytesAsTheImageElement) {
   };
   for (const auto& [src, alt] : cases) {
     SCOPED_TRACE(alt);
-    ByteBuf expected("<a>");
-    WebContext<ByteBuf> cx(expected);
-    ASSERT_TRUE(air::card_air_image(src, alt).render(cx).ok());
-    expected.extend("</a>");
-    ByteBuf written;
-    air::CardImage<kBefore, kAfter>::write(src, alt, written);
-    EXPECT_EQ(written.view(), expected.view());
+    const std::string written = html([&](auto& cx) {
+      cx.chunk(air::kCardImageOpen);
+      cx.attr(src);
+      cx.chunk(air::kCardImageAlt);
+      cx.attr(alt);
+      cx.chunk(air::kCardImageTail);
+    });
+    EXPECT_EQ(written, html(air::card_air_image(src, alt)));
   }
 }
 
@@ -292,7 +288,7 @@ TEST(AirbnbHome, RecordWithNoSectionsGivesThreeEmptyPanels) {
                       "<div class=\"home-mode-panel\" data-home-panel=\"experiences\"><div class=\"air-shell py-10 "
                       "md:py-12\"></div></div><div class=\"home-mode-panel\" data-home-panel=\"services\"><div "
                       "class=\"air-shell py-10 md:py-12\"></div></div></main>" +
-                      std::string(air::kAirFooterBand) + "</body></html>"),
+                      footer_band() + "</body></html>"),
             std::string::npos);
   EXPECT_EQ(count(page, "<section class=\"home-rail-section\">"), 0u);
   EXPECT_EQ(count(page, "<button class=\"home-mode-tab"), 6u);  // the header is whole
@@ -366,7 +362,7 @@ TEST(AirbnbHome, HostileTextsAreEscapedEverywhereAndNothingIsDropped) {
 
 TEST(AirbnbHome, HomesRailIdIsEscapedInAllThreePlaces) {
   HomeSection rail{"A < B", "", home::HOMES_SECTIONS[0].listing_indexes};
-  std::string html = render_with_context([&](auto& cx) {
+  std::string html = qovi_test::html([&](auto& cx) {
     return home::render_homes_rail(rail, "r\"1", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
   });
   EXPECT_EQ(count(html, "\"r&quot;1\""), 3u);
@@ -382,13 +378,13 @@ TEST(AirbnbHome, BothWritersGiveIdenticalBytes) {
   HomeSection sections[] = {{"T<", "S>", idx}, {"T2", "", {}}};
   for (const BorrowedHome& data : {home::builtin_home(), BorrowedHome{listings, sections, sections, sections}}) {
     ByteBuf vec;
-    ASSERT_TRUE(home::render_into(vec, data).ok());
+    home::render_into(vec, data);
     PageWriter chained;
-    ASSERT_TRUE(home::render_into(chained, data).ok());
+    home::render_into(chained, data);
     EXPECT_EQ(std::move(chained).into_string().view(), vec.view());
   }
   ByteBuf vec;
-  ASSERT_TRUE(home::render_into(vec, home::builtin_home()).ok());
+  home::render_into(vec, home::builtin_home());
   EXPECT_EQ(home::render().view(), vec.view());
 }
 
@@ -428,7 +424,7 @@ TEST(AirbnbHome, OwnedRecordIsViewedLikeTheBuiltInTables) {
   std::vector<HomeSection> homes_view = view(homes), experiences_view = view(experiences),
                            services_view = view(services);
   PageWriter writer;
-  ASSERT_TRUE(home::render_into(writer, BorrowedHome{listing_views, homes_view, experiences_view, services_view}).ok());
+  home::render_into(writer, BorrowedHome{listing_views, homes_view, experiences_view, services_view});
   EXPECT_EQ(std::move(writer).into_string().view(), home::render().view());
 }
 
@@ -437,10 +433,10 @@ TEST(AirbnbHome, PageLongerThanABlockIsJoinedWhole) {
   std::vector<HomeSection> many(60, home::HOMES_SECTIONS[1]);
   BorrowedHome data{home::HOME_LISTINGS, many, {}, {}};
   ByteBuf vec;
-  ASSERT_TRUE(home::render_into(vec, data).ok());
+  home::render_into(vec, data);
   ASSERT_GT(vec.size(), 2 * PageWriter::kBlockSize);
   PageWriter chained;
-  ASSERT_TRUE(home::render_into(chained, data).ok());
+  home::render_into(chained, data);
   EXPECT_FALSE(chained.full_blocks().empty());
   EXPECT_EQ(std::move(chained).into_string().view(), vec.view());
 }
@@ -518,7 +514,7 @@ TEST(AirbnbHome, HeaderMarkupIsExact) {
           R"qv(</div><div class="flex flex-wrap gap-2" data-popover-options=""></div></div></div></div></div>)qv"
           R"qv(</header><main class="bg-white"><div class="home-mode-panel active" data-home-panel="homes">)qv"
           R"qv(<div class="air-shell py-10 md:py-12">)qv";
-  EXPECT_EQ(render_with_context([](auto& cx) { return home::render_home_header(cx); }), expected);
+  EXPECT_EQ(html([](auto& cx) { return home::render_home_header(cx); }), expected);
 }
 
 TEST(AirbnbHome, HomesRailFrameAndCardMarkupAreExact) {
@@ -540,7 +536,7 @@ TEST(AirbnbHome, HomesRailFrameAndCardMarkupAreExact) {
           R"qv(<polyline points="9 18 15 12 9 6"/></svg></button></div></div>)qv"
           R"qv(<div class="home-rail" id="homes-rail-1"></div></section>)qv");
   HomeSection rail{home::HOMES_SECTIONS[1].title, home::HOMES_SECTIONS[1].subtitle, {}};
-  EXPECT_EQ(render_with_context([&](auto& cx) {
+  EXPECT_EQ(html([&](auto& cx) {
               return home::render_homes_rail(rail, "homes-rail-1", std::span<const HomeListing>(home::HOME_LISTINGS),
                                              cx);
             }),
@@ -554,7 +550,7 @@ TEST(AirbnbHome, HomesRailFrameAndCardMarkupAreExact) {
                  .second_line = "Entire home",
                  .price_line = "$700 for 2 nights",
                  .rating = "4.92"});
-  EXPECT_EQ(render_with_context([](auto& cx) { return home::render_home_card(home::HOME_LISTINGS[0], 700, cx); }),
+  EXPECT_EQ(html([](auto& cx) { return home::render_home_card(home::HOME_LISTINGS[0], 700, cx); }),
             card);
 }
 
@@ -572,7 +568,7 @@ TEST(AirbnbHome, ExperienceAndServiceMarkupIsExact) {
           R"qv(<polyline points="9 18 15 12 9 6"></svg></button></div></div>)qv"
           R"qv(<div class="home-rail" id="experiences-rail-0"></div></section>)qv");
   HomeSection rail{home::EXPERIENCES_SECTIONS[0].title, home::EXPERIENCES_SECTIONS[0].subtitle, {}};
-  EXPECT_EQ(render_with_context([&](auto& cx) {
+  EXPECT_EQ(html([&](auto& cx) {
               return home::render_experience_rail(rail, "experiences-rail-0",
                                                   std::span<const HomeListing>(home::HOME_LISTINGS), cx);
             }),
@@ -586,7 +582,7 @@ TEST(AirbnbHome, ExperienceAndServiceMarkupIsExact) {
                  .second_line = "Hosted experience",
                  .price_line = "From $134 per guest",
                  .rating = "4.95"});
-  EXPECT_EQ(render_with_context([](auto& cx) { return home::render_experience_card(home::HOME_LISTINGS[1], cx); }),
+  EXPECT_EQ(html([](auto& cx) { return home::render_experience_card(home::HOME_LISTINGS[1], cx); }),
             experience);
   const std::string service =
       rail_card({.href = "/showcase/airbnb/qovi/search",
@@ -597,7 +593,7 @@ TEST(AirbnbHome, ExperienceAndServiceMarkupIsExact) {
                  .second_line = "Professional service",
                  .price_line = "From $325 per visit",
                  .rating = "5.0"});
-  EXPECT_EQ(render_with_context([](auto& cx) { return home::render_service_card(home::HOME_LISTINGS[2], cx); }),
+  EXPECT_EQ(html([](auto& cx) { return home::render_service_card(home::HOME_LISTINGS[2], cx); }),
             service);
 }
 

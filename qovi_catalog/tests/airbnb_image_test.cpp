@@ -142,7 +142,7 @@ constexpr std::string_view kFixedClass = "home-mode-media";
 constexpr std::string_view kNoText = {};
 
 TEST(AirImage, FixedImageIsTheRenderedBytes) {
-  namespace words = airbnb::image::image_detail;
+  namespace words = airbnb::image::detail;
   EXPECT_EQ((airbnb::static_air_image<kFixedSrc, kFixedAlt, kFixedClass, words::kEager, words::kLow>),
             render(AirImage{.src = kFixedSrc,
                             .alt = kFixedAlt,

@@ -1,4 +1,4 @@
-// Shared by the rental page tests: rendering one piece on its own, and the expected
+// Shared by the rental page tests: the footer every page ends with, and the expected
 // markup every card repeats (photo, badge, heart button, star), written out here once as
 // the page must show it.
 #pragma once
@@ -9,18 +9,18 @@
 #include <gtest/gtest.h>
 
 #include "qovi_catalog/src/pages/showcase/airbnb/image.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/shell.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_core/tests/support/html.hpp"
 
 namespace airbnb_markup {
 
-// What `f(cx)` writes into a fresh buffer; the render must succeed.
-template <class F>
-std::string render_with_context(F&& f) {
-  qovi_core::shared::ByteBuf out;
-  qovi_core::web::WebContext<qovi_core::shared::ByteBuf> cx(out);
-  EXPECT_TRUE(f(cx).ok());
-  return out.str();
+using qovi_test::html;
+
+// The disclaimer band and footer every page ends with, before "</body></html>".
+inline std::string footer_band() {
+  return html([](auto& cx) { qovi_catalog::pages::showcase::airbnb::render_footer(cx); });
 }
 
 // An image element with the placeholder as its fallback.

@@ -7,10 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "qovi_catalog/src/pages/showcase/airbnb/search.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/search_card.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/search_data.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/search_md.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/search/search_card.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/shell.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
@@ -92,7 +90,7 @@ TEST(AirbnbSearch, BuiltInPageFrame) {
   EXPECT_NE(html.find("<title>Malibu — Vacation Rentals | Airbnb</title>"), std::string_view::npos);
   // Top bar right after the body tag, footer band right before the end.
   EXPECT_NE(html.find("air-demo-page\"><header class=\"air-topbar\">"), std::string_view::npos);
-  EXPECT_TRUE(html.ends_with(std::string(air::kAirFooterBand) + "</body></html>"));
+  EXPECT_TRUE(html.ends_with(footer_band() + "</body></html>"));
 }
 
 TEST(AirbnbSearch, BuiltInSummary) {
@@ -217,10 +215,8 @@ TEST(AirbnbSearch, CardCountsAndNumbers) {
   };
   for (const Case& c : cases) {
     SearchListing l{"T", "L", "new", "K", "/i.jpg", c.price, c.reviews, c.beds, c.baths};
-    ByteBuf out;
-    WebContext<ByteBuf> cx(out);
-    ASSERT_TRUE(search::render_search_result_card(18446744073709551615ull, l, "hidden", "", cx).ok());
-    std::string card = out.str();
+    std::string card =
+        html([&](auto& cx) { search::render_search_result_card(18446744073709551615ull, l, "hidden", "", cx); });
     SCOPED_TRACE(card);
     EXPECT_NE(card.find("data-map-index=\"18446744073709551615\""), std::string::npos);
     EXPECT_NE(card.find(">" + c.facts + "</p>"), std::string::npos);
@@ -257,11 +253,9 @@ TEST(AirbnbSearch, HostileTextsAreEscapedEverywhereAndNothingIsDropped) {
 }
 
 TEST(AirbnbSearch, BadgeClassIsAnAttributeValue) {
-  ByteBuf out;
-  WebContext<ByteBuf> cx(out);
   const SearchListing& l = search::SEARCH_LISTINGS[0];
-  ASSERT_TRUE(search::render_search_result_card(2, l, "a\" onclick=\"x", "<i>", cx).ok());
-  EXPECT_NE(out.str().find("<span class=\"a&quot; onclick=&quot;x\">&lt;i&gt;</span>"), std::string::npos);
+  const std::string card = html([&](auto& cx) { search::render_search_result_card(2, l, "a\" onclick=\"x", "<i>", cx); });
+  EXPECT_NE(card.find("<span class=\"a&quot; onclick=&quot;x\">&lt;i&gt;</span>"), std::string::npos);
 }
 
 // --- writers --------------------------------------------------------------------------
@@ -339,7 +333,7 @@ TEST(AirbnbSearch, SummaryMarkupIsExact) {
           R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Amenities</button>)qv"
           R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Book instantly</button>)qv"
           R"qv(</div></div>)qv");
-  EXPECT_EQ(render_with_context([](auto& cx) {
+  EXPECT_EQ(html([](auto& cx) {
               return search::render_search_summary(search::builtin_search(), cx);
             }),
             expected);
@@ -390,7 +384,7 @@ TEST(AirbnbSearch, ResultsSectionMarkupIsExact) {
           R"qv(</svg></div>)qv"
           R"qv(<div class="absolute bottom-5 left-5 rounded-full bg-[#222] px-5 py-3 text-sm font-semibold text-white shadow-lg">Show map</div>)qv"
           R"qv(</div></div></div></div>)qv");
-  EXPECT_EQ(render_with_context([](auto& cx) {
+  EXPECT_EQ(html([](auto& cx) {
               return search::render_search_results(with_listings({}), cx);
             }),
             empty);
@@ -403,7 +397,7 @@ TEST(AirbnbSearch, ResultsSectionMarkupIsExact) {
           R"qv(<button class="air-price-pin left-[64%] top-[63%]" data-map-pin="4" type="button">$275</button>)qv"
           R"qv(<div class="absolute bottom-5 left-5 rounded-full bg-[#222] px-5 py-3 text-sm font-semibold text-white shadow-lg">Show map</div>)qv"
           R"qv(</div></div></div></div>)qv");
-  std::string results = render_with_context([](auto& cx) {
+  std::string results = html([](auto& cx) {
     return search::render_search_results(search::builtin_search(), cx);
   });
   EXPECT_TRUE(results.ends_with("</svg></div>" + pins_and_label)) << results;
@@ -444,9 +438,9 @@ TEST(AirbnbSearchMarkdown, BlankLinesAreNotDoubled) {
   // A summary that already ends with a blank line needs no second one; a record without
   // results still has its rule.
   SearchData d{"T", "", "info\n\n", {}, {}};
-  EXPECT_EQ(search::search_md_detail::render_md(d).view(), "# T\n\n0 stays · info\n\n---\n\n");
+  EXPECT_EQ(search::detail::render_md(d).view(), "# T\n\n0 stays · info\n\n---\n\n");
   SearchData single_lf{"T", "", "info\n", {}, {}};
-  EXPECT_EQ(search::search_md_detail::render_md(single_lf).view(), "# T\n\n0 stays · info\n\n\n---\n\n");
+  EXPECT_EQ(search::detail::render_md(single_lf).view(), "# T\n\n0 stays · info\n\n\n---\n\n");
 }
 
 }  // namespace

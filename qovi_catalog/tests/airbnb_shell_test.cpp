@@ -8,6 +8,7 @@
 #include "qovi_catalog/src/pages/showcase/airbnb/shell.hpp"
 #include "qovi_core/src/shared/cdn.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
+#include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
@@ -17,6 +18,7 @@ namespace cdn = qovi_core::shared::cdn;
 using qovi_core::shared::ByteBuf;
 using qovi_core::shared::ChainedBumpWriter;
 using qovi_core::web::EscapeContext;
+using qovi_test::html;
 
 constexpr std::string_view kSuffix = " | Airbnb";
 
@@ -27,11 +29,11 @@ std::string take(W& w) {
 
 std::string home_start(std::initializer_list<std::string_view> title,
                        EscapeContext escape = EscapeContext::Text) {
-  ByteBuf out;
-  EXPECT_TRUE(shared::render_document_start_with_assets(out, "/qovi.css", "/qovi.js",
-                                                        "/assets/airbnb-showcase.js", title, escape)
-                  .ok());
-  return out.str();
+  return html(
+      [&](auto& cx) {
+        shared::render_document_start_with_assets(cx, "/qovi.css", "/qovi.js", "/assets/airbnb-showcase.js", title);
+      },
+      escape);
 }
 
 // The head up to and including "<title>", with the CDN hosts in place.
@@ -108,12 +110,12 @@ TEST(AirbnbDocumentStart, TitlePiecesFollowEachOtherEscapedByContext) {
        "<title>&lt;/title&gt;&lt;script&gt;alert(1)&lt;/script&gt;</title>"},
   };
   for (const Case& c : cases) {
-    ByteBuf out;
-    ASSERT_TRUE(shared::render_document_start_with_assets(
-                    out, "/qovi.css", "/qovi.js", "/assets/airbnb-showcase.js",
-                    std::span<const std::string_view>(c.pieces), c.escape)
-                    .ok());
-    std::string doc = out.str();
+    std::string doc = html(
+        [&](auto& cx) {
+          shared::render_document_start_with_assets(cx, "/qovi.css", "/qovi.js", "/assets/airbnb-showcase.js",
+                                                    std::span<const std::string_view>(c.pieces));
+        },
+        c.escape);
     std::size_t at = doc.find("<title>");
     std::size_t end = doc.find("</title>", at);
     ASSERT_NE(end, std::string::npos);
@@ -123,12 +125,10 @@ TEST(AirbnbDocumentStart, TitlePiecesFollowEachOtherEscapedByContext) {
 }
 
 TEST(AirbnbDocumentStart, PathsAreAttributeEscaped) {
-  ByteBuf out;
-  ASSERT_TRUE(shared::render_document_start_with_assets(
-                  out, "/qovi.css?a=1&b=2", "/x\"onload=\"alert(1)", "/p'><script>", {"t"},
-                  EscapeContext::Text)
-                  .ok());
-  std::string doc = out.str();
+  std::string doc = html([](auto& cx) {
+    shared::render_document_start_with_assets(cx, "/qovi.css?a=1&b=2", "/x\"onload=\"alert(1)", "/p'><script>",
+                                              {"t"});
+  });
   EXPECT_NE(doc.find(R"(<link rel="stylesheet" href="/qovi.css?a=1&amp;b=2">)"), std::string::npos);
   EXPECT_NE(doc.find(R"t(<script src="/x&quot;onload=&quot;alert(1)" defer=""></script>)t"),
             std::string::npos);
@@ -403,9 +403,7 @@ const std::string_view kHeaderRuns[] = {
 };
 
 TEST(AirbnbHeader, WritesItsStaticRunsAndIcons) {
-  ByteBuf out;
-  ASSERT_TRUE(shared::render_header(out).ok());
-  std::string bar = out.str();
+  std::string bar = html([](auto& cx) { shared::render_header(cx); });
   std::size_t pos = 0;
   for (std::string_view run : kHeaderRuns) {
     std::size_t at = bar.find(run, pos);
@@ -443,17 +441,15 @@ TEST(AirbnbSharedIcons, CarryTheirFixedAttributes) {
 }
 
 TEST(AirbnbFooter, IsOneChunkOf2022BytesEndingTheFooter) {
-  ByteBuf out;
-  ASSERT_TRUE(shared::render_footer(out).ok());
-  EXPECT_EQ(out.size(), 2022u);
-  std::string band = out.str();
+  std::string band = html([](auto& cx) { shared::render_footer(cx); });
+  EXPECT_EQ(band.size(), 2022u);
   EXPECT_TRUE(band.starts_with(R"html(<div class="border-t border-b border-[#e2c56b] bg-[#fef9eb]"><div class="air-shell"><p class="py-3 text-xs text-[#7a6520] leading-relaxed text-center"><strong>Disclaimer:</strong> This is an unofficial technology demo built with <a href="/" class="underline font-medium">Qovi UI</a> to showcase server-rendered UI components. It is <strong>not affiliated with, endorsed by, or connected to Airbnb, Inc.</strong> in any way. All Airbnb trademarks, logos, and design elements belong to their respective owners and are used here solely for illustrative purposes.</p></div></div>)html"));
   EXPECT_TRUE(band.ends_with(R"html(</p><p>Built with <a href="/" class="underline">Qovi UI</a> (showcase demo)</p></div></div></footer>)html"));
   EXPECT_TRUE(band.ends_with("</footer>"));
 }
 
 TEST(AirbnbFooter, LinkColumnsInOrder) {
-  const std::string band(airbnb::kAirFooterBand);
+  const std::string band = html([](auto& cx) { shared::render_footer(cx); });
   const std::string_view columns[][4] = {
       {"Support", "Help Center", "AirCover", "Cancellation options"},
       {"Hosting", "Airbnb your home", "Hosting resources", "Community forum"},
@@ -479,12 +475,10 @@ TEST(AirbnbFooter, LinkColumnsInOrder) {
 // The same bytes from every writer, also when a chunk straddles block boundaries.
 template <class W>
 std::string render_frame(W& w, std::initializer_list<std::string_view> title) {
-  EXPECT_TRUE(shared::render_document_start_with_assets(w, "/qovi.css", "/qovi.js",
-                                                        "/assets/airbnb-showcase.js", title,
-                                                        EscapeContext::Text)
-                  .ok());
-  EXPECT_TRUE(shared::render_header(w).ok());
-  EXPECT_TRUE(shared::render_footer(w).ok());
+  qovi_core::web::WebContext<W> cx(w);
+  shared::render_document_start_with_assets(cx, "/qovi.css", "/qovi.js", "/assets/airbnb-showcase.js", title);
+  shared::render_header(cx);
+  shared::render_footer(cx);
   return take(w);
 }
 

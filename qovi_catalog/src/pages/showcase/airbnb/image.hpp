@@ -25,9 +25,9 @@ enum class AirFetchPriority : std::uint8_t { High, Auto, Low };
 inline constexpr std::string_view AIR_IMAGE_PLACEHOLDER =
     "data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1200 900'%3E%3Cdefs%3E%3ClinearGradient id='g' x1='0' y1='0' x2='1' y2='1'%3E%3Cstop stop-color='%23f6f6f6'/%3E%3Cstop offset='1' stop-color='%23ececec'/%3E%3C/linearGradient%3E%3C/defs%3E%3Crect width='1200' height='900' fill='url(%23g)'/%3E%3Ccircle cx='910' cy='220' r='160' fill='%23ffffff' fill-opacity='.58'/%3E%3Ccircle cx='280' cy='640' r='220' fill='%23ffffff' fill-opacity='.44'/%3E%3Cpath d='M0 700C150 610 300 600 450 650S750 740 900 690S1100 620 1200 650V900H0Z' fill='%23e3e3e3'/%3E%3Cpath d='M0 790C80 720 320 725 480 770S760 840 920 800S1120 745 1200 770L1200 900L0 900Z' fill='%23d8d8d8'/%3E%3Ctext x='50%25' y='50%25' text-anchor='middle' dominant-baseline='middle' fill='%23717171' font-family='system-ui,-apple-system,sans-serif' font-size='42'%3EImage unavailable%3C/text%3E%3C/svg%3E";
 
-// The element's fixed pieces, in the order written; also joined into larger chunks by
-// writers whose class and hints never change.
-namespace image_detail {
+// The element's fixed pieces, in the order written. They are named because the fixed
+// images and the card photo join them at compile time with their values.
+namespace detail {
 
 inline constexpr std::string_view kImgIdOpen = R"(<img id=")";
 inline constexpr std::string_view kAfterId = R"(" data-air-image="" src=")";
@@ -61,13 +61,13 @@ struct StaticImage {
                                      kImgClose>;
 };
 
-}  // namespace image_detail
+}  // namespace detail
 
-// The markup of a fixed image; the words are those of `image_detail` ("eager", "low", ...).
+// The markup of a fixed image; the words are those of `detail` ("eager", "low", ...).
 template <const std::string_view& Src, const std::string_view& Alt, const std::string_view& ClassName,
           const std::string_view& LoadingWord, const std::string_view& FetchPriorityWord>
 inline constexpr std::string_view static_air_image =
-    image_detail::StaticImage<Src, Alt, ClassName, LoadingWord, FetchPriorityWord>::markup;
+    detail::StaticImage<Src, Alt, ClassName, LoadingWord, FetchPriorityWord>::markup;
 
 // One <img>, filled in by the caller on its stack just before rendering. All texts are
 // borrowed. Every text field is written as an attribute value, whatever the context's
@@ -83,34 +83,37 @@ struct AirImage {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    return render_into(cx.writer);
+    if (id) {
+      cx.chunk(detail::kImgIdOpen);
+      cx.attr(*id);
+      cx.chunk(detail::kAfterId);
+    } else {
+      cx.chunk(detail::kImgOpen);
+    }
+    cx.attr(src);
+    cx.chunk(detail::kAltOpen);
+    cx.attr(alt);
+    cx.chunk(detail::kClassOpen);
+    if (class_name) cx.attr(*class_name);
+    cx.chunk(detail::kLoadingOpen);
+    cx.chunk(detail::kLoadingWords[static_cast<std::uint8_t>(loading)]);
+    cx.chunk(detail::kFetchPriorityOpen);
+    cx.chunk(detail::kFetchPriorityWords[static_cast<std::uint8_t>(fetch_priority)]);
+    cx.chunk(detail::kFallbackOpen);
+    if (fallback_src) {
+      cx.writer.extend(*fallback_src);  // borrowed, not static: copied as it stands
+    } else {
+      cx.chunk(AIR_IMAGE_PLACEHOLDER);
+    }
+    cx.chunk(detail::kImgClose);
+    return {};
   }
 
   // The same element written straight into a writer.
   template <class W>
   qovi_core::RenderResult render_into(W& w) const {
-    namespace d = image_detail;
-    using qovi_core::shared::escape_attr_value;
-    if (id) {
-      w.extend_static(d::kImgIdOpen);
-      escape_attr_value(*id, w);
-      w.extend_static(d::kAfterId);
-    } else {
-      w.extend_static(d::kImgOpen);
-    }
-    escape_attr_value(src, w);
-    w.extend_static(d::kAltOpen);
-    escape_attr_value(alt, w);
-    w.extend_static(d::kClassOpen);
-    if (class_name) escape_attr_value(*class_name, w);
-    w.extend_static(d::kLoadingOpen);
-    w.extend_static(d::kLoadingWords[static_cast<std::uint8_t>(loading)]);
-    w.extend_static(d::kFetchPriorityOpen);
-    w.extend_static(d::kFetchPriorityWords[static_cast<std::uint8_t>(fetch_priority)]);
-    w.extend_static(d::kFallbackOpen);
-    w.extend(fallback_src ? *fallback_src : AIR_IMAGE_PLACEHOLDER);
-    w.extend_static(d::kImgClose);
-    return {};
+    qovi_core::web::WebContext<W> cx(w);
+    return render(cx);
   }
 };
 

@@ -1,7 +1,7 @@
-#include "qovi_catalog/src/pages/showcase/airbnb/search_md.hpp"
-
+// The search page's Markdown twin.
 #include <string_view>
 
+#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
 #include "qovi_core/src/md/context.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb::search {
@@ -10,18 +10,6 @@ namespace {
 
 using qovi_core::md::MdContext;
 using qovi_core::shared::ByteBuf;
-
-constexpr std::string_view kStays = R"qv( stays · )qv";
-constexpr std::string_view kNumberSeparator = R"qv(. )qv";
-constexpr std::string_view kDot = R"qv( · )qv";
-constexpr std::string_view kBeds = R"qv( beds · )qv";
-constexpr std::string_view kBaths = R"qv( baths)qv";
-constexpr std::string_view kDollar = R"qv($)qv";
-constexpr std::string_view kPerNight = R"qv(/night · ★)qv";
-constexpr std::string_view kReviewsOpen = R"qv( ()qv";
-constexpr std::string_view kReviewsClose = R"qv( reviews))qv";
-constexpr std::string_view kViewListing = R"qv(View listing)qv";
-constexpr std::string_view kListingUrl = R"qv(/showcase/airbnb/qovi/listing)qv";
 
 // Appends a line's text; afterwards the output ends a block exactly when the text itself
 // ends with a blank line. An empty text changes nothing.
@@ -47,7 +35,7 @@ void rule(MdContext& md) {
 
 }  // namespace
 
-namespace search_md_detail {
+namespace detail {
 
 ByteBuf render_md(const SearchData& data) {
   ByteBuf out;
@@ -56,7 +44,7 @@ ByteBuf render_md(const SearchData& data) {
   md.heading(1, data.title);
 
   line.write_u64(data.listings.size());
-  line.extend_static(kStays);
+  line.extend_static(" stays · ");
   line.extend(data.stay_info);
   append_line_text(md, line.view());
   end_block(md);
@@ -66,39 +54,39 @@ ByteBuf render_md(const SearchData& data) {
   for (const SearchListing& listing : data.listings) {
     line.clear();
     line.write_u64(++number);
-    line.extend_static(kNumberSeparator);
+    line.extend_static(". ");
     line.extend(listing.title);
     md.heading(3, line.view());
 
     line.clear();
     line.extend(listing.property_type);
-    line.extend_static(kDot);
+    line.extend_static(" · ");
     line.write_u32(listing.beds);
-    line.extend_static(kBeds);
+    line.extend_static(" beds · ");
     line.write_u32(listing.baths);
-    line.extend_static(kBaths);
+    line.extend_static(" baths");
     line.push('\n');
     append_line_text(md, line.view());
 
     line.clear();
-    line.extend_static(kDollar);
+    line.extend_static("$");
     line.write_u32(listing.price_per_night);
-    line.extend_static(kPerNight);
+    line.extend_static("/night · ★");
     line.extend(listing.rating);
-    line.extend_static(kReviewsOpen);
+    line.extend_static(" (");
     line.write_u32(listing.reviews_count);
-    line.extend_static(kReviewsClose);
+    line.extend_static(" reviews)");
     line.push('\n');
     append_line_text(md, line.view());
 
-    md.link(kViewListing, kListingUrl);
+    md.link("View listing", "/showcase/airbnb/qovi/listing");
     end_block(md);
   }
   return out;
 }
 
-}  // namespace search_md_detail
+}  // namespace detail
 
-ByteBuf render_md() { return search_md_detail::render_md(builtin_search()); }
+ByteBuf render_md() { return detail::render_md(builtin_search()); }
 
 }  // namespace qovi_catalog::pages::showcase::airbnb::search

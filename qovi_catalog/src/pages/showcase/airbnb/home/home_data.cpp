@@ -1,4 +1,4 @@
-#include "qovi_catalog/src/pages/showcase/airbnb/home_data.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb::home {
 

@@ -1,4 +1,4 @@
-#include "qovi_catalog/src/pages/showcase/airbnb/search_data.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb::search {
 
