@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
+#include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
 
 namespace nike = qovi_catalog::pages::showcase::nike;
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   qovi_core::shared::ByteBuf page;
   if (std::strcmp(argv[1], "catalog") == 0) {
     page = nike::catalog::render();
+  } else if (std::strcmp(argv[1], "product") == 0) {
+    page = nike::product::render();
   } else {
     std::fprintf(stderr, "unknown page: %s\n", argv[1]);
     return 2;
