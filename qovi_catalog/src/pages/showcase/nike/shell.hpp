@@ -83,4 +83,16 @@ document.querySelectorAll('.nike-filter-item').forEach(function (row) {
 });
 </script></body></html>)";
 
+// A whole sportswear document: the shell around `content(cx)`, appended to what the
+// writer holds, every text in the text escape setting.
+template <class W, class Content>
+void render_document(W& writer, std::string_view title, std::string_view description, Content&& content) {
+  WebContext<W> cx(writer);
+  render_document_start(title, description, NIKE_CSS, cx);
+  render_header(cx);
+  content(cx);
+  render_footer(cx);
+  cx.chunk(NIKE_CLOSING_SCRIPT);
+}
+
 }  // namespace qovi_catalog::pages::showcase::nike

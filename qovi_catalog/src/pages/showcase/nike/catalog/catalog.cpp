@@ -25,14 +25,9 @@ void render_content(const NikeCatalogData& data, WebContext<W>& cx) {
 
 template <class W>
 void render_into(W& writer, const NikeCatalogData& data) {
-  WebContext<W> cx(writer);
-  render_document_start("Men's Shoes & Sneakers. Nike.com",
-                        "Shop Men's shoes and sneakers at Nike.com. Browse the latest styles, filter by sport, price, and more.",
-                        NIKE_CSS, cx);
-  render_header(cx);
-  render_content(data, cx);
-  render_footer(cx);
-  cx.chunk(NIKE_CLOSING_SCRIPT);
+  render_document(writer, "Men's Shoes & Sneakers. Nike.com",
+                  "Shop Men's shoes and sneakers at Nike.com. Browse the latest styles, filter by sport, price, and more.",
+                  [&](WebContext<W>& cx) { render_content(data, cx); });
 }
 
 qovi_core::shared::ByteBuf render() {

@@ -145,14 +145,9 @@ void render_content(const NikePdpData& data, WebContext<W>& cx) {
 
 template <class W>
 void render_into(W& writer, const NikePdpData& data) {
-  WebContext<W> cx(writer);
-  render_document_start("Nike Alphafly 3. Nike.com",
-                        "Shop the Nike Alphafly 3 men's road racing shoes. Fine-tuned for marathon speed with ZoomX foam, Air Zoom units, and a full-length carbon fiber plate.",
-                        NIKE_CSS, cx);
-  render_header(cx);
-  render_content(data, cx);
-  render_footer(cx);
-  cx.chunk(NIKE_CLOSING_SCRIPT);
+  render_document(writer, "Nike Alphafly 3. Nike.com",
+                  "Shop the Nike Alphafly 3 men's road racing shoes. Fine-tuned for marathon speed with ZoomX foam, Air Zoom units, and a full-length carbon fiber plate.",
+                  [&](WebContext<W>& cx) { render_content(data, cx); });
 }
 
 qovi_core::shared::ByteBuf render() {
