@@ -1,0 +1,42 @@
+// The code block: source code in a bordered, horizontally scrollable block. Rust code is
+// highlighted (`hl-*` spans that a page's theme stylesheet colours); code without a
+// language is shown escaped. `data-code-block` and `data-lang` are markers for styling.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/render/traits.hpp"
+#include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/shared/class_list.hpp"
+#include "qovi_core/src/shared/write_buf.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/code_block/highlight.hpp"
+
+namespace qovi_ui::components::code_block::code_block {
+
+struct CodeBlock {
+  std::string_view code = {};
+  std::optional<std::string_view> class_ = {};  // appended to the wrapper's classes, unescaped
+  std::optional<CodeLang> lang = {};            // absent: plain text
+
+  template <class W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+    // The body is made first, in a buffer of its own, then copied in.
+    const qovi_core::shared::ByteBuf body = highlight_to_html(code, lang);
+    cx.chunk(lang ? R"(<div data-code-block="" data-lang="rust")" : R"(<div data-code-block="" data-lang="plain")");
+    qovi_core::shared::ClassParts<2> classes;
+    classes.add("relative rounded-lg border border-border overflow-hidden").add_user(class_);
+    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.chunk(R"(><pre class="overflow-x-auto p-4 text-sm leading-relaxed"><code class="font-mono">)");
+    cx.writer.extend(body.view());
+    cx.chunk("</code></pre></div>");
+    return {};
+  }
+};
+
+static_assert(qovi_core::render::WebRender<const CodeBlock&, qovi_core::shared::ByteBuf>);
+static_assert(qovi_core::render::WebRender<const CodeBlock&, qovi_core::shared::PageWriter>);
+
+}  // namespace qovi_ui::components::code_block::code_block
