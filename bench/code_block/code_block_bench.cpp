@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -47,8 +48,9 @@ void BM_highlight_to_html(benchmark::State& state) {
 }
 BENCHMARK(BM_highlight_to_html);
 
-void BM_code_block_rust(benchmark::State& state) {
-  const CodeBlock block{.code = thousand_lines(), .lang = CodeLang::Rust};
+// The whole code block, rendered into one reused byte vector.
+void run_code_block(benchmark::State& state, std::optional<CodeLang> lang) {
+  const CodeBlock block{.code = thousand_lines(), .lang = lang};
   ByteBuf out;
   for (auto _ : state) {
     out.clear();
@@ -57,18 +59,11 @@ void BM_code_block_rust(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.code.size()));
 }
+
+void BM_code_block_rust(benchmark::State& state) { run_code_block(state, CodeLang::Rust); }
 BENCHMARK(BM_code_block_rust);
 
-void BM_code_block_plain(benchmark::State& state) {
-  const CodeBlock block{.code = thousand_lines()};
-  ByteBuf out;
-  for (auto _ : state) {
-    out.clear();
-    qovi_core::web::WebContext<ByteBuf> cx(out);
-    benchmark::DoNotOptimize(block.render(cx));
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.code.size()));
-}
+void BM_code_block_plain(benchmark::State& state) { run_code_block(state, std::nullopt); }
 BENCHMARK(BM_code_block_plain);
 
 void BM_memcpy_highlighted_output(benchmark::State& state) {
