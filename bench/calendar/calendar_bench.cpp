@@ -18,9 +18,8 @@ using qovi_core::web::WebContext;
 namespace {
 
 Calendar listing_month(std::uint8_t month) {
-  return Calendar{.class_ = "air-calendar", .year = 2026, .month = month, .selected = {}, .today = {},
-                  .disabled_before = {}, .range_start = {}, .range_end = {}, .mode = CalendarMode::Range,
-                  .week_start = CalendarWeekStart::Sunday, .show_dropdowns = false};
+  return Calendar{.class_ = "air-calendar", .year = 2026, .month = month, .mode = CalendarMode::Range,
+                  .week_start = CalendarWeekStart::Sunday};
 }
 
 const Calendar kMarch = [] {

@@ -1,5 +1,6 @@
 // The rental home page: built-in texts and prices, rails and cards, records with unusual
 // shapes, hostile texts, both writers, and the Markdown twin.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,11 +17,15 @@
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_core/tests/support/text.hpp"
 #include "airbnb_markup.hpp"
-#include "page_text.hpp"
 
 using namespace airbnb_markup;
-using namespace page_text;
+using namespace qovi_test;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -63,10 +68,10 @@ constexpr std::string_view kHomeCardOpen = "<a href=\"/showcase/airbnb/qovi/list
 TEST(AirbnbHome, BuiltInPageIsOneBlockFromDoctypeToBodyEnd) {
   ByteBuf page = home::render();
   std::string_view html = page.view();
-  EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
-  EXPECT_NE(html.find("<title>Airbnb - Vacation Rentals, Cabins, Beach Houses</title>"), std::string_view::npos);
+  EXPECT_THAT(html, StartsWith("<!DOCTYPE html>"));
+  EXPECT_THAT(html, HasSubstr("<title>Airbnb - Vacation Rentals, Cabins, Beach Houses</title>"));
   std::string tail = footer_band() + "</body></html>";
-  EXPECT_TRUE(html.ends_with(tail));
+  EXPECT_THAT(html, EndsWith(tail));
   // The page fits the first block, which is handed over as it is.
   EXPECT_EQ(page.capacity(), PageWriter::kBlockSize);
   EXPECT_LT(page.size(), PageWriter::kBlockSize);
@@ -81,14 +86,14 @@ TEST(AirbnbHome, FirstCardShowsTheFirstListingWithItsTwoNightPrice) {
   std::size_t start = page.find(kHomeCardOpen);
   ASSERT_NE(start, std::string::npos);
   std::string card = page.substr(start, page.find("</a>", start) + 4 - start);
-  EXPECT_NE(card.find("alt=\"Malibu Beach House\""), std::string::npos);
-  EXPECT_NE(card.find("src=\"/images/airbnb/bedroom.jpg\""), std::string::npos);
-  EXPECT_NE(card.find(">Guest favorite</span>"), std::string::npos);
-  EXPECT_NE(card.find(">Malibu Beach House</p>"), std::string::npos);
-  EXPECT_NE(card.find(">Entire home</p>"), std::string::npos);
-  EXPECT_NE(card.find("<span>$700 for 2 nights</span>"), std::string::npos);
-  EXPECT_TRUE(card.ends_with("<span>4.92</span></p></div></a>"));
-  EXPECT_EQ(card.find("Malibu, California"), std::string::npos);  // no location on a home card
+  EXPECT_THAT(card, HasSubstr("alt=\"Malibu Beach House\""));
+  EXPECT_THAT(card, HasSubstr("src=\"/images/airbnb/bedroom.jpg\""));
+  EXPECT_THAT(card, HasSubstr(">Guest favorite</span>"));
+  EXPECT_THAT(card, HasSubstr(">Malibu Beach House</p>"));
+  EXPECT_THAT(card, HasSubstr(">Entire home</p>"));
+  EXPECT_THAT(card, HasSubstr("<span>$700 for 2 nights</span>"));
+  EXPECT_THAT(card, EndsWith("<span>4.92</span></p></div></a>"));
+  EXPECT_THAT(card, Not(HasSubstr("Malibu, California")));  // no location on a home card
 }
 
 TEST(AirbnbHome, HomesPanelRailsShowTheirListingsInOrder) {
@@ -118,8 +123,8 @@ TEST(AirbnbHome, SubtitleParagraphOnlyForRailsThatHaveOne) {
   std::size_t first_rail = page.find("Popular homes in Los Angeles</h2>");
   std::size_t second_rail = page.find("Featured hotels in Los Angeles</h2>");
   ASSERT_LT(first_rail, second_rail);
-  EXPECT_EQ(page.substr(first_rail, second_rail - first_rail).find(sub), std::string::npos);
-  EXPECT_NE(page.find(sub + "A collection of independent and handpicked hotels</p>"), std::string::npos);
+  EXPECT_THAT(page.substr(first_rail, second_rail - first_rail), Not(HasSubstr(sub)));
+  EXPECT_THAT(page, HasSubstr(sub + "A collection of independent and handpicked hotels</p>"));
 }
 
 TEST(AirbnbHome, RailIdsBindScrollButtonsToTheirContainers) {
@@ -170,13 +175,11 @@ TEST(AirbnbHome, HeaderHasTabsSearchBarAndPopover) {
   EXPECT_EQ(count(page, "aria-selected=\"true\""), 1u);
   EXPECT_EQ(count(page, "class=\"home-mode-media\" loading=\"eager\""), 6u);
   EXPECT_EQ(count(page, "<span class=\"home-search-divider\"></span>"), 2u);
-  EXPECT_NE(page.find("<button class=\"home-search-segment active\" data-search-field=\"where\" "
+  EXPECT_THAT(page, HasSubstr("<button class=\"home-search-segment active\" data-search-field=\"where\" "
                       "data-default=\"Search destinations\" type=\"button\"><span class=\"home-search-label\">Where"
-                      "</span><span class=\"home-search-value\">Search destinations</span></button>"),
-            std::string::npos);
+                      "</span><span class=\"home-search-value\">Search destinations</span></button>"));
   EXPECT_EQ(count(page, "id=\"home-search-popover\""), 1u);
-  EXPECT_NE(page.find("<main class=\"bg-white\"><div class=\"home-mode-panel active\" data-home-panel=\"homes\">"),
-            std::string::npos);
+  EXPECT_THAT(page, HasSubstr("<main class=\"bg-white\"><div class=\"home-mode-panel active\" data-home-panel=\"homes\">"));
 }
 
 // --- cards and rails in isolation ----------------------------------------------------
@@ -201,26 +204,26 @@ TEST(AirbnbHome, CardPricesFromNightlyPrices) {
     std::string card = html([&](auto& cx) {
       return home::render_home_card(l, home::two_night_total(l.price_per_night), cx);
     });
-    EXPECT_NE(card.find("<span>$" + c.two_nights + " for 2 nights</span>"), std::string::npos);
+    EXPECT_THAT(card, HasSubstr("<span>$" + c.two_nights + " for 2 nights</span>"));
     std::string exp = html([&](auto& cx) { return home::render_experience_card(l, cx); });
-    EXPECT_NE(exp.find("<span>From $" + c.per_guest + " per guest</span>"), std::string::npos);
+    EXPECT_THAT(exp, HasSubstr("<span>From $" + c.per_guest + " per guest</span>"));
     std::string svc = html([&](auto& cx) { return home::render_service_card(l, cx); });
-    EXPECT_NE(svc.find("<span>From $" + c.per_visit + " per visit</span>"), std::string::npos);
+    EXPECT_THAT(svc, HasSubstr("<span>From $" + c.per_visit + " per visit</span>"));
   }
 }
 
 TEST(AirbnbHome, CardTextsEmptyAndUnread) {
   HomeListing l{"Sun & Sea", "Rock & Roll <Bay>", 100, "", "", "/i.jpg"};
   std::string card = html([&](auto& cx) { return home::render_home_card(l, 200, cx); });
-  EXPECT_NE(card.find("alt=\"Sun &amp; Sea\""), std::string::npos);
-  EXPECT_NE(card.find(">Sun &amp; Sea</p>"), std::string::npos);
-  EXPECT_NE(card.find("text-[var(--air-muted)]\"></p>"), std::string::npos);  // empty property type
-  EXPECT_TRUE(card.ends_with("</svg><span></span></p></div></a>"));            // empty rating
+  EXPECT_THAT(card, HasSubstr("alt=\"Sun &amp; Sea\""));
+  EXPECT_THAT(card, HasSubstr(">Sun &amp; Sea</p>"));
+  EXPECT_THAT(card, HasSubstr("text-[var(--air-muted)]\"></p>"));  // empty property type
+  EXPECT_THAT(card, EndsWith("</svg><span></span></p></div></a>"));            // empty rating
   std::string exp = html([&](auto& cx) { return home::render_experience_card(l, cx); });
-  EXPECT_NE(exp.find("Design walk inspired by Rock &amp; Roll &lt;Bay&gt;</p>"), std::string::npos);
+  EXPECT_THAT(exp, HasSubstr("Design walk inspired by Rock &amp; Roll &lt;Bay&gt;</p>"));
   std::string svc = html([&](auto& cx) { return home::render_service_card(l, cx); });
-  EXPECT_NE(svc.find("Private service for Sun &amp; Sea</p>"), std::string::npos);
-  EXPECT_NE(svc.find("alt=\"Sun &amp; Sea\""), std::string::npos);
+  EXPECT_THAT(svc, HasSubstr("Private service for Sun &amp; Sea</p>"));
+  EXPECT_THAT(svc, HasSubstr("alt=\"Sun &amp; Sea\""));
   // Rating and property type never reach the derived cards.
   HomeListing other = l;
   other.rating = "1.0";
@@ -248,10 +251,10 @@ TEST(AirbnbHome, ExperienceRailFrameWithNoCards) {
   std::string html = qovi_test::html([&](auto& cx) {
     return home::render_experience_rail(rail, "x\"y", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
   });
-  EXPECT_NE(html.find("Title</h2><p class=\"mt-1 text-[15px] text-[var(--air-muted)]\"></p></div>"), std::string::npos);
+  EXPECT_THAT(html, HasSubstr("Title</h2><p class=\"mt-1 text-[15px] text-[var(--air-muted)]\"></p></div>"));
   EXPECT_EQ(count(html, "x&quot;y"), 3u);
   EXPECT_EQ(count(html, "x\"y"), 0u);
-  EXPECT_TRUE(html.ends_with("<div class=\"home-rail\" id=\"x&quot;y\"></div></section>"));
+  EXPECT_THAT(html, EndsWith("<div class=\"home-rail\" id=\"x&quot;y\"></div></section>"));
   // The services rail writes the very same frame.
   std::string services = qovi_test::html([&](auto& cx) {
     return home::render_service_rail(rail, "x\"y", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
@@ -284,12 +287,11 @@ TEST(AirbnbCardImage, SameBytesAsTheImageElement) {
 TEST(AirbnbHome, RecordWithNoSectionsGivesThreeEmptyPanels) {
   BorrowedHome none{home::HOME_LISTINGS, {}, {}, {}};
   std::string page = body_of(page_of(none));
-  EXPECT_NE(page.find("data-home-panel=\"homes\"><div class=\"air-shell py-10 md:py-12\"></div></div>"
+  EXPECT_THAT(page, HasSubstr("data-home-panel=\"homes\"><div class=\"air-shell py-10 md:py-12\"></div></div>"
                       "<div class=\"home-mode-panel\" data-home-panel=\"experiences\"><div class=\"air-shell py-10 "
                       "md:py-12\"></div></div><div class=\"home-mode-panel\" data-home-panel=\"services\"><div "
                       "class=\"air-shell py-10 md:py-12\"></div></div></main>" +
-                      footer_band() + "</body></html>"),
-            std::string::npos);
+                      footer_band() + "</body></html>"));
   EXPECT_EQ(count(page, "<section class=\"home-rail-section\">"), 0u);
   EXPECT_EQ(count(page, "<button class=\"home-mode-tab"), 6u);  // the header is whole
 }
@@ -302,7 +304,7 @@ TEST(AirbnbHome, EmptyListingTableWritesRailFramesWithoutCards) {
   EXPECT_EQ(count(page, "class=\"home-rail-card"), 0u);
   EXPECT_EQ(count(page, "<div class=\"home-rail\" id=\"homes-rail-0\"></div></section>"), 1u);
   EXPECT_EQ(count(page, "<div class=\"home-rail\" id=\"services-rail-1\"></div></section>"), 1u);
-  EXPECT_TRUE(page.ends_with("</body></html>"));
+  EXPECT_THAT(page, EndsWith("</body></html>"));
 }
 
 TEST(AirbnbHome, NineRailsEachGetTheirOwnId) {
@@ -338,26 +340,24 @@ TEST(AirbnbHome, HostileTextsAreEscapedEverywhereAndNothingIsDropped) {
   BorrowedHome data{listings, sections, sections, sections};
   std::string page = body_of(page_of(data));
   // Card texts, home card.
-  EXPECT_NE(page.find(">&lt;script&gt;alert(\"t\")&lt;/script&gt; &amp; 'q'</p>"), std::string::npos);
-  EXPECT_NE(page.find("alt=\"&lt;script&gt;alert(&quot;t&quot;)&lt;/script&gt; &amp; &#39;q&#39;\""),
-            std::string::npos);
-  EXPECT_NE(page.find("src=\"/x.jpg?a=1&amp;b=&quot;2&quot;\""), std::string::npos);
-  EXPECT_NE(page.find(">A&amp;B &lt;i&gt;</p>"), std::string::npos);
-  EXPECT_NE(page.find("<span>\"5\"&lt;b&gt;</span>"), std::string::npos);
+  EXPECT_THAT(page, HasSubstr(">&lt;script&gt;alert(\"t\")&lt;/script&gt; &amp; 'q'</p>"));
+  EXPECT_THAT(page, HasSubstr("alt=\"&lt;script&gt;alert(&quot;t&quot;)&lt;/script&gt; &amp; &#39;q&#39;\""));
+  EXPECT_THAT(page, HasSubstr("src=\"/x.jpg?a=1&amp;b=&quot;2&quot;\""));
+  EXPECT_THAT(page, HasSubstr(">A&amp;B &lt;i&gt;</p>"));
+  EXPECT_THAT(page, HasSubstr("<span>\"5\"&lt;b&gt;</span>"));
   // Derived cards.
-  EXPECT_NE(page.find("Design walk inspired by &lt;img src=x onerror=y&gt;</p>"), std::string::npos);
-  EXPECT_NE(page.find("Private service for &lt;script&gt;alert(\"t\")&lt;/script&gt; &amp; 'q'</p>"),
-            std::string::npos);
+  EXPECT_THAT(page, HasSubstr("Design walk inspired by &lt;img src=x onerror=y&gt;</p>"));
+  EXPECT_THAT(page, HasSubstr("Private service for &lt;script&gt;alert(\"t\")&lt;/script&gt; &amp; 'q'</p>"));
   // Rail heading and subtitle in all three panels.
   EXPECT_EQ(count(page, ">&lt;/h2&gt;&lt;h1&gt;Title &amp; co</h2>"), 3u);
   EXPECT_EQ(count(page, ">&lt;p&gt;sub &amp; 'x'&lt;/p&gt;</p>"), 3u);
   // A NUL byte is replaced, not dropped, and does not cut the title short.
-  EXPECT_NE(page.find(">Nul\xEF\xBF\xBDhere</p>"), std::string::npos);
+  EXPECT_THAT(page, HasSubstr(">Nul\xEF\xBF\xBDhere</p>"));
   // No raw markup from the data survived.
-  EXPECT_EQ(page.find("<script>alert"), std::string::npos);
-  EXPECT_EQ(page.find("<img src=x"), std::string::npos);
-  EXPECT_EQ(page.find("<h1>Title"), std::string::npos);
-  EXPECT_EQ(page.find(std::string_view("\0", 1)), std::string::npos);
+  EXPECT_THAT(page, Not(HasSubstr("<script>alert")));
+  EXPECT_THAT(page, Not(HasSubstr("<img src=x")));
+  EXPECT_THAT(page, Not(HasSubstr("<h1>Title")));
+  EXPECT_THAT(page, Not(HasSubstr(std::string_view("\0", 1))));
 }
 
 TEST(AirbnbHome, HomesRailIdIsEscapedInAllThreePlaces) {
@@ -366,7 +366,7 @@ TEST(AirbnbHome, HomesRailIdIsEscapedInAllThreePlaces) {
     return home::render_homes_rail(rail, "r\"1", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
   });
   EXPECT_EQ(count(html, "\"r&quot;1\""), 3u);
-  EXPECT_NE(html.find(">A &lt; B</h2>"), std::string::npos);
+  EXPECT_THAT(html, HasSubstr(">A &lt; B</h2>"));
   EXPECT_EQ(count(html, kHomeCardOpen), 7u);
 }
 

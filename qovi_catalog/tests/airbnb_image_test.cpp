@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,11 @@
 #include "qovi_core/src/shared/write_buf.hpp"
 
 namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 namespace airbnb = qovi_catalog::pages::showcase::airbnb;
 using airbnb::image::AirFetchPriority;
@@ -32,13 +38,13 @@ const std::string kPlaceholderAttr = " data-fallback-src=\"" + std::string(airbn
 TEST(AirImagePlaceholder, IsAnSvgDataUriSafeInADoubleQuotedAttribute) {
   std::string_view uri = airbnb::image::AIR_IMAGE_PLACEHOLDER;
   EXPECT_EQ(uri.size(), 879u);
-  EXPECT_TRUE(uri.starts_with("data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg'"));
-  EXPECT_TRUE(uri.ends_with("%3C/svg%3E"));
-  for (char bad : {'"', '&', '<', '>', '#'}) EXPECT_EQ(uri.find(bad), std::string_view::npos) << bad;
-  EXPECT_NE(uri.find("%3EImage unavailable%3C/text%3E"), std::string_view::npos);
-  EXPECT_NE(uri.find("viewBox='0 0 1200 900'"), std::string_view::npos);
-  EXPECT_NE(uri.find("fill='url(%23g)'"), std::string_view::npos);
-  EXPECT_NE(uri.find("x='50%25' y='50%25'"), std::string_view::npos);
+  EXPECT_THAT(uri, StartsWith("data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg'"));
+  EXPECT_THAT(uri, EndsWith("%3C/svg%3E"));
+  for (char bad : {'"', '&', '<', '>', '#'}) EXPECT_THAT(uri, Not(HasSubstr(std::string(1, bad)))) << bad;
+  EXPECT_THAT(uri, HasSubstr("%3EImage unavailable%3C/text%3E"));
+  EXPECT_THAT(uri, HasSubstr("viewBox='0 0 1200 900'"));
+  EXPECT_THAT(uri, HasSubstr("fill='url(%23g)'"));
+  EXPECT_THAT(uri, HasSubstr("x='50%25' y='50%25'"));
   // Every '%' starts an escape of two hex digits.
   for (std::size_t at = uri.find('%'); at != std::string_view::npos; at = uri.find('%', at + 1)) {
     ASSERT_LE(at + 2, uri.size() - 1);
@@ -83,14 +89,14 @@ TEST(AirImage, EnumerationWords) {
   };
   for (const Case& c : cases) {
     AirImage image{.src = "/x.png", .loading = c.loading, .fetch_priority = c.priority};
-    EXPECT_NE(render(image).find(c.expect), std::string::npos) << c.expect;
+    EXPECT_THAT(render(image), HasSubstr(c.expect)) << c.expect;
   }
 }
 
 TEST(AirImage, AbsentAndEmptyClassBothWriteAnEmptyAttribute) {
   AirImage absent{.src = "/x.png"};
   AirImage empty{.src = "/x.png", .class_name = ""};
-  EXPECT_NE(render(absent).find(" alt=\"\" class=\"\" loading="), std::string::npos);
+  EXPECT_THAT(render(absent), HasSubstr(" alt=\"\" class=\"\" loading="));
   EXPECT_EQ(render(absent), render(empty));
 }
 
@@ -111,8 +117,8 @@ TEST(AirImage, EscapesEveryTextFieldAsAnAttributeWhateverTheContext) {
 TEST(AirImage, GivenFallbackReplacesThePlaceholderUnchanged) {
   AirImage image{.src = "/x.png", .fallback_src = "/images/fallback.png?a=1&b=2"};
   std::string out = render(image);
-  EXPECT_TRUE(out.ends_with(" data-fallback-src=\"/images/fallback.png?a=1&b=2\">"));
-  EXPECT_EQ(out.find("data:image/svg+xml"), std::string::npos);
+  EXPECT_THAT(out, EndsWith(" data-fallback-src=\"/images/fallback.png?a=1&b=2\">"));
+  EXPECT_THAT(out, Not(HasSubstr("data:image/svg+xml")));
 }
 
 // The image is a render value for both page writers, so it can stand as a child.

@@ -1,5 +1,6 @@
 // The rental search page: built-in summary, cards and pins, records of unusual shape,
 // hostile texts, both writers, and the Markdown twin.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,11 +14,15 @@
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_core/tests/support/text.hpp"
 #include "airbnb_markup.hpp"
-#include "page_text.hpp"
 
 using namespace airbnb_markup;
-using namespace page_text;
+using namespace qovi_test;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -86,20 +91,19 @@ constexpr std::string_view kCardOpen = "<a href=\"/showcase/airbnb/qovi/listing\
 TEST(AirbnbSearch, BuiltInPageFrame) {
   ByteBuf page = search::render();
   std::string_view html = page.view();
-  EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
-  EXPECT_NE(html.find("<title>Malibu — Vacation Rentals | Airbnb</title>"), std::string_view::npos);
+  EXPECT_THAT(html, StartsWith("<!DOCTYPE html>"));
+  EXPECT_THAT(html, HasSubstr("<title>Malibu — Vacation Rentals | Airbnb</title>"));
   // Top bar right after the body tag, footer band right before the end.
-  EXPECT_NE(html.find("air-demo-page\"><header class=\"air-topbar\">"), std::string_view::npos);
-  EXPECT_TRUE(html.ends_with(footer_band() + "</body></html>"));
+  EXPECT_THAT(html, HasSubstr("air-demo-page\"><header class=\"air-topbar\">"));
+  EXPECT_THAT(html, EndsWith(footer_band() + "</body></html>"));
 }
 
 TEST(AirbnbSearch, BuiltInSummary) {
   std::string page = body_of(search::render().view());
-  EXPECT_NE(page.find("</header><div class=\"air-shell pt-8 pb-5\"><p class=\"mb-2 text-sm font-medium "
-                      "text-[var(--air-muted)]\">Entire homes and unique stays</p>"),
-            std::string::npos);
-  EXPECT_NE(page.find(">Malibu — Vacation Rentals</h1>"), std::string::npos);
-  EXPECT_NE(page.find(">6 stays · Feb 15–22 · 2 guests</p>"), std::string::npos);
+  EXPECT_THAT(page, HasSubstr("</header><div class=\"air-shell pt-8 pb-5\"><p class=\"mb-2 text-sm font-medium "
+                      "text-[var(--air-muted)]\">Entire homes and unique stays</p>"));
+  EXPECT_THAT(page, HasSubstr(">Malibu — Vacation Rentals</h1>"));
+  EXPECT_THAT(page, HasSubstr(">6 stays · Feb 15–22 · 2 guests</p>"));
   std::vector<std::string> pills = values_between(page, "hover:border-[#222]\">", "</button>");
   std::vector<std::string> expected = {"Price", "Type of place", "Rooms and beds", "Amenities", "Book instantly"};
   EXPECT_EQ(pills, expected);
@@ -113,11 +117,10 @@ TEST(AirbnbSearch, BuiltInCardsAndPins) {
   std::vector<std::pair<std::string, std::string>> expected = {
       {"0", "350"}, {"5", "295"}, {"1", "185"}, {"2", "520"}, {"4", "275"}};
   EXPECT_EQ(pins_of(page), expected);
-  EXPECT_EQ(page.find("$210</button>"), std::string::npos);
-  EXPECT_NE(page.find("<button class=\"air-price-pin left-[58%] top-[19%]\" data-map-pin=\"5\" "
-                      "type=\"button\">$295</button>"),
-            std::string::npos);
-  EXPECT_NE(page.find(">Show map</div></div></div></div></div>"), std::string::npos);
+  EXPECT_THAT(page, Not(HasSubstr("$210</button>")));
+  EXPECT_THAT(page, HasSubstr("<button class=\"air-price-pin left-[58%] top-[19%]\" data-map-pin=\"5\" "
+                      "type=\"button\">$295</button>"));
+  EXPECT_THAT(page, HasSubstr(">Show map</div></div></div></div></div>"));
 }
 
 TEST(AirbnbSearch, FirstTwoBuiltInCards) {
@@ -127,17 +130,16 @@ TEST(AirbnbSearch, FirstTwoBuiltInCards) {
   std::size_t third = page.find(kCardOpen, second + 1);
   std::string card0 = page.substr(first, second - first);
   std::string card1 = page.substr(second, third - second);
-  EXPECT_NE(card0.find("data-map-index=\"0\""), std::string::npos);
-  EXPECT_NE(card0.find(">Entire home · 3 beds · 2 baths</p>"), std::string::npos);
-  EXPECT_NE(card0.find(">Malibu Beach House</h3>"), std::string::npos);
-  EXPECT_NE(card0.find(">Malibu, California</p>"), std::string::npos);
-  EXPECT_NE(card0.find("<span>4.92</span><span class=\"text-[var(--air-muted)]\">(128 reviews)</span>"),
-            std::string::npos);
-  EXPECT_NE(card0.find("$350</span> night"), std::string::npos);
-  EXPECT_NE(card0.find(">Guest favorite</span><button class=\"heart-btn"), std::string::npos);
-  EXPECT_TRUE(card0.ends_with("7 nights total available</span></p></div></div></a>"));
-  EXPECT_NE(card1.find(">Entire guest suite · 1 bed · 1 bath</p>"), std::string::npos);
-  EXPECT_NE(card1.find("<span class=\"hidden\"></span><button class=\"heart-btn"), std::string::npos);
+  EXPECT_THAT(card0, HasSubstr("data-map-index=\"0\""));
+  EXPECT_THAT(card0, HasSubstr(">Entire home · 3 beds · 2 baths</p>"));
+  EXPECT_THAT(card0, HasSubstr(">Malibu Beach House</h3>"));
+  EXPECT_THAT(card0, HasSubstr(">Malibu, California</p>"));
+  EXPECT_THAT(card0, HasSubstr("<span>4.92</span><span class=\"text-[var(--air-muted)]\">(128 reviews)</span>"));
+  EXPECT_THAT(card0, HasSubstr("$350</span> night"));
+  EXPECT_THAT(card0, HasSubstr(">Guest favorite</span><button class=\"heart-btn"));
+  EXPECT_THAT(card0, EndsWith("7 nights total available</span></p></div></div></a>"));
+  EXPECT_THAT(card1, HasSubstr(">Entire guest suite · 1 bed · 1 bath</p>"));
+  EXPECT_THAT(card1, HasSubstr("<span class=\"hidden\"></span><button class=\"heart-btn"));
 }
 
 TEST(AirbnbSearch, BadgesAlternateByPosition) {
@@ -162,18 +164,17 @@ TEST(AirbnbSearch, BadgesAlternateByPosition) {
 
 TEST(AirbnbSearch, NoListingsGivesZeroStaysEmptyColumnAndNoPins) {
   std::string page = body_of(page_of(with_listings({})));
-  EXPECT_NE(page.find(">0 stays · Feb 15–22 · 2 guests</p>"), std::string::npos);
-  EXPECT_NE(page.find("<div class=\"divide-y divide-[var(--air-line)]\"></div><div class=\"hidden xl:block\">"),
-            std::string::npos);
+  EXPECT_THAT(page, HasSubstr(">0 stays · Feb 15–22 · 2 guests</p>"));
+  EXPECT_THAT(page, HasSubstr("<div class=\"divide-y divide-[var(--air-line)]\"></div><div class=\"hidden xl:block\">"));
   EXPECT_TRUE(pins_of(page).empty());
-  EXPECT_NE(page.find("</svg></div><div class=\"absolute bottom-5 left-5"), std::string::npos);
+  EXPECT_THAT(page, HasSubstr("</svg></div><div class=\"absolute bottom-5 left-5"));
 }
 
 TEST(AirbnbSearch, PinsOnlyForPositionsThatExist) {
   std::span<const SearchListing> all(search::SEARCH_LISTINGS);
   {
     std::string page = body_of(page_of(with_listings(all.first(1))));
-    EXPECT_NE(page.find(">1 stays · "), std::string::npos);
+    EXPECT_THAT(page, HasSubstr(">1 stays · "));
     EXPECT_EQ(pins_of(page), (std::vector<std::pair<std::string, std::string>>{{"0", "350"}}));
   }
   {
@@ -188,7 +189,7 @@ TEST(AirbnbSearch, PinsOnlyForPositionsThatExist) {
     seven.back().price_per_night = 999;
     std::string page = body_of(page_of(with_listings(seven)));
     EXPECT_EQ(count(page, kCardOpen), 7u);
-    EXPECT_NE(page.find("data-map-index=\"6\""), std::string::npos);
+    EXPECT_THAT(page, HasSubstr("data-map-index=\"6\""));
     std::vector<std::pair<std::string, std::string>> expected = {
         {"0", "350"}, {"5", "295"}, {"1", "185"}, {"2", "520"}, {"4", "275"}};
     EXPECT_EQ(pins_of(page), expected);
@@ -199,7 +200,7 @@ TEST(AirbnbSearch, EmptyFiltersStillWriteThePillRow) {
   SearchData d = search::builtin_search();
   d.filters = {};
   std::string page = body_of(page_of(d));
-  EXPECT_NE(page.find(" guests</p><div class=\"flex flex-wrap gap-2\"></div></div>"), std::string::npos);
+  EXPECT_THAT(page, HasSubstr(" guests</p><div class=\"flex flex-wrap gap-2\"></div></div>"));
 }
 
 TEST(AirbnbSearch, CardCountsAndNumbers) {
@@ -218,12 +219,12 @@ TEST(AirbnbSearch, CardCountsAndNumbers) {
     std::string card =
         html([&](auto& cx) { search::render_search_result_card(18446744073709551615ull, l, "hidden", "", cx); });
     SCOPED_TRACE(card);
-    EXPECT_NE(card.find("data-map-index=\"18446744073709551615\""), std::string::npos);
-    EXPECT_NE(card.find(">" + c.facts + "</p>"), std::string::npos);
-    EXPECT_NE(card.find(c.reviews_text), std::string::npos);
-    EXPECT_NE(card.find(c.price_text), std::string::npos);
-    EXPECT_NE(card.find("<span>new</span>"), std::string::npos);
-    EXPECT_NE(card.find("<span class=\"hidden\"></span>"), std::string::npos);
+    EXPECT_THAT(card, HasSubstr("data-map-index=\"18446744073709551615\""));
+    EXPECT_THAT(card, HasSubstr(">" + c.facts + "</p>"));
+    EXPECT_THAT(card, HasSubstr(c.reviews_text));
+    EXPECT_THAT(card, HasSubstr(c.price_text));
+    EXPECT_THAT(card, HasSubstr("<span>new</span>"));
+    EXPECT_THAT(card, HasSubstr("<span class=\"hidden\"></span>"));
   }
 }
 
@@ -234,28 +235,28 @@ TEST(AirbnbSearch, HostileTextsAreEscapedEverywhereAndNothingIsDropped) {
   };
   SearchData d{"A & B </title><script>", "<sub> & 'x'", std::string_view("Feb\0 <1>", 8), filters, listings};
   std::string page = page_of(d);
-  EXPECT_NE(page.find("<title>A &amp; B &lt;/title&gt;&lt;script&gt; | Airbnb</title>"), std::string::npos);
+  EXPECT_THAT(page, HasSubstr("<title>A &amp; B &lt;/title&gt;&lt;script&gt; | Airbnb</title>"));
   std::string body = body_of(page);
-  EXPECT_NE(body.find(">A &amp; B &lt;/title&gt;&lt;script&gt;</h1>"), std::string::npos);
-  EXPECT_NE(body.find(">&lt;sub&gt; &amp; 'x'</p>"), std::string::npos);
-  EXPECT_NE(body.find(">1 stays · Feb\xEF\xBF\xBD &lt;1&gt;</p>"), std::string::npos);
-  EXPECT_NE(body.find(">&lt;b&gt;</button>"), std::string::npos);
-  EXPECT_NE(body.find(">a &amp; \"b\"</button>"), std::string::npos);
+  EXPECT_THAT(body, HasSubstr(">A &amp; B &lt;/title&gt;&lt;script&gt;</h1>"));
+  EXPECT_THAT(body, HasSubstr(">&lt;sub&gt; &amp; 'x'</p>"));
+  EXPECT_THAT(body, HasSubstr(">1 stays · Feb\xEF\xBF\xBD &lt;1&gt;</p>"));
+  EXPECT_THAT(body, HasSubstr(">&lt;b&gt;</button>"));
+  EXPECT_THAT(body, HasSubstr(">a &amp; \"b\"</button>"));
   // The title: ampersand escaped and quote kept in the heading, both escaped in the alt.
-  EXPECT_NE(body.find(">Tom &amp; \"Jerry\" &lt;House&gt;</h3>"), std::string::npos);
-  EXPECT_NE(body.find("alt=\"Tom &amp; &quot;Jerry&quot; &lt;House&gt;\""), std::string::npos);
-  EXPECT_NE(body.find("src=\"/i.jpg?x=&quot;1&quot;&amp;y=&lt;2&gt;\""), std::string::npos);
-  EXPECT_NE(body.find(">&lt;/p&gt;&lt;script&gt;x&lt;/script&gt;</p>"), std::string::npos);
-  EXPECT_NE(body.find(">A&amp;B's · 3 beds · 4 baths</p>"), std::string::npos);
-  EXPECT_NE(body.find("<span>&lt;5&gt;</span>"), std::string::npos);
-  EXPECT_EQ(body.find("<script>"), std::string::npos);
-  EXPECT_EQ(body.find(std::string_view("\0", 1)), std::string::npos);
+  EXPECT_THAT(body, HasSubstr(">Tom &amp; \"Jerry\" &lt;House&gt;</h3>"));
+  EXPECT_THAT(body, HasSubstr("alt=\"Tom &amp; &quot;Jerry&quot; &lt;House&gt;\""));
+  EXPECT_THAT(body, HasSubstr("src=\"/i.jpg?x=&quot;1&quot;&amp;y=&lt;2&gt;\""));
+  EXPECT_THAT(body, HasSubstr(">&lt;/p&gt;&lt;script&gt;x&lt;/script&gt;</p>"));
+  EXPECT_THAT(body, HasSubstr(">A&amp;B's · 3 beds · 4 baths</p>"));
+  EXPECT_THAT(body, HasSubstr("<span>&lt;5&gt;</span>"));
+  EXPECT_THAT(body, Not(HasSubstr("<script>")));
+  EXPECT_THAT(body, Not(HasSubstr(std::string_view("\0", 1))));
 }
 
 TEST(AirbnbSearch, BadgeClassIsAnAttributeValue) {
   const SearchListing& l = search::SEARCH_LISTINGS[0];
   const std::string card = html([&](auto& cx) { search::render_search_result_card(2, l, "a\" onclick=\"x", "<i>", cx); });
-  EXPECT_NE(card.find("<span class=\"a&quot; onclick=&quot;x\">&lt;i&gt;</span>"), std::string::npos);
+  EXPECT_THAT(card, HasSubstr("<span class=\"a&quot; onclick=&quot;x\">&lt;i&gt;</span>"));
 }
 
 // --- writers --------------------------------------------------------------------------
@@ -313,7 +314,7 @@ TEST(AirbnbSearch, ManyResultsSpanSeveralBlocks) {
   PageWriter chained;
   search::render_into(chained, data);
   EXPECT_EQ(std::move(chained).into_string().view(), vec.view());
-  EXPECT_NE(vec.view().find(">400 stays · "), std::string_view::npos);
+  EXPECT_THAT(vec.view(), HasSubstr(">400 stays · "));
 }
 
 // --- exact markup ---------------------------------------------------------------------
@@ -400,7 +401,7 @@ TEST(AirbnbSearch, ResultsSectionMarkupIsExact) {
   std::string results = html([](auto& cx) {
     return search::render_search_results(search::builtin_search(), cx);
   });
-  EXPECT_TRUE(results.ends_with("</svg></div>" + pins_and_label)) << results;
+  EXPECT_THAT(results, EndsWith("</svg></div>" + pins_and_label)) << results;
 }
 
 // --- Markdown twin --------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,8 +10,14 @@
 #include "qovi_core/src/shared/cdn.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/text.hpp"
 
 namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 namespace airbnb = qovi_catalog::pages::showcase::airbnb;
 namespace shared = qovi_catalog::pages::showcase::airbnb::shared;
@@ -89,7 +96,7 @@ TEST(AirbnbDocumentStart, HeadIsExactApartFromTheStylesheet) {
 
 TEST(AirbnbDocumentStart, AssetTagsFormOneLine) {
   std::string doc = home_start({"x"});
-  EXPECT_NE(doc.find("\n" R"html(<link rel="stylesheet" href="/qovi.css"><script src="/qovi.js" defer=""></script><script type="module" src="/assets/airbnb-showcase.js"></script>)html" "\n"), std::string::npos);
+  EXPECT_THAT(doc, HasSubstr("\n" R"html(<link rel="stylesheet" href="/qovi.css"><script src="/qovi.js" defer=""></script><script type="module" src="/assets/airbnb-showcase.js"></script>)html" "\n"));
 }
 
 TEST(AirbnbDocumentStart, TitlePiecesFollowEachOtherEscapedByContext) {
@@ -129,16 +136,14 @@ TEST(AirbnbDocumentStart, PathsAreAttributeEscaped) {
     shared::render_document_start_with_assets(cx, "/qovi.css?a=1&b=2", "/x\"onload=\"alert(1)", "/p'><script>",
                                               {"t"});
   });
-  EXPECT_NE(doc.find(R"(<link rel="stylesheet" href="/qovi.css?a=1&amp;b=2">)"), std::string::npos);
-  EXPECT_NE(doc.find(R"t(<script src="/x&quot;onload=&quot;alert(1)" defer=""></script>)t"),
-            std::string::npos);
-  EXPECT_NE(doc.find(R"(<script type="module" src="/p&#39;&gt;&lt;script&gt;"></script>)"),
-            std::string::npos);
+  EXPECT_THAT(doc, HasSubstr(R"(<link rel="stylesheet" href="/qovi.css?a=1&amp;b=2">)"));
+  EXPECT_THAT(doc, HasSubstr(R"t(<script src="/x&quot;onload=&quot;alert(1)" defer=""></script>)t"));
+  EXPECT_THAT(doc, HasSubstr(R"(<script type="module" src="/p&#39;&gt;&lt;script&gt;"></script>)"));
 }
 
 TEST(AirbnbDocumentStart, EndsWithTheOpenBodyTag) {
   std::string doc = home_start({"t"});
-  EXPECT_TRUE(doc.ends_with(R"(</head><body class="bg-white text-[#222] air-demo-page">)"));
+  EXPECT_THAT(doc, EndsWith(R"(</head><body class="bg-white text-[#222] air-demo-page">)"));
 }
 
 // Every rule of the stylesheet, selectors and declarations in whitespace-collapsed form,
@@ -378,9 +383,9 @@ TEST(AirbnbStylesheet, IsPlainCssThatCannotCloseItsElement) {
     ASSERT_GE(depth, 0);
   }
   EXPECT_EQ(depth, 0);
-  EXPECT_EQ(css.find("</"), std::string_view::npos);
-  EXPECT_EQ(css.find("@keyframes"), std::string_view::npos);
-  EXPECT_EQ(css.find("animation"), std::string_view::npos);
+  EXPECT_THAT(css, Not(HasSubstr("</")));
+  EXPECT_THAT(css, Not(HasSubstr("@keyframes")));
+  EXPECT_THAT(css, Not(HasSubstr("animation")));
 }
 
 TEST(AirbnbStylesheet, LaterCalendarRulesOverrideTheEarlierOnes) {
@@ -410,42 +415,32 @@ TEST(AirbnbHeader, WritesItsStaticRunsAndIcons) {
     ASSERT_NE(at, std::string::npos) << run;
     pos = at + run.size();
   }
-  EXPECT_TRUE(bar.starts_with(kHeaderRuns[0]));
-  EXPECT_TRUE(bar.ends_with("</div></button></div></div></div></header>"));
-  EXPECT_NE(bar.find(airbnb::kAirLogoMarkSvg), std::string::npos);
-  EXPECT_NE(bar.find(airbnb::kAirGlobeIconSvg), std::string::npos);
-  EXPECT_EQ(bar.find('&'), std::string::npos);  // nothing escaped
+  EXPECT_THAT(bar, StartsWith(kHeaderRuns[0]));
+  EXPECT_THAT(bar, EndsWith("</div></button></div></div></div></header>"));
+  EXPECT_THAT(bar, HasSubstr(airbnb::kAirLogoMarkSvg));
+  EXPECT_THAT(bar, HasSubstr(airbnb::kAirGlobeIconSvg));
+  EXPECT_THAT(bar, Not(HasSubstr("&")));  // nothing escaped
 
-  std::size_t search_links = 0;
-  for (std::size_t at = bar.find(R"(href="/showcase/airbnb/qovi/search")"); at != std::string::npos;
-       at = bar.find(R"(href="/showcase/airbnb/qovi/search")", at + 1))
-    ++search_links;
-  EXPECT_EQ(search_links, 2u);
+  EXPECT_EQ(qovi_test::count(bar, R"(href="/showcase/airbnb/qovi/search")"), 2u);
 
   // Two magnifiers, one menu icon with three lines.
-  std::size_t magnifiers = 0;
-  for (std::size_t at = bar.find("m13 24c6.0751"); at != std::string::npos; at = bar.find("m13 24c6.0751", at + 1))
-    ++magnifiers;
-  EXPECT_EQ(magnifiers, 2u);
-  EXPECT_NE(bar.find(R"(<line x1="4" y1="7" x2="20" y2="7"/><line x1="4" y1="12" x2="20" y2="12"/><line x1="4" y1="17" x2="20" y2="17"/>)"),
-            std::string::npos);
+  EXPECT_EQ(qovi_test::count(bar, "m13 24c6.0751"), 2u);
+  EXPECT_THAT(bar, HasSubstr(R"(<line x1="4" y1="7" x2="20" y2="7"/><line x1="4" y1="12" x2="20" y2="12"/><line x1="4" y1="17" x2="20" y2="17"/>)"));
 }
 
 TEST(AirbnbSharedIcons, CarryTheirFixedAttributes) {
-  EXPECT_TRUE(airbnb::kAirLogoMarkSvg.starts_with(
-      R"(<svg viewBox="0 0 64 64" width="32" height="32" xmlns="http://www.w3.org/2000/svg" aria-hidden="true">)"));
-  EXPECT_NE(airbnb::kAirLogoMarkSvg.find(R"(fill="#FF385C" fill-rule="evenodd")"), std::string_view::npos);
-  EXPECT_TRUE(airbnb::kAirGlobeIconSvg.starts_with(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" aria-hidden="true" role="presentation" focusable="false" style="display:block;height:16px;width:16px;fill:currentcolor;">)"));
-  EXPECT_TRUE(airbnb::kAirGlobeIconSvg.ends_with("</svg>"));
+  EXPECT_THAT(airbnb::kAirLogoMarkSvg, StartsWith(R"(<svg viewBox="0 0 64 64" width="32" height="32" xmlns="http://www.w3.org/2000/svg" aria-hidden="true">)"));
+  EXPECT_THAT(airbnb::kAirLogoMarkSvg, HasSubstr(R"(fill="#FF385C" fill-rule="evenodd")"));
+  EXPECT_THAT(airbnb::kAirGlobeIconSvg, StartsWith(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" aria-hidden="true" role="presentation" focusable="false" style="display:block;height:16px;width:16px;fill:currentcolor;">)"));
+  EXPECT_THAT(airbnb::kAirGlobeIconSvg, EndsWith("</svg>"));
 }
 
 TEST(AirbnbFooter, IsOneChunkOf2022BytesEndingTheFooter) {
   std::string band = html([](auto& cx) { shared::render_footer(cx); });
   EXPECT_EQ(band.size(), 2022u);
-  EXPECT_TRUE(band.starts_with(R"html(<div class="border-t border-b border-[#e2c56b] bg-[#fef9eb]"><div class="air-shell"><p class="py-3 text-xs text-[#7a6520] leading-relaxed text-center"><strong>Disclaimer:</strong> This is an unofficial technology demo built with <a href="/" class="underline font-medium">Qovi UI</a> to showcase server-rendered UI components. It is <strong>not affiliated with, endorsed by, or connected to Airbnb, Inc.</strong> in any way. All Airbnb trademarks, logos, and design elements belong to their respective owners and are used here solely for illustrative purposes.</p></div></div>)html"));
-  EXPECT_TRUE(band.ends_with(R"html(</p><p>Built with <a href="/" class="underline">Qovi UI</a> (showcase demo)</p></div></div></footer>)html"));
-  EXPECT_TRUE(band.ends_with("</footer>"));
+  EXPECT_THAT(band, StartsWith(R"html(<div class="border-t border-b border-[#e2c56b] bg-[#fef9eb]"><div class="air-shell"><p class="py-3 text-xs text-[#7a6520] leading-relaxed text-center"><strong>Disclaimer:</strong> This is an unofficial technology demo built with <a href="/" class="underline font-medium">Qovi UI</a> to showcase server-rendered UI components. It is <strong>not affiliated with, endorsed by, or connected to Airbnb, Inc.</strong> in any way. All Airbnb trademarks, logos, and design elements belong to their respective owners and are used here solely for illustrative purposes.</p></div></div>)html"));
+  EXPECT_THAT(band, EndsWith(R"html(</p><p>Built with <a href="/" class="underline">Qovi UI</a> (showcase demo)</p></div></div></footer>)html"));
+  EXPECT_THAT(band, EndsWith("</footer>"));
 }
 
 TEST(AirbnbFooter, LinkColumnsInOrder) {

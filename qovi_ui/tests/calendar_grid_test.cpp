@@ -1,4 +1,5 @@
 // The calendar's root, weekday row and day grid.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,12 +10,17 @@ using namespace calendar_test;
 
 namespace {
 
-TEST(CalendarGrid, MarchWithRangeTodayAndDisabledDays) {
-  const std::string html = render_html(listing_march());
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 
-  EXPECT_TRUE(html.starts_with("<div data-calendar=\"\" data-month=\"3\" data-year=\"2026\" data-mode=\"range\" "
+TEST(CalendarGrid, MarchWithRangeTodayAndDisabledDays) {
+  const std::string html = qovi_test::html(listing_march());
+
+  EXPECT_THAT(html, StartsWith("<div data-calendar=\"\" data-month=\"3\" data-year=\"2026\" data-mode=\"range\" "
                                "data-week-start=\"monday\" class=\"w-fit p-3 air-calendar\">"));
-  EXPECT_TRUE(html.ends_with("</button></div></div>"));
+  EXPECT_THAT(html, EndsWith("</button></div></div>"));
 
   // Header: the heading between the two buttons.
   const std::size_t prev = html.find("<button data-calendar-prev=\"\"");
@@ -57,23 +63,23 @@ TEST(CalendarGrid, RootAttributesInOrder) {
   Calendar c = march_2026();
   c.mode = CalendarMode::Range;
   c.week_start = CalendarWeekStart::Sunday;
-  EXPECT_TRUE(render_html(c).starts_with("<div data-calendar=\"\" data-month=\"3\" data-year=\"2026\" "
+  EXPECT_THAT(qovi_test::html(c), StartsWith("<div data-calendar=\"\" data-month=\"3\" data-year=\"2026\" "
                                          "data-mode=\"range\" data-week-start=\"sunday\" class=\"w-fit p-3\">"));
   c.class_ = "";  // an empty class adds nothing, not even a space
-  EXPECT_NE(render_html(c).find(" class=\"w-fit p-3\">"), std::string::npos);
+  EXPECT_THAT(qovi_test::html(c), HasSubstr(" class=\"w-fit p-3\">"));
 }
 
 TEST(CalendarGrid, ClampedMonthInRootAndHeading) {
   Calendar c = march_2026();
   c.month = 0;
-  std::string html = render_html(c);
-  EXPECT_NE(html.find("data-month=\"1\""), std::string::npos);
-  EXPECT_NE(html.find(">January 2026</span>"), std::string::npos);
+  std::string html = qovi_test::html(c);
+  EXPECT_THAT(html, HasSubstr("data-month=\"1\""));
+  EXPECT_THAT(html, HasSubstr(">January 2026</span>"));
   c.month = 13;
-  html = render_html(c);
-  EXPECT_NE(html.find("data-month=\"12\""), std::string::npos);
-  EXPECT_NE(html.find(">December 2026</span>"), std::string::npos);
-  EXPECT_EQ(render_html(c), [&] { c.month = 255; return render_html(c); }());
+  html = qovi_test::html(c);
+  EXPECT_THAT(html, HasSubstr("data-month=\"12\""));
+  EXPECT_THAT(html, HasSubstr(">December 2026</span>"));
+  EXPECT_EQ(qovi_test::html(c), [&] { c.month = 255; return qovi_test::html(c); }());
 }
 
 TEST(CalendarGrid, WeekdayRowForEachWeekStart) {
@@ -85,41 +91,41 @@ TEST(CalendarGrid, WeekdayRowForEachWeekStart) {
     return s + grid;
   };
   Calendar c = march_2026();
-  EXPECT_NE(render_html(c).find(row({"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"})), std::string::npos);
+  EXPECT_THAT(qovi_test::html(c), HasSubstr(row({"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"})));
   c.week_start = CalendarWeekStart::Sunday;
-  EXPECT_NE(render_html(c).find(row({"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"})), std::string::npos);
+  EXPECT_THAT(qovi_test::html(c), HasSubstr(row({"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"})));
 }
 
 TEST(CalendarGrid, CellCountsAndNeighbourDates) {
   Calendar c = march_2026();
   c.week_start = CalendarWeekStart::Sunday;  // March 2026 from Sunday: 0 + 31 + 4
-  auto cells = grid_cells(render_html(c));
+  auto cells = grid_cells(qovi_test::html(c));
   ASSERT_EQ(cells.size(), 35u);
   EXPECT_EQ(cells[0], day_cell("2026-03-01", 1));
   EXPECT_EQ(cells[34], outside_cell("2026-04-04", 4));
 
   c.month = 2;  // February 2026 from Sunday: 28 days and 7 trailing
-  cells = grid_cells(render_html(c));
+  cells = grid_cells(qovi_test::html(c));
   ASSERT_EQ(cells.size(), 35u);
   EXPECT_EQ(cells[28], outside_cell("2026-03-01", 1));
   EXPECT_EQ(cells[34], outside_cell("2026-03-07", 7));
 
   c.week_start = CalendarWeekStart::Monday;
   c.month = 12;  // December 2026 from Monday: November 30, then 2027-01-01..03
-  cells = grid_cells(render_html(c));
+  cells = grid_cells(qovi_test::html(c));
   ASSERT_EQ(cells.size(), 35u);
   EXPECT_EQ(cells[0], outside_cell("2026-11-30", 30));
   EXPECT_EQ(cells[32], outside_cell("2027-01-01", 1));
   EXPECT_EQ(cells[34], outside_cell("2027-01-03", 3));
 
   c.month = 1;  // January 2026: leading days from December 2025
-  cells = grid_cells(render_html(c));
+  cells = grid_cells(qovi_test::html(c));
   EXPECT_EQ(cells[0], outside_cell("2025-12-29", 29));
   EXPECT_EQ(cells[2], outside_cell("2025-12-31", 31));
 
   c.year = 2020;  // March 2020 from Monday: leading days end on the leap day, 42 cells
   c.month = 3;
-  cells = grid_cells(render_html(c));
+  cells = grid_cells(qovi_test::html(c));
   ASSERT_EQ(cells.size(), 42u);
   EXPECT_EQ(cells[0], outside_cell("2020-02-24", 24));
   EXPECT_EQ(cells[5], outside_cell("2020-02-29", 29));
@@ -131,13 +137,13 @@ TEST(CalendarGrid, SelectedAndToday) {
   Calendar c = march_2026();
   c.selected = 12;
   c.today = 5;
-  std::string html = render_html(c);
+  std::string html = qovi_test::html(c);
   EXPECT_EQ(month_cell(html, 12), day_cell("2026-03-12", 12, " data-state=\"selected\"", kSelected));
   EXPECT_EQ(month_cell(html, 5), day_cell("2026-03-05", 5, " data-today", kToday));
   EXPECT_EQ(count(html, "data-state="), 1u);
 
   c.today = 12;  // selected wins the class; data-today stays
-  html = render_html(c);
+  html = qovi_test::html(c);
   EXPECT_EQ(month_cell(html, 12), day_cell("2026-03-12", 12, " data-state=\"selected\" data-today", kSelected));
   EXPECT_EQ(month_cell(html, 5), day_cell("2026-03-05", 5));
 }
@@ -146,13 +152,13 @@ TEST(CalendarGrid, RangeVariants) {
   Calendar c = march_2026();
   c.range_start = 7;
   c.range_end = 7;  // a one-day range is written as selected
-  std::string html = render_html(c);
+  std::string html = qovi_test::html(c);
   EXPECT_EQ(month_cell(html, 7),
             day_cell("2026-03-07", 7, " data-state=\"selected\" data-range-start data-range-end", kSelected));
 
   c.range_start = 20;
   c.range_end = 10;  // inverted: both ends marked, nothing inside
-  html = render_html(c);
+  html = qovi_test::html(c);
   EXPECT_EQ(month_cell(html, 20), day_cell("2026-03-20", 20, " data-range-start", kRangeStart));
   EXPECT_EQ(month_cell(html, 10), day_cell("2026-03-10", 10, " data-range-end", kRangeEnd));
   EXPECT_EQ(count(html, "data-in-range"), 0u);
@@ -161,33 +167,33 @@ TEST(CalendarGrid, RangeVariants) {
   c.range_end = 14;
   c.selected = 12;  // selected inside a range keeps the selected class and both marks
   c.today = 13;     // today inside a range shows the range class
-  html = render_html(c);
+  html = qovi_test::html(c);
   EXPECT_EQ(month_cell(html, 12), day_cell("2026-03-12", 12, " data-state=\"selected\" data-in-range", kSelected));
   EXPECT_EQ(month_cell(html, 13), day_cell("2026-03-13", 13, " data-in-range data-today", kInRange));
 
   c = march_2026();
   c.range_start = 28;  // only one end: no day is inside
-  html = render_html(c);
+  html = qovi_test::html(c);
   EXPECT_EQ(month_cell(html, 28), day_cell("2026-03-28", 28, " data-range-start", kRangeStart));
   EXPECT_EQ(count(html, "data-in-range"), 0u);
 }
 
 TEST(CalendarGrid, DayNumbersOutsideTheMonthMarkNothing) {
-  const std::string plain = render_html(march_2026());
+  const std::string plain = qovi_test::html(march_2026());
   for (std::uint8_t d : {std::uint8_t{0}, std::uint8_t{32}, std::uint8_t{255}}) {
     Calendar c = march_2026();
     c.selected = d;
     c.today = d;
-    EXPECT_EQ(render_html(c), plain) << int(d);
+    EXPECT_EQ(qovi_test::html(c), plain) << int(d);
   }
   for (std::uint8_t d : {std::uint8_t{0}, std::uint8_t{1}}) {
     Calendar c = march_2026();
     c.disabled_before = d;
-    EXPECT_EQ(render_html(c), plain) << int(d);
+    EXPECT_EQ(qovi_test::html(c), plain) << int(d);
   }
   Calendar c = march_2026();
   c.disabled_before = 255;  // every day of the month
-  EXPECT_EQ(count(render_html(c), " disabled "), 31u);
+  EXPECT_EQ(count(qovi_test::html(c), " disabled "), 31u);
 }
 
 TEST(CalendarGrid, ModeOnlyChangesDataMode) {
@@ -196,9 +202,9 @@ TEST(CalendarGrid, ModeOnlyChangesDataMode) {
   single.range_end = 6;
   Calendar range = single;
   range.mode = CalendarMode::Range;
-  std::string a = render_html(single);
-  const std::string b = render_html(range);
-  EXPECT_NE(a.find("data-in-range"), std::string::npos);  // a single-mode calendar still shows its range
+  std::string a = qovi_test::html(single);
+  const std::string b = qovi_test::html(range);
+  EXPECT_THAT(a, HasSubstr("data-in-range"));  // a single-mode calendar still shows its range
   a.replace(a.find("data-mode=\"single\""), 18, "data-mode=\"range\"");
   EXPECT_EQ(a, b);
 }
@@ -208,24 +214,24 @@ TEST(CalendarGrid, YearsAtTheEndsOfTheRange) {
   Calendar c = march_2026();
   c.year = 65535;
   c.month = 12;
-  std::string html = render_html(c);
-  EXPECT_NE(html.find("data-year=\"65535\""), std::string::npos);
-  EXPECT_NE(html.find(">December 65535</span>"), std::string::npos);
-  EXPECT_NE(html.find("data-date=\"65535-12-31\""), std::string::npos);
-  EXPECT_NE(html.find(outside_cell("65535-01-01", 1)), std::string::npos);
-  EXPECT_EQ(html.find("data-date=\"0000-"), std::string::npos);
+  std::string html = qovi_test::html(c);
+  EXPECT_THAT(html, HasSubstr("data-year=\"65535\""));
+  EXPECT_THAT(html, HasSubstr(">December 65535</span>"));
+  EXPECT_THAT(html, HasSubstr("data-date=\"65535-12-31\""));
+  EXPECT_THAT(html, HasSubstr(outside_cell("65535-01-01", 1)));
+  EXPECT_THAT(html, Not(HasSubstr("data-date=\"0000-")));
 
   c.year = 0;
   c.month = 1;
-  html = render_html(c);
-  EXPECT_NE(html.find("data-year=\"0\""), std::string::npos);
-  EXPECT_NE(html.find(">January 0</span>"), std::string::npos);
-  EXPECT_NE(html.find("data-date=\"0000-01-01\""), std::string::npos);
-  EXPECT_NE(html.find(outside_cell("0000-12-31", 31)), std::string::npos);
-  EXPECT_EQ(html.find("65535"), std::string::npos);
+  html = qovi_test::html(c);
+  EXPECT_THAT(html, HasSubstr("data-year=\"0\""));
+  EXPECT_THAT(html, HasSubstr(">January 0</span>"));
+  EXPECT_THAT(html, HasSubstr("data-date=\"0000-01-01\""));
+  EXPECT_THAT(html, HasSubstr(outside_cell("0000-12-31", 31)));
+  EXPECT_THAT(html, Not(HasSubstr("65535")));
 
   c.year = 5;
-  EXPECT_NE(render_html(c).find(">January 5</span>"), std::string::npos);
+  EXPECT_THAT(qovi_test::html(c), HasSubstr(">January 5</span>"));
 }
 
 TEST(CalendarGrid, SameBytesUnderEveryEscapeContext) {
@@ -233,9 +239,9 @@ TEST(CalendarGrid, SameBytesUnderEveryEscapeContext) {
   c.selected = 9;
   for (bool dropdowns : {false, true}) {
     c.show_dropdowns = dropdowns;
-    const std::string text = render_html(c, EscapeContext::Text);
-    EXPECT_EQ(render_html(c, EscapeContext::Script), text);
-    EXPECT_EQ(render_html(c, EscapeContext::Style), text);
+    const std::string text = qovi_test::html(c, EscapeContext::Text);
+    EXPECT_EQ(qovi_test::html(c, EscapeContext::Script), text);
+    EXPECT_EQ(qovi_test::html(c, EscapeContext::Style), text);
   }
 }
 

@@ -1,4 +1,5 @@
 // The two header rows: previous/next buttons around the heading, and month/year selects.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,11 @@ using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;
 
 namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 // The header row as written: from its opening tag up to the weekday row.
 std::string header_of(const std::string& html) {
@@ -33,9 +39,9 @@ std::string select_html(std::string_view html, std::string_view hook) {
 }
 
 TEST(CalendarNavHeader, RightAfterTheRootTag) {
-  const std::string html = render_html(march_2026());
+  const std::string html = qovi_test::html(march_2026());
   const std::string root_end = "class=\"w-fit p-3\">";
-  EXPECT_NE(html.find(root_end + nav_header_html("March 2026") + "<div data-calendar-weekdays="), std::string::npos);
+  EXPECT_THAT(html, HasSubstr(root_end + nav_header_html("March 2026") + "<div data-calendar-weekdays="));
 }
 
 TEST(CalendarNavHeader, DependsOnlyOnMonthAndYear) {
@@ -49,24 +55,24 @@ TEST(CalendarNavHeader, DependsOnlyOnMonthAndYear) {
   b.range_start = 5;
   b.range_end = 9;
   b.class_ = "air-calendar";
-  EXPECT_EQ(header_of(render_html(a)), header_of(render_html(b)));
+  EXPECT_EQ(header_of(qovi_test::html(a)), header_of(qovi_test::html(b)));
 
   a.year = 5;
-  EXPECT_EQ(header_of(render_html(a)), nav_header_html("March 5"));
+  EXPECT_EQ(header_of(qovi_test::html(a)), nav_header_html("March 5"));
   a.year = 0;
-  EXPECT_EQ(header_of(render_html(a)), nav_header_html("March 0"));
+  EXPECT_EQ(header_of(qovi_test::html(a)), nav_header_html("March 0"));
 }
 
 TEST(CalendarNavHeader, EscapesItsTextForTheContext) {
   ByteBuf out;
   WebContext<ByteBuf> cx(out);
-  render::nav_header("a<b>&", "1", cx);
-  EXPECT_NE(out.view().find(">a&lt;b&gt;&amp; 1</span>"), std::string_view::npos);
+  detail::nav_header("a<b>&", "1", cx);
+  EXPECT_THAT(out.view(), HasSubstr(">a&lt;b&gt;&amp; 1</span>"));
 
   out.clear();
   cx.escape = EscapeContext::Script;
-  render::nav_header("</script>", "2", cx);
-  EXPECT_NE(out.view().find("><\\/script> 2</span>"), std::string_view::npos);
+  detail::nav_header("</script>", "2", cx);
+  EXPECT_THAT(out.view(), HasSubstr("><\\/script> 2</span>"));
 }
 
 Calendar with_dropdowns(std::uint16_t year, std::uint8_t month) {
@@ -78,26 +84,26 @@ Calendar with_dropdowns(std::uint16_t year, std::uint8_t month) {
 }
 
 TEST(CalendarSelectHeader, MonthSelect) {
-  const std::string html = render_html(with_dropdowns(2026, 3));
+  const std::string html = qovi_test::html(with_dropdowns(2026, 3));
   const std::string header = header_of(html);
   const std::string expected_start = "<div data-calendar-header=\"\" class=\"" + kHeaderRow +
                                      "\"><select data-calendar-month-select=\"\" class=\"" + kSelect +
                                      "\"><option value=\"1\">January</option><option value=\"2\">February</option>"
                                      "<option value=\"3\" selected>March</option><option value=\"4\">April</option>";
-  EXPECT_TRUE(header.starts_with(expected_start)) << header;
-  EXPECT_TRUE(header.ends_with("</select></div>"));
-  EXPECT_EQ(html.find("data-calendar-heading"), std::string::npos);
+  EXPECT_THAT(header, StartsWith(expected_start)) << header;
+  EXPECT_THAT(header, EndsWith("</select></div>"));
+  EXPECT_THAT(html, Not(HasSubstr("data-calendar-heading")));
 
   const std::string months = select_html(header, "data-calendar-month-select");
   EXPECT_EQ(count(months, "<option "), 12u);
   EXPECT_EQ(count(months, " selected"), 1u);
-  EXPECT_NE(months.find("<option value=\"12\">December</option>"), std::string::npos);
+  EXPECT_THAT(months, HasSubstr("<option value=\"12\">December</option>"));
 
-  const std::string january = select_html(render_html(with_dropdowns(2026, 0)), "data-calendar-month-select");
-  EXPECT_NE(january.find("<option value=\"1\" selected>January</option>"), std::string::npos);
+  const std::string january = select_html(qovi_test::html(with_dropdowns(2026, 0)), "data-calendar-month-select");
+  EXPECT_THAT(january, HasSubstr("<option value=\"1\" selected>January</option>"));
   EXPECT_EQ(count(january, " selected"), 1u);
-  const std::string december = select_html(render_html(with_dropdowns(2026, 12)), "data-calendar-month-select");
-  EXPECT_NE(december.find("<option value=\"12\" selected>December</option>"), std::string::npos);
+  const std::string december = select_html(qovi_test::html(with_dropdowns(2026, 12)), "data-calendar-month-select");
+  EXPECT_THAT(december, HasSubstr("<option value=\"12\" selected>December</option>"));
   EXPECT_EQ(count(december, " selected"), 1u);
 }
 
@@ -114,33 +120,33 @@ std::string year_options(unsigned first, unsigned last, unsigned year) {
 std::string year_select(std::string_view html) {
   const std::string opening = "<select data-calendar-year-select=\"\" class=\"" + kSelect + "\">";
   const std::string s = select_html(html, "<select data-calendar-year-select=");
-  EXPECT_TRUE(s.starts_with(opening));
+  EXPECT_THAT(s, StartsWith(opening));
   return s.substr(opening.size());
 }
 
 TEST(CalendarSelectHeader, YearSelect) {
-  std::string html = render_html(with_dropdowns(2026, 3));
+  std::string html = qovi_test::html(with_dropdowns(2026, 3));
   EXPECT_EQ(year_select(html), year_options(2016, 2036, 2026));
-  EXPECT_NE(html.find("<option value=\"2016\">2016</option>"), std::string::npos);
+  EXPECT_THAT(html, HasSubstr("<option value=\"2016\">2016</option>"));
   EXPECT_EQ(count(year_select(html), "<option"), 21u);
 
-  EXPECT_EQ(year_select(render_html(with_dropdowns(4, 3))), year_options(0, 14, 4));
-  EXPECT_TRUE(year_select(render_html(with_dropdowns(4, 3))).starts_with("<option value=\"0\">0</option>"));
-  EXPECT_EQ(year_select(render_html(with_dropdowns(65530, 3))), year_options(65520, 65535, 65530));
-  EXPECT_EQ(year_select(render_html(with_dropdowns(65535, 3))), year_options(65525, 65535, 65535));
-  EXPECT_EQ(year_select(render_html(with_dropdowns(0, 3))), year_options(0, 10, 0));
+  EXPECT_EQ(year_select(qovi_test::html(with_dropdowns(4, 3))), year_options(0, 14, 4));
+  EXPECT_THAT(year_select(qovi_test::html(with_dropdowns(4, 3))), StartsWith("<option value=\"0\">0</option>"));
+  EXPECT_EQ(year_select(qovi_test::html(with_dropdowns(65530, 3))), year_options(65520, 65535, 65530));
+  EXPECT_EQ(year_select(qovi_test::html(with_dropdowns(65535, 3))), year_options(65525, 65535, 65535));
+  EXPECT_EQ(year_select(qovi_test::html(with_dropdowns(0, 3))), year_options(0, 10, 0));
 }
 
 TEST(CalendarSelectHeader, InvertedRangeListsNoYear) {
   ByteBuf out;
   WebContext<ByteBuf> cx(out);
-  render::select_header(3, 2030, 2020, 2025, cx);
+  detail::select_header(3, 2030, 2020, 2025, cx);
   const std::string html = out.str();
-  EXPECT_TRUE(html.ends_with("<select data-calendar-year-select=\"\" class=\"" + kSelect + "\"></select></div>"));
+  EXPECT_THAT(html, EndsWith("<select data-calendar-year-select=\"\" class=\"" + kSelect + "\"></select></div>"));
 
   out.clear();
-  render::select_header(3, 65535, 65535, 65535, cx);  // a one-year range at the very top
-  EXPECT_TRUE(out.str().ends_with(year_options(65535, 65535, 65535) + "</select></div>"));
+  detail::select_header(3, 65535, 65535, 65535, cx);  // a one-year range at the very top
+  EXPECT_THAT(out.str(), EndsWith(year_options(65535, 65535, 65535) + "</select></div>"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Shared helpers of the calendar tests: rendering into a string and cutting the output
-// into its cells. The class texts are the component's published ones.
+// Shared helpers of the calendar tests: the expected class texts and cells, cutting the
+// output into its cells, and the records the tests start from. Calendars are rendered
+// with `html`, which checks both writers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/calendar/calendar.hpp"
 
 namespace calendar_test {
@@ -32,13 +34,8 @@ inline const std::string kSelect = "text-sm font-medium bg-transparent border bo
 inline const std::string kNavButton = "size-7 inline-flex items-center justify-center border border-input rounded-md hover:bg-accent hover:text-accent-foreground transition-colors";
 inline const std::string kHeading = "text-sm font-medium";
 
-inline std::string render_html(const Calendar& cal, EscapeContext escape = EscapeContext::Text) {
-  qovi_core::shared::ByteBuf out;
-  qovi_core::web::WebContext<qovi_core::shared::ByteBuf> cx(out);
-  cx.escape = escape;
-  EXPECT_TRUE(cal.render(cx).ok());
-  return out.str();
-}
+using qovi_test::count;
+using qovi_test::html;
 
 // Every `<button ...>...</button>` after the grid's opening tag, in order.
 inline std::vector<std::string> grid_cells(const std::string& html) {
@@ -78,17 +75,9 @@ inline std::string day_cell(const std::string& date, int d, const std::string& a
          std::to_string(d) + "</button>";
 }
 
-inline std::size_t count(std::string_view hay, std::string_view needle) {
-  std::size_t n = 0;
-  for (std::size_t at = hay.find(needle); at != std::string_view::npos; at = hay.find(needle, at + 1)) ++n;
-  return n;
-}
-
 // The record every test starts from: March 2026, nothing marked.
 inline Calendar march_2026() {
-  return Calendar{.class_ = {}, .year = 2026, .month = 3, .selected = {}, .today = {}, .disabled_before = {},
-                  .range_start = {}, .range_end = {}, .mode = CalendarMode::Single,
-                  .week_start = CalendarWeekStart::Monday, .show_dropdowns = false};
+  return Calendar{.year = 2026, .month = 3};
 }
 
 // The listing page's form: range 18 to 25, today 5, days before the 10th disabled.

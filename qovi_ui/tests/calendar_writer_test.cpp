@@ -58,7 +58,7 @@ std::string render_chained(const Calendar& cal, std::size_t prefill) {
 TEST(CalendarWriters, ChainedWriterNearABlockEndGivesTheSameBytes) {
   constexpr std::size_t kBlock = 262144;
   for (const Calendar& cal : sample_calendars()) {
-    const std::string expected = render_html(cal);
+    const std::string expected = qovi_test::html(cal);
     for (std::size_t room : {0u, 1u, 3u, 7u, 20u, 100u, 1000u}) {
       EXPECT_EQ(render_chained<kBlock>(cal, kBlock - room), expected) << "room " << room;
     }
@@ -69,7 +69,7 @@ TEST(CalendarWriters, ChainedWriterNearABlockEndGivesTheSameBytes) {
 // Blocks smaller than many chunks: every piece crosses a block end somewhere.
 TEST(CalendarWriters, SmallBlocksGiveTheSameBytes) {
   for (const Calendar& cal : sample_calendars()) {
-    const std::string expected = render_html(cal);
+    const std::string expected = qovi_test::html(cal);
     for (std::size_t prefill : {0u, 1u, 5u, 13u}) {
       EXPECT_EQ(render_chained<16>(cal, prefill), expected);
       EXPECT_EQ(render_chained<64>(cal, prefill), expected);

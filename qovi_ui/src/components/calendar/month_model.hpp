@@ -1,17 +1,33 @@
-// Month arithmetic of one calendar render: the clamped month, month lengths, the column
-// of day 1, the neighbouring months, the number of outside cells and the year range,
-// plus the static texts every render and both headers draw from.
+// The calendar's two enumerations and the month arithmetic of one render: the clamped
+// month, month lengths, the column of day 1, the neighbouring months, the number of
+// outside cells and the year range, plus the static texts every render and both headers
+// draw from.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 
 #include "itoa_lut/src/itoa_lut.hpp"
-#include "qovi_ui/src/components/calendar/calendar_props.hpp"
 #include "qovi_core/src/shared/escape.hpp"
 
 namespace qovi_ui::components::calendar::calendar {
+
+enum class CalendarMode : std::uint8_t { Single, Range };
+
+// A stored value other than Monday (0) counts as Sunday.
+enum class CalendarWeekStart : std::uint8_t { Monday, Sunday };
+
+constexpr std::string_view display(CalendarMode m) noexcept {
+  return m == CalendarMode::Single ? "single" : "range";
+}
+constexpr std::string_view display(CalendarWeekStart w) noexcept {
+  return w == CalendarWeekStart::Monday ? "monday" : "sunday";
+}
+inline std::ostream& operator<<(std::ostream& os, CalendarMode m) { return os << display(m); }
+inline std::ostream& operator<<(std::ostream& os, CalendarWeekStart w) { return os << display(w); }
 
 using qovi_core::shared::escapes_to_itself;
 
@@ -20,9 +36,7 @@ inline constexpr std::array<std::string_view, 43> kNumberTexts = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
     "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21",
     "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32",
-    "33", "34", "35", "36", "37", "38", "39", "40", "41", "42"
-
-};
+    "33", "34", "35", "36", "37", "38", "39", "40", "41", "42"};
 
 // Full English month names, indexed by month minus 1.
 inline constexpr std::array<std::string_view, 12> kMonthNames = {
@@ -166,10 +180,6 @@ constexpr CalendarMonth compute_month(std::uint16_t year, std::uint8_t raw_month
   m.year_range_start = year < 10 ? 0 : static_cast<std::uint16_t>(year - 10);
   m.year_range_end = year > UINT16_MAX - 10 ? UINT16_MAX : static_cast<std::uint16_t>(year + 10);
   return m;
-}
-
-constexpr CalendarMonth compute_month(const Calendar& cal) noexcept {
-  return compute_month(cal.year, cal.month, cal.week_start);
 }
 
 }  // namespace qovi_ui::components::calendar::calendar

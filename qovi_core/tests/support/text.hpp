@@ -1,15 +1,17 @@
-// Text helpers for page tests: counting, slicing and splitting rendered markup.
+// Test support: counting, slicing and splitting rendered text.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
+namespace qovi_test {
 
-namespace page_text {
-
+// How many times `needle` occurs in `hay`, without overlaps (counting resumes after each
+// occurrence). `needle` must not be empty.
 inline std::size_t count(std::string_view hay, std::string_view needle) {
   std::size_t n = 0;
   for (std::size_t at = hay.find(needle); at != std::string_view::npos; at = hay.find(needle, at + needle.size())) ++n;
@@ -29,13 +31,14 @@ inline std::vector<std::string> values_between(std::string_view text, std::strin
   return out;
 }
 
-// The markup after the head, so that counts are not thrown off by the stylesheet's rules.
+// The markup from the body tag on, so that counts are not thrown off by the head's stylesheet.
 inline std::string body_of(std::string_view page) {
   std::size_t at = page.find("<body");
-  EXPECT_NE(at, std::string_view::npos);
-  return std::string(page.substr(at));
+  EXPECT_NE(at, std::string_view::npos) << "no body tag";
+  return at == std::string_view::npos ? std::string() : std::string(page.substr(at));
 }
 
+// The lines of `text`; after a final line feed comes one empty line.
 inline std::vector<std::string> lines_of(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -43,8 +46,8 @@ inline std::vector<std::string> lines_of(std::string_view text) {
     lines.emplace_back(text.substr(start, nl - start));
     start = nl + 1;
   }
-  lines.emplace_back(text.substr(start));  // after the last line feed: empty when the text ends with one
+  lines.emplace_back(text.substr(start));
   return lines;
 }
 
-}  // namespace page_text
+}  // namespace qovi_test
