@@ -32,11 +32,12 @@ std::string one_in_ten_special() {
 }
 
 
+template <void (*Escape)(std::string_view, ByteBuf&) = escape_text<ByteBuf>>
 void escape_into_buf(benchmark::State& state, const std::string& in) {
   ByteBuf out(in.size() * 2);
   for (auto _ : state) {
     out.clear();
-    escape_text(in, out);
+    Escape(in, out);
     benchmark::DoNotOptimize(out.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
@@ -48,6 +49,15 @@ void BM_EscapeText_OneInTen_1MiB(benchmark::State& s) { escape_into_buf(s, one_i
 BENCHMARK(BM_Memcpy_1MiB);
 BENCHMARK(BM_EscapeText_Plain_1MiB);
 BENCHMARK(BM_EscapeText_OneInTen_1MiB);
+
+// Script contents: only "<" stops the copy, and only a closing tag or comment opener
+// after it is rewritten.
+void BM_EscapeScript_Plain_1MiB(benchmark::State& s) { escape_into_buf<escape_script<ByteBuf>>(s, plain_text()); }
+void BM_EscapeScript_OneInTen_1MiB(benchmark::State& s) {
+  escape_into_buf<escape_script<ByteBuf>>(s, one_in_ten_special());
+}
+BENCHMARK(BM_EscapeScript_Plain_1MiB);
+BENCHMARK(BM_EscapeScript_OneInTen_1MiB);
 
 // 16-byte appends into the chained writer vs memcpy of the same 16-byte pieces.
 constexpr std::size_t kAppends = 16384;

@@ -121,17 +121,25 @@ TEST(Escape, LongInputsMatchTheReferenceInEveryWriter) {
   }
 }
 
-TEST(Escape, ScriptAndStyleClosingTagsInAnyCase) {
+TEST(Escape, RawTextClosingTagsAndCommentOpeners) {
   struct { const char* in; const char* out; } script_cases[] = {
       {R"({"a":"</script>"})", R"({"a":"<\/script>"})"},
       {"</SCRIPT>", "<\\/SCRIPT>"},
       {"</ScRiPt >x", "<\\/ScRiPt >x"},
       {"</script", "<\\/script"},
       {"</scripts", "<\\/scripts"},
-      {"a & b < c \xC2\xA0 <!-- </div>", "a & b < c \xC2\xA0 <!-- </div>"},
+      {"a & b < c \xC2\xA0 <!- </div>", "a & b < c \xC2\xA0 <!- </div>"},
       {"</scrip", "</scrip"},
       {"<</script></script>", "<<\\/script><\\/script>"},
       {"", ""},
+      // A comment opener would let "<script" open a nested script.
+      {R"({"a":"<!--<script>"})", R"({"a":"\u003C!--<script>"})"},
+      {"<!-- -->", "\\u003C!-- -->"},
+      {"<<!--<!--", "<\\u003C!--\\u003C!--"},
+      {"<!--</script>", "\\u003C!--<\\/script>"},
+      {"<!-", "<!-"},
+      {"<!", "<!"},
+      {"<", "<"},
   };
   for (auto& c : script_cases) EXPECT_EQ(script(c.in), c.out) << c.in;
 
@@ -141,6 +149,7 @@ TEST(Escape, ScriptAndStyleClosingTagsInAnyCase) {
   EXPECT_EQ(style("</styl"), "</styl");
   EXPECT_EQ(style("</script>"), "</script>");
   EXPECT_EQ(script("</style>"), "</style>");
+  EXPECT_EQ(style("<!--"), "<!--");
 }
 
 TEST(Escape, WritesIntoTheChainedWriterAcrossABlockEnd) {

@@ -251,8 +251,10 @@ constexpr bool starts_with_icase(std::string_view s, std::string_view lower_pref
 
 // Writes raw-text element contents unchanged except that every "</" + tag (tag name in
 // any letter case, whatever follows) gets a backslash after its "<", so the contents can
-// never close their element.
-template <class W>
+// never close their element. With `NoCommentOpen`, "<!--" is written "\u003C!--": after
+// it the tokenizer would read "<script" as a nested script that the real closing tag
+// no longer ends.
+template <bool NoCommentOpen, class W>
 inline void escape_raw_text(std::string_view text, std::string_view lower_tag, W& w) {
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -266,6 +268,10 @@ inline void escape_raw_text(std::string_view text, std::string_view lower_tag, W
       w.extend(run, static_cast<std::size_t>(p + 1 - run));  // up to and including '<'
       w.push('\\');
       run = p + 1;  // continue with the '/'
+    } else if (NoCommentOpen && rest.starts_with("!--")) {
+      w.extend(run, static_cast<std::size_t>(p - run));
+      w.extend("\\u003C", 6);
+      run = p + 1;  // continue with the "!--"
     }
     ++p;
   }
@@ -294,16 +300,18 @@ inline void escape_attr_value(std::string_view value, W& w) {
   detail::escape_html<true>(value, w);
 }
 
-// Script contents: unchanged but for "</script" in any case, written "<\/script".
+// Script contents: unchanged but for "</script" in any case, written "<\/script", and
+// "<!--", written "\u003C!--". A script holds either only inside a JSON or JavaScript
+// string, where the escapes read back as the same characters.
 template <class W>
 inline void escape_script(std::string_view text, W& w) {
-  detail::escape_raw_text(text, "script", w);
+  detail::escape_raw_text<true>(text, "script", w);
 }
 
 // Style contents: unchanged but for "</style" in any case, written "<\/style".
 template <class W>
 inline void escape_style(std::string_view text, W& w) {
-  detail::escape_raw_text(text, "style", w);
+  detail::escape_raw_text<false>(text, "style", w);
 }
 
 }  // namespace qovi_core::shared
