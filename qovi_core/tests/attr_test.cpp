@@ -74,6 +74,24 @@ TEST(Attr, ValidateDataNames) {
             "contain ASCII uppercase letters");
 }
 
+TEST(Attr, DataNamesHoldOnlyAttributeNameCharacters) {
+  using namespace std::string_view_literals;
+  const std::string_view refused[] = {
+      "data-x\" onmouseover=\"alert(1)", "data-x onclick", "data-x'", "data-x>", "data-x/", "data-x=y",
+      "data-<x", "data-x\t", "data-x\n", "data-x\x0C", "data-\0x"sv, "data-x\x7F",
+      "data-x\u0085",      // C1 control
+      "data-x\uFDD0",      // noncharacters
+      "data-x\uFFFE", "data-x\U0001FFFF",
+      "data-x\xFF", "data-x\xC3", "data-x\xC0\xAF", "data-\xED\xA0\x80",  // not UTF-8
+  };
+  for (std::string_view name : refused) EXPECT_EQ(Attr::data(name, "").validate(), kInvalidDataAttrChar) << name;
+  const std::string_view accepted[] = {"data-x", "data-a-b_c.d:e", "data-\u00e9t\u00e9", "data-\U0001F600",
+                                       "data-x&y", "data-1"};
+  for (std::string_view name : accepted) EXPECT_EQ(Attr::data(name, "").validate(), std::nullopt) << name;
+  // The upper-case rule keeps its own message.
+  EXPECT_EQ(Attr::data("data-X\"", "").validate(), kInvalidDataAttrName);
+}
+
 TEST(Attr, DangerousUrlSchemes) {
   struct { std::string_view url; bool dangerous; } cases[] = {
       {"  JaVaScRiPt:alert(1)", true},
@@ -122,6 +140,8 @@ TEST(WriteAttrs, BlanksScriptUrlsOnlyInUrlAttributes) {
 
 TEST(WriteAttrsDeath, InvalidDataNameStops) {
   EXPECT_DEATH(write({Attr::data("data-X", "v")}), "invalid attribute passed to writer: data-\\* attribute names");
+  EXPECT_DEATH(write({Attr::data("data-x\" onmouseover=\"alert(1)", "v")}),
+               "invalid attribute passed to writer: data-\\* attribute names must hold only");
 }
 
 }  // namespace

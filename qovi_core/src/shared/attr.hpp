@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "qovi_core/src/shared/escape.hpp"
+#include "qovi_core/src/shared/utf8.hpp"
 
 namespace qovi_core::shared {
 
@@ -826,6 +827,22 @@ inline constexpr std::string_view kInvalidDataAttrName =
     "data-* attribute names must start with `data-` followed by at least one character, and must not "
     "contain ASCII uppercase letters";
 
+inline constexpr std::string_view kInvalidDataAttrChar =
+    "data-* attribute names must hold only characters allowed in HTML attribute names (no controls, "
+    "spaces, quotes, `<`, `>`, `/`, `=` or noncharacters, and valid UTF-8)";
+
+// True when `c` may stand in an attribute name written into HTML: not a control, space,
+// double quote, apostrophe, "<", ">", "/", "=" or noncharacter. Anything else would end
+// the name early or make the tokenizer repair it.
+constexpr bool is_attr_name_char(char32_t c) noexcept {
+  if (c <= 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
+  switch (c) {
+    case '"': case '\'': case '<': case '>': case '/': case '=': return false;
+    default: break;
+  }
+  return !((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE);
+}
+
 // True when the URL's scheme is javascript: or vbscript:, in any letter case, read the
 // way browsers read it: leading C0 controls and spaces are dropped, and tab, line feed
 // and carriage return inside the scheme are ignored.
@@ -859,12 +876,18 @@ struct Attr {
   static constexpr Attr data(std::string_view n, std::string_view v) noexcept { return {Kind::Data, {}, n, v, false}; }
 
   // Empty when valid; otherwise the reason. Data names are "data-" plus at least one
-  // byte, with no ASCII upper-case letter.
+  // byte, with no ASCII upper-case letter, made only of characters an attribute name
+  // may hold (the name is written as it stands).
   constexpr std::optional<std::string_view> validate() const noexcept {
     if (kind != Kind::Data) return std::nullopt;
     if (data_name.size() < 6 || data_name.substr(0, 5) != "data-") return kInvalidDataAttrName;
     for (char c : data_name)
       if (c >= 'A' && c <= 'Z') return kInvalidDataAttrName;
+    for (std::size_t i = 0; i < data_name.size();) {
+      const Utf8Char ch = decode_utf8(data_name, i);
+      if (ch.length == 0 || !is_attr_name_char(ch.code_point)) return kInvalidDataAttrChar;
+      i += ch.length;
+    }
     return std::nullopt;
   }
 };
