@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "qovi_core/src/shared/escape.hpp"
 #include "qovi_react/src/bootstrap_template.hpp"
 #include "qovi_react/src/js.hpp"
 
@@ -84,25 +85,49 @@ std::string footer(const ReactBootstrapConfig& c) {
   return s;
 }
 
-void write_imports_open(ByteBuf& out) { out.extend_static("<script type=\"importmap\">{\"imports\":{"); }
-void write_imports_close(ByteBuf& out) { out.extend_static("}}</script>"); }
+using ImportMapEntry = std::pair<std::string_view, std::string_view>;
 
-void write_member(std::string_view specifier, std::string_view url, ByteBuf& out) {
-  out.push('"');
-  out.extend(specifier);
-  out.extend_static("\":\"");
-  out.extend(url);
-  out.push('"');
+// An import map element holding `entries` in the given order. Specifiers and URLs are
+// written as JSON strings, and the JSON goes through the script escaper, so no text can
+// end the element or break the map.
+void write_import_map(std::span<const ImportMapEntry> entries, ByteBuf& out) {
+  ByteBuf json(512);
+  json.extend_static("{\"imports\":{");
+  bool first = true;
+  for (const auto& [specifier, url] : entries) {
+    if (!first) json.push(',');
+    first = false;
+    json.push('"');
+    js::write_json_string_body(specifier, json);
+    json.extend_static("\":\"");
+    js::write_json_string_body(url, json);
+    json.push('"');
+  }
+  json.extend_static("}}");
+  out.extend_static("<script type=\"importmap\">");
+  qovi_core::shared::escape_script(json.view(), out);
+  out.extend_static("</script>");
 }
 
-// Writes `text` with every occurrence of `part` left out.
-void write_without(std::string_view text, std::string_view part, ByteBuf& out) {
+// React's URL with "/jsx-runtime" before its query: the JSX runtime sits beside React.
+std::string jsx_runtime_url(std::string_view react_url) {
+  const std::size_t query = std::min(react_url.find('?'), react_url.size());
+  std::string url(react_url.substr(0, query));
+  url += "/jsx-runtime";
+  url += react_url.substr(query);
+  return url;
+}
+
+// `text` with every occurrence of `part` left out.
+std::string without(std::string_view text, std::string_view part) {
+  std::string out;
   std::size_t pos;
   while ((pos = text.find(part)) != std::string_view::npos) {
-    out.extend(text.substr(0, pos));
+    out += text.substr(0, pos);
     text.remove_prefix(pos + part.size());
   }
-  out.extend(text);
+  out += text;
+  return out;
 }
 
 }  // namespace
@@ -119,33 +144,19 @@ ReactBootstrap react_bootstrap(std::span<const IslandRegistration> registrations
 }
 
 void write_react_import_map(const ReactBootstrapConfig& config, ByteBuf& out) {
-  write_imports_open(out);
-  write_member(config.react_specifier, config.react_url, out);
-  // The JSX runtime sits beside React: "/jsx-runtime" goes before the query.
-  const std::string_view react_url = config.react_url;
-  const std::size_t query = std::min(react_url.find('?'), react_url.size());
-  out.extend_static(",\"react/jsx-runtime\":\"");
-  out.extend(react_url.substr(0, query));
-  out.extend_static("/jsx-runtime");
-  out.extend(react_url.substr(query));
-  // The package itself: the mount specifier's URL without its "/client" parts.
-  out.extend_static("\",\"react-dom\":\"");
-  write_without(config.react_dom_url, "/client", out);
-  out.extend_static("\",");
-  write_member(config.react_dom_specifier, config.react_dom_url, out);
-  write_imports_close(out);
+  // The package itself maps to the mount specifier's URL without its "/client" parts.
+  const std::string jsx_url = jsx_runtime_url(config.react_url);
+  const std::string react_dom_base = without(config.react_dom_url, "/client");
+  const ImportMapEntry entries[] = {{config.react_specifier, config.react_url},
+                                    {"react/jsx-runtime", jsx_url},
+                                    {"react-dom", react_dom_base},
+                                    {config.react_dom_specifier, config.react_dom_url}};
+  write_import_map(entries, out);
 }
 
 void write_import_map_entries(std::vector<std::pair<std::string_view, std::string_view>> entries, ByteBuf& out) {
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  write_imports_open(out);
-  bool first = true;
-  for (const auto& [specifier, url] : entries) {
-    if (!first) out.push(',');
-    first = false;
-    write_member(specifier, url, out);
-  }
-  write_imports_close(out);
+  write_import_map(entries, out);
 }
 
 }  // namespace qovi_react::bootstrap

@@ -11,6 +11,7 @@
 
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/shared/escape.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_react/src/builder.hpp"
 
@@ -48,7 +49,7 @@ struct ReactBootstrap {
   template <class W>
   RenderResult render(WebContext<W>& cx) && {
     cx.writer.extend_static("<script type=\"module\">");
-    cx.writer.extend(text);
+    qovi_core::shared::escape_script(text, cx.writer);  // no inserted text can end the element
     cx.writer.extend_static("</script>");
     return {};
   }
@@ -58,9 +59,10 @@ struct ReactBootstrap {
 ReactBootstrap react_bootstrap(std::span<const IslandRegistration> registrations, const ReactBootstrapConfig& config);
 
 // The import map for React, React's JSX runtime, React DOM and the mount specifier.
+// Specifiers and URLs are written as JSON strings, script-escaped.
 void write_react_import_map(const ReactBootstrapConfig& config, ByteBuf& out);
 
-// An import map of exactly these entries, sorted by specifier.
+// An import map of exactly these entries, sorted by specifier, written as above.
 void write_import_map_entries(std::vector<std::pair<std::string_view, std::string_view>> entries, ByteBuf& out);
 
 template <class W>

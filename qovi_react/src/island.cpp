@@ -101,15 +101,18 @@ qovi_core::RenderResult Island::render(Context& cx) && {
 
   const island::PropsId ids(self.id_, self.name_);
 
+  // Props JSON that no "<" can turn into markup, whether serialised here or given ready-made.
   ByteBuf props;
-  if (!self.props_json_) {
+  if (self.props_json_) {
+    props.reserve(self.props_json_->size());
+    js::write_script_json_text(*self.props_json_, props);
+  } else {
     props.reserve(128);
     if (!js::write_script_json(self.props_, props)) {
       props.clear();
       props.extend_static("{}");
     }
   }
-  const std::string_view props_text = self.props_json_ ? std::string_view(*self.props_json_) : props.view();
 
   ByteBuf& w = cx.writer;
   w.extend_static("<div id=\"");
@@ -149,7 +152,7 @@ qovi_core::RenderResult Island::render(Context& cx) && {
   w.push('>');
   {
     qovi_core::web::EscapeScope scope(cx, qovi_core::web::EscapeContext::Script);
-    qovi_core::render::write_text(cx, props_text);
+    qovi_core::render::write_text(cx, props.view());
   }
   w.extend_static("</script>");
   return {};

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#include "qovi_core/src/shared/utf8.hpp"
 
 namespace qovi_react::js {
 
@@ -23,6 +26,7 @@ void append_quote_js(std::string_view text, std::string& out) {
       case '\t': out += "\\t"; break;
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
+      case '<': out += "\\u003c"; break;  // so no literal can form "</script" or "<!--"
       default: out.push_back(c);
     }
   }
@@ -49,32 +53,23 @@ void write_u_escape(unsigned c, ByteBuf& out) {
   out.extend(esc, sizeof esc);
 }
 
-// Length of the valid UTF-8 sequence starting at p (lead byte >= 0x80), or 0.
-std::size_t utf8_sequence_length(const unsigned char* p, const unsigned char* end) {
-  const unsigned char b0 = p[0];
-  std::size_t n;
-  std::uint32_t min;
-  std::uint32_t cp;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    n = 2, min = 0x80, cp = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    n = 3, min = 0x800, cp = b0 & 0x0F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    n = 4, min = 0x10000, cp = b0 & 0x07;
-  } else {
-    return 0;
+// The JSON escape of one ASCII byte: the short forms where JSON has them, \u otherwise.
+void write_ascii_escape(unsigned char c, ByteBuf& out) {
+  switch (c) {
+    case '"': out.extend_static("\\\""); break;
+    case '\\': out.extend_static("\\\\"); break;
+    case '\n': out.extend_static("\\n"); break;
+    case '\r': out.extend_static("\\r"); break;
+    case '\t': out.extend_static("\\t"); break;
+    case '\b': out.extend_static("\\b"); break;
+    case '\f': out.extend_static("\\f"); break;
+    default: write_u_escape(c, out);
   }
-  if (static_cast<std::size_t>(end - p) < n) return 0;
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((p[i] & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (p[i] & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return n;
 }
 
 bool write_string(std::string_view s, ByteBuf& out) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const auto* const begin = reinterpret_cast<const unsigned char*>(s.data());
+  const auto* p = begin;
   const auto* const end = p + s.size();
   const auto* run = p;
   auto flush = [&](const unsigned char* upto) {
@@ -89,20 +84,11 @@ bool write_string(std::string_view s, ByteBuf& out) {
         continue;
       }
       flush(p);
-      switch (c) {
-        case '"': out.extend_static("\\\""); break;
-        case '\\': out.extend_static("\\\\"); break;
-        case '\n': out.extend_static("\\n"); break;
-        case '\r': out.extend_static("\\r"); break;
-        case '\t': out.extend_static("\\t"); break;
-        case '\b': out.extend_static("\\b"); break;
-        case '\f': out.extend_static("\\f"); break;
-        default: write_u_escape(c, out);  // other controls, < > &
-      }
+      write_ascii_escape(c, out);  // < > & as \u escapes too
       run = ++p;
       continue;
     }
-    const std::size_t n = utf8_sequence_length(p, end);
+    const std::size_t n = qovi_core::shared::decode_utf8(s, static_cast<std::size_t>(p - begin)).length;
     if (n == 0) return false;
     if (n == 3 && c == 0xE2 && p[1] == 0x80 && (p[2] == 0xA8 || p[2] == 0xA9)) {
       flush(p);
@@ -127,6 +113,26 @@ void write_double(double v, ByteBuf& out) {
 }
 
 }  // namespace
+
+void write_script_json_text(std::string_view json, ByteBuf& out) {
+  for (std::size_t lt; (lt = json.find('<')) != std::string_view::npos; json.remove_prefix(lt + 1)) {
+    out.extend(json.substr(0, lt));
+    out.extend_static("\\u003c");
+  }
+  out.extend(json);
+}
+
+void write_json_string_body(std::string_view text, ByteBuf& out) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.extend(text.data() + run, i - run);
+    write_ascii_escape(c, out);
+    run = i + 1;
+  }
+  out.extend(text.data() + run, text.size() - run);
+}
 
 bool write_script_json(const Json& value, ByteBuf& out) {
   using T = Json::value_t;

@@ -14,7 +14,8 @@ namespace qovi_react::js {
 using Json = nlohmann::ordered_json;
 
 // The text as a double-quoted JavaScript string literal: backslash, double quote, tab,
-// line feed and carriage return escaped; every other character copied unchanged.
+// line feed and carriage return escaped, "<" written \u003c so that the literal can stand
+// in a script element; every other character copied unchanged.
 std::string quote_js(std::string_view text);
 
 // quote_js, appended to `out`.
@@ -25,5 +26,13 @@ void append_quote_js(std::string_view text, std::string& out);
 // U+2028 and U+2029 become \u2028 and \u2029. Returns false, leaving partial output,
 // when a string is not valid UTF-8 or the value has no JSON form (binary).
 bool write_script_json(const Json& value, qovi_core::shared::ByteBuf& out);
+
+// Ready-made JSON text for a script element: every "<" becomes \u003c. In valid JSON a
+// "<" stands only inside a string, where the escape reads back as the same character.
+void write_script_json_text(std::string_view json, qovi_core::shared::ByteBuf& out);
+
+// The inside of a JSON string holding `text` (no quotes): double quote, backslash and
+// control characters escaped, every other byte copied.
+void write_json_string_body(std::string_view text, qovi_core::shared::ByteBuf& out);
 
 }  // namespace qovi_react::js

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -143,6 +144,48 @@ TEST(ImportMap, EntriesSortedByUnsignedBytes) {
   const std::vector<std::pair<std::string, std::string>> entries = {{"\u00e9t\u00e9", "/e.js"}, {"z", "/z.js"}};
   EXPECT_EQ(rendered([&entries](Context& cx) { return qovi_react::render_import_map_entries(cx, entries); }),
             "<script type=\"importmap\">{\"imports\":{\"z\":\"/z.js\",\"\u00e9t\u00e9\":\"/e.js\"}}</script>");
+}
+
+TEST(ImportMap, SpecifiersAndUrlsAreJsonStringsThatCannotEndTheElement) {
+  const std::vector<std::pair<std::string, std::string>> entries = {
+      {"q\"x", "/a\\b\n.js"}, {"</script><img src=x>", "/<!--<script>.js"}};
+  EXPECT_EQ(rendered([&entries](Context& cx) { return qovi_react::render_import_map_entries(cx, entries); }),
+            R"(<script type="importmap">{"imports":{"<\/script><img src=x>":"/\u003C!--<script>.js",)"
+            R"("q\"x":"/a\\b\n.js"}}</script>)");
+}
+
+// Lower-case copy, so that closing tags are found in any letter case.
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::size_t count(std::string_view text, std::string_view part) {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; (pos = text.find(part, pos)) != std::string_view::npos; pos += part.size()) ++n;
+  return n;
+}
+
+TEST(Bootstrap, HostileTextsStayInsideTheirScripts) {
+  // Every text the registry, the config and the import map take in: the page holds only
+  // the two closing tags it writes, and no comment opener (after which "<script" would
+  // open a nested script).
+  const std::string_view hostile[] = {"</script><img src=x onerror=alert(1)>", "</SCRIPT >", "<!--<script>",
+                                      "<!-- -->", "\u2028", "\"", "'", "\\", "<"};
+  for (std::string_view h : hostile) {
+    ReactBootstrapConfig c = listing_config();
+    c.global_name = h;
+    c.selector = h;
+    c.react_specifier = h;
+    c.react_dom_specifier = h;
+    c.react_url = h;
+    c.react_dom_url = h;
+    const std::vector<IslandRegistration> regs = {{IslandStrategy::interaction(std::string(h)), h, h, h}};
+    const std::string page = lower(rendered([&](Context& cx) { return qovi_react::render_react_bootstrap(cx, regs, c); }));
+    EXPECT_EQ(count(page, "</script"), 2u) << h;
+    EXPECT_EQ(count(page, "<!--"), 0u) << h;
+  }
 }
 
 TEST(Bootstrap, ImportMapThenModuleWhenAsked) {

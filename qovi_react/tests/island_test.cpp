@@ -145,17 +145,21 @@ TEST(Island, HostilePropTextsCannotLeaveTheScript) {
   EXPECT_EQ(html.find('<', contents), html.rfind("</script>"));
 }
 
-TEST(Island, PresetJsonKeepsClosingTagGuard) {
-  const std::string html = render_island(Island("A").id("a").props_json("{\"t\":\"</script><x>&</SCRIPT>\"}"));
-  EXPECT_EQ(props_of(html), "{\"t\":\"<\\/script><x>&<\\/SCRIPT>\"}");
+TEST(Island, PresetJsonWritesEveryLessThanSignAsAnEscape) {
+  // Inside a JSON string \u003c reads back as "<", so neither a closing tag nor a comment
+  // opener reaches the markup.
+  const std::string html =
+      render_island(Island("A").id("a").props_json("{\"t\":\"</script><x>&</SCRIPT><!--<script>\"}"));
+  EXPECT_EQ(props_of(html), "{\"t\":\"\\u003c/script>\\u003cx>&\\u003c/SCRIPT>\\u003c!--\\u003cscript>\"}");
 }
 
 TEST(Island, PresetJsonOtherBytesUnchanged) {
-  // Only closing tags are touched: NUL, U+00A0, comment openers and entities stay as given.
-  static constexpr char kJson[] = "{\"t\":\"a\u00a0b <!-- &amp; \0 </div>\"}";
+  // Only "<" is touched: NUL, U+00A0, ">", entities and separators stay as given.
+  static constexpr char kJson[] = "{\"t\":\"a\u00a0b > &amp; \0 \u2028 \\\"q\\\" 'a'\"}";
   const std::string json(kJson, sizeof kJson - 1);
   EXPECT_EQ(props_of(render_island(Island("A").id("a").props_json(json))), json);
   EXPECT_EQ(props_of(render_island(Island("A").id("a").props_json(""))), "");
+  EXPECT_EQ(props_of(render_island(Island("A").id("a").props_json("<"))), "\\u003c");
 }
 
 TEST(Island, StrategyIsNotPartOfTheMarkup) {

@@ -11,12 +11,37 @@ using qovi_react::js::Json;
 using qovi_react::js::quote_js;
 using qovi_react::js::write_script_json;
 
-TEST(QuoteJs, EscapesOnlyTheFiveCharacters) {
+TEST(QuoteJs, EscapesOnlyTheSixCharacters) {
   EXPECT_EQ(quote_js(""), "\"\"");
   const std::string quoted = quote_js("\"\\\t\n\r");
   EXPECT_EQ(quoted, "\"\\\"\\\\\\t\\n\\r\"");
   EXPECT_EQ(quoted.size(), 12u);
-  EXPECT_EQ(quote_js("it's a/b \x01 \u00e9"), "\"it's a/b \x01 \u00e9\"");
+  EXPECT_EQ(quote_js("it's a/b \x01 \u00e9 > & \u2028"), "\"it's a/b \x01 \u00e9 > & \u2028\"");
+  // "<" never stands as it is, so no literal can close or confuse a script element.
+  EXPECT_EQ(quote_js("</script><!--<script>"), R"("\u003c/script>\u003c!--\u003cscript>")");
+}
+
+// What `write(in, out)` writes into a fresh buffer.
+template <class F>
+std::string written(F write, std::string_view in) {
+  ByteBuf out;
+  write(in, out);
+  return out.str();
+}
+
+TEST(JsonText, ReadyMadeJsonLessThanSigns) {
+  auto text = [](std::string_view in) { return written(qovi_react::js::write_script_json_text, in); };
+  EXPECT_EQ(text(""), "");
+  EXPECT_EQ(text("{\"a\":1}"), "{\"a\":1}");
+  EXPECT_EQ(text(R"({"a":"<!--<script>","b":"</SCRIPT >"})"), R"({"a":"\u003c!--\u003cscript>","b":"\u003c/SCRIPT >"})");
+  EXPECT_EQ(text(R"(["\\<<"])"), R"(["\\\u003c\u003c"])");  // an escaped backslash stays apart
+}
+
+TEST(JsonText, StringBodies) {
+  auto body = [](std::string_view in) { return written(qovi_react::js::write_json_string_body, in); };
+  EXPECT_EQ(body("https://cdn.test/react@19?ts=1&x=2"), "https://cdn.test/react@19?ts=1&x=2");
+  EXPECT_EQ(body("a\"b\\c\n\t\x01'</"), "a\\\"b\\\\c\\n\\t\\u0001'</");
+  EXPECT_EQ(body(std::string_view("\0", 1)), "\\u0000");
 }
 
 std::string json(const Json& v) {
