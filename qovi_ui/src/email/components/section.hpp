@@ -1,0 +1,33 @@
+// A full-width band of the message: a presentation table with one cell.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/render/traits.hpp"
+#include "qovi_ui/src/email/components/attrs.hpp"
+
+namespace qovi_ui::email::components::section {
+
+template <class Child>
+struct EmailSection {
+  std::optional<std::string_view> bgcolor{};  // on the table and on the cell
+  std::optional<std::string_view> style{};    // on the cell (padding travels here)
+  Child children{};
+
+  template <class W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+    cx.chunk(R"(<table role="presentation" width="100%" cellpadding="0" cellspacing="0" border="0")");
+    detail::optional_attr(cx, R"( bgcolor=")", bgcolor);
+    cx.chunk("><tbody><tr><td");
+    detail::optional_attr(cx, R"( bgcolor=")", bgcolor);
+    detail::optional_attr(cx, R"( style=")", style);
+    cx.chunk(">");
+    QOVI_TRY(qovi_core::render::render_child(cx, children));
+    cx.chunk("</td></tr></tbody></table>");
+    return {};
+  }
+};
+
+}  // namespace qovi_ui::email::components::section
