@@ -1,4 +1,4 @@
-// Rental home and search pages: render into a reused (reset) chained writer, and
+// Rental home, search and listing pages: render into a reused (reset) chained writer, and
 // `render()` with a fresh writer, each beside memcpy of the page's bytes in the same run.
 #include <benchmark/benchmark.h>
 
@@ -7,12 +7,14 @@
 #include "bench/support/memcpy_baseline.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 
 namespace {
 
 namespace home = qovi_catalog::pages::showcase::airbnb::home;
 namespace search = qovi_catalog::pages::showcase::airbnb::search;
+namespace listing = qovi_catalog::pages::showcase::airbnb::listing;
 using qovi_core::shared::PageWriter;
 
 void set_page_bytes(benchmark::State& state, std::size_t bytes) {
@@ -69,6 +71,42 @@ void BM_SearchRenderReusedWriter(benchmark::State& state) {
 
 void BM_SearchRenderFresh(benchmark::State& state) { render_fresh(state, [] { return search::render(); }); }
 
+// The listing page as `render()` writes it, with islands built once outside the loop (the
+// island builder reads two files' modification times).
+const listing::ListingIslands& builtin_islands() {
+  static const listing::ListingIslands islands = listing::build_islands(listing::ListingData::malibu());
+  return islands;
+}
+
+std::string listing_page() {
+  PageWriter writer;
+  listing::render_into(writer, listing::ListingData::malibu(), builtin_islands());
+  return std::move(writer).into_string().str();
+}
+
+void BM_ListingMemcpy(benchmark::State& state) { memcpy_page(state, listing_page()); }
+
+void BM_ListingRenderReusedWriter(benchmark::State& state) {
+  const listing::ListingIslands& islands = builtin_islands();
+  render_reused_writer(state, listing::ListingData::malibu(),
+                       [&](PageWriter& w, const listing::ListingData& data) { listing::render_into(w, data, islands); });
+}
+
+// Without islands: the server-rendered dates and booking card with their four calendars.
+void BM_ListingServerMemcpy(benchmark::State& state) {
+  PageWriter writer;
+  listing::render_into(writer, listing::ListingData::malibu());
+  memcpy_page(state, std::move(writer).into_string().str());
+}
+
+void BM_ListingServerRenderReusedWriter(benchmark::State& state) {
+  render_reused_writer(state, listing::ListingData::malibu(),
+                       [](PageWriter& w, const listing::ListingData& data) { listing::render_into(w, data); });
+}
+
+// `render()` as the routes call it: builds the islands and a fresh writer every time.
+void BM_ListingRenderFresh(benchmark::State& state) { render_fresh(state, [] { return listing::render(); }); }
+
 }  // namespace
 
 BENCHMARK(BM_HomeMemcpy);
@@ -77,3 +115,8 @@ BENCHMARK(BM_HomeRenderFresh);
 BENCHMARK(BM_SearchMemcpy);
 BENCHMARK(BM_SearchRenderReusedWriter);
 BENCHMARK(BM_SearchRenderFresh);
+BENCHMARK(BM_ListingMemcpy);
+BENCHMARK(BM_ListingRenderReusedWriter);
+BENCHMARK(BM_ListingServerMemcpy);
+BENCHMARK(BM_ListingServerRenderReusedWriter);
+BENCHMARK(BM_ListingRenderFresh);
