@@ -16,7 +16,7 @@
 
 #include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/listing/pieces.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/shell.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/fragments.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/tests/support/html.hpp"
@@ -43,6 +43,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 using page_text::count;
+using airbnb_markup::footer_band;
 
 // The body of `data` as the page writes it, rendered into both writers and across a block end.
 std::string body(const ListingData& data, const ListingIslands* islands = nullptr) {
@@ -75,7 +76,7 @@ std::string from_until(std::string_view text, std::string_view from, std::string
   return std::string(text.substr(start, end - start));
 }
 
-constexpr std::string_view kStar = listing::kStarIcon;
+constexpr std::string_view kStar = air::kStarIcon14;
 constexpr std::string_view kGridOpen =
     R"qv(<div class="relative grid h-[31rem] grid-cols-4 grid-rows-2 gap-2 overflow-hidden rounded-[22px]">)qv";
 constexpr std::string_view kShowAllPhotos =
@@ -148,13 +149,13 @@ TEST(ListingPage, BuiltInPageWithItsIslands) {
   const std::string_view html_text = page.view();
   EXPECT_THAT(html_text, StartsWith("<!DOCTYPE html>"));
   EXPECT_THAT(html_text, HasSubstr("<title>Breathtaking Malibu Ocean View Sanctuary | Airbnb</title>"));
-  EXPECT_EQ(count(html_text, air::kAirTopBar), 1u);
+  EXPECT_EQ(count(html_text, "<header class=\"air-topbar\">"), 1u);
   EXPECT_EQ(page.capacity(), PageWriter::kBlockSize) << "one block, handed over without a copy";
 
   // Footer, bootstrap module, end of the document.
-  EXPECT_THAT(html_text, HasSubstr(std::string(air::kAirFooterBand) + "<script type=\"module\">import React from"));
+  EXPECT_THAT(html_text, HasSubstr(footer_band() + "<script type=\"module\">import React from"));
   EXPECT_THAT(html_text, EndsWith("hydrateIslands();\n</script></body></html>"));
-  EXPECT_EQ(air::kAirFooterBand.size(), 2022u);
+  EXPECT_EQ(footer_band().size(), 2022u);
 
   // The islands stand in the places of the dates section and the booking card.
   EXPECT_THAT(between(html_text, kAmenitiesEnd, kLocationOpen),
@@ -162,7 +163,7 @@ TEST(ListingPage, BuiltInPageWithItsIslands) {
   EXPECT_THAT(between(html_text, kAsideOpen, kAsideClose),
               StartsWith(R"qv(<div class="sticky top-28"><div id="booking-card" data-island="BookingCard" data-props-id="booking-card__props" style="min-height:500px"></div><script type="application/json" id="booking-card__props">{)qv"));
   // The body's markup: not the stylesheet, not the bootstrap module.
-  const std::string markup = between(html_text, "<main", air::kAirFooterBand);
+  const std::string markup = between(html_text, "<main", footer_band());
   EXPECT_THAT(markup, Not(HasSubstr("Select dates")));
   EXPECT_THAT(markup, Not(HasSubstr("data-airbnb-booking-root")));
   EXPECT_THAT(markup, Not(HasSubstr("data-calendar")));
@@ -172,7 +173,7 @@ TEST(ListingPage, BuiltInPageWithItsIslands) {
 
 TEST(ListingPage, WithoutIslandsTheDatesAndTheBookingCardAreServerRendered) {
   const std::string page = page_without_islands(ListingData::malibu());
-  EXPECT_THAT(page, EndsWith(std::string(air::kAirFooterBand) + "</body></html>"));
+  EXPECT_THAT(page, EndsWith(footer_band() + "</body></html>"));
   EXPECT_THAT(page, Not(HasSubstr("data-island")));
   EXPECT_THAT(page, Not(HasSubstr("<script type=\"module\">import React")));
 
@@ -203,7 +204,7 @@ TEST(ListingPage, IslandSetIsPlacedUnchanged) {
 
   ByteBuf page;
   listing::render_into(page, ListingData::malibu(), islands);
-  EXPECT_THAT(page.str(), EndsWith(std::string(air::kAirFooterBand) + islands.bootstrap + "</body></html>"));
+  EXPECT_THAT(page.str(), EndsWith(footer_band() + islands.bootstrap + "</body></html>"));
 }
 
 // --- fixed markup and its byte counts -----------------------------------------------
@@ -230,7 +231,7 @@ TEST(ListingPage, LiteralsHaveTheirByteCounts) {
   // The modal ends with one piece of 412 bytes after its image.
   const std::string modal_image_end = "Main living room with glass walls and ocean view\" class=\"gallery-image\"";
   const std::string tail = page.substr(page.find(modal_image_end));
-  EXPECT_EQ(between(tail, "\">", "</body>").size() - air::kAirFooterBand.size(), 412u);
+  EXPECT_EQ(between(tail, "\">", "</body>").size() - footer_band().size(), 412u);
   // The reviews heading's star, rows 12 to 14: one piece of 208 bytes.
   EXPECT_EQ(kStar.size(), 208u);
 }

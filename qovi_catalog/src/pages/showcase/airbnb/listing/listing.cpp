@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "qovi_catalog/src/pages/showcase/airbnb/fragments.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/image.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/listing/pieces.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/shell.hpp"
@@ -38,9 +39,9 @@ inline constexpr std::string_view kLaurelLeftAlt = "Laurel left";
 inline constexpr std::string_view kLaurelRightAlt = "Laurel right";
 inline constexpr std::string_view kLaurelClass = "airbnb-guest-fav-laurel";
 inline constexpr std::string_view kLaurelLeft = static_air_image<kLaurelLeftSrc, kLaurelLeftAlt, kLaurelClass,
-                                                                 image::image_detail::kLazy, image::image_detail::kLow>;
+                                                                 image::detail::kLazy, image::detail::kLow>;
 inline constexpr std::string_view kLaurelRight = static_air_image<kLaurelRightSrc, kLaurelRightAlt, kLaurelClass,
-                                                                  image::image_detail::kLazy, image::image_detail::kLow>;
+                                                                  image::detail::kLazy, image::detail::kLow>;
 
 // Title block, share and save buttons, the photo grid and a hidden gallery entry for
 // every photo after the grid's five. A listing with fewer photos gets only the tiles it
@@ -50,7 +51,7 @@ void photos(const ListingData& listing, WebContext<W>& cx) {
   cx.chunk(R"qv(<main id="site-content" data-airbnb-listing-page=""><div class="air-shell pt-8"><section id="photos" class="pb-8"><div class="mb-4 flex flex-col gap-3 md:flex-row md:items-end md:justify-between"><div><h1 class="text-[30px] font-semibold leading-[1.15] tracking-[-0.045em] text-[#222] md:text-[34px]">)qv");
   cx.text(listing.title);
   cx.chunk(R"qv(</h1><div class="mt-3 flex flex-wrap items-center gap-x-2 gap-y-1 text-sm text-[#222]">)qv");
-  cx.chunk(kStarIcon);
+  cx.chunk(kStarIcon14);
   cx.chunk(R"qv(<span class="font-semibold">)qv");
   cx.text(listing.rating);
   cx.chunk(R"qv(</span><span>·</span><a href="#reviews" class="underline font-semibold">)qv");
@@ -101,7 +102,7 @@ void section_bar(const ListingData& listing, WebContext<W>& cx) {
   cx.chunk(R"qv(</section></div><div class="sticky top-[80px] z-30 hidden border-y border-[var(--air-line)] bg-white/95 backdrop-blur lg:block"><div class="air-shell flex items-center justify-between gap-8 py-4"><nav class="flex items-center gap-6 text-sm font-semibold text-[#222]"><a href="#photos" class="air-link">Photos</a><a href="#amenities" class="air-link">Amenities</a><a href="#reviews" class="air-link">Reviews</a><a href="#location" class="air-link">Location</a></nav><div class="flex items-center gap-5"><div class="text-right"><div class="text-sm font-semibold text-[#222]"><span>$)qv");
   cx.num(listing.nightly_rate);
   cx.chunk(R"qv(</span><span class="font-normal text-[var(--air-muted)]"> night</span></div><div class="flex items-center justify-end gap-1 text-xs text-[#222]">)qv");
-  cx.chunk(kStarIcon);
+  cx.chunk(kStarIcon14);
   cx.chunk(R"qv(<span>)qv");
   cx.text(listing.rating);
   cx.chunk(" · ");
@@ -122,7 +123,7 @@ void summary_and_host_card(const ListingData& listing, WebContext<W>& cx) {
   (void)AirImage{.src = host.photo, .alt = "Host portrait", .class_name = "h-14 w-14 rounded-full object-cover"}
       .render(cx);
   cx.chunk(R"qv(</div></section><hr class="air-divider"><section class="py-8"><div class="airbnb-favorite-strip"><div class="airbnb-favorite-badge"><div class="text-[#222]">)qv");
-  cx.chunk(kStarIcon);
+  cx.chunk(kStarIcon14);
   cx.chunk(R"qv(</div><div><div class="text-base font-semibold text-[#222]">Guest favorite</div><div class="text-sm text-[var(--air-muted)]">Highly rated for reliability</div></div></div><div class="airbnb-favorite-copy">One of the most loved homes on Airbnb, according to guests</div><div class="airbnb-favorite-score"><div class="text-[30px] font-semibold tracking-[-0.04em] text-[#222]">)qv");
   cx.text(listing.rating);
   cx.chunk(R"qv(</div><div class="text-sm font-medium text-[#222]">)qv");
@@ -278,7 +279,7 @@ void reviews_header(const ListingData& listing, std::span<const RatingCategory> 
   cx.chunk("</div></div>");
   cx.chunk(kLaurelRight);
   cx.chunk(R"qv(</div><div class="airbnb-guest-fav-title">Guest favorite</div><div class="airbnb-guest-fav-desc">This home is a guest favorite based on ratings, reviews, and reliability</div></div><div class="mb-8 flex items-center gap-2">)qv");
-  cx.chunk(kStarIcon);
+  cx.chunk(kStarIcon14);
   cx.chunk(R"qv(<h2 class="text-[24px] font-semibold tracking-[-0.03em] text-[#222]">)qv");
   cx.text(listing.rating);
   cx.chunk(" · ");
@@ -360,17 +361,16 @@ inline constexpr std::string_view kTitleSuffix = " | Airbnb";
 // The document around the body; the bootstrap module, when there is one, follows the footer.
 template <class W>
 void page(W& writer, const ListingData& listing, const ListingIslands* islands) {
-  using qovi_core::web::EscapeContext;
-  (void)render_document_start_with_assets(writer, "/qovi.css", "/qovi.js", "/assets/airbnb-showcase.js",
-                                          {listing.title, kTitleSuffix}, EscapeContext::Text);
-  (void)render_header(writer);
   WebContext<W> cx(writer);
-  cx.escape = EscapeContext::Text;
+  cx.escape = qovi_core::web::EscapeContext::Text;
+  render_document_start_with_assets(cx, "/qovi.css", "/qovi.js", "/assets/airbnb-showcase.js",
+                                    {listing.title, kTitleSuffix});
+  render_header(cx);
   const auto categories = rating_categories(listing.review_scores);
   render_content(listing, islands, booking_totals(listing), categories, cx);
-  (void)render_footer(writer);
-  if (islands) writer.extend(islands->bootstrap);
-  writer.extend_static("</body></html>");
+  render_footer(cx);
+  if (islands) writer.extend(islands->bootstrap);  // the module script, written as built
+  cx.chunk("</body></html>");
 }
 
 }  // namespace detail

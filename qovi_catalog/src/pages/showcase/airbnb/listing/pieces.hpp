@@ -3,8 +3,11 @@
 // wrapper, the co-host sentence and chip, and the rating and review cards.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "qovi_catalog/src/pages/showcase/airbnb/fragments.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/image.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/listing/islands.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/listing/listing_data.hpp"
@@ -14,48 +17,41 @@
 
 namespace qovi_catalog::pages::showcase::airbnb::listing {
 
-// The filled 14 px star the page writes beside every rating.
-inline constexpr std::string_view kStarIcon =
-    R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="#FF385C"><path d="M12 2l3.09 6.26L22 9.27l-5 4.87 1.18 6.88L12 17.77l-6.18 3.25L7 14.14 2 9.27l6.91-1.01L12 2z"/></svg>)qv";
-
 namespace detail {
 
 using qovi_ui::components::calendar::calendar::Calendar;
 using qovi_ui::components::calendar::calendar::CalendarMode;
 using qovi_ui::components::calendar::calendar::CalendarWeekStart;
 
-// The two months every server-rendered calendar pair shows, whatever the booking dates:
-// March 2026 with the stay of the 18th to the 25th, and April 2026.
-inline constexpr Calendar kMarchCalendar{.class_ = "air-calendar",
-                                         .year = 2026,
-                                         .month = 3,
-                                         .selected = {},
-                                         .today = {},
-                                         .disabled_before = {},
-                                         .range_start = 18,
-                                         .range_end = 25,
-                                         .mode = CalendarMode::Range,
-                                         .week_start = CalendarWeekStart::Sunday,
-                                         .show_dropdowns = false};
-inline constexpr Calendar kAprilCalendar{.class_ = "air-calendar",
-                                         .year = 2026,
-                                         .month = 4,
-                                         .selected = {},
-                                         .today = {},
-                                         .disabled_before = {},
-                                         .range_start = {},
-                                         .range_end = {},
-                                         .mode = CalendarMode::Range,
-                                         .week_start = CalendarWeekStart::Sunday,
-                                         .show_dropdowns = false};
+// A month of 2026 as the server-rendered calendars show it: range mode, weeks from Sunday,
+// previous and next buttons, the stay's days marked when given.
+constexpr Calendar calendar_2026(std::uint8_t month, std::optional<std::uint8_t> range_start = {},
+                                 std::optional<std::uint8_t> range_end = {}) {
+  return Calendar{.class_ = "air-calendar",
+                  .year = 2026,
+                  .month = month,
+                  .selected = {},
+                  .today = {},
+                  .disabled_before = {},
+                  .range_start = range_start,
+                  .range_end = range_end,
+                  .mode = CalendarMode::Range,
+                  .week_start = CalendarWeekStart::Sunday,
+                  .show_dropdowns = false};
+}
+
+// The two months every calendar pair shows, whatever the booking dates: March 2026 with
+// the stay of the 18th to the 25th, and April 2026.
+inline constexpr Calendar kMarchCalendar = calendar_2026(3, 18, 25);
+inline constexpr Calendar kAprilCalendar = calendar_2026(4);
 
 inline constexpr std::string_view kStarSpanOpen = R"qv(<span aria-hidden="true">)qv";
 inline constexpr std::string_view kSpanClose = "</span>";
 // A review's five stars, one chunk.
 inline constexpr std::string_view kFiveStars =
-    qovi_core::shared::static_join<kStarSpanOpen, kStarIcon, kSpanClose, kStarSpanOpen, kStarIcon, kSpanClose,
-                                   kStarSpanOpen, kStarIcon, kSpanClose, kStarSpanOpen, kStarIcon, kSpanClose,
-                                   kStarSpanOpen, kStarIcon, kSpanClose>;
+    qovi_core::shared::static_join<kStarSpanOpen, kStarIcon14, kSpanClose, kStarSpanOpen, kStarIcon14, kSpanClose,
+                                   kStarSpanOpen, kStarIcon14, kSpanClose, kStarSpanOpen, kStarIcon14, kSpanClose,
+                                   kStarSpanOpen, kStarIcon14, kSpanClose>;
 
 inline constexpr std::string_view kClearIcon =
     R"qv(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32" width="12" height="12" aria-hidden="true"><path d="m6 6 20 20M26 6 6 26" fill="none" stroke="currentColor" stroke-width="4"/></svg>)qv";
@@ -122,13 +118,13 @@ void render_booking_card(const ListingData& listing, const BookingTotals& totals
   cx.chunk(R"qv(" data-service-fee=")qv");
   cx.num(listing.service_fee);
   cx.chunk(R"qv("><div class="relative"><div class="mb-4 flex justify-end"><div class="airbnb-booking-pill">)qv");
-  cx.chunk(kStarIcon);
+  cx.chunk(kStarIcon14);
   cx.chunk(R"qv(<span>Prices include all fees</span></div></div><div class="air-booking-card airbnb-booking-card p-6"><div class="mb-4"><div class="flex flex-wrap items-baseline gap-x-2 gap-y-1 text-[#222]"><span data-booking-header-total="" class="text-[32px] font-semibold tracking-[-0.04em] text-[#222]">$)qv");
   cx.num(totals.total);
   cx.chunk(R"qv(</span><span data-booking-header-context="" class="text-[15px] text-[var(--air-muted)]">for )qv");
   cx.num(booking.nights);
   cx.chunk(R"qv( nights</span></div><div class="mt-2 flex items-center gap-1 text-sm text-[#222]">)qv");
-  cx.chunk(kStarIcon);
+  cx.chunk(kStarIcon14);
   cx.chunk(R"qv(<span class="font-medium">)qv");
   cx.text(listing.rating);
   cx.chunk(R"qv(</span><span>·</span><a href="#reviews" class="underline">)qv");
