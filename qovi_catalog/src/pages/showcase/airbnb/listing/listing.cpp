@@ -17,6 +17,8 @@ using qovi_core::web::WebContext;
 
 namespace detail {
 
+// The share and heart icons (and the gallery's icons) leave their path start tag open on
+// purpose: "</svg>" closes it, as the page has always written them.
 inline constexpr std::string_view kShareIcon =
     R"qv(<svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg" aria-hidden="true" role="presentation" focusable="false" style="display:block;fill:none;height:16px;width:16px;stroke:currentcolor;stroke-width:2;overflow:visible"><path d="m27 18v9c0 1.1046-.8954 2-2 2h-18c-1.10457 0-2-.8954-2-2v-9m11-15v21m-10-11 9.2929-9.29289c.3905-.39053 1.0237-.39053 1.4142 0l9.2929 9.29289" fill="none"></svg>)qv";
 inline constexpr std::string_view kHeartIcon =
@@ -393,13 +395,7 @@ qovi_core::shared::ByteBuf render() {
   return std::move(writer).into_string();
 }
 
-template void render_content<ByteBuf>(const ListingData&, const ListingIslands*, const BookingTotals&,
-                                      std::span<const RatingCategory>, WebContext<ByteBuf>&);
-template void render_content<PageWriter>(const ListingData&, const ListingIslands*, const BookingTotals&,
-                                         std::span<const RatingCategory>, WebContext<PageWriter>&);
-template void render_into<ByteBuf>(ByteBuf&, const ListingData&);
-template void render_into<PageWriter>(PageWriter&, const ListingData&);
-template void render_into<ByteBuf>(ByteBuf&, const ListingData&, const ListingIslands&);
-template void render_into<PageWriter>(PageWriter&, const ListingData&, const ListingIslands&);
+QOVI_LISTING_PAGE_INSTANCES(, qovi_core::shared::ByteBuf)
+QOVI_LISTING_PAGE_INSTANCES(, qovi_core::shared::PageWriter)
 
 }  // namespace qovi_catalog::pages::showcase::airbnb::listing

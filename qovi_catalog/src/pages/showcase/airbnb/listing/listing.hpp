@@ -40,16 +40,13 @@ qovi_core::shared::ByteBuf render();
 std::string render_md_with(const ListingData& listing);
 std::string render_md();
 
-using qovi_core::shared::ByteBuf;
-using qovi_core::shared::PageWriter;
-extern template void render_content<ByteBuf>(const ListingData&, const ListingIslands*, const BookingTotals&,
-                                             std::span<const RatingCategory>, qovi_core::web::WebContext<ByteBuf>&);
-extern template void render_content<PageWriter>(const ListingData&, const ListingIslands*, const BookingTotals&,
-                                                std::span<const RatingCategory>,
-                                                qovi_core::web::WebContext<PageWriter>&);
-extern template void render_into<ByteBuf>(ByteBuf&, const ListingData&);
-extern template void render_into<PageWriter>(PageWriter&, const ListingData&);
-extern template void render_into<ByteBuf>(ByteBuf&, const ListingData&, const ListingIslands&);
-extern template void render_into<PageWriter>(PageWriter&, const ListingData&, const ListingIslands&);
+// Compiled once, in listing.cpp, for the growable byte vector and the page writer.
+#define QOVI_LISTING_PAGE_INSTANCES(EXTERN, W)                                                               \
+  EXTERN template void render_content<W>(const ListingData&, const ListingIslands*, const BookingTotals&,    \
+                                         std::span<const RatingCategory>, qovi_core::web::WebContext<W>&);   \
+  EXTERN template void render_into<W>(W&, const ListingData&);                                              \
+  EXTERN template void render_into<W>(W&, const ListingData&, const ListingIslands&);
+QOVI_LISTING_PAGE_INSTANCES(extern, qovi_core::shared::ByteBuf)
+QOVI_LISTING_PAGE_INSTANCES(extern, qovi_core::shared::PageWriter)
 
 }  // namespace qovi_catalog::pages::showcase::airbnb::listing

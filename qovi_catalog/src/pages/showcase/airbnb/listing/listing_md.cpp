@@ -14,6 +14,7 @@ namespace qovi_catalog::pages::showcase::airbnb::listing {
 namespace {
 
 using qovi_core::md::MdContext;
+using qovi_core::shared::ByteBuf;
 
 class MdWriter {
  public:

@@ -155,6 +155,7 @@ void render_booking_card(const ListingData& listing, const BookingTotals& totals
   cx.text(booking.range_label);
   cx.chunk(R"qv(</p></div><div class="airbnb-popover-fields"><div class="airbnb-popover-field"><button data-booking-trigger="checkIn" type="button" class="block w-full text-left"><span class="airbnb-popover-field-label">Check-in</span><span data-booking-popover-display="checkIn" class="airbnb-popover-field-value airbnb-popover-value">)qv");
   cx.text(booking.check_in_display);
+  // The check-in field's clear button is labelled "Clear dates", the checkout one "Clear checkout date".
   cx.chunk(R"qv(</span></button><button data-booking-clear-field="checkIn" type="button" class="airbnb-popover-clear" aria-label="Clear dates">)qv");
   cx.chunk(detail::kClearIcon);
   cx.chunk(R"qv(</button></div><div class="airbnb-popover-field"><button data-booking-trigger="checkOut" type="button" class="block w-full text-left"><span class="airbnb-popover-field-label">Checkout</span><span data-booking-popover-display="checkOut" class="airbnb-popover-field-value airbnb-popover-value">)qv");
