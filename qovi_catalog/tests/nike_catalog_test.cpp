@@ -12,7 +12,7 @@
 
 #include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/shell.hpp"
-#include "qovi_catalog/tests/page_text.hpp"
+#include "qovi_core/tests/support/text.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 namespace nike = qovi_catalog::pages::showcase::nike;
 namespace catalog = qovi_catalog::pages::showcase::nike::catalog;
 using catalog::NikeProduct;
-using page_text::count;
+using qovi_test::count;
 using qovi_test::html;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;

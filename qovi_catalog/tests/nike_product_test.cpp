@@ -3,23 +3,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/fragments.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/shell.hpp"
-#include "qovi_catalog/tests/page_text.hpp"
+#include "qovi_core/tests/support/text.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
 namespace nike = qovi_catalog::pages::showcase::nike;
 namespace product = qovi_catalog::pages::showcase::nike::product;
-using page_text::count;
+using qovi_test::count;
 using product::NikePdpData;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;
@@ -247,6 +249,18 @@ TEST(NikePdpData, BuiltInRecord) {
   EXPECT_EQ(data.recommended.size(), 10u);
   EXPECT_EQ(data.recommended.front().title, "Nike Zoom Fly 6");
   EXPECT_EQ(data.recommended.back().title, "Nike Kiger 10");
+}
+
+// Both pages draw on one image folder: every recommendation but the fourth shows the
+// picture of a grid product.
+TEST(NikePdpData, RecommendationImagesAreGridImages) {
+  std::vector<std::string_view> grid_images;
+  for (const auto& p : qovi_catalog::pages::showcase::nike::catalog::DEFAULT_PRODUCTS) grid_images.push_back(p.image);
+  const auto& rec = product::DEFAULT_RECOMMENDED;
+  for (std::size_t i = 0; i < rec.size(); ++i) {
+    const bool in_grid = std::find(grid_images.begin(), grid_images.end(), rec[i].image) != grid_images.end();
+    EXPECT_EQ(in_grid, i != 3) << rec[i].image;
+  }
 }
 
 }  // namespace

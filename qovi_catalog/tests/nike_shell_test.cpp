@@ -9,13 +9,13 @@
 
 #include "qovi_catalog/src/pages/showcase/nike/filters.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/shell.hpp"
-#include "qovi_catalog/tests/page_text.hpp"
+#include "qovi_core/tests/support/text.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
 namespace nike = qovi_catalog::pages::showcase::nike;
-using page_text::count;
+using qovi_test::count;
 using qovi_test::html;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
