@@ -86,6 +86,7 @@ TEST(Markdown, Autolinks) {
   EXPECT_EQ(body("<http://a.b/c?d&e>"), p + std::string(a) + R"(http://a.b/c?d&amp;e">http://a.b/c?d&amp;e</a></p>)");
   // An e-mail autolink's destination is the address as written.
   EXPECT_EQ(body("mail <x@y.z> now"), p + "mail " + std::string(a) + R"(x@y.z">x@y.z</a> now</p>)");
+  EXPECT_EQ(body("a\r\nb <x@y.z>"), p + "a\nb " + std::string(a) + R"(x@y.z">x@y.z</a></p>)");
   EXPECT_EQ(body("> - <x@y.z>"), R"(<blockquote class="border-l-4 border-border pl-4 italic text-muted-foreground my-4">)"
                                  R"(<ul class="list-disc pl-6 mb-4 space-y-1"><li class="leading-7">)" +
                                      std::string(a) + R"(x@y.z">x@y.z</a></li></ul></blockquote>)");
