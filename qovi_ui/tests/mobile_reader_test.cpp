@@ -146,6 +146,17 @@ TEST(MobileReader, RefusesNestingDeeperThanTheLimit) {
   auto deep_nodes = read<MobileComponent>(nodes);
   ASSERT_FALSE(deep_nodes);
   EXPECT_EQ(deep_nodes.error().message, "recursion limit exceeded");
+
+  // A document built in code is not bounded by the parser; the node reader stops too.
+  JsonValue built = JsonValue::parse(R"({"type":"Divider"})");
+  for (int i = 0; i < 1000; ++i) {
+    JsonValue list = JsonValue::parse(R"({"type":"List","children":[]})");
+    list["children"].push_back(std::move(built));
+    built = std::move(list);
+  }
+  auto deep_built = from_value<MobileComponent>(built);
+  ASSERT_FALSE(deep_built);
+  EXPECT_EQ(deep_built.error().message, "recursion limit exceeded");
 }
 
 }  // namespace

@@ -282,7 +282,15 @@ class Reader {
     return ok;
   }
 
-  bool read(const JsonValue& v, MobileComponent& n) { return tagged(v, "MobileComponent", kKindNames, n.node); }
+  // Nodes nest through their children; a document from `parse` is already bounded, but a
+  // value built in code is not.
+  bool read(const JsonValue& v, MobileComponent& n) {
+    if (node_depth_ == kMaxDepth) return fail("recursion limit exceeded");
+    ++node_depth_;
+    const bool ok = tagged(v, "MobileComponent", kKindNames, n.node);
+    --node_depth_;
+    return ok;
+  }
 
   // Actions: a bare "DismissModal", or an object whose one member names the action.
   bool read(const JsonValue& v, Action& a) {
@@ -377,6 +385,9 @@ class Reader {
     return object(v, "struct variant ActionResponse::Feedback") && field(v, "message", r.message) &&
            field(v, "level", r.level);
   }
+
+ private:
+  std::size_t node_depth_ = 0;
 };
 
 }  // namespace
