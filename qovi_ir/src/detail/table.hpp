@@ -1,0 +1,84 @@
+// Macros that turn one table line per variant into the variant's record: its members,
+// its name and a visitor over its fields. The JSON writer and the debug printer walk the
+// fields through that visitor, so a new variant is one new table line.
+//
+// A table line reads  X(Name, (Type, member), (Type, member), ...)  or, for families
+// with a JSON form,   X(Name, "tag", (Type, member), ...).
+// A member that would be a C++ keyword takes a trailing underscore (`class_`), which
+// its printed name drops; the model's own `else_` keeps its underscore.
+#pragma once
+
+#include <string_view>
+#include <variant>
+
+// for-each over a variadic list, without a fixed limit on the number of items.
+#define QOVI_IR_PARENS ()
+#define QOVI_IR_EXPAND(...) QOVI_IR_EXPAND3(QOVI_IR_EXPAND3(QOVI_IR_EXPAND3(QOVI_IR_EXPAND3(__VA_ARGS__))))
+#define QOVI_IR_EXPAND3(...) QOVI_IR_EXPAND2(QOVI_IR_EXPAND2(QOVI_IR_EXPAND2(QOVI_IR_EXPAND2(__VA_ARGS__))))
+#define QOVI_IR_EXPAND2(...) QOVI_IR_EXPAND1(QOVI_IR_EXPAND1(QOVI_IR_EXPAND1(QOVI_IR_EXPAND1(__VA_ARGS__))))
+#define QOVI_IR_EXPAND1(...) __VA_ARGS__
+#define QOVI_IR_FOR_EACH(m, ...) __VA_OPT__(QOVI_IR_EXPAND(QOVI_IR_FOR_EACH_STEP(m, __VA_ARGS__)))
+#define QOVI_IR_FOR_EACH_STEP(m, a, ...) m(a) __VA_OPT__(QOVI_IR_FOR_EACH_AGAIN QOVI_IR_PARENS(m, __VA_ARGS__))
+#define QOVI_IR_FOR_EACH_AGAIN() QOVI_IR_FOR_EACH_STEP
+
+// One field (Type, member): its declaration, and its visit under its printed name.
+#define QOVI_IR_MEMBER(field) QOVI_IR_MEMBER_I field
+#define QOVI_IR_MEMBER_I(Type, member) Type member;
+#define QOVI_IR_VISIT(field) QOVI_IR_VISIT_I field
+#define QOVI_IR_VISIT_I(Type, member) f(::qovi_ir::detail::printed_name(#member), member);
+
+// The body of a record: members in order, its name, and `each_field(f)`, which calls
+// f(name, value) for every field in declaration order.
+#define QOVI_IR_RECORD_BODY(Name, ...)                                   \
+  QOVI_IR_FOR_EACH(QOVI_IR_MEMBER, __VA_ARGS__)                          \
+  static constexpr std::string_view kName = #Name;                       \
+  template <class F>                                                     \
+  void each_field([[maybe_unused]] F&& f) const {                        \
+    QOVI_IR_FOR_EACH(QOVI_IR_VISIT, __VA_ARGS__)                         \
+  }
+
+// A variant without a JSON tag, and one with its tag.
+#define QOVI_IR_VARIANT(Name, ...) \
+  struct Name {                    \
+    QOVI_IR_RECORD_BODY(Name, __VA_ARGS__)  \
+  };
+#define QOVI_IR_TAGGED_VARIANT(Name, Tag, ...)       \
+  struct Name {                                      \
+    QOVI_IR_RECORD_BODY(Name, __VA_ARGS__)           \
+    static constexpr std::string_view kTag = Tag;    \
+  };
+
+// ", Name" for every line, to list the alternatives of the family's std::variant.
+#define QOVI_IR_ALTERNATIVE(Name, ...) , Name
+
+// An enumeration without payloads and the names its values print as.
+#define QOVI_IR_ENUM_VALUE(v) v,
+#define QOVI_IR_ENUM_NAME(v) #v,
+#define QOVI_IR_ENUM(Name, ...)                                                    \
+  enum class Name : unsigned char { QOVI_IR_FOR_EACH(QOVI_IR_ENUM_VALUE, __VA_ARGS__) }; \
+  constexpr std::string_view debug_name(Name v) noexcept {                         \
+    constexpr std::string_view kNames[] = {QOVI_IR_FOR_EACH(QOVI_IR_ENUM_NAME, __VA_ARGS__)}; \
+    return kNames[static_cast<unsigned char>(v)];                                  \
+  }
+
+namespace qovi_ir::detail {
+
+// `class_` prints as "class"; every other member prints as it is spelled.
+constexpr std::string_view printed_name(std::string_view member) noexcept {
+  return member == "class_" ? std::string_view("class") : member;
+}
+
+// std::variant over a list written as `void, A, B, ...` (the macros emit ", A" per line).
+template <class Void, class... Ts>
+struct VariantAfterVoid {
+  using type = std::variant<Ts...>;
+};
+template <class... Ts>
+using VariantOf = typename VariantAfterVoid<Ts...>::type;
+
+template <class T, class V>
+inline constexpr bool kIsAlternative = false;
+template <class T, class... Ts>
+inline constexpr bool kIsAlternative<T, std::variant<Ts...>> = (std::is_same_v<T, Ts> || ...);
+
+}  // namespace qovi_ir::detail

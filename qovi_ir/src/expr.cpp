@@ -1,0 +1,24 @@
+#include "qovi_ir/src/expr.hpp"
+
+#include "qovi_ir/src/debug.hpp"
+#include "qovi_ir/src/json.hpp"
+
+namespace qovi_ir::expr {
+
+Expr Expr::len() && { return Len{std::move(*this)}; }
+Expr Expr::not_() && { return Not{std::move(*this)}; }
+Expr Expr::prop(Text name) && { return Prop{std::move(*this), name}; }
+Expr Expr::trim() && { return Trim{std::move(*this)}; }
+Expr Expr::lower() && { return Lower{std::move(*this)}; }
+Expr Expr::upper() && { return Upper{std::move(*this)}; }
+Expr Expr::is_null() && { return IsNull{std::move(*this)}; }
+
+void serialize(const Expr& e, qovi_core::shared::ByteBuf& out) {
+  std::visit([&](const auto& v) { json::write_tagged(v, out); }, e.node);
+}
+
+void write_debug(const Expr& e, std::string& out) {
+  std::visit([&](const auto& v) { debug::write_record(v, out); }, e.node);
+}
+
+}  // namespace qovi_ir::expr
