@@ -32,6 +32,10 @@ using NamedExprs = std::vector<std::pair<Text, Expr>>;
 using OptExpr = std::optional<ExprBox>;
 using OptU8 = std::optional<std::uint8_t>;
 
+// Variants are built as records that nest as they read:
+//   Expr e = Expr::And{Expr::FieldTouched{"email"}, Expr::Not{Expr::IsEmail{Expr::Field{"email"}}}};
+// A node of one kind directly inside one of the same kind goes through Expr(...), since
+// in C++ Not{Not{x}} copies the inner node: Not{Expr(Not{x})}, or use the shorthands.
 struct Expr {
   // Expr::Lit, Expr::Field, Expr::Add, ... one record per line of the table.
   QOVI_IR_EXPR_VARIANTS(QOVI_IR_TAGGED_VARIANT)
