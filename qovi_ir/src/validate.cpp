@@ -1,0 +1,31 @@
+#include "qovi_ir/src/validate.hpp"
+
+#include "qovi_ir/src/debug.hpp"
+#include "qovi_ir/src/json.hpp"
+
+namespace qovi_ir::validate {
+
+void serialize(const ValidationRule& rule, qovi_core::shared::ByteBuf& out) {
+  std::visit([&](const auto& k) { json::write_tagged(k, out); }, rule.node);
+}
+
+void write_rules(std::span<const ValidationRule> rules, qovi_core::shared::ByteBuf& out) {
+  out.push('[');
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    if (i) out.push(',');
+    serialize(rules[i], out);
+  }
+  out.push(']');
+}
+
+qovi_core::shared::ByteBuf rules_to_json(std::span<const ValidationRule> rules) {
+  qovi_core::shared::ByteBuf out(128);
+  write_rules(rules, out);
+  return out;
+}
+
+void write_debug(const ValidationRule& rule, std::string& out) {
+  std::visit([&](const auto& k) { debug::write_record(k, out); }, rule.node);
+}
+
+}  // namespace qovi_ir::validate
