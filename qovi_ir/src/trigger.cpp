@@ -1,0 +1,11 @@
+#include "qovi_ir/src/trigger.hpp"
+
+#include "qovi_ir/src/debug.hpp"
+
+namespace qovi_ir::trigger {
+
+void write_debug(const Trigger& t, std::string& out) {
+  std::visit([&](const auto& v) { debug::write_record(v, out); }, t.node);
+}
+
+}  // namespace qovi_ir::trigger
