@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "qovi_ir/src/detail/box.hpp"
+#include "qovi_ir/src/detail/traits.hpp"
 
 namespace qovi_ir::debug {
 
@@ -30,26 +30,7 @@ void write_quoted(std::string_view text, std::string& out);
 // upward and below 1e-4; NaN, inf and -inf for the values that are not finite.
 void write_float(double v, std::string& out);
 
-namespace detail {
-template <class T>
-inline constexpr bool kIsOptional = false;
-template <class T>
-inline constexpr bool kIsOptional<std::optional<T>> = true;
-template <class T>
-inline constexpr bool kIsList = false;
-template <class T, class A>
-inline constexpr bool kIsList<std::vector<T, A>> = true;
-template <class T>
-inline constexpr bool kIsList<std::span<T>> = true;
-template <class T>
-inline constexpr bool kIsPair = false;
-template <class A, class B>
-inline constexpr bool kIsPair<std::pair<A, B>> = true;
-template <class T>
-inline constexpr bool kIsBox = false;
-template <class T>
-inline constexpr bool kIsBox<::qovi_ir::detail::Box<T>> = true;
-}  // namespace detail
+namespace detail = ::qovi_ir::detail;
 
 template <class T>
 void write(const T& v, std::string& out);
@@ -80,7 +61,7 @@ void write(const T& v, std::string& out) {
     out += "Some(";
     write(*v, out);
     out += ')';
-  } else if constexpr (detail::kIsList<T>) {
+  } else if constexpr (detail::kIsVector<T> || detail::kIsSpan<T>) {
     out += '[';
     bool first = true;
     for (const auto& item : v) {

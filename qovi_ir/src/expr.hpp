@@ -40,17 +40,7 @@ struct Expr {
   // Expr::Lit, Expr::Field, Expr::Add, ... one record per line of the table.
   QOVI_IR_EXPR_VARIANTS(QOVI_IR_TAGGED_VARIANT)
 
-  using Node = detail::VariantOf<void QOVI_IR_EXPR_VARIANTS(QOVI_IR_ALTERNATIVE)>;
-  Node node;
-
-  template <class V>
-    requires detail::kIsAlternative<V, Node>
-  Expr(V v) : node(std::move(v)) {}  // NOLINT: every variant is an expression
-
-  template <class V>
-  bool is() const noexcept { return std::holds_alternative<V>(node); }
-  template <class V>
-  const V* get_if() const noexcept { return std::get_if<V>(&node); }
+  QOVI_IR_FAMILY_BODY(Expr, QOVI_IR_EXPR_VARIANTS)
 
   // Shorthands: each consumes the expression and wraps it in one new node.
   Expr len() &&;

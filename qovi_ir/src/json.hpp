@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "qovi_core/src/shared/byte_buf.hpp"
-#include "qovi_ir/src/detail/box.hpp"
+#include "qovi_ir/src/detail/traits.hpp"
 
 namespace qovi_ir::json {
 
@@ -32,29 +32,7 @@ void write_float(double v, ByteBuf& out);
 
 void write_i64(std::int64_t v, ByteBuf& out);
 
-namespace detail {
-template <class T>
-inline constexpr bool kIsOptional = false;
-template <class T>
-inline constexpr bool kIsOptional<std::optional<T>> = true;
-template <class T>
-inline constexpr bool kIsVector = false;
-template <class T, class A>
-inline constexpr bool kIsVector<std::vector<T, A>> = true;
-template <class T>
-inline constexpr bool kIsPair = false;
-template <class A, class B>
-inline constexpr bool kIsPair<std::pair<A, B>> = true;
-template <class T>
-inline constexpr bool kIsBox = false;
-template <class T>
-inline constexpr bool kIsBox<::qovi_ir::detail::Box<T>> = true;
-// Borrowed lists (a rule's accepted file extensions) stay out of the JSON form.
-template <class T>
-inline constexpr bool kSkipped = false;
-template <class T>
-inline constexpr bool kSkipped<std::span<T>> = true;
-}  // namespace detail
+namespace detail = ::qovi_ir::detail;
 
 template <class T>
 void write(const T& v, ByteBuf& out) {
@@ -104,7 +82,7 @@ void write_tagged(const V& v, ByteBuf& out) {
   out.extend_static(V::kTag);
   out.push('"');
   v.each_field([&](std::string_view name, const auto& field) {
-    if constexpr (!detail::kSkipped<std::remove_cvref_t<decltype(field)>>) {
+    if constexpr (!detail::kIsSpan<std::remove_cvref_t<decltype(field)>>) {
       out.extend_static(",\"");
       out.extend_static(name);
       out.extend_static("\":");

@@ -56,12 +56,7 @@ using OptStmts = std::optional<Stmts>;
 
 struct Pattern {
   QOVI_IR_PATTERN_VARIANTS(QOVI_IR_VARIANT)
-  using Node = detail::VariantOf<void QOVI_IR_PATTERN_VARIANTS(QOVI_IR_ALTERNATIVE)>;
-  Node node;
-
-  template <class V>
-    requires detail::kIsAlternative<V, Node>
-  Pattern(V v) : node(std::move(v)) {}  // NOLINT: every variant is a pattern
+  QOVI_IR_FAMILY_BODY(Pattern, QOVI_IR_PATTERN_VARIANTS)
 };
 
 struct MatchArm {
@@ -80,17 +75,7 @@ struct FetchOptions {
 struct Stmt {
   QOVI_IR_STMT_VARIANTS(QOVI_IR_VARIANT)
 
-  using Node = detail::VariantOf<void QOVI_IR_STMT_VARIANTS(QOVI_IR_ALTERNATIVE)>;
-  Node node;
-
-  template <class V>
-    requires detail::kIsAlternative<V, Node>
-  Stmt(V v) : node(std::move(v)) {}  // NOLINT: every variant is a statement
-
-  template <class V>
-  bool is() const noexcept { return std::holds_alternative<V>(node); }
-  template <class V>
-  const V* get_if() const noexcept { return std::get_if<V>(&node); }
+  QOVI_IR_FAMILY_BODY(Stmt, QOVI_IR_STMT_VARIANTS)
 };
 
 // `Break`, or `Debounce { key: "search", ms: 300, body: [] }`.

@@ -40,17 +40,7 @@ using SignalIds = std::vector<SignalId>;
 struct Trigger {
   QOVI_IR_TRIGGER_VARIANTS(QOVI_IR_VARIANT)
 
-  using Node = detail::VariantOf<void QOVI_IR_TRIGGER_VARIANTS(QOVI_IR_ALTERNATIVE)>;
-  Node node;
-
-  template <class V>
-    requires detail::kIsAlternative<V, Node>
-  Trigger(V v) : node(std::move(v)) {}  // NOLINT: every variant is a trigger
-
-  template <class V>
-  bool is() const noexcept { return std::holds_alternative<V>(node); }
-  template <class V>
-  const V* get_if() const noexcept { return std::get_if<V>(&node); }
+  QOVI_IR_FAMILY_BODY(Trigger, QOVI_IR_TRIGGER_VARIANTS)
 };
 
 // `Mount`, or `Input { field: FieldId("email") }`.

@@ -39,12 +39,7 @@ struct ValidationRule {
   // ValidationRule::Required, ::MinLength, ... one record per line of the table.
   QOVI_IR_RULE_KINDS(QOVI_IR_TAGGED_VARIANT)
 
-  using Node = detail::VariantOf<void QOVI_IR_RULE_KINDS(QOVI_IR_ALTERNATIVE)>;
-  Node node;
-
-  template <class V>
-    requires detail::kIsAlternative<V, Node>
-  ValidationRule(V v) : node(std::move(v)) {}  // NOLINT: every kind is a rule
+  QOVI_IR_FAMILY_BODY(ValidationRule, QOVI_IR_RULE_KINDS)
 
   // The rule `rule` applied only while `condition` holds.
   static ValidationRule when(Expr condition, ValidationRule rule) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <variant>
 
 // for-each over a variadic list, without a fixed limit on the number of items.
@@ -47,6 +48,23 @@
     QOVI_IR_RECORD_BODY(Name, __VA_ARGS__)           \
     static constexpr std::string_view kTag = Tag;    \
   };
+
+// The rest of a family type: its std::variant over the table's records, a converting
+// constructor from each record, and typed access to the alternative it holds.
+#define QOVI_IR_FAMILY_BODY(Type, TABLE)                                         \
+  using Node = ::qovi_ir::detail::VariantOf<void TABLE(QOVI_IR_ALTERNATIVE)>;   \
+  Node node;                                                                    \
+  template <class V>                                                            \
+    requires ::qovi_ir::detail::kIsAlternative<V, Node>                         \
+  Type(V v) : node(std::move(v)) {} /* NOLINT: every record is a Type */        \
+  template <class V>                                                            \
+  bool is() const noexcept {                                                    \
+    return std::holds_alternative<V>(node);                                     \
+  }                                                                             \
+  template <class V>                                                            \
+  const V* get_if() const noexcept {                                            \
+    return std::get_if<V>(&node);                                               \
+  }
 
 // ", Name" for every line, to list the alternatives of the family's std::variant.
 #define QOVI_IR_ALTERNATIVE(Name, ...) , Name
