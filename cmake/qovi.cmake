@@ -1,8 +1,17 @@
+# qovi_test_program(target)
+# Test programs and the tools that feed the HTML checks build with light optimisation:
+# their speed is not measured, and they compile in about half the time. Libraries and
+# benchmarks keep the build type's flags (the last -O on the command line wins).
+function(qovi_test_program target)
+  target_compile_options(${target} PRIVATE -Og)
+endfunction()
+
 # qovi_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib...)
 # A GoogleTest executable whose cases are registered with CTest one by one.
 function(qovi_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  qovi_test_program(${T_NAME})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
 endfunction()
@@ -15,6 +24,7 @@ endfunction()
 find_program(QOVI_NODE node)
 function(qovi_add_html_check)
   cmake_parse_arguments(H "FRAGMENT;UNIQUE_IDS" "NAME;TARGET" "ARGS" ${ARGN})
+  qovi_test_program(${H_TARGET})
   if(NOT QOVI_NODE)
     message(WARNING "node not found: HTML check ${H_NAME} is not registered")
     return()

@@ -109,12 +109,12 @@ TEST(Escape, LongInputsMatchTheReferenceInEveryWriter) {
       std::string room(6 * s.size() + 64, '\0');
       const char* b = s.data();
       const char* e = b + s.size();
-      char* sse_end = is_attr ? detail::sse2::escape_windows<true>(b, e, e, room.data())
-                              : detail::sse2::escape_windows<false>(b, e, e, room.data());
+      char* sse_end = is_attr ? detail::escape_direct_sse2<true>(b, e, e, room.data())
+                              : detail::escape_direct_sse2<false>(b, e, e, room.data());
       EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(sse_end - room.data())), want);
       if (detail::cpu_has_avx2()) {
-        char* avx_end = is_attr ? detail::avx2::escape_windows<true>(b, e, e, room.data())
-                                : detail::avx2::escape_windows<false>(b, e, e, room.data());
+        char* avx_end = is_attr ? detail::escape_direct_avx2<true>(b, e, e, room.data())
+                                : detail::escape_direct_avx2<false>(b, e, e, room.data());
         EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(avx_end - room.data())), want);
       }
     }

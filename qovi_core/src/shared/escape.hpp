@@ -2,9 +2,9 @@
 // the contents of script and style elements. Special bytes are found with vector compares
 // (AVX2 where the processor has it, SSE2 otherwise) and the output is written straight
 // into room the writer lends; where it cannot, unescaped runs go out as single appends.
+// The vector code is compiled once, in escape.cpp (its templates over the escape kind
+// are declared `extern template` here); the writer-facing templates here stay small.
 #pragma once
-
-#include <immintrin.h>
 
 #include <array>
 #include <concepts>
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
 
 namespace qovi_core::shared {
 
@@ -31,46 +32,9 @@ constexpr std::array<bool, 256> make_special_table() {
 template <bool Attr>
 inline constexpr std::array<bool, 256> kSpecial = make_special_table<Attr>();
 
-// 0xFF in each byte of the 16 at `p` that may need escaping. Bit tricks halve the
-// compares: (v | 2) == '>' matches '<' and '>', (v | 4) == '&' matches '&' and '"'.
+// First byte in [p, end) that may need escaping, or end (escape.cpp, vector compares).
 template <bool Attr>
-inline __m128i special_bytes16(const char* p) {
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i brackets = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
-  const __m128i amp = Attr ? _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8('&'))
-                           : _mm_cmpeq_epi8(v, _mm_set1_epi8('&'));
-  __m128i m = _mm_or_si128(_mm_or_si128(brackets, amp),
-                           _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()),
-                                        _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xC2)))));
-  if constexpr (Attr) m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')));
-  return m;
-}
-
-// One bit per byte of the 16 at `p` that may need escaping.
-template <bool Attr>
-inline int special_mask16(const char* p) {
-  return _mm_movemask_epi8(special_bytes16<Attr>(p));
-}
-
-// First byte in [p, end) that may need escaping, or end.
-template <bool Attr>
-inline const char* find_special(const char* p, const char* end) {
-  while (end - p >= 32) {
-    int lo = special_mask16<Attr>(p);
-    int hi = special_mask16<Attr>(p + 16);
-    if (lo | hi) {
-      unsigned mask = static_cast<unsigned>(lo) | (static_cast<unsigned>(hi) << 16);
-      return p + __builtin_ctz(mask);
-    }
-    p += 32;
-  }
-  if (end - p >= 16) {
-    if (int m = special_mask16<Attr>(p)) return p + __builtin_ctz(static_cast<unsigned>(m));
-    p += 16;
-  }
-  while (p < end && !kSpecial<Attr>[static_cast<unsigned char>(*p)]) ++p;
-  return p;
-}
+const char* find_special(const char* p, const char* end) noexcept;
 
 // What each byte becomes: up to 8 bytes (written with one store) and the count kept.
 // 0xC2 maps to itself; the caller turns C2 A0 into "&nbsp;".
@@ -119,66 +83,31 @@ inline std::size_t put_replacement(const char* p, const char* end, char*& out) {
   return 1;
 }
 
-// Copies a run of at most 128 bytes in 16-byte pieces; the last piece may read and write
-// up to 15 bytes past the run (the window loop keeps both inside their bounds).
-inline void copy_run(char* out, const char* src, std::size_t len) {
-  std::memcpy(out, src, 16);
-  for (std::size_t k = 16; k < len; k += 16) std::memcpy(out + k, src + k, 16);
-}
+// The window loop of the escapers for each instruction set, compiled once in escape.cpp:
+// escapes [p, stop) into room the writer lent; the input may be read up to `limit` (its
+// true end). `out` must have room for 6 bytes per input byte plus 64.
+template <bool Attr>
+char* escape_direct_sse2(const char* p, const char* stop, const char* limit, char* out) noexcept;
+template <bool Attr>
+char* escape_direct_avx2(const char* p, const char* stop, const char* limit, char* out) noexcept;
 
-// The window loop, compiled once per instruction set (see escape_windows.inc).
-namespace sse2 {
-// Bit i set when byte i of the 64 at `p` may need escaping.
-template <bool Attr>
-inline std::uint64_t special_mask64(const char* p) {
-  const __m128i s0 = special_bytes16<Attr>(p), s1 = special_bytes16<Attr>(p + 16);
-  const __m128i s2 = special_bytes16<Attr>(p + 32), s3 = special_bytes16<Attr>(p + 48);
-  if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(s0, s1), _mm_or_si128(s2, s3))) == 0) [[likely]] return 0;
-  return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s0))} |
-         std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s1))} << 16 |
-         std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s2))} << 32 |
-         std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s3))} << 48;
-}
-#include "qovi_core/src/shared/escape_windows.inc"
-}  // namespace sse2
-
-#pragma GCC push_options
-#pragma GCC target("avx2")
-namespace avx2 {
-template <bool Attr>
-inline __m256i special_bytes32(const char* p) {
-  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  const __m256i brackets = _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(2)), _mm256_set1_epi8('>'));
-  const __m256i amp = Attr ? _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(4)), _mm256_set1_epi8('&'))
-                           : _mm256_cmpeq_epi8(v, _mm256_set1_epi8('&'));
-  __m256i m = _mm256_or_si256(_mm256_or_si256(brackets, amp),
-                              _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_setzero_si256()),
-                                              _mm256_cmpeq_epi8(v, _mm256_set1_epi8(static_cast<char>(0xC2)))));
-  if constexpr (Attr) m = _mm256_or_si256(m, _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\'')));
-  return m;
-}
-template <bool Attr>
-inline std::uint64_t special_mask64(const char* p) {
-  const __m256i lo = special_bytes32<Attr>(p), hi = special_bytes32<Attr>(p + 32);
-  if (_mm256_testz_si256(_mm256_or_si256(lo, hi), _mm256_set1_epi8(-1))) [[likely]] return 0;
-  return std::uint64_t{static_cast<unsigned>(_mm256_movemask_epi8(lo))} |
-         std::uint64_t{static_cast<unsigned>(_mm256_movemask_epi8(hi))} << 32;
-}
-#include "qovi_core/src/shared/escape_windows.inc"
-}  // namespace avx2
-#pragma GCC pop_options
+extern template const char* find_special<false>(const char*, const char*) noexcept;
+extern template const char* find_special<true>(const char*, const char*) noexcept;
+extern template char* escape_direct_sse2<false>(const char*, const char*, const char*, char*) noexcept;
+extern template char* escape_direct_sse2<true>(const char*, const char*, const char*, char*) noexcept;
+extern template char* escape_direct_avx2<false>(const char*, const char*, const char*, char*) noexcept;
+extern template char* escape_direct_avx2<true>(const char*, const char*, const char*, char*) noexcept;
 
 inline bool cpu_has_avx2() noexcept {
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
 }
 
-// Escapes [p, stop) into room the writer lent; the input may be read up to `limit`
-// (its true end). `out` must have room for 6 bytes per input byte plus 64.
+// The window loop for the instruction set this processor has.
 template <bool Attr>
-inline char* escape_html_direct(const char* p, const char* const stop, const char* const limit, char* out) {
-  if (cpu_has_avx2()) return avx2::escape_windows<Attr>(p, stop, limit, out);
-  return sse2::escape_windows<Attr>(p, stop, limit, out);
+inline char* escape_html_direct(const char* p, const char* const stop, const char* const limit, char* out) noexcept {
+  if (cpu_has_avx2()) return escape_direct_avx2<Attr>(p, stop, limit, out);
+  return escape_direct_sse2<Attr>(p, stop, limit, out);
 }
 
 // Run-by-run escaping through the writer's ordinary appends; used where the writer cannot
