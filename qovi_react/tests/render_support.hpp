@@ -1,4 +1,5 @@
-// Test support: render into a fresh growable byte vector and hand back the bytes.
+// Test support: render into a fresh growable byte vector and hand back the bytes. Island
+// ids count up from render to render, so these render once (`qovi_test::html_once`).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_core/tests/support/html.hpp"
 #include "qovi_react/src/builder.hpp"
 
 namespace qovi_react_test {
@@ -17,12 +19,8 @@ using Context = qovi_core::web::WebContext<qovi_core::shared::ByteBuf>;
 // Runs `render` with a fresh context; expects success and the escape setting back at
 // Text afterwards, and returns what was written.
 template <class F>
-std::string rendered(F&& render) {
-  qovi_core::shared::ByteBuf buf;
-  Context cx(buf);
-  EXPECT_TRUE(std::forward<F>(render)(cx).ok());
-  EXPECT_EQ(cx.escape, qovi_core::web::EscapeContext::Text);
-  return buf.str();
+std::string rendered(const F& render) {
+  return qovi_test::html_once(render);
 }
 
 inline std::string render_island(qovi_react::builder::Island island) {

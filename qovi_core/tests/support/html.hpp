@@ -55,4 +55,12 @@ std::string html(const T& x, qovi_core::web::EscapeContext escape = qovi_core::w
   return bytes;
 }
 
+// One render into the growable byte vector, with the same checks, for renders that write
+// other bytes each time they run (an island's id counts up from render to render).
+template <class T>
+std::string html_once(const T& x, qovi_core::web::EscapeContext escape = qovi_core::web::EscapeContext::Text) {
+  qovi_core::shared::ByteBuf vec;
+  return detail::render_once(vec, x, 0, escape);
+}
+
 }  // namespace qovi_test
