@@ -66,6 +66,29 @@ qovi_core::RenderResult item_rest(qovi_core::web::WebContext<W>& cx, std::option
   return {};
 }
 
+// A checkbox or radio item from its state word on. `roles` closes data-checked, holds
+// the disabled template's data-disabled when it applies, and opens aria-checked; `mark`
+// is the indicator drawn while checked.
+template <class W, class C>
+qovi_core::RenderResult choice_rest(qovi_core::web::WebContext<W>& cx, bool checked, std::string_view roles,
+                                    std::optional<std::string_view> user, std::string_view mark,
+                                    const std::optional<C>& children) {
+  const std::string_view word = checked_word(checked);
+  cx.attr(word);
+  cx.chunk(roles);
+  cx.attr(word);
+  cx.chunk(R"(" tabindex="-1")");
+  class_attr(cx, kChoiceItemClass, user);
+  cx.chunk(R"(><span class=")");
+  cx.attr(kIndicatorClass);
+  cx.chunk(R"(">)");
+  if (checked) cx.chunk(mark);
+  cx.chunk("</span>");
+  QOVI_TRY(render_optional(cx, children));
+  cx.chunk("</div>");
+  return {};
+}
+
 // An item's opening chunk, enabled and disabled.
 template <class F>
 inline constexpr std::string_view kItemOpen =
@@ -175,22 +198,11 @@ struct CheckboxItem {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    const std::string_view word = checked_word(checked);
     cx.chunk(joined<"<div data-", F::kHook, R"(-checkbox-item="" data-checked=")">);
-    cx.attr(word);
-    cx.chunk(disabled ? R"(" data-disabled="true" role="menuitemcheckbox" aria-checked=")"
-                      : R"(" role="menuitemcheckbox" aria-checked=")");
-    cx.attr(word);
-    cx.chunk(R"(" tabindex="-1")");
-    detail::class_attr(cx, kChoiceItemClass, class_);
-    cx.chunk(R"(><span class=")");
-    cx.attr(kIndicatorClass);
-    cx.chunk(R"(">)");
-    if (checked) cx.chunk(kCheckMark);
-    cx.chunk("</span>");
-    QOVI_TRY(detail::render_optional(cx, children));
-    cx.chunk("</div>");
-    return {};
+    return detail::choice_rest(cx, checked,
+                               disabled ? R"(" data-disabled="true" role="menuitemcheckbox" aria-checked=")"
+                                        : R"(" role="menuitemcheckbox" aria-checked=")",
+                               class_, kCheckMark, children);
   }
 };
 
@@ -222,24 +234,13 @@ struct RadioItem {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    const std::string_view word = checked_word(checked);
     cx.chunk(joined<"<div data-", F::kHook, R"(-radio-item="" data-value=")">);
     cx.attr(value);
     cx.chunk(R"(" data-checked=")");
-    cx.attr(word);
-    cx.chunk(disabled ? R"(" data-disabled="true" role="menuitemradio" aria-checked=")"
-                      : R"(" role="menuitemradio" aria-checked=")");
-    cx.attr(word);
-    cx.chunk(R"(" tabindex="-1")");
-    detail::class_attr(cx, kChoiceItemClass, class_);
-    cx.chunk(R"(><span class=")");
-    cx.attr(kIndicatorClass);
-    cx.chunk(R"(">)");
-    if (checked) cx.chunk(kDot);
-    cx.chunk("</span>");
-    QOVI_TRY(detail::render_optional(cx, children));
-    cx.chunk("</div>");
-    return {};
+    return detail::choice_rest(cx, checked,
+                               disabled ? R"(" data-disabled="true" role="menuitemradio" aria-checked=")"
+                                        : R"(" role="menuitemradio" aria-checked=")",
+                               class_, kDot, children);
   }
 };
 
