@@ -34,6 +34,17 @@ inline constexpr std::string_view kTileOpen[] = {
 };
 inline constexpr std::size_t kGridTiles = std::size(kTileOpen);
 
+// The grid's photos: the first, largest one loads first.
+inline constexpr std::string_view kGridPhotoClass = "h-full w-full object-cover";
+using FirstGridPhoto = FixedHintsImage<kGridPhotoClass, image::detail::kEager, image::detail::kHigh>;
+using GridPhoto = FixedHintsImage<kGridPhotoClass>;
+
+// The host's portraits: small in the summary, larger on the host card and in "Meet your host".
+inline constexpr std::string_view kSummaryPortraitClass = "h-14 w-14 rounded-full object-cover";
+inline constexpr std::string_view kHostCardPortraitClass = "h-16 w-16 rounded-full object-cover";
+inline constexpr std::string_view kMeetHostPortraitClass = "h-20 w-20 rounded-full object-cover";
+inline constexpr std::string_view kHostPortraitAlt = "Host portrait";
+
 // The two laurels around the guest-favourite score: fixed images, written as one chunk each.
 inline constexpr std::string_view kLaurelLeftSrc = "/images/airbnb/external/laurel-left.png";
 inline constexpr std::string_view kLaurelRightSrc = "/images/airbnb/external/laurel-right.png";
@@ -75,13 +86,10 @@ void photos(const ListingData& listing, WebContext<W>& cx) {
     cx.chunk(R"qv(" data-gallery-alt=")qv");
     cx.attr(photo.alt);
     cx.chunk(R"qv(" type="button">)qv");
-    const bool first = k == 0;  // the largest tile loads first
-    (void)AirImage{.src = photo.src,
-                   .alt = photo.alt,
-                   .class_name = "h-full w-full object-cover",
-                   .loading = first ? AirLoading::Eager : AirLoading::Lazy,
-                   .fetch_priority = first ? AirFetchPriority::High : AirFetchPriority::Low}
-        .render(cx);
+    if (k == 0)
+      FirstGridPhoto::render(photo.src, photo.alt, cx);
+    else
+      GridPhoto::render(photo.src, photo.alt, cx);
   }
   if (tiles > 0) cx.chunk("</button>");
   cx.chunk(R"qv(<button class="absolute bottom-4 right-4 rounded-xl border border-[#222] bg-white px-4 py-2 text-sm font-medium text-[#222] shadow-sm hover:bg-[var(--air-soft)]" data-gallery-open="" data-gallery-index="0" type="button">Show all photos</button></div>)qv");
@@ -122,8 +130,7 @@ void summary_and_host_card(const ListingData& listing, WebContext<W>& cx) {
   cx.chunk(R"qv(</h2><p class="mt-2 text-[16px] text-[#222]">)qv");
   cx.text(listing.overview_summary);
   cx.chunk(R"qv(</p></div>)qv");
-  (void)AirImage{.src = host.photo, .alt = "Host portrait", .class_name = "h-14 w-14 rounded-full object-cover"}
-      .render(cx);
+  FixedHintsImage<kSummaryPortraitClass>::render(host.photo, kHostPortraitAlt, cx);
   cx.chunk(R"qv(</div></section><hr class="air-divider"><section class="py-8"><div class="airbnb-favorite-strip"><div class="airbnb-favorite-badge"><div class="text-[#222]">)qv");
   cx.chunk(kStarIcon14);
   cx.chunk(R"qv(</div><div><div class="text-base font-semibold text-[#222]">Guest favorite</div><div class="text-sm text-[var(--air-muted)]">Highly rated for reliability</div></div></div><div class="airbnb-favorite-copy">One of the most loved homes on Airbnb, according to guests</div><div class="airbnb-favorite-score"><div class="text-[30px] font-semibold tracking-[-0.04em] text-[#222]">)qv");
@@ -131,8 +138,7 @@ void summary_and_host_card(const ListingData& listing, WebContext<W>& cx) {
   cx.chunk(R"qv(</div><div class="text-sm font-medium text-[#222]">)qv");
   cx.num(listing.review_count);
   cx.chunk(R"qv( reviews</div></div></div></section><hr class="air-divider"><section class="py-8"><div class="flex items-start gap-5">)qv");
-  (void)AirImage{.src = host.photo, .alt = "Host portrait", .class_name = "h-16 w-16 rounded-full object-cover"}
-      .render(cx);
+  FixedHintsImage<kHostCardPortraitClass>::render(host.photo, kHostPortraitAlt, cx);
   cx.chunk(R"qv(<div><h3 class="text-[22px] font-semibold tracking-[-0.03em] text-[#222]">Hosted by )qv");
   cx.text(host.name);
   cx.chunk(R"qv(</h3><p class="mt-1 text-sm text-[var(--air-muted)]">Superhost · )qv");
@@ -202,8 +208,7 @@ template <class W>
 void meet_host(const ListingData& listing, WebContext<W>& cx) {
   const HostInfo& host = listing.host;
   cx.chunk(R"qv(<hr class="air-divider"><section class="py-8"><div class="grid gap-8 lg:grid-cols-[320px_1fr]"><div class="rounded-[26px] bg-[var(--air-soft)] p-6"><div class="flex items-center gap-4">)qv");
-  (void)AirImage{.src = host.photo, .alt = "Host portrait", .class_name = "h-20 w-20 rounded-full object-cover"}
-      .render(cx);
+  FixedHintsImage<kMeetHostPortraitClass>::render(host.photo, kHostPortraitAlt, cx);
   cx.chunk(R"qv(<div><h2 class="text-[24px] font-semibold tracking-[-0.03em] text-[#222]">Meet your host</h2><p class="mt-1 text-sm text-[var(--air-muted)]">)qv");
   cx.text(host.name);
   cx.chunk(R"qv( · Superhost</p></div></div><div class="mt-6 grid grid-cols-3 gap-4 border-t border-[var(--air-line)] pt-5 text-center"><div><div class="text-xl font-semibold text-[#222]">)qv");

@@ -23,6 +23,31 @@ using qovi_ui::components::calendar::calendar::Calendar;
 using qovi_ui::components::calendar::calendar::CalendarMode;
 using qovi_ui::components::calendar::calendar::CalendarWeekStart;
 
+// An image whose class and loading hints are fixed, as most of the listing's are: the
+// source and the alternative text are attribute-escaped, everything after them is one
+// chunk joined at compile time. The same bytes as `AirImage::render` with these values.
+template <const std::string_view& ClassName, const std::string_view& LoadingWord = image::detail::kLazy,
+          const std::string_view& FetchPriorityWord = image::detail::kLow>
+struct FixedHintsImage {
+  static_assert(qovi_core::shared::escapes_to_itself(ClassName), "a fixed class would need escaping");
+  static constexpr std::string_view kTail = qovi_core::shared::static_join<
+      image::detail::kClassOpen, ClassName, image::detail::kLoadingOpen, LoadingWord,
+      image::detail::kFetchPriorityOpen, FetchPriorityWord, image::detail::kFallbackOpen, AIR_IMAGE_PLACEHOLDER,
+      image::detail::kImgClose>;
+
+  template <class W>
+  static void render(std::string_view src, std::string_view alt, qovi_core::web::WebContext<W>& cx) {
+    cx.chunk(image::detail::kImgOpen);
+    cx.attr(src);
+    cx.chunk(image::detail::kAltOpen);
+    cx.attr(alt);
+    cx.chunk(kTail);
+  }
+};
+
+inline constexpr std::string_view kCohostPortraitClass = "h-12 w-12 rounded-full object-cover";
+inline constexpr std::string_view kReviewAvatarClass = "airbnb-review-avatar";
+
 // A month of 2026 as the server-rendered calendars show it: range mode, weeks from Sunday,
 // previous and next buttons, the stay's days marked when given.
 constexpr Calendar calendar_2026(std::uint8_t month, std::optional<std::uint8_t> range_start = {},
@@ -87,8 +112,7 @@ void render_sentence_end(qovi_core::web::WebContext<W>& cx) {
 template <class W>
 void render_cohost_entry(const CohostInfo& cohost, qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"qv(<div class="flex items-center gap-3">)qv");
-  (void)AirImage{.src = cohost.photo, .alt = "Cohost portrait", .class_name = "h-12 w-12 rounded-full object-cover"}
-      .render(cx);
+  detail::FixedHintsImage<detail::kCohostPortraitClass>::render(cohost.photo, "Cohost portrait", cx);
   cx.chunk(R"qv(<div><div class="text-sm font-semibold text-[#222]">)qv");
   cx.text(cohost.name);
   cx.chunk(R"qv(</div><div class="text-sm text-[var(--air-muted)]">Co-host</div></div></div>)qv");
@@ -192,7 +216,7 @@ void render_rating_category_card(const RatingCategory& category, qovi_core::web:
 template <class W>
 void render_listing_review_card(const ListingReview& review, qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"qv(<div data-review-card="" data-expanded="false" class="airbnb-review-card"><div class="mb-4 flex items-start justify-between gap-4"><div><div class="flex items-center gap-3">)qv");
-  (void)AirImage{.src = review.avatar, .alt = review.name, .class_name = "airbnb-review-avatar"}.render(cx);
+  detail::FixedHintsImage<detail::kReviewAvatarClass>::render(review.avatar, review.name, cx);
   cx.chunk(R"qv(<div><p class="font-medium text-sm text-[#222]">)qv");
   cx.text(review.name);
   cx.chunk(R"qv(</p><p class="text-xs text-[var(--air-muted)]">)qv");
