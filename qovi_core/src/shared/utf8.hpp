@@ -40,4 +40,18 @@ constexpr Utf8Char decode_utf8(std::string_view s, std::size_t i) noexcept {
   return {cp, n};
 }
 
+// Whether all of `s` is well-formed UTF-8, by the rules of `decode_utf8`.
+constexpr bool is_valid_utf8(std::string_view s) noexcept {
+  for (std::size_t i = 0; i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t n = decode_utf8(s, i).length;
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
 }  // namespace qovi_core::shared

@@ -1,0 +1,28 @@
+#!/bin/sh
+# The library's dynamic symbol table defines exactly its C exports.
+# Usage: exported_symbols.sh path/to/libqovi_demo.so
+set -eu
+expected="qovi_free
+render_airbnb_home
+render_airbnb_home_into
+render_airbnb_listing
+render_airbnb_listing_into
+render_airbnb_listing_json
+render_airbnb_search
+render_airbnb_search_into
+render_nike_catalog
+render_nike_catalog_into
+render_nike_catalog_json
+render_nike_pdp
+render_nike_pdp_into
+render_nike_pdp_json
+wasm_alloc
+wasm_dealloc"
+actual=$(nm -D --defined-only "$1" | awk '{print $NF}' | LC_ALL=C sort)
+if [ "$actual" != "$expected" ]; then
+  echo "exported symbols differ:"
+  printf '%s\n' "$expected" > "${TMPDIR:-/tmp}/qovi_expected_exports.$$"
+  printf '%s\n' "$actual" | diff "${TMPDIR:-/tmp}/qovi_expected_exports.$$" - || true
+  rm -f "${TMPDIR:-/tmp}/qovi_expected_exports.$$"
+  exit 1
+fi
