@@ -1,0 +1,78 @@
+// The page views built over the JSON input records render through the same code as the
+// built-in data: a record holding the built-in values gives the built-in page byte for
+// byte, and a record read from JSON shows its own values.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
+#include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
+#include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
+#include "qovi_demo/src/borrowed.hpp"
+#include "qovi_demo/src/json_types/json_types.hpp"
+#include "qovi_demo/tests/builtin_records.hpp"
+#include "qovi_demo/tests/sample_documents.hpp"
+
+namespace {
+
+namespace catalog = qovi_catalog::pages::showcase::nike::catalog;
+namespace product = qovi_catalog::pages::showcase::nike::product;
+namespace json = qovi_demo::json_types;
+using qovi_core::shared::ByteBuf;
+using ::testing::HasSubstr;
+using qovi_demo::test_records::owned_catalog;
+using qovi_demo::test_records::owned_pdp;
+using CatalogView = qovi_demo::BorrowedNikeCatalog;
+using PdpView = qovi_demo::BorrowedNikePdp;
+
+template <class Data, class RenderInto>
+std::string render_bytes(const Data& data, RenderInto render_into) {
+  ByteBuf out;
+  render_into(out, data);
+  return out.str();
+}
+
+TEST(NikeViews, RecordOfTheBuiltInCatalogGivesTheBuiltInPage) {
+  const json::NikeCatalogDataOwned record = owned_catalog();
+  const CatalogView view(record);
+  EXPECT_EQ(render_bytes(view.data, catalog::render_into<ByteBuf>), catalog::render().str());
+}
+
+TEST(NikeViews, RecordOfTheBuiltInProductGivesTheBuiltInPage) {
+  const json::NikePdpDataOwned record = owned_pdp();
+  const PdpView view(record);
+  EXPECT_EQ(render_bytes(view.data, product::render_into<ByteBuf>), product::render().str());
+}
+
+TEST(NikeViews, RecordsReadFromJsonRender) {
+  auto grid = json::from_json<json::NikeCatalogDataOwned>(json::samples::kNikeCatalogJson);
+  ASSERT_TRUE(grid) << grid.error().to_string();
+  const std::string grid_page = render_bytes(CatalogView(grid.value()).data, catalog::render_into<ByteBuf>);
+  EXPECT_THAT(grid_page, HasSubstr(std::to_string(grid.value().products.size()) + " Results"));
+  EXPECT_THAT(grid_page, HasSubstr(R"(<div class="nike-swatch" style="background-color:#E5E1D8"></div>)"));
+
+  auto pdp = json::from_json<json::NikePdpDataOwned>(json::samples::kNikePdpJson);
+  ASSERT_TRUE(pdp) << pdp.error().to_string();
+  const std::string pdp_page = render_bytes(PdpView(pdp.value()).data, product::render_into<ByteBuf>);
+  EXPECT_THAT(pdp_page, HasSubstr(R"(<img src="/images/nike/ALPHAFLY+3+WHITE.png" alt="Colorway")"));
+  EXPECT_THAT(pdp_page, HasSubstr("Two Air Zoom units under the forefoot give a snappy, responsive feel."));
+}
+
+TEST(ListingView, RecordOfTheBuiltInListingGivesThePageWithoutIslands) {
+  namespace listing = qovi_catalog::pages::showcase::airbnb::listing;
+  const listing::ListingData built_in = listing::ListingData::malibu();
+  const json::ListingDataOwned record = qovi_demo::test_records::owned_listing(built_in);
+  const qovi_demo::BorrowedListing view(record);
+  EXPECT_EQ(view.photos.capacity(), record.photos.size());
+  EXPECT_EQ(view.data.photos.data(), view.photos.data());
+  EXPECT_EQ(view.data.title.data(), record.title.data());  // borrowed, not copied
+  ByteBuf expected;
+  listing::render_into(expected, built_in);
+  EXPECT_EQ(render_bytes(view.data, [](ByteBuf& out, const listing::ListingData& d) { listing::render_into(out, d); }),
+            expected.str());
+}
+
+}  // namespace
