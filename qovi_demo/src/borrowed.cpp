@@ -29,12 +29,11 @@ BorrowedListing::BorrowedListing(const json_types::ListingDataOwned& r)
       amenities(texts(r.amenities)),
       review_distribution(map_exact<listing_page::ReviewDistRow>(
           r.review_distribution, [](const auto& row) { return listing_page::ReviewDistRow{row.first, row.second}; })),
-      reviews(map_exact<listing_page::ListingReview>(r.reviews,
-                                                     [](const auto& v) {
-                                                       return listing_page::ListingReview{v.name,     v.location,
-                                                                                          v.date,     v.duration,
-                                                                                          v.body,     v.avatar};
-                                                     })),
+      reviews(map_exact<listing_page::ListingReview>(
+          r.reviews,
+          [](const auto& v) {
+            return listing_page::ListingReview{v.name, v.location, v.date, v.duration, v.body, v.avatar};
+          })),
       house_rules(texts(r.house_rules)),
       safety_items(texts(r.safety_items)),
       cancellation_items(texts(r.cancellation_items)),
@@ -93,8 +92,8 @@ BorrowedNikePdp::BorrowedNikePdp(const json_types::NikePdpDataOwned& r)
     : benefits(map_exact<nike_product::NikeBenefit>(
           r.benefits, [](const auto& b) { return nike_product::NikeBenefit{b.title, b.description}; })),
       whats_new(texts(r.whats_new)),
-      sizes(map_exact<nike_product::NikeSize>(r.sizes,
-                                              [](const auto& s) { return nike_product::NikeSize{s.label, s.available}; })),
+      sizes(map_exact<nike_product::NikeSize>(
+          r.sizes, [](const auto& s) { return nike_product::NikeSize{s.label, s.available}; })),
       colorways(map_exact<nike_product::NikeColorway>(
           r.colorways, [](const auto& c) { return nike_product::NikeColorway{c.style_code, c.selected}; })),
       reviews(map_exact<nike_product::NikeReview>(

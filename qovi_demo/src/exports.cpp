@@ -125,18 +125,21 @@ QOVI_DEMO_PAGES(QOVI_DEMO_PAGE_EXPORTS)
 int32_t render_airbnb_listing_json(const uint8_t* json, uint64_t json_len, uint8_t** out_ptr,
                                    uint64_t* out_len) noexcept {
   return render_json<json::ListingDataOwned, qovi_demo::BorrowedListing>(
-      json, json_len, out_ptr, out_len, [](ByteBuf& out, const auto& data) { airbnb::listing::render_into(out, data); });
+      json, json_len, out_ptr, out_len,
+      [](ByteBuf& out, const auto& data) { airbnb::listing::render_into(out, data); });  // no islands
 }
 
 int32_t render_nike_catalog_json(const uint8_t* json, uint64_t json_len, uint8_t** out_ptr,
                                  uint64_t* out_len) noexcept {
   return render_json<json::NikeCatalogDataOwned, qovi_demo::BorrowedNikeCatalog>(
-      json, json_len, out_ptr, out_len, [](ByteBuf& out, const auto& data) { qovi_demo::nike_catalog::render_into(out, data); });
+      json, json_len, out_ptr, out_len,
+      [](ByteBuf& out, const auto& data) { qovi_demo::nike_catalog::render_into(out, data); });
 }
 
 int32_t render_nike_pdp_json(const uint8_t* json, uint64_t json_len, uint8_t** out_ptr, uint64_t* out_len) noexcept {
   return render_json<json::NikePdpDataOwned, qovi_demo::BorrowedNikePdp>(
-      json, json_len, out_ptr, out_len, [](ByteBuf& out, const auto& data) { qovi_demo::nike_product::render_into(out, data); });
+      json, json_len, out_ptr, out_len,
+      [](ByteBuf& out, const auto& data) { qovi_demo::nike_product::render_into(out, data); });
 }
 
 void qovi_free(uint8_t* ptr, uint64_t len) noexcept {
