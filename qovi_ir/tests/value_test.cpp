@@ -1,5 +1,9 @@
 #include "qovi_ir/src/value.hpp"
 
+// GCC 12 with the sanitizers reports moved-from variant storage of the nested array
+// temporaries below as maybe uninitialized; it is not (ASan runs these cases clean).
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <cmath>
 #include <limits>
 
