@@ -16,14 +16,15 @@ function(qovi_add_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# qovi_add_html_check(NAME name TARGET program [ARGS arg...] [FRAGMENT] [UNIQUE_IDS])
+# qovi_add_html_check(NAME name TARGET program [ARGS arg...] [FRAGMENT] [UNIQUE_IDS] [BALANCED])
 # Runs `program args...`, which writes HTML to standard output, and parses the output as a
 # browser would (tools/html_check, npm parse5): the test fails on a parse error or when the
 # parser builds elements the markup did not write. FRAGMENT parses the output as body
-# contents (a component rather than a document); UNIQUE_IDS also requires distinct ids.
+# contents (a component rather than a document); UNIQUE_IDS also requires distinct ids;
+# BALANCED requires every element to be closed by its own end tag, in order.
 find_program(QOVI_NODE node)
 function(qovi_add_html_check)
-  cmake_parse_arguments(H "FRAGMENT;UNIQUE_IDS" "NAME;TARGET" "ARGS" ${ARGN})
+  cmake_parse_arguments(H "FRAGMENT;UNIQUE_IDS;BALANCED" "NAME;TARGET" "ARGS" ${ARGN})
   qovi_test_program(${H_TARGET})
   if(NOT QOVI_NODE)
     message(WARNING "node not found: HTML check ${H_NAME} is not registered")
@@ -35,6 +36,9 @@ function(qovi_add_html_check)
   endif()
   if(H_UNIQUE_IDS)
     list(APPEND flags --unique-ids)
+  endif()
+  if(H_BALANCED)
+    list(APPEND flags --balanced)
   endif()
   string(REPLACE ";" "|" args "${H_ARGS}")
   string(REPLACE ";" "|" flags "${flags}")

@@ -1,17 +1,47 @@
 // Parses HTML as a browser would and reports what a browser would have to repair.
 //
-//   node check.mjs [--fragment] [--unique-ids] FILE...
+//   node check.mjs [--fragment] [--unique-ids] [--balanced] FILE...
 //
 // For each file: every parse error, and a count of the start tags the file writes
 // against the elements the parser builds from them. A difference means the parser
 // created or cloned elements the page did not write (misnesting repaired, implied
 // elements). --fragment parses as the contents of a <body> (for a component's output);
-// --unique-ids also requires every id attribute to be distinct. Exits 1 on any finding.
+// --unique-ids also requires every id attribute to be distinct; --balanced requires every
+// element to be closed by its own end tag (or written self-closing, or void), in order, so
+// that nothing relies on end tags the parser implies or on stray end tags it drops.
+// Exits 1 on any finding.
 import { readFileSync } from 'node:fs';
 import { parse, parseFragment } from 'parse5';
 import { SAXParser } from 'parse5-sax-parser';
 
-export function checkHtml(html, { fragment = false, uniqueIds = false } = {}) {
+const VOID_ELEMENTS = new Set(['area', 'base', 'br', 'col', 'embed', 'hr', 'img', 'input', 'link', 'meta',
+  'source', 'track', 'wbr']);
+
+// Problems with the order of start and end tags as written: an end tag that does not
+// close the innermost open element, and elements left open at the end.
+function unbalancedTags(html) {
+  const problems = [];
+  const open = [];
+  const sax = new SAXParser({ sourceCodeLocationInfo: true });
+  sax.on('startTag', (t) => {
+    if (!t.selfClosing && !VOID_ELEMENTS.has(t.tagName)) open.push(t.tagName);
+  });
+  sax.on('endTag', (t) => {
+    if (open.at(-1) === t.tagName) {
+      open.pop();
+      return;
+    }
+    const at = `line ${t.sourceCodeLocation.startLine}, column ${t.sourceCodeLocation.startCol}`;
+    problems.push(`end tag </${t.tagName}> at ${at} does not close the open <${open.at(-1) ?? '(none)'}>`);
+    const i = open.lastIndexOf(t.tagName);
+    if (i >= 0) open.length = i;
+  });
+  sax.end(html);
+  for (const name of open) problems.push(`<${name}> is never closed`);
+  return problems;
+}
+
+export function checkHtml(html, { fragment = false, uniqueIds = false, balanced = false } = {}) {
   const problems = [];
   const onParseError = (e) =>
     problems.push(`parse error ${e.code} at line ${e.startLine}, column ${e.startCol}`);
@@ -41,15 +71,20 @@ export function checkHtml(html, { fragment = false, uniqueIds = false } = {}) {
     problems.push(`the parser built ${elements} elements from ${startTags} start tags`);
   if (uniqueIds)
     for (const [id, n] of ids) if (n > 1) problems.push(`id "${id}" appears ${n} times`);
+  if (balanced) problems.push(...unbalancedTags(html));
   return { problems, elements, startTags };
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
   const args = process.argv.slice(2);
-  const options = { fragment: args.includes('--fragment'), uniqueIds: args.includes('--unique-ids') };
+  const options = {
+    fragment: args.includes('--fragment'),
+    uniqueIds: args.includes('--unique-ids'),
+    balanced: args.includes('--balanced'),
+  };
   const files = args.filter((a) => !a.startsWith('--'));
   if (files.length === 0) {
-    console.error('usage: node check.mjs [--fragment] [--unique-ids] FILE...');
+    console.error('usage: node check.mjs [--fragment] [--unique-ids] [--balanced] FILE...');
     process.exit(2);
   }
   let failed = false;

@@ -26,3 +26,17 @@ test('fragments and repeated ids', () => {
   const r = checkHtml('<span id="a"></span><span id="a"></span>', { fragment: true, uniqueIds: true });
   assert.deepEqual(r.problems, ['id "a" appears 2 times']);
 });
+
+test('balanced tags: every element closed by its own end tag', () => {
+  const ok = '<div><svg><g><title>t</title><circle r="1"/></g></svg><br><img src="a"><p>x</p></div>';
+  assert.deepEqual(checkHtml(ok, { fragment: true, balanced: true }).problems, []);
+  // The parser accepts these without a parse error; only the balance check sees them.
+  const unclosed = '<svg><g><title>x</title><circle/></svg>';
+  assert.deepEqual(checkHtml(unclosed, { fragment: true }).problems, []);
+  assert.deepEqual(checkHtml(unclosed, { fragment: true, balanced: true }).problems,
+    ['end tag </svg> at line 1, column 34 does not close the open <g>']);
+  assert.deepEqual(checkHtml('<svg></svg></g>', { fragment: true, balanced: true }).problems,
+    ['end tag </g> at line 1, column 12 does not close the open <(none)>']);
+  assert.deepEqual(checkHtml('<div><span>', { fragment: true, balanced: true }).problems,
+    ['<div> is never closed', '<span> is never closed']);
+});
