@@ -20,6 +20,10 @@ struct WebContext {
   bool bare_bool_attrs = false;           // boolean attributes as bare names instead of name=""
   W& writer;
   EscapeContext escape = EscapeContext::Text;
+  // SVG gradients defined so far by this render. A page is one render, so components that
+  // define a gradient number its id from this count and no id repeats on a page, while
+  // every render starts again from zero (output stays the same from render to render).
+  std::uint32_t svg_gradients = 0;
 
   explicit WebContext(W& w) noexcept : writer(w) {}
   WebContext(const WebContext&) = delete;  // passed down by reference, never copied

@@ -1,0 +1,100 @@
+// Bar chart: labelled values as vertical bars over the grid; hovering a bar dims it and
+// fades in its value. Pure SVG with its own CSS.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/chart/chart_root.hpp"
+#include "qovi_ui/src/components/chart/number_text.hpp"
+#include "qovi_ui/src/components/chart/scale.hpp"
+
+namespace qovi_ui::components::chart::chart {
+
+// Labels and the colour are written verbatim: callers pass texts that are safe inside SVG
+// text and attribute values.
+struct BarChart {
+  std::span<const ChartPoint> data{};
+  std::string_view color = "var(--primary)";  // fill of every bar
+  std::optional<std::string_view> class_{};   // the root's whole class value
+  std::uint32_t width = 600;
+  std::uint32_t height = 300;
+
+  template <class W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const;
+};
+
+template <class W>
+qovi_core::RenderResult BarChart::render(qovi_core::web::WebContext<W>& cx) const {
+  if (data.empty()) return {};
+  const PlotArea plot = PlotArea::of(width, height);
+  const double slot = plot.width / static_cast<double>(data.size());
+  const double bar_width = slot * 0.6;
+  const double max = max_value(data);
+  const double bottom = kMarginTop + plot.height;
+
+  detail::write_root(cx, R"~(<svg data-chart="" data-chart-bar="")~", width, whole(height), class_,
+                     R"~(" role="img" aria-label="Bar chart">)~");
+  cx.chunk(
+      "<style>.chart-bar{cursor:pointer;transition:opacity .15s}.chart-bar:hover rect{opacity:.75}"
+      ".chart-bar:hover .bar-val{opacity:1}</style>");
+  write_grid(cx.writer, kMarginLeft, kMarginTop, plot.width, plot.height, max, kGridSteps);
+
+  W& w = cx.writer;
+  const NumberText slot_text = one_decimal(slot);
+  const NumberText plot_height = one_decimal(plot.height);
+  const NumberText bar_width_text = one_decimal(bar_width);
+  const NumberText label_y = one_decimal(static_cast<double>(height) - 8.0);
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const ChartPoint& point = data[i];
+    const double bar_height = point.value / max * plot.height;
+    const double slot_x = static_cast<double>(i) * slot + kMarginLeft;
+    const double bar_x = (slot - bar_width) * 0.5 + slot_x;
+    const double bar_top = bottom - bar_height;
+    const NumberText centre = one_decimal(bar_width * 0.5 + bar_x);
+
+    cx.chunk(R"~(<g class="chart-bar"><title>)~");
+    w.extend(point.label);
+    cx.chunk(": ");
+    detail::put(w, format_tooltip_value(point.value));
+    cx.chunk(R"~(</title><rect x=")~");
+    detail::put(w, one_decimal(slot_x));
+    cx.chunk(R"~(" y="20.0" width=")~");
+    detail::put(w, slot_text);
+    cx.chunk(R"~(" height=")~");
+    detail::put(w, plot_height);
+    cx.chunk(R"~(" fill="transparent"/><rect x=")~");
+    detail::put(w, one_decimal(bar_x));
+    cx.chunk(R"~(" y=")~");
+    detail::put(w, one_decimal(bar_top));
+    cx.chunk(R"~(" width=")~");
+    detail::put(w, bar_width_text);
+    cx.chunk(R"~(" height=")~");
+    detail::put(w, one_decimal(bar_height));
+    cx.chunk(R"~(" rx="3" fill=")~");
+    w.extend(color);
+    cx.chunk(R"~("/><text class="bar-val" x=")~");
+    detail::put(w, centre);
+    cx.chunk(R"~(" y=")~");
+    detail::put(w, one_decimal(bar_top - 6.0));
+    cx.chunk(
+        R"~(" text-anchor="middle" fill="var(--foreground)" font-size="11" font-weight="500" font-family="system-ui" opacity="0">)~");
+    detail::put(w, format_value(point.value));
+    cx.chunk(R"~(</text></g><text x=")~");
+    detail::put(w, centre);
+    cx.chunk(R"~(" y=")~");
+    detail::put(w, label_y);
+    cx.chunk(R"~(" text-anchor="middle" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~");
+    w.extend(point.label);
+    cx.chunk("</text>");
+  }
+  cx.chunk("</svg>");
+  return {};
+}
+
+}  // namespace qovi_ui::components::chart::chart

@@ -1,0 +1,40 @@
+// The root `svg` tag every chart opens with, and the one way prepared number texts are
+// copied into the output.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/chart/number_text.hpp"
+
+namespace qovi_ui::components::chart::chart::detail {
+
+// Number texts hold only digits, signs, points and letters: nothing to escape.
+template <class W>
+void put(W& w, const NumberText& n) {
+  w.extend(n.view());
+}
+
+// `open` is `<svg data-chart="" data-chart-KIND=""`, `close` the role and label up to the
+// tag's `>`. The chart's class is the whole attribute value, attribute-escaped and always
+// written (empty when absent).
+template <class W>
+void write_root(qovi_core::web::WebContext<W>& cx, std::string_view open, std::uint32_t width,
+                const NumberText& height, std::optional<std::string_view> class_, std::string_view close) {
+  cx.chunk(open);
+  cx.chunk(R"~( width=")~");
+  cx.num(width);
+  cx.chunk(R"~(" height=")~");
+  put(cx.writer, height);
+  cx.chunk(R"~(" viewBox="0 0 )~");
+  cx.num(width);
+  cx.writer.push(' ');
+  put(cx.writer, height);
+  cx.chunk(R"~(" class=")~");
+  if (class_) cx.attr(*class_);
+  cx.chunk(close);
+}
+
+}  // namespace qovi_ui::components::chart::chart::detail
