@@ -62,6 +62,16 @@ void write_class_attr(const ClassParts<Max>& parts, W& w) {
   w.push('"');
 }
 
+// After a class attribute's fixed classes: one space and the user class, when present and
+// not empty. Class texts are trusted: not escaped.
+template <class W>
+void write_user_class(std::optional<std::string_view> user, W& w) {
+  if (user && !user->empty()) {
+    w.push(' ');
+    w.extend(*user);
+  }
+}
+
 // `prefix` is ` name="`; the value is attribute-escaped and the quote closed.
 template <class W>
 void write_valued_attr(std::string_view prefix, std::string_view value, W& w) {
