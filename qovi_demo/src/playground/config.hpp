@@ -1,0 +1,23 @@
+// Where the playground finds its files and the outside servers. The defaults are the
+// program's fixed values; tests point them at folders and ports of their own.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace qovi_demo::playground {
+
+struct AppConfig {
+  // The source folder of qovi_demo: it holds the server-rendering app ("hono-ssr"); its
+  // parent holds the catalog's public files.
+  std::filesystem::path demo_dir = QOVI_DEMO_DIR;
+  std::string node_base = "http://localhost:3100";
+  std::string bun_base = "http://localhost:3200";
+};
+
+// The catalog's public folder: the demo directory's parent, then qovi_catalog/public.
+std::filesystem::path public_root(const AppConfig& config);
+// The server-rendering app's folder: the demo directory, then hono-ssr.
+std::filesystem::path app_folder(const AppConfig& config);
+
+}  // namespace qovi_demo::playground

@@ -1,0 +1,91 @@
+#include "qovi_demo/src/playground/routes.hpp"
+
+#include "qovi_demo/src/playground/proxy.hpp"
+#include "qovi_demo/src/playground/showcase.hpp"
+#include "qovi_demo/src/playground/static_files.hpp"
+
+namespace qovi_demo::playground {
+namespace {
+
+// A handler that needs nothing of the request.
+template <Response (*F)()>
+Reply fixed(Request&, const Params&) {
+  return F();
+}
+
+// Routes whose handlers are not part of the program yet answer 501.
+Reply not_built_yet(Request&, const Params&) { return plain_text(501, "Not implemented"); }
+
+}  // namespace
+
+std::filesystem::path public_root(const AppConfig& config) {
+  return config.demo_dir.parent_path() / "qovi_catalog" / "public";
+}
+
+std::filesystem::path app_folder(const AppConfig& config) { return config.demo_dir / "hono-ssr"; }
+
+Router build_router(const AppConfig& config) {
+  Router r;
+  const std::string node = config.node_base;
+  const std::string bun = config.bun_base;
+  const std::filesystem::path pub = public_root(config);
+
+  auto html_proxy = [](std::string url, const char* engine) {
+    return [url = std::move(url), engine](Request&, const Params&) -> Reply { return proxy_html(url, engine); };
+  };
+  auto html_rest_proxy = [](std::string prefix, const char* engine) {
+    return [prefix = std::move(prefix), engine](Request&, const Params& p) -> Reply {
+      return proxy_html(prefix + std::string(p.get("path")), engine);
+    };
+  };
+  auto render_proxy = [](std::string url) {
+    return [url = std::move(url)](Request& req, const Params&) -> Reply {
+      return proxy_render_to(url, std::move(req.body));
+    };
+  };
+  auto files = [](std::filesystem::path folder, const char* param, FileKind kind, bool offload) {
+    return [folder = std::move(folder), param, kind, offload](Request&, const Params& p) -> Reply {
+      if (offload) return serve_file_offloaded(folder, std::string(p.get(param)), kind);
+      return serve_file(folder, p.get(param), kind);
+    };
+  };
+
+  r.get("/", not_built_yet);
+  r.get("/playground", not_built_yet);
+  r.get("/playground/*path", not_built_yet);
+  r.post("/api/render", BodyKind::Json, not_built_yet);
+  r.post("/api/loadtest", BodyKind::Json, not_built_yet);
+  r.get("/api/props", not_built_yet);
+  r.get("/favicon.ico", fixed<serve_favicon>);
+  r.get("/qovi.css", not_built_yet);
+  r.get("/qovi.js", not_built_yet);
+  r.get("/assets/*path", files(pub / "assets", "path", FileKind::Asset, false));
+  r.get("/fonts/:filename", files(pub / "fonts", "filename", FileKind::Font, true));
+  r.get("/images/airbnb/*path", files(pub / "images" / "airbnb", "path", FileKind::AirbnbImage, true));
+  r.get("/images/nike/:filename", files(pub / "images" / "nike", "filename", FileKind::NikeImage, true));
+  r.get("/showcase", fixed<showcase_index>);
+  r.get("/showcase/airbnb/qovi", fixed<showcase_airbnb_home>);
+  r.get("/showcase/airbnb/qovi/search", fixed<showcase_airbnb_search>);
+  r.get("/showcase/airbnb/qovi/listing", fixed<showcase_airbnb_listing>);
+  r.get("/showcase/nike/qovi", fixed<showcase_nike_catalog>);
+  r.get("/showcase/nike/qovi/product", fixed<showcase_nike_pdp>);
+  r.post("/api/render-node", BodyKind::Raw, render_proxy(node + "/api/render"));
+  r.get("/showcase/airbnb/node", html_proxy(node + "/", "node"));
+  r.get("/showcase/airbnb/node/*path", html_rest_proxy(node + "/", "node"));
+  r.get("/showcase/nike/node", html_proxy(node + "/nike", "node"));
+  r.get("/showcase/nike/node/*path", html_rest_proxy(node + "/nike/", "node"));
+  r.get("/_next/*path", [node](Request&, const Params& p) -> Reply { return proxy_node_assets(node, p.get("path")); });
+  r.post("/api/render-bun", BodyKind::Raw, render_proxy(bun + "/api/render"));
+  r.get("/showcase/airbnb/bun", html_proxy(bun + "/", "bun"));
+  r.get("/showcase/airbnb/bun/*path", html_rest_proxy(bun + "/", "bun"));
+  r.get("/showcase/nike/bun", html_proxy(bun + "/nike", "bun"));
+  r.get("/showcase/nike/bun/*path", html_rest_proxy(bun + "/nike/", "bun"));
+  r.get("/showcase/airbnb", fixed<showcase_airbnb_home>);
+  r.get("/showcase/airbnb/search", fixed<showcase_airbnb_search>);
+  r.get("/showcase/airbnb/listing", fixed<showcase_airbnb_listing>);
+  r.get("/showcase/nike", fixed<showcase_nike_catalog>);
+  r.get("/showcase/nike/product", fixed<showcase_nike_pdp>);
+  return r;
+}
+
+}  // namespace qovi_demo::playground

@@ -1,0 +1,41 @@
+#include "qovi_demo/src/playground/showcase.hpp"
+
+#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
+#include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
+#include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
+
+// The embedded documents, linked in from their files (see CMakeLists.txt).
+extern "C" const char qovi_showcase_index_start[];
+extern "C" const char qovi_showcase_index_end[];
+extern "C" const char qovi_favicon_start[];
+extern "C" const char qovi_favicon_end[];
+
+namespace qovi_demo::playground {
+namespace showcase = qovi_catalog::pages::showcase;
+
+namespace {
+// A rendered page becomes the body as it is: no copy on the way out.
+Response page(qovi_core::shared::ByteBuf html) { return respond(200, kTextHtml, std::move(html)); }
+}  // namespace
+
+Response showcase_airbnb_home() { return page(showcase::airbnb::home::render()); }
+Response showcase_airbnb_search() { return page(showcase::airbnb::search::render()); }
+Response showcase_airbnb_listing() { return page(showcase::airbnb::listing::render()); }
+Response showcase_nike_catalog() { return page(showcase::nike::catalog::render()); }
+Response showcase_nike_pdp() { return page(showcase::nike::product::render()); }
+
+std::string_view showcase_index_document() noexcept {
+  return {qovi_showcase_index_start, static_cast<std::size_t>(qovi_showcase_index_end - qovi_showcase_index_start)};
+}
+
+std::string_view favicon_bytes() noexcept {
+  return {qovi_favicon_start, static_cast<std::size_t>(qovi_favicon_end - qovi_favicon_start)};
+}
+
+Response showcase_index() { return respond(200, kTextHtml, Body::constant(showcase_index_document())); }
+
+Response serve_favicon() { return respond(200, "image/x-icon", Body::constant(favicon_bytes())); }
+
+}  // namespace qovi_demo::playground

@@ -1,0 +1,133 @@
+// The static file routes over a public folder made for the test.
+#include "qovi_demo/src/playground/static_files.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "qovi_demo/src/playground/routes.hpp"
+#include "qovi_demo/tests/playground/support.hpp"
+
+namespace qovi_demo::playground {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::content_type;
+using testing::get;
+
+class StaticFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("qovi-static-" + std::to_string(::getpid()));
+    const fs::path pub = root_ / "qovi_catalog" / "public";
+    write(pub / "fonts" / "inter.woff2", "FONT");
+    write(pub / "assets" / "app.js", "js");
+    write(pub / "assets" / "app.min.js", "min");
+    write(pub / "assets" / "site.css", "css");
+    write(pub / "assets" / "mod.mjs", "mjs");
+    write(pub / "assets" / "UP.JS", "up");
+    write(pub / "images" / "airbnb" / "bedroom.jpg", "JPG");
+    write(pub / "images" / "airbnb" / "deck.jpeg", "JPEG");
+    write(pub / "images" / "airbnb" / "a.webp", "WEBP");
+    write(pub / "images" / "airbnb" / "b.PNG", "PNG!");
+    write(pub / "images" / "airbnb" / ".png", "dot");
+    write(pub / "images" / "airbnb" / "external" / "x.png", "EXT");
+    write(pub / "images" / "nike" / "air+max+90.png", "NIKE");
+    write(pub / "images" / "nike" / "sub" / "y.png", "SUB");
+    write(root_ / "qovi_catalog" / "secret.txt", "SECRET");
+    config_.demo_dir = root_ / "qovi_demo";
+    router_ = build_router(config_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  static void write(const fs::path& p, std::string_view bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+
+  fs::path root_;
+  AppConfig config_;
+  Router router_;
+};
+
+TEST_F(StaticFiles, FoundFilesWithTheirContentTypes) {
+  struct Case {
+    const char* target;
+    const char* body;
+    const char* type;
+  } cases[] = {
+      {"/fonts/inter.woff2", "FONT", "font/woff2"},
+      {"/assets/app.js", "js", "application/javascript; charset=utf-8"},
+      {"/assets/app.min.js", "min", "application/javascript; charset=utf-8"},
+      {"/assets/site.css", "css", "text/css; charset=utf-8"},
+      {"/assets/mod.mjs", "mjs", "application/octet-stream"},
+      {"/assets/UP.JS", "up", "application/octet-stream"},
+      {"/images/airbnb/bedroom.jpg", "JPG", "image/jpeg"},
+      {"/images/airbnb/deck.jpeg", "JPEG", "image/jpeg"},
+      {"/images/airbnb/a.webp", "WEBP", "image/webp"},
+      {"/images/airbnb/b.PNG", "PNG!", "application/octet-stream"},
+      {"/images/airbnb/.png", "dot", "application/octet-stream"},
+      {"/images/airbnb/external/x.png", "EXT", "image/png"},
+      {"/images/airbnb/a/../bedroom.jpg", "JPG", "image/jpeg"},
+      {"/images/nike/air+max+90.png", "NIKE", "image/png"},
+      {"/images/nike/sub%2Fy.png", "SUB", "image/png"},  // an encoded slash reaches a subfolder
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const Response r = get(router_, c.target);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body.view(), c.body);
+    EXPECT_EQ(content_type(r), c.type);
+    EXPECT_EQ(r.headers.items().size(), 1u);
+  }
+}
+
+TEST_F(StaticFiles, RefusedAndMissing) {
+  struct Case {
+    const char* target;
+    int status;
+  } cases[] = {
+      {"/assets/../../secret.txt", 403},
+      {"/assets/..%2F..%2Fsecret.txt", 403},
+      {"/assets/%2e%2e/%2e%2e/secret.txt", 403},
+      {"/fonts/..%2F..%2F..%2Fsecret.txt", 403},
+      {"/images/airbnb/%2Fetc%2Fpasswd", 403},  // absolute
+      {"/images/nike/..", 403},
+      {"/assets/missing.js", 404},
+      {"/fonts/missing.woff2", 404},
+      {"/images/airbnb/missing.png", 404},
+      {"/images/nike/missing.png", 404},
+      {"/images/airbnb/.", 404},     // the folder itself cannot be read
+      {"/images/airbnb/external", 404},
+      {"/assets/app.js%00.png", 404},  // a NUL never names a file
+      {"/images/nike/sub/y.png", 404},  // two segments do not match a one-segment route
+      {"/assets/", 404},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const Response r = get(router_, c.target);
+    EXPECT_EQ(r.status, c.status);
+    if (c.status == 403) {
+      EXPECT_EQ(r.body.view(), "Forbidden");
+    }
+    if (c.status == 404 && std::string_view(c.target) != "/assets/" && std::string_view(c.target) != "/images/nike/sub/y.png") {
+      EXPECT_EQ(r.body.view(), "Not found");
+      EXPECT_EQ(content_type(r), "text/plain; charset=utf-8");
+    }
+  }
+}
+
+TEST(StaticFileRules, ContainmentResolvesLexically) {
+  const fs::path folder = "/pub/assets";
+  EXPECT_EQ(contained_path(folder, "a/./b//c"), fs::path("/pub/assets/a/b/c"));
+  EXPECT_EQ(contained_path(folder, "a/../b"), fs::path("/pub/assets/b"));
+  EXPECT_EQ(contained_path(folder, "."), folder);
+  EXPECT_EQ(contained_path(folder, "a/../.."), std::nullopt);
+  EXPECT_EQ(contained_path(folder, "/etc/passwd"), std::nullopt);
+  EXPECT_EQ(image_content_type("name."), "application/octet-stream");
+  EXPECT_EQ(image_content_type("x.jpg"), "image/jpeg");
+}
+
+}  // namespace
+}  // namespace qovi_demo::playground
