@@ -1,0 +1,102 @@
+// qovi_playground: a local HTTP server of the showcase pages, with the React
+// server-rendering app under Node and Bun beside it for comparison.
+//
+//   qovi_playground [--host ADDR] [--ports FIRST-LAST] [--demo-dir DIR]
+//                   [--node-port N] [--bun-port N] [--no-browser]
+//
+// By default it serves the loopback interface only; --host 0.0.0.0 serves every interface
+// (the server has no authentication: do that only on a trusted network).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "qovi_demo/src/playground/config.hpp"
+#include "qovi_demo/src/playground/routes.hpp"
+#include "qovi_demo/src/playground/server.hpp"
+#include "qovi_demo/src/playground/startup.hpp"
+
+namespace {
+
+using namespace qovi_demo::playground;
+
+void usage(std::FILE* out) {
+  std::fputs(
+      "usage: qovi_playground [options]\n"
+      "  --host ADDR         IPv4 address to serve on (default 127.0.0.1; 0.0.0.0 for all interfaces)\n"
+      "  --ports FIRST-LAST  ports to try in order (default 3001-3010)\n"
+      "  --demo-dir DIR      folder holding hono-ssr (default: the qovi_demo source folder)\n"
+      "  --node-port N       port of the Node server (default 3100)\n"
+      "  --bun-port N        port of the Bun server (default 3200)\n"
+      "  --no-browser        do not open the browser\n",
+      out);
+}
+
+bool parse_port(const char* text, int& port) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < 1 || v > 65535) return false;
+  port = static_cast<int>(v);
+  return true;
+}
+
+bool parse_args(int argc, char** argv, StartOptions& opts, AppConfig& app) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (arg == "--no-browser") {
+      opts.open_browser = false;
+    } else if (arg == "--host" && has_value) {
+      opts.host = argv[++i];
+    } else if (arg == "--demo-dir" && has_value) {
+      app.demo_dir = argv[++i];
+    } else if (arg == "--node-port" && has_value) {
+      if (!parse_port(argv[++i], opts.node_port)) return false;
+    } else if (arg == "--bun-port" && has_value) {
+      if (!parse_port(argv[++i], opts.bun_port)) return false;
+    } else if (arg == "--ports" && has_value) {
+      std::string range = argv[++i];
+      const std::size_t dash = range.find('-');
+      if (dash == std::string::npos) return false;
+      range[dash] = '\0';
+      if (!parse_port(range.c_str(), opts.first_port) || !parse_port(range.c_str() + dash + 1, opts.last_port) ||
+          opts.first_port > opts.last_port)
+        return false;
+    } else {
+      return false;
+    }
+  }
+  app.node_base = "http://localhost:" + std::to_string(opts.node_port);
+  app.bun_base = "http://localhost:" + std::to_string(opts.bun_port);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  StartOptions opts;
+  AppConfig app;
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    usage(stdout);
+    return 0;
+  }
+  if (!parse_args(argc, argv, opts, app)) {
+    usage(stderr);
+    return 2;
+  }
+  Runtime runtime;
+  const Router router = build_router(app);
+  start_children(app_folder(app), opts, stderr);
+  const auto listener = bind_first_free_port(opts.host, opts.first_port, opts.last_port);
+  if (!listener) {
+    std::fprintf(stderr, "Error: Could not bind to any port %d-%d\n", opts.first_port, opts.last_port);
+    return 1;
+  }
+  const std::string url = "http://localhost:" + std::to_string(listener->port);
+  std::fprintf(stderr, "\n  Qovi Playground running at %s\n\n", url.c_str());
+  std::fflush(stderr);
+  if (opts.open_browser) open_in_browser(url);
+  runtime.serve(router, listener->fd);
+  std::fprintf(stderr, "Error: serving stopped\n");
+  return 1;
+}

@@ -1,0 +1,59 @@
+// The start-up steps of the playground: the outside server-rendering children, the port
+// search, the banner and the browser. Console lines go to the stream the caller gives
+// (standard error in the program).
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qovi_demo::playground {
+
+struct StartOptions {
+  std::string host = "127.0.0.1";  // "0.0.0.0" serves every interface
+  int first_port = 3001;
+  int last_port = 3010;
+  int node_port = 3100;  // the app's own default: not passed to Node unless changed
+  int bun_port = 3200;
+  bool open_browser = true;
+};
+
+struct ChildSpec {
+  std::string program;  // looked up through PATH
+  std::vector<std::string> args;
+  std::filesystem::path working_dir;
+  std::vector<std::pair<std::string, std::string>> env;  // added to the inherited environment
+};
+
+// Starts `spec` with standard output and error on the null device and standard input
+// inherited. The child receives SIGTERM when the thread that started it ends, so a killed
+// server leaves no server-rendering process behind. Returns the pid, or the system's
+// error text.
+struct SpawnResult {
+  std::optional<pid_t> pid;
+  std::string error;
+};
+SpawnResult spawn_child(const ChildSpec& spec);
+
+// Starts the Node and Bun children when the app folder exists, writing their lines.
+void start_children(const std::filesystem::path& app_folder, const StartOptions& options, std::FILE* log);
+
+// A bound, listening socket on the first free port of the range, and that port.
+struct Listener {
+  int fd = -1;
+  int port = 0;
+};
+std::optional<Listener> bind_first_free_port(const std::string& host, int first_port, int last_port);
+
+// The path in double quotes, backslash, quote and control characters escaped.
+std::string quoted_path(const std::filesystem::path& path);
+
+// Opens `url` with xdg-open; the outcome is ignored, and serving does not wait for it.
+void open_in_browser(const std::string& url);
+
+}  // namespace qovi_demo::playground
