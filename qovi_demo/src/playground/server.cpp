@@ -114,7 +114,10 @@ class Server {
       parser.body_limit(kBodyLimit);
       beast::error_code ec;
       co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, ec));
-      if (ec) break;  // closed, malformed or oversized head: drop the connection
+      // A declared length over the limit is refused once the head is read; any other
+      // fault (closed, malformed or oversized head) drops the connection.
+      const bool declared_too_large = ec == http::error::body_limit;  // the head itself was read whole
+      if (ec && !declared_too_large) break;
 
       Request request = to_request(parser);
       const bool head = request.method == Method::Head;
@@ -127,7 +130,8 @@ class Server {
         if (auto refused = check_content_type(*match.route, request)) {
           response = std::move(*refused);
         } else {
-          co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, ec));
+          if (!declared_too_large)
+            co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, ec));
           if (ec == http::error::body_limit) {
             response = body_too_large();
           } else if (ec) {
@@ -141,10 +145,23 @@ class Server {
       }
       // A body left unread (refusals) cannot be skipped safely: close after answering.
       const bool keep_alive = parser.is_done() && !ec && parser.get().keep_alive();
-      if (!co_await write_response(stream, response, head, keep_alive) || !keep_alive) break;
+      if (!co_await write_response(stream, response, head, keep_alive)) break;
+      if (!keep_alive) {
+        co_await linger(stream);
+        co_return;
+      }
     }
-    beast::error_code ignored;
-    stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+  }
+
+  // Ends the sending side, then reads and drops what the client still sends for a moment,
+  // so that an answer given before the request was read whole (413) is not lost to a reset.
+  static awaitable<void> linger(beast::tcp_stream& stream) {
+    beast::error_code ec;
+    stream.socket().shutdown(tcp::socket::shutdown_send, ec);
+    stream.expires_after(std::chrono::seconds(2));
+    char sink[16384];
+    for (std::size_t dropped = 0; !ec && dropped < 4 * kBodyLimit;)
+      dropped += co_await stream.async_read_some(asio::buffer(sink), asio::redirect_error(use_awaitable, ec));
   }
 
   asio::io_context& io_;

@@ -1,0 +1,355 @@
+// The playground program end to end: started as a process with fake children on PATH and
+// scripted upstream servers, asked over real sockets.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <regex>
+
+#include "qovi_demo/tests/playground/process.hpp"
+
+namespace qovi_demo::playground::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+using ::testing::StartsWith;
+
+constexpr const char* kBanner = "  Qovi Playground running at http://localhost:";
+
+// A demo directory with the app folder and a public folder, and fake `node` and `bun`
+// programs that only wait to be ended.
+struct Sandbox {
+  TempDir dir;
+  Sandbox() {
+    dir.write("qovi_demo/hono-ssr/server.ts", "// not run: the children here are fakes\n");
+    dir.write("qovi_catalog/public/assets/app.js", "console.log(1)");
+    dir.write("qovi_catalog/public/fonts/a.woff2", "wOF2");
+    dir.write("qovi_catalog/public/images/airbnb/room.webp", "RIFF");
+    dir.write("qovi_catalog/public/images/nike/shoe+one.png", "PNG");
+    dir.write("qovi_catalog/secret.txt", "secret");
+    for (const char* program : {"bin/node", "bin/bun"}) dir.write(program, "#!/bin/sh\nexec sleep 600\n", true);
+  }
+  std::string demo_dir() const { return (dir.path() / "qovi_demo").string(); }
+  std::vector<std::pair<std::string, std::string>> env() const {
+    return {{"PATH", (dir.path() / "bin").string() + ":" + std::getenv("PATH")}};
+  }
+};
+
+struct Started {
+  std::unique_ptr<ChildProcess> process;
+  std::vector<std::string> lines;
+  int port = 0;
+};
+
+Started start_server(std::vector<std::string> args, std::vector<std::pair<std::string, std::string>> env) {
+  args.insert(args.begin(), {QOVI_PLAYGROUND_BIN, "--no-browser"});
+  Started s;
+  s.process = std::make_unique<ChildProcess>(std::move(args), std::move(env));
+  s.lines = s.process->read_lines_until(kBanner);
+  for (const auto& l : s.lines)
+    if (l.rfind(kBanner, 0) == 0) s.port = std::atoi(l.c_str() + std::strlen(kBanner));
+  s.lines = s.process->read_lines_until("");  // the empty line after the banner
+  return s;
+}
+
+std::vector<std::string> run_args(int first_port, int last_port, const std::string& demo_dir, int node, int bun) {
+  return {"--ports", std::to_string(first_port) + "-" + std::to_string(last_port), "--demo-dir", demo_dir,
+          "--node-port", std::to_string(node), "--bun-port", std::to_string(bun)};
+}
+
+// The upstream pages: a page with links, a 404 page, bytes that are not UTF-8, a render
+// answer with timing headers and an asset.
+std::string node_upstream(const std::string& req) {
+  auto answer = [](std::string status, std::string headers, std::string body) {
+    return "HTTP/1.1 " + status + "\r\n" + headers + "content-length: " + std::to_string(body.size()) +
+           "\r\nconnection: close\r\n\r\n" + body;
+  };
+  if (req.rfind("GET / ", 0) == 0)
+    return answer("200 OK", "content-type: text/html\r\n",
+                  "<a href=\"/showcase/airbnb/qovi\">1</a><a href=\"/showcase/airbnb/qovi/search\">2</a>"
+                  "<a href=\"/showcase/airbnb/qovi/listing\">3</a><a href=\"/showcase/nike/qovi/product\">4</a>");
+  if (req.rfind("GET /search ", 0) == 0) return answer("200 OK", "", "search \xFF\xFE end");
+  if (req.rfind("GET /nike/missing ", 0) == 0)
+    return answer("404 Not Found", "content-type: text/html\r\n", "gone, see /showcase/nike/qovi");
+  if (req.rfind("POST /api/render ", 0) == 0)
+    return answer("200 OK",
+                  "content-type: text/html; charset=utf-8\r\nx-render-us: 1.5\r\nx-render-us: 9\r\n"
+                  "x-deser-us: 0.2\r\nx-e2e-us: 2.0\r\nx-html-size: 4\r\nx-secret: no\r\n",
+                  "<p/>");
+  if (req.rfind("GET /_next/static/app.js ", 0) == 0)
+    return answer("200 OK", "content-type: text/javascript\r\n", "app();");
+  return answer("500 Internal Server Error", "", "unexpected");
+}
+
+std::string bun_upstream(const std::string& req) {
+  const std::string body = req.rfind("GET /nike/product ", 0) == 0 ? "<a href=\"/showcase/nike/qovi\">bun</a>" : "?";
+  return "HTTP/1.1 200 OK\r\ncontent-length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+class PlaygroundServer : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    sandbox_ = new Sandbox;
+    node_ = new FakeUpstream(node_upstream);
+    bun_ = new FakeUpstream(bun_upstream);
+    const int first = free_port_range(1);
+    server_ = new Started(
+        start_server(run_args(first, first, sandbox_->demo_dir(), node_->port(), bun_->port()), sandbox_->env()));
+    port_ = server_->port;
+  }
+  static void TearDownTestSuite() {
+    delete server_;
+    delete node_;
+    delete bun_;
+    delete sandbox_;
+  }
+
+  static Sandbox* sandbox_;
+  static FakeUpstream* node_;
+  static FakeUpstream* bun_;
+  static Started* server_;
+  static int port_;
+};
+
+Sandbox* PlaygroundServer::sandbox_ = nullptr;
+FakeUpstream* PlaygroundServer::node_ = nullptr;
+FakeUpstream* PlaygroundServer::bun_ = nullptr;
+Started* PlaygroundServer::server_ = nullptr;
+int PlaygroundServer::port_ = 0;
+
+TEST_F(PlaygroundServer, ConsoleLinesOfANormalStart) {
+  ASSERT_GT(port_, 0);
+  const std::string node_port = std::to_string(node_->port());
+  const std::string bun_port = std::to_string(bun_->port());
+  EXPECT_THAT(server_->lines,
+              ElementsAre("  Starting Hono SSR server on port " + node_port + "...",
+                          MatchesRegex("  Hono server starting \\(pid [0-9]+\\)"),
+                          "  Starting Bun SSR server on port " + bun_port + "...",
+                          MatchesRegex("  Bun server starting \\(pid [0-9]+\\)"), "",
+                          "  Qovi Playground running at http://localhost:" + std::to_string(port_), ""));
+}
+
+TEST_F(PlaygroundServer, RoutesAnswerAsTheTableSays) {
+  struct Case {
+    const char* target;
+    int status;
+    const char* content_type;
+  } cases[] = {
+      {"/showcase/airbnb/qovi", 200, "text/html; charset=utf-8"},
+      {"/showcase/airbnb/qovi/search", 200, "text/html; charset=utf-8"},
+      {"/showcase/airbnb/qovi/listing", 200, "text/html; charset=utf-8"},
+      {"/showcase/nike/qovi", 200, "text/html; charset=utf-8"},
+      {"/showcase/nike/qovi/product", 200, "text/html; charset=utf-8"},
+      {"/showcase/airbnb", 200, "text/html; charset=utf-8"},
+      {"/showcase/nike/product", 200, "text/html; charset=utf-8"},
+      {"/showcase", 200, "text/html; charset=utf-8"},
+      {"/favicon.ico", 200, "image/x-icon"},
+      {"/assets/app.js", 200, "application/javascript; charset=utf-8"},
+      {"/fonts/a.woff2", 200, "font/woff2"},
+      {"/images/airbnb/room.webp", 200, "image/webp"},
+      {"/images/nike/shoe+one.png", 200, "image/png"},
+      {"/images/nike/missing.png", 404, "text/plain; charset=utf-8"},
+      {"/assets/..%2F..%2Fsecret.txt", 403, "text/plain; charset=utf-8"},
+      {"/images/airbnb/../../../secret.txt", 403, "text/plain; charset=utf-8"},
+      {"/showcase/airbnb/node", 200, "text/html; charset=utf-8"},
+      {"/showcase/nike/bun/product", 200, "text/html; charset=utf-8"},
+      {"/_next/static/app.js", 200, "text/javascript"},
+      {"/fonts/%FF", 400, "text/plain; charset=utf-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const HttpReply r = http_get(port_, c.target);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.header("content-type"), c.content_type);
+  }
+  EXPECT_EQ(http_get(port_, "/showcase").body.size(), 4814u);
+  EXPECT_EQ(http_get(port_, "/favicon.ico").body.size(), 114525u);
+  EXPECT_EQ(http_get(port_, "/assets/..%2F..%2Fsecret.txt").body, "Forbidden");
+  EXPECT_EQ(http_get(port_, "/fonts/%FF").body, "Invalid URL: Invalid UTF-8 in `filename`");
+}
+
+TEST_F(PlaygroundServer, RouterRefusals) {
+  for (const char* target : {"/showcase/airbnb/", "/playground/", "/nothing", "/assets/"}) {
+    const HttpReply r = http_get(port_, target);
+    EXPECT_EQ(r.status, 404) << target;
+    EXPECT_EQ(r.body, "") << target;
+  }
+  HttpReply r = http_post(port_, "/api/props", "");
+  EXPECT_EQ(r.status, 405);
+  EXPECT_EQ(r.header("allow"), "GET,HEAD");
+  EXPECT_EQ(r.body, "");
+  r = http_get(port_, "/api/render");
+  EXPECT_EQ(r.status, 405);
+  EXPECT_EQ(r.header("allow"), "POST");
+  r = http_get(port_, "/showcase", "DELETE");
+  EXPECT_EQ(r.status, 405);
+  EXPECT_EQ(r.header("allow"), "GET,HEAD");
+  r = http_post(port_, "/api/render", "{}", "");
+  EXPECT_EQ(r.status, 415);
+  EXPECT_EQ(r.body, "Expected request with `Content-Type: application/json`");
+}
+
+TEST_F(PlaygroundServer, HeadAnswersTheGetHeadersWithoutBody) {
+  const std::string raw = send_raw(port_, "HEAD /showcase HTTP/1.1\r\nhost: x\r\nconnection: close\r\n\r\n");
+  const HttpReply r = parse_reply(raw);
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.header("content-type"), "text/html; charset=utf-8");
+  EXPECT_EQ(r.header("content-length"), "4814");
+  EXPECT_EQ(r.body, "");
+}
+
+TEST_F(PlaygroundServer, OversizedRenderBodyNeverReachesTheUpstream) {
+  const std::size_t before = node_->requests().size();
+  HttpReply r = http_post(port_, "/api/render-node", std::string(2097153, 'x'));
+  EXPECT_EQ(r.status, 413);
+  EXPECT_EQ(r.body, "Failed to buffer the request body: length limit exceeded");
+  EXPECT_EQ(node_->requests().size(), before);
+  // Chunked, so the length is only found while reading.
+  std::string chunked = "POST /api/render-bun HTTP/1.1\r\nhost: x\r\ntransfer-encoding: chunked\r\nconnection: close\r\n\r\n";
+  for (int i = 0; i < 3; ++i) chunked += "100000\r\n" + std::string(0x100000, 'y') + "\r\n";
+  chunked += "0\r\n\r\n";
+  r = parse_reply(send_raw(port_, chunked));
+  EXPECT_EQ(r.status, 413);
+  EXPECT_TRUE(bun_->requests().empty() || bun_->requests().back().rfind("POST", 0) != 0);
+}
+
+TEST_F(PlaygroundServer, ProxiesPassStatusHeadersAndRewrittenText) {
+  HttpReply r = http_get(port_, "/showcase/airbnb/node");
+  EXPECT_EQ(r.body,
+            "<a href=\"/showcase/airbnb/node\">1</a><a href=\"/showcase/airbnb/node/search\">2</a>"
+            "<a href=\"/showcase/airbnb/node/listing\">3</a><a href=\"/showcase/nike/node/product\">4</a>");
+  r = http_get(port_, "/showcase/airbnb/node/search?page=2");
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.body, "search \xEF\xBF\xBD\xEF\xBF\xBD end");
+  r = http_get(port_, "/showcase/nike/node/missing");
+  EXPECT_EQ(r.status, 404);
+  EXPECT_EQ(r.body, "gone, see /showcase/nike/node");
+  r = http_get(port_, "/showcase/nike/bun/product");
+  EXPECT_EQ(r.body, "<a href=\"/showcase/nike/bun\">bun</a>");
+
+  r = http_post(port_, "/api/render-node", "{\"page\":\"home\",\"props\":null}", "text/plain");
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.header("x-render-us"), "1.5");
+  EXPECT_EQ(r.header("x-deser-us"), "0.2");
+  EXPECT_EQ(r.header("x-e2e-us"), "2.0");
+  EXPECT_EQ(r.header("x-html-size"), "4");
+  EXPECT_EQ(r.header("x-secret"), std::nullopt);
+  EXPECT_EQ(r.body, "<p/>");
+
+  // What the upstream was asked: the path without the query, the JSON body unchanged with
+  // the JSON content type, and the client's accept header.
+  const auto asked = node_->requests();
+  bool saw_search = false, saw_render = false;
+  for (const auto& req : asked) {
+    if (req.rfind("GET /search HTTP/1.1\r\n", 0) == 0) saw_search = true;
+    if (req.rfind("POST /api/render HTTP/1.1\r\n", 0) == 0) {
+      saw_render = true;
+      EXPECT_THAT(req, HasSubstr("\r\ncontent-type: application/json\r\n"));
+      EXPECT_THAT(req, HasSubstr("\r\n\r\n{\"page\":\"home\",\"props\":null}"));
+    }
+    EXPECT_THAT(req, HasSubstr("Accept: */*\r\n"));
+  }
+  EXPECT_TRUE(saw_search);
+  EXPECT_TRUE(saw_render);
+}
+
+TEST_F(PlaygroundServer, SurvivesMalformedRequests) {
+  const std::string bad[] = {
+      "GET /showcase HTT",                                         // truncated request line
+      "GARBAGE\r\n\r\n",
+      "GET /showcase HTTP/1.1\r\nhost: x\r\nx-big: " + std::string(200000, 'a') + "\r\n\r\n",  // huge header
+      "POST /api/render-node HTTP/1.1\r\nhost: x\r\ntransfer-encoding: chunked\r\n\r\nzz\r\nnope\r\n",
+      "POST /api/render-node HTTP/1.1\r\nhost: x\r\ncontent-length: 10\r\n\r\nabc",  // body cut short
+      "POST /api/render-node HTTP/1.1\r\nhost: x\r\ncontent-length: -1\r\n\r\n",
+      "GET /showcase HTTP/1.1\r\nhost: x\r\ncontent-length: 1\r\ncontent-length: 2\r\n\r\n",
+      std::string("\0\0\0\xff\xfe", 5),
+  };
+  for (const auto& raw : bad) {
+    const std::string reply = send_raw(port_, raw + std::string());  // the server answers or closes
+    if (!reply.empty()) {
+      EXPECT_THAT(reply, StartsWith("HTTP/1.1 "));
+    }
+  }
+  // A thousand connections opened and dropped, some with half a request.
+  std::vector<int> fds;
+  for (int i = 0; i < 1000; ++i) {
+    std::string partial = i % 2 ? "GET /show" : "";
+    const int fd = connect_loopback(port_);
+    if (fd < 0) continue;
+    if (!partial.empty()) ::send(fd, partial.data(), partial.size(), MSG_NOSIGNAL);
+    fds.push_back(fd);
+    if (fds.size() == 100) {
+      for (int f : fds) ::close(f);
+      fds.clear();
+    }
+  }
+  for (int f : fds) ::close(f);
+  const HttpReply r = http_get(port_, "/showcase");
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.body.size(), 4814u);
+}
+
+TEST(PlaygroundStart, AppFolderMissingAndUpstreamsDown) {
+  Sandbox sandbox;
+  const int first = free_port_range(3);
+  const std::string missing = (sandbox.dir.path() / "no \"such\" dir").string();
+  Started s = start_server(run_args(first, first, missing, first + 1, first + 2), sandbox.env());
+  ASSERT_EQ(s.port, first);
+  EXPECT_THAT(s.lines, ElementsAre("  Hono app not found at \"" + missing.substr(0, missing.find('"')) +
+                                       "\\\"such\\\" dir/hono-ssr\", skipping",
+                                   "", "  Qovi Playground running at http://localhost:" + std::to_string(first), ""));
+  for (const HttpReply& r : {http_get(first, "/showcase/airbnb/node"), http_get(first, "/_next/x.js"),
+                             http_post(first, "/api/render-node", "{}"), http_get(first, "/showcase/nike/bun")}) {
+    EXPECT_EQ(r.status, 502);
+    EXPECT_EQ(r.body, "Server not ready");
+    EXPECT_EQ(r.header("content-type"), "text/plain; charset=utf-8");
+  }
+  EXPECT_EQ(http_get(first, "/showcase/airbnb/qovi").status, 200);
+}
+
+TEST(PlaygroundStart, TakenPortIsSkipped) {
+  Sandbox sandbox;
+  const int first = free_port_range(2);
+  HeldPort taken(first);
+  ASSERT_TRUE(taken.ok());
+  Started s = start_server(run_args(first, first + 1, sandbox.demo_dir(), 1, 1), sandbox.env());
+  EXPECT_EQ(s.port, first + 1);
+  EXPECT_EQ(http_get(first + 1, "/showcase").status, 200);
+}
+
+TEST(PlaygroundStart, NoFreePortEndsTheProgram) {
+  Sandbox sandbox;
+  const int first = free_port_range(1);
+  HeldPort taken(first);
+  ChildProcess p({QOVI_PLAYGROUND_BIN, "--no-browser", "--ports", std::to_string(first) + "-" + std::to_string(first),
+                  "--demo-dir", sandbox.demo_dir()},
+                 sandbox.env());
+  EXPECT_NE(p.wait_exit(), 0);
+  const auto lines = p.read_lines_until("\x01", 100ms);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_THAT(lines[3], MatchesRegex("  Bun server starting \\(pid [0-9]+\\)"));
+  EXPECT_THAT(lines.back(), HasSubstr("Could not bind to any port " + std::to_string(first) + "-" + std::to_string(first)));
+}
+
+TEST(PlaygroundStart, ChildrenEndWithTheServer) {
+  Sandbox sandbox;
+  const int first = free_port_range(1);
+  Started s = start_server(run_args(first, first, sandbox.demo_dir(), 1, 1), sandbox.env());
+  std::vector<pid_t> children;
+  std::regex pid_line("  (Hono|Bun) server starting \\(pid ([0-9]+)\\)");
+  for (const auto& l : s.lines) {
+    std::smatch m;
+    if (std::regex_match(l, m, pid_line)) children.push_back(std::stoi(m[2]));
+  }
+  ASSERT_EQ(children.size(), 2u);
+  for (pid_t c : children) EXPECT_FALSE(process_ends(c, 0ms)) << "child " << c << " runs while the server does";
+  s.process->kill_now();  // SIGKILL: the server has no chance to clean up
+  for (pid_t c : children) EXPECT_TRUE(process_ends(c, 10s)) << "child " << c << " outlived the server";
+}
+
+}  // namespace
+}  // namespace qovi_demo::playground::testing
