@@ -1,0 +1,104 @@
+// The text input: one void `input` element with its type, native attributes and size
+// class, the validation hooks of an optional field registration and the reactive hooks
+// of its disabled and invalid states.
+//
+//   Input{.input_type = InputType::Email, .id = "email", .placeholder = "m@example.com"}
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/shared/class_list.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ir/src/form_handle.hpp"
+#include "qovi_ir/src/reactive.hpp"
+#include "qovi_ui/src/components/input/recipe.hpp"
+#include "qovi_ui/src/form_hooks.hpp"
+
+namespace qovi_ui::components::input::input {
+
+using qovi_ir::form_handle::FieldRegistration;
+using qovi_ir::reactive::binding_to_js;
+using qovi_ir::reactive::ReactiveAttr;
+using recipe::InputSize;
+
+enum class InputType : std::uint8_t {
+  Text, Email, Password, Number, Tel, Url, Search, Date, Time, DatetimeLocal, File, Hidden
+};
+
+// The `type` word of each InputType, in enumeration order.
+inline constexpr std::string_view kTypeWords[] = {"text", "email",  "password", "number",         "tel",  "url",
+                                                  "search", "date", "time",     "datetime-local", "file", "hidden"};
+
+inline constexpr std::string_view kBaseClass =
+    R"(flex w-full text-base md:text-sm bg-transparent text-foreground placeholder:text-muted-foreground border border-input rounded-md shadow-xs focus-visible:outline-none focus-visible:border-ring focus-visible:ring-ring/50 focus-visible:ring-[3px] disabled:cursor-not-allowed disabled:opacity-50 file:border-0 file:bg-transparent file:text-sm file:font-medium file:text-foreground selection:bg-primary selection:text-primary-foreground aria-invalid:border-destructive aria-invalid:ring-destructive/20 dark:aria-invalid:ring-destructive/40)";
+
+struct Input {
+  InputType input_type = InputType::Text;
+  std::optional<InputSize> size{};  // absent writes the Default size
+  std::optional<std::string_view> class_{};
+  std::optional<std::string_view> id{};
+  std::optional<std::string_view> name{};  // written only when no registration is set
+  std::optional<std::string_view> value{};
+  std::optional<std::string_view> placeholder{};
+  bool required = false;
+  bool readonly = false;
+  bool autofocus = false;
+  // Numeric attributes are texts, written as given.
+  std::optional<std::string_view> autocomplete{};
+  std::optional<std::string_view> min{};
+  std::optional<std::string_view> max{};
+  std::optional<std::string_view> minlength{};
+  std::optional<std::string_view> maxlength{};
+  std::optional<std::string_view> pattern{};
+  std::optional<std::string_view> step{};
+  std::optional<std::string_view> aria_label{};
+  std::optional<std::string_view> aria_describedby{};
+  ReactiveAttr<bool> disabled{};
+  ReactiveAttr<bool> aria_invalid{};
+  std::optional<FieldRegistration> registration{};
+
+  template <class W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+    using qovi_core::shared::write_bool_attr;
+    using qovi_core::shared::write_optional_attr;
+    qovi_core::shared::ClassParts<3> classes;
+    classes.add(kBaseClass).add(recipe::control_size_class(size)).add_user(class_);
+    const form_hooks::FieldHooks hooks(registration, name);
+    const form_hooks::BindExpressions binds(disabled, aria_invalid);
+    W& w = cx.writer;
+
+    cx.chunk(R"(<input type=")");
+    cx.chunk(kTypeWords[static_cast<std::uint8_t>(input_type)]);
+    cx.chunk(R"(")");
+    qovi_core::shared::write_class_attr(classes, w);
+    write_optional_attr(R"( id=")", id, w);
+    write_optional_attr(R"( name=")", hooks.name(), w);
+    write_optional_attr(R"( value=")", value, w);
+    write_optional_attr(R"( placeholder=")", placeholder, w);
+    write_bool_attr(" disabled", disabled.initial, w);
+    write_bool_attr(" required", required, w);
+    write_bool_attr(" readonly", readonly, w);
+    write_bool_attr(" autofocus", autofocus, w);
+    write_optional_attr(R"( autocomplete=")", autocomplete, w);
+    write_optional_attr(R"( min=")", min, w);
+    write_optional_attr(R"( max=")", max, w);
+    write_optional_attr(R"( minlength=")", minlength, w);
+    write_optional_attr(R"( maxlength=")", maxlength, w);
+    write_optional_attr(R"( pattern=")", pattern, w);
+    write_optional_attr(R"( step=")", step, w);
+    write_optional_attr(R"( aria-label=")", aria_label, w);
+    write_optional_attr(R"( aria-describedby=")", aria_describedby, w);
+    // With a value: browsers and the aria-invalid: style variants read a bare one as false.
+    write_bool_attr(R"( aria-invalid="true")", aria_invalid.initial, w);
+    cx.chunk(R"( data-slot="input")");
+    hooks.write(cx);
+    binds.write(cx);
+    cx.chunk(">");
+    return {};
+  }
+};
+
+}  // namespace qovi_ui::components::input::input

@@ -1,0 +1,40 @@
+// The label: the caption of a form control, tied to it by `for` naming the control's id.
+// Its base class dims it inside a disabled styling group and after a disabled peer.
+//
+//   Label{.text = "Email", .html_for = "email"}
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/shared/class_list.hpp"
+#include "qovi_core/src/web/context.hpp"
+
+namespace qovi_ui::components::label {
+
+inline constexpr std::string_view kBaseClass =
+    R"(flex items-center gap-2 text-sm leading-none font-medium text-foreground select-none group-data-[disabled=true]:pointer-events-none group-data-[disabled=true]:opacity-50 peer-disabled:cursor-not-allowed peer-disabled:opacity-50)";
+
+struct Label {
+  std::string_view text{};                    // text-escaped in the context's escape mode
+  std::optional<std::string_view> html_for{};  // written as `for`
+  std::optional<std::string_view> id{};
+  std::optional<std::string_view> class_{};
+
+  template <class W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+    qovi_core::shared::ClassParts<2> classes;
+    classes.add(kBaseClass).add_user(class_);
+    cx.chunk("<label");
+    qovi_core::shared::write_class_attr(classes, cx.writer);
+    qovi_core::shared::write_optional_attr(R"( for=")", html_for, cx.writer);
+    qovi_core::shared::write_optional_attr(R"( id=")", id, cx.writer);
+    cx.chunk(R"( data-slot="label">)");
+    cx.text(text);
+    cx.chunk("</label>");
+    return {};
+  }
+};
+
+}  // namespace qovi_ui::components::label

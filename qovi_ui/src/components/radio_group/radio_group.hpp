@@ -1,0 +1,139 @@
+// The radio group: `RadioGroup`, the group element around markup the caller writes, and
+// `RadioGroupItem`, one native radio button. The two are independent: the caller writes
+// the items inside the group's children, gives each the group's name and labels it.
+//
+//   RadioGroup{.name = "plan", .children = [&](auto& cx) {
+//     return RadioGroupItem{.value = "free", .name = "plan", .id = "free"}.render(cx); }}
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/render/traits.hpp"
+#include "qovi_core/src/shared/class_list.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ir/src/form_handle.hpp"
+#include "qovi_ir/src/reactive.hpp"
+#include "qovi_ui/src/form_hooks.hpp"
+
+namespace qovi_ui::components::radio_group::radio_group {
+
+using qovi_ir::form_handle::FieldRegistration;
+using qovi_ir::reactive::binding_to_js;
+using qovi_ir::reactive::ReactiveAttr;
+
+enum class RadioGroupOrientation : std::uint8_t { Vertical, Horizontal };
+
+struct OrientationRow {
+  std::string_view class_part;
+  std::string_view attr;  // the whole data-orientation attribute, or nothing
+};
+// One row per orientation, in enumeration order; a vertical group writes no orientation.
+inline constexpr OrientationRow kOrientations[] = {
+    {"grid gap-3", ""},
+    {"flex flex-row flex-wrap items-center gap-4", R"( data-orientation="horizontal")"},
+};
+
+enum class RadioGroupItemSize : std::uint8_t { Sm, Default, Lg };
+// The item's second class part for each size, in enumeration order.
+inline constexpr std::string_view kItemSizeClasses[] = {"size-3.5", "size-4", "size-5"};
+
+// The base already holds size-4; the size part follows it in any case.
+inline constexpr std::string_view kItemBaseClass =
+    R"(aspect-square size-4 shrink-0 rounded-full border border-input shadow-xs appearance-none cursor-pointer focus-visible:outline-none focus-visible:ring-[3px] focus-visible:ring-ring/50 focus-visible:border-ring disabled:cursor-not-allowed disabled:opacity-50 aria-invalid:border-destructive aria-invalid:ring-destructive/20 dark:aria-invalid:ring-destructive/40 checked:border-primary checked:bg-primary bg-center bg-no-repeat)";
+
+template <class Children = std::string_view>
+struct RadioGroup {
+  std::string_view name{};                 // data-name, also when empty
+  std::optional<std::string_view> value{};  // a hook only: it checks no item
+  RadioGroupOrientation orientation = RadioGroupOrientation::Vertical;
+  bool required = false;
+  std::optional<std::string_view> aria_label{};
+  std::optional<std::string_view> class_{};
+  // As for the other controls: its name replaces the group's and it gives the
+  // data-field, data-rules and data-validate-on hooks.
+  std::optional<FieldRegistration> registration{};
+  Children children{};
+
+  template <class W>
+    requires qovi_core::render::WebRender<const Children&, W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {
+    return write(*this, cx);
+  }
+  template <class W>
+    requires qovi_core::render::WebRender<Children, W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {
+    return write(std::move(*this), cx);
+  }
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
+    const OrientationRow& row = kOrientations[static_cast<std::uint8_t>(self.orientation)];
+    qovi_core::shared::ClassParts<2> classes;
+    classes.add(row.class_part).add_user(self.class_);
+    const form_hooks::FieldHooks hooks(self.registration, self.name);
+
+    cx.chunk(R"(<div role="radiogroup")");
+    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.chunk(R"( data-slot="radio-group" data-name=")");
+    cx.attr(*hooks.name());  // the group's own name is always there
+    cx.chunk(R"(")");
+    qovi_core::shared::write_optional_attr(R"( data-value=")", self.value, cx.writer);
+    hooks.write(cx);
+    cx.chunk(row.attr);
+    qovi_core::shared::write_optional_attr(R"( aria-label=")", self.aria_label, cx.writer);
+    // With a value: browsers read a bare aria-required as false.
+    qovi_core::shared::write_bool_attr(R"( aria-required="true")", self.required, cx.writer);
+    cx.chunk(">");
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
+    cx.chunk("</div>");
+    return {};
+  }
+};
+
+struct RadioGroupItem {
+  std::string_view value{};
+  std::string_view name{};  // the group's name
+  std::optional<std::string_view> id{};
+  bool checked = false;
+  ReactiveAttr<bool> disabled{};
+  ReactiveAttr<bool> aria_invalid{};
+  std::optional<std::string_view> aria_label{};
+  std::optional<std::string_view> aria_describedby{};
+  std::optional<RadioGroupItemSize> size{};  // absent writes the Default size
+  std::optional<std::string_view> class_{};
+
+  template <class W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+    using qovi_core::shared::write_bool_attr;
+    using qovi_core::shared::write_optional_attr;
+    qovi_core::shared::ClassParts<3> classes;
+    classes.add(kItemBaseClass)
+        .add(kItemSizeClasses[static_cast<std::uint8_t>(size.value_or(RadioGroupItemSize::Default))])
+        .add_user(class_);
+    const form_hooks::BindExpressions binds(disabled, aria_invalid);
+    W& w = cx.writer;
+
+    cx.chunk(R"(<input type="radio")");
+    qovi_core::shared::write_class_attr(classes, w);
+    write_optional_attr(R"( id=")", id, w);
+    qovi_core::shared::write_valued_attr(R"( name=")", name, w);
+    qovi_core::shared::write_valued_attr(R"( value=")", value, w);
+    write_bool_attr(" checked", checked, w);
+    write_bool_attr(" disabled", disabled.initial, w);
+    write_optional_attr(R"( aria-label=")", aria_label, w);
+    write_optional_attr(R"( aria-describedby=")", aria_describedby, w);
+    // With a value: browsers and the aria-invalid: style variants read a bare one as false.
+    write_bool_attr(R"( aria-invalid="true")", aria_invalid.initial, w);
+    cx.chunk(R"( data-slot="radio-group-item")");
+    binds.write(cx);
+    cx.chunk(">");
+    return {};
+  }
+};
+
+}  // namespace qovi_ui::components::radio_group::radio_group

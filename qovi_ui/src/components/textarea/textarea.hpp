@@ -1,0 +1,101 @@
+// The textarea: one multi-line text field with its native attributes and size class,
+// the validation hooks of an optional field registration, the reactive hooks of its
+// disabled and invalid states, and its value as the element's text.
+//
+//   Textarea{.placeholder = "Type your message here.", .class_ = "resize-none"}
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/shared/class_list.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ir/src/form_handle.hpp"
+#include "qovi_ir/src/reactive.hpp"
+#include "qovi_ui/src/form_hooks.hpp"
+
+namespace qovi_ui::components::textarea::textarea {
+
+using qovi_ir::form_handle::FieldRegistration;
+using qovi_ir::reactive::binding_to_js;
+using qovi_ir::reactive::ReactiveAttr;
+
+enum class TextareaSize : std::uint8_t { Sm, Default, Lg };
+// The class part of each size, in enumeration order.
+inline constexpr std::string_view kSizeClasses[] = {
+    "min-h-16 px-2.5 py-1.5 text-xs",
+    "min-h-20 px-3 py-2",
+    "min-h-32 px-4 py-3 text-base",
+};
+
+enum class TextareaWrap : std::uint8_t { Soft, Hard, Off };
+// The whole `wrap` attribute of each wrap, in enumeration order.
+inline constexpr std::string_view kWrapAttrs[] = {R"( wrap="soft")", R"( wrap="hard")", R"( wrap="off")"};
+
+inline constexpr std::string_view kBaseClass =
+    R"(flex w-full min-h-16 field-sizing-content text-base md:text-sm bg-transparent text-foreground placeholder:text-muted-foreground border border-input rounded-md shadow-xs px-3 py-2 focus-visible:outline-none focus-visible:border-ring focus-visible:ring-ring/50 focus-visible:ring-[3px] disabled:cursor-not-allowed disabled:opacity-50 selection:bg-primary selection:text-primary-foreground aria-invalid:border-destructive aria-invalid:ring-destructive/20 dark:aria-invalid:ring-destructive/40)";
+
+struct Textarea {
+  std::optional<std::string_view> value{};  // the element's text
+  std::optional<std::string_view> placeholder{};
+  std::optional<std::string_view> name{};  // written only when no registration is set
+  std::optional<std::string_view> id{};
+  std::optional<std::string_view> class_{};
+  // Numeric attributes are texts, written as given.
+  std::optional<std::string_view> rows{};
+  std::optional<std::string_view> cols{};
+  std::optional<std::string_view> minlength{};
+  std::optional<std::string_view> maxlength{};
+  std::optional<std::string_view> aria_label{};
+  std::optional<std::string_view> aria_describedby{};
+  bool required = false;
+  bool readonly = false;
+  bool autofocus = false;
+  std::optional<TextareaSize> size{};  // absent writes the Default size
+  std::optional<TextareaWrap> wrap{};  // absent writes no wrap
+  ReactiveAttr<bool> disabled{};
+  ReactiveAttr<bool> aria_invalid{};
+  std::optional<FieldRegistration> registration{};
+
+  template <class W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+    using qovi_core::shared::write_bool_attr;
+    using qovi_core::shared::write_optional_attr;
+    qovi_core::shared::ClassParts<3> classes;
+    classes.add(kBaseClass).add(kSizeClasses[static_cast<std::uint8_t>(size.value_or(TextareaSize::Default))]);
+    classes.add_user(class_);
+    const form_hooks::FieldHooks hooks(registration, name);
+    const form_hooks::BindExpressions binds(disabled, aria_invalid);
+    W& w = cx.writer;
+
+    cx.chunk("<textarea");
+    qovi_core::shared::write_class_attr(classes, w);
+    write_optional_attr(R"( id=")", id, w);
+    write_optional_attr(R"( name=")", hooks.name(), w);
+    write_optional_attr(R"( placeholder=")", placeholder, w);
+    write_bool_attr(" disabled", disabled.initial, w);
+    write_bool_attr(" required", required, w);
+    write_bool_attr(" readonly", readonly, w);
+    write_bool_attr(" autofocus", autofocus, w);
+    write_optional_attr(R"( rows=")", rows, w);
+    write_optional_attr(R"( cols=")", cols, w);
+    write_optional_attr(R"( minlength=")", minlength, w);
+    write_optional_attr(R"( maxlength=")", maxlength, w);
+    if (wrap) cx.chunk(kWrapAttrs[static_cast<std::uint8_t>(*wrap)]);
+    write_optional_attr(R"( aria-label=")", aria_label, w);
+    write_optional_attr(R"( aria-describedby=")", aria_describedby, w);
+    // With a value: browsers and the aria-invalid: style variants read a bare one as false.
+    write_bool_attr(R"( aria-invalid="true")", aria_invalid.initial, w);
+    cx.chunk(R"( data-slot="textarea")");
+    hooks.write(cx);
+    binds.write(cx);
+    cx.chunk(">");
+    if (value) cx.text(*value);
+    cx.chunk("</textarea>");
+    return {};
+  }
+};
+
+}  // namespace qovi_ui::components::textarea::textarea

@@ -1,0 +1,115 @@
+// Writes every form input component, with hostile texts in every value, for the HTML check.
+#include <cstdio>
+
+#include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/field/field.hpp"
+#include "qovi_ui/src/components/input/input.hpp"
+#include "qovi_ui/src/components/input_otp/input_otp.hpp"
+#include "qovi_ui/src/components/label/label.hpp"
+#include "qovi_ui/src/components/radio_group/radio_group.hpp"
+#include "qovi_ui/src/components/select/select.hpp"
+#include "qovi_ui/src/components/textarea/textarea.hpp"
+
+namespace fl = qovi_ui::components::field::field;
+namespace in = qovi_ui::components::input::input;
+namespace otp = qovi_ui::components::input_otp::input_otp;
+namespace rg = qovi_ui::components::radio_group::radio_group;
+namespace sel = qovi_ui::components::select::select;
+namespace ta = qovi_ui::components::textarea::textarea;
+using qovi_core::RenderResult;
+using qovi_core::shared::ByteBuf;
+using qovi_core::web::WebContext;
+using qovi_ir::form_handle::FieldRegistration;
+using qovi_ir::reactive::Binding;
+using qovi_ir::reactive::ReactiveAttr;
+using qovi_ui::components::label::Label;
+
+namespace {
+
+constexpr std::string_view kBad = R"(x" onmouseover='alert(1)' ></div><script>alert(2)</script>&)";
+
+ReactiveAttr<bool> bound() {
+  return ReactiveAttr<bool>::bound(
+      Binding::templated(R"($ && "</select>'")", Binding::And{Binding::form_state("isValid"), Binding::field("a", "dirty")}),
+      true);
+}
+
+FieldRegistration registration() {
+  std::vector<qovi_ir::validate::ValidationRule> rules;
+  rules.push_back(qovi_ir::validate::ValidationRule::Required{kBad});
+  return FieldRegistration{.rules = std::move(rules), .name = kBad, .field = kBad};
+}
+
+RenderResult gallery(WebContext<ByteBuf>& cx) {
+  auto field_body = [](WebContext<ByteBuf>& c) -> RenderResult {
+    QOVI_TRY((fl::FieldLabel{.html_for = "email", .disabled = true, .checked = true, .children = kBad}.render(c)));
+    QOVI_TRY((in::Input{.input_type = in::InputType::Email, .id = "email", .value = kBad, .placeholder = kBad,
+                        .required = true, .pattern = kBad, .aria_label = kBad, .disabled = bound(),
+                        .aria_invalid = bound(), .registration = registration()}
+                  .render(c)));
+    QOVI_TRY((fl::FieldDescription{.children = kBad}.render(c)));
+    QOVI_TRY((fl::FieldError{.children = kBad}.render(c)));
+    QOVI_TRY((Label{.text = kBad, .html_for = "msg", .id = "msg-label"}.render(c)));
+    QOVI_TRY((ta::Textarea{.value = kBad, .placeholder = kBad, .id = "msg", .wrap = ta::TextareaWrap::Soft,
+                           .disabled = bound(), .aria_invalid = bound(), .registration = registration()}
+                  .render(c)));
+    QOVI_TRY((sel::Select{.options = {{kBad, kBad}, {"b", "B", true}},
+                          .value = kBad,
+                          .placeholder = kBad,
+                          .id = "fruit",
+                          .aria_label = kBad,
+                          .required = true,
+                          .disabled = bound(),
+                          .invalid = bound(),
+                          .registration = registration()}
+                  .render(c)));
+    return fl::FieldSeparator{.children = kBad}.render(c);
+  };
+  auto items = [](WebContext<ByteBuf>& c) -> RenderResult {
+    QOVI_TRY((rg::RadioGroupItem{.value = kBad, .name = kBad, .id = "r1", .checked = true, .disabled = bound(),
+                                 .aria_invalid = bound(), .aria_label = kBad}
+                  .render(c)));
+    return Label{.text = kBad, .html_for = "r1"}.render(c);
+  };
+  auto group = [&](WebContext<ByteBuf>& c) -> RenderResult {
+    return rg::RadioGroup<decltype(items)>{.name = kBad, .value = kBad, .required = true, .aria_label = kBad,
+                                           .registration = registration(), .children = items}
+        .render(c);
+  };
+  auto slots = [](WebContext<ByteBuf>& c) -> RenderResult {
+    for (std::uint32_t i = 0; i < 10; ++i) {
+      if (i == 5) QOVI_TRY((otp::InputOTPSeparator{.children = kBad}.render(c)));
+      QOVI_TRY((otp::InputOTPSlot{.index = i}.render(c)));
+    }
+    return {};
+  };
+  auto code = [&](WebContext<ByteBuf>& c) -> RenderResult { return otp::InputOTPGroup<decltype(slots)>{.children = slots}.render(c); };
+  auto set = [&](WebContext<ByteBuf>& c) -> RenderResult {
+    QOVI_TRY((fl::FieldLegend{.children = kBad}.render(c)));
+    auto fields = [&](WebContext<ByteBuf>& g) -> RenderResult {
+      QOVI_TRY((fl::Field<decltype(field_body)>{.invalid = true, .children = field_body}.render(g)));
+      auto content = [&](WebContext<ByteBuf>& f) -> RenderResult {
+        return fl::FieldContent<decltype(group)>{.children = group}.render(f);
+      };
+      QOVI_TRY((fl::Field<decltype(content)>{.orientation = fl::FieldOrientation::Horizontal, .children = content}
+                    .render(g)));
+      return fl::FieldTitle{.children = kBad}.render(g);
+    };
+    return fl::FieldGroup<decltype(fields)>{.children = fields}.render(c);
+  };
+  QOVI_TRY((fl::FieldSet<decltype(set)>{.children = set}.render(cx)));
+  return otp::InputOTP<decltype(code)>{.max_length = 10, .id = "otp", .name = kBad, .value = kBad,
+                                       .aria_label = kBad, .disabled = true, .children = code}
+      .render(cx);
+}
+
+}  // namespace
+
+int main() {
+  ByteBuf out;
+  WebContext<ByteBuf> cx(out);
+  if (!gallery(cx).ok()) return 1;
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
