@@ -89,4 +89,26 @@ struct BindExpressions {
   }
 };
 
+// Everything a text control (input, textarea, select) derives from its registration and
+// its disabled and invalid flags; written together after its data-slot.
+class ControlHooks {
+ public:
+  ControlHooks(const std::optional<FieldRegistration>& registration, std::optional<std::string_view> own_name,
+               const ReactiveAttr<bool>& disabled, const ReactiveAttr<bool>& invalid)
+      : field_(registration, own_name), binds_(disabled, invalid) {}
+
+  std::optional<std::string_view> name() const noexcept { return field_.name(); }
+
+  // The validation hooks, then ` data-bind-disabled` and ` data-bind-aria-invalid`.
+  template <class W>
+  void write(qovi_core::web::WebContext<W>& cx) const {
+    field_.write(cx);
+    binds_.write(cx);
+  }
+
+ private:
+  FieldHooks field_;
+  BindExpressions binds_;
+};
+
 }  // namespace qovi_ui::form_hooks

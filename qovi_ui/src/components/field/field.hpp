@@ -23,6 +23,7 @@
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
 
 namespace qovi_ui::components::field::field {
 
@@ -75,23 +76,19 @@ qovi_core::RenderResult write_member(qovi_core::web::WebContext<W>& cx, std::str
 
 }  // namespace detail
 
-// Declares a container member: a class and children, rendered from lvalues and rvalues
-// (a child that is consumed by rendering needs the latter).
-#define QOVI_FIELD_CONTAINER(Name, open, base, close)                                          \
-  template <class Children = std::string_view>                                                \
-  struct Name {                                                                               \
-    std::optional<std::string_view> class_{};                                                 \
-    Children children{};                                                                      \
-    template <class W>                                                                        \
-      requires qovi_core::render::WebRender<const Children&, W>                               \
-    qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {                \
-      return detail::write_member(cx, open, "", base, class_, children, close);               \
-    }                                                                                         \
-    template <class W>                                                                        \
-      requires qovi_core::render::WebRender<Children, W>                                      \
-    qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {                    \
-      return detail::write_member(cx, open, "", base, class_, std::move(children), close);    \
-    }                                                                                         \
+// Declares a container member: a class and children.
+#define QOVI_FIELD_CONTAINER(Name, open, base, close)                                            \
+  template <class Children = std::string_view>                                                  \
+  struct Name {                                                                                 \
+    std::optional<std::string_view> class_{};                                                   \
+    Children children{};                                                                        \
+    QOVI_UI_CHILDREN_RENDER                                                                     \
+                                                                                                \
+   private:                                                                                     \
+    template <class Self, class W>                                                              \
+    static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {      \
+      return detail::write_member(cx, open, "", base, self.class_, std::forward<Self>(self).children, close); \
+    }                                                                                           \
   }
 
 QOVI_FIELD_CONTAINER(FieldGroup, R"(<div data-slot="field-group" role="group")", kFieldGroupClass, "</div>");
@@ -112,21 +109,16 @@ struct Field {
   std::optional<std::string_view> class_{};
   Children children{};
 
-  template <class W>
-    requires qovi_core::render::WebRender<const Children&, W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {
-    return detail::write_member(cx, kOpen, attrs(), base(), class_, children, "</div>");
-  }
-  template <class W>
-    requires qovi_core::render::WebRender<Children, W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {
-    return detail::write_member(cx, kOpen, attrs(), base(), class_, std::move(children), "</div>");
-  }
+  QOVI_UI_CHILDREN_RENDER
 
  private:
-  static constexpr std::string_view kOpen = R"(<div data-slot="field" role="group")";
-  std::string_view attrs() const noexcept { return invalid ? R"( data-invalid="true")" : ""; }
-  std::string_view base() const noexcept { return kOrientationClasses[static_cast<std::uint8_t>(orientation)]; }
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
+    return detail::write_member(cx, R"(<div data-slot="field" role="group")",
+                                self.invalid ? R"( data-invalid="true")" : "",
+                                kOrientationClasses[static_cast<std::uint8_t>(self.orientation)], self.class_,
+                                std::forward<Self>(self).children, "</div>");
+  }
 };
 
 // A field's label. It writes the data-slot value of the plain label, so both kinds line

@@ -66,8 +66,7 @@ struct Input {
     using qovi_core::shared::write_optional_attr;
     qovi_core::shared::ClassParts<3> classes;
     classes.add(kBaseClass).add(recipe::control_size_class(size)).add_user(class_);
-    const form_hooks::FieldHooks hooks(registration, name);
-    const form_hooks::BindExpressions binds(disabled, aria_invalid);
+    const form_hooks::ControlHooks hooks(registration, name, disabled, aria_invalid);
     W& w = cx.writer;
 
     cx.chunk(R"(<input type=")");
@@ -95,7 +94,6 @@ struct Input {
     write_bool_attr(R"( aria-invalid="true")", aria_invalid.initial, w);
     cx.chunk(R"( data-slot="input")");
     hooks.write(cx);
-    binds.write(cx);
     cx.chunk(">");
     return {};
   }

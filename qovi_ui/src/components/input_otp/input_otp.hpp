@@ -21,6 +21,7 @@
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
 
 namespace qovi_ui::components::input_otp::input_otp {
 
@@ -71,16 +72,7 @@ struct InputOTP {
   std::optional<std::string_view> class_{};
   Children children{};  // the groups, slots and separators; absent writes nothing
 
-  template <class W>
-    requires qovi_core::render::WebRender<const Children&, W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {
-    return write(*this, cx);
-  }
-  template <class W>
-    requires qovi_core::render::WebRender<Children, W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {
-    return write(std::move(*this), cx);
-  }
+  QOVI_UI_CHILDREN_RENDER
 
  private:
   template <class Self, class W>
@@ -126,16 +118,7 @@ struct InputOTPGroup {
   std::optional<std::string_view> class_{};
   Children children{};  // the slots of the group
 
-  template <class W>
-    requires qovi_core::render::WebRender<const Children&, W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {
-    return write(*this, cx);
-  }
-  template <class W>
-    requires qovi_core::render::WebRender<Children, W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {
-    return write(std::move(*this), cx);
-  }
+  QOVI_UI_CHILDREN_RENDER
 
  private:
   template <class Self, class W>

@@ -15,6 +15,7 @@
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ir/src/form_handle.hpp"
 #include "qovi_ir/src/reactive.hpp"
 #include "qovi_ui/src/form_hooks.hpp"
@@ -58,16 +59,7 @@ struct RadioGroup {
   std::optional<FieldRegistration> registration{};
   Children children{};
 
-  template <class W>
-    requires qovi_core::render::WebRender<const Children&, W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {
-    return write(*this, cx);
-  }
-  template <class W>
-    requires qovi_core::render::WebRender<Children, W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {
-    return write(std::move(*this), cx);
-  }
+  QOVI_UI_CHILDREN_RENDER
 
  private:
   template <class Self, class W>

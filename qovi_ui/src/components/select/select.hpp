@@ -60,8 +60,7 @@ struct Select {
     using qovi_core::shared::write_optional_attr;
     qovi_core::shared::ClassParts<3> classes;
     classes.add(kBaseClass).add(recipe::size_class(size)).add_user(class_);
-    const form_hooks::FieldHooks hooks(registration, name);
-    const form_hooks::BindExpressions binds(disabled, invalid);
+    const form_hooks::ControlHooks hooks(registration, name, disabled, invalid);
     W& w = cx.writer;
 
     cx.chunk("<select");
@@ -74,7 +73,6 @@ struct Select {
     write_bool_attr(R"( aria-invalid="true")", invalid.initial, w);
     cx.chunk(R"( data-slot="select")");
     hooks.write(cx);
-    binds.write(cx);
     cx.chunk(">");
     if (placeholder) {
       // The placeholder shows as the choice while no entry is: a disabled selected option

@@ -66,8 +66,7 @@ struct Textarea {
     qovi_core::shared::ClassParts<3> classes;
     classes.add(kBaseClass).add(kSizeClasses[static_cast<std::uint8_t>(size.value_or(TextareaSize::Default))]);
     classes.add_user(class_);
-    const form_hooks::FieldHooks hooks(registration, name);
-    const form_hooks::BindExpressions binds(disabled, aria_invalid);
+    const form_hooks::ControlHooks hooks(registration, name, disabled, aria_invalid);
     W& w = cx.writer;
 
     cx.chunk("<textarea");
@@ -90,7 +89,6 @@ struct Textarea {
     write_bool_attr(R"( aria-invalid="true")", aria_invalid.initial, w);
     cx.chunk(R"( data-slot="textarea")");
     hooks.write(cx);
-    binds.write(cx);
     cx.chunk(">");
     if (value) cx.text(*value);
     cx.chunk("</textarea>");

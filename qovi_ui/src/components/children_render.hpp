@@ -1,0 +1,23 @@
+// The render pair of a component that holds its children by value.
+#pragma once
+
+#include <utility>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/render/traits.hpp"
+#include "qovi_core/src/web/context.hpp"
+
+// Declares `render` for lvalues and rvalues of a component with a `Children` parameter
+// and a static `write(self, cx)`: a child that is consumed by rendering (a static markup
+// node) needs the rvalue form, and each form exists only for children it can render.
+#define QOVI_UI_CHILDREN_RENDER                                                      \
+  template <class W>                                                                 \
+    requires qovi_core::render::WebRender<const Children&, W>                        \
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {         \
+    return write(*this, cx);                                                         \
+  }                                                                                  \
+  template <class W>                                                                 \
+    requires qovi_core::render::WebRender<Children, W>                               \
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {             \
+    return write(std::move(*this), cx);                                              \
+  }
