@@ -24,17 +24,21 @@
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
+#include "qovi_ui/src/variant_rows.hpp"
 
 namespace qovi_ui::components::field::field {
 
 enum class FieldOrientation : std::uint8_t { Vertical, Horizontal };
 
-// The whole class of a field for each orientation, in enumeration order.
-inline constexpr std::string_view kOrientationClasses[] = {
-    "group/field flex gap-2 flex-col w-full data-[invalid=true]:[&_[data-slot=field-error]]:block",
-    "group/field flex gap-2 flex-row items-start [&>[data-slot=label]]:flex-1 [&>[data-slot=label]]:pt-2 "
-    "data-[invalid=true]:[&_[data-slot=field-error]]:block",
-};
+// The whole class of a field for each orientation.
+inline constexpr variant_rows::VariantRows<FieldOrientation, 2> kOrientations{{
+    {FieldOrientation::Vertical, "Vertical", "vertical",
+     "group/field flex gap-2 flex-col w-full data-[invalid=true]:[&_[data-slot=field-error]]:block"},
+    {FieldOrientation::Horizontal, "Horizontal", "horizontal",
+     "group/field flex gap-2 flex-row items-start [&>[data-slot=label]]:flex-1 [&>[data-slot=label]]:pt-2 "
+     "data-[invalid=true]:[&_[data-slot=field-error]]:block"},
+}};
+static_assert(variant_rows::in_member_order(kOrientations));
 
 // The base class of each member.
 inline constexpr std::string_view kFieldGroupClass =
@@ -116,7 +120,7 @@ struct Field {
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
     return detail::write_member(cx, R"(<div data-slot="field" role="group")",
                                 self.invalid ? R"( data-invalid="true")" : "",
-                                kOrientationClasses[static_cast<std::uint8_t>(self.orientation)], self.class_,
+                                variant_rows::row(kOrientations, self.orientation).classes, self.class_,
                                 std::forward<Self>(self).children, "</div>");
   }
 };

@@ -65,7 +65,7 @@ struct Input {
     using qovi_core::shared::write_bool_attr;
     using qovi_core::shared::write_optional_attr;
     qovi_core::shared::ClassParts<3> classes;
-    classes.add(kBaseClass).add(recipe::control_size_class(size)).add_user(class_);
+    classes.add(kBaseClass).add(recipe::size_class(size)).add_user(class_);
     const form_hooks::ControlHooks hooks(registration, name, disabled, aria_invalid);
     W& w = cx.writer;
 

@@ -22,6 +22,7 @@
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
+#include "qovi_ui/src/variant_rows.hpp"
 
 namespace qovi_ui::components::input_otp::input_otp {
 
@@ -40,16 +41,13 @@ inline constexpr PatternRow kPatterns[] = {
 
 enum class InputOTPSize : std::uint8_t { Sm, Default, Lg };
 
-struct SizeRow {
-  std::string_view root_value;  // the root's data-size
-  std::string_view slot_class;  // a slot's size class
-};
-// One row per size, in enumeration order.
-inline constexpr SizeRow kSizes[] = {
-    {"sm", "h-9 w-9 text-sm"},
-    {"default", "h-10 w-10 text-base"},
-    {"lg", "h-12 w-12 text-lg"},
-};
+// Each size's text is the root's data-size; its classes are a slot's size class.
+inline constexpr variant_rows::VariantRows<InputOTPSize, 3> kSizes{{
+    {InputOTPSize::Sm, "Sm", "sm", "h-9 w-9 text-sm"},
+    {InputOTPSize::Default, "Default", "default", "h-10 w-10 text-base"},
+    {InputOTPSize::Lg, "Lg", "lg", "h-12 w-12 text-lg"},
+}};
+static_assert(variant_rows::in_member_order(kSizes));
 
 inline constexpr std::string_view kRootClass = "relative flex items-center gap-2";
 inline constexpr std::string_view kGroupClass = "flex items-center";
@@ -91,7 +89,7 @@ struct InputOTP {
     cx.chunk(R"(" data-pattern=")");
     cx.attr(pattern.data_pattern);
     cx.chunk(R"(" data-size=")");
-    cx.chunk(kSizes[static_cast<std::uint8_t>(self.size)].root_value);
+    cx.chunk(variant_rows::row(kSizes, self.size).text);
     cx.chunk(R"(")");
     // With a value: browsers and the aria-disabled: style variants read a bare one as false.
     qovi_core::shared::write_bool_attr(R"( aria-disabled="true")", self.disabled, w);
@@ -144,7 +142,7 @@ struct InputOTPSlot {
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     qovi_core::shared::ClassParts<3> classes;
     classes.add(kSlotBaseClass)
-        .add(kSizes[static_cast<std::uint8_t>(size.value_or(InputOTPSize::Default))].slot_class)
+        .add(variant_rows::row(kSizes, size.value_or(InputOTPSize::Default)).classes)
         .add_user(class_);
     cx.chunk("<div");
     qovi_core::shared::write_class_attr(classes, cx.writer);

@@ -19,6 +19,7 @@
 #include "qovi_ir/src/form_handle.hpp"
 #include "qovi_ir/src/reactive.hpp"
 #include "qovi_ui/src/form_hooks.hpp"
+#include "qovi_ui/src/variant_rows.hpp"
 
 namespace qovi_ui::components::radio_group::radio_group {
 
@@ -28,19 +29,19 @@ using qovi_ir::reactive::ReactiveAttr;
 
 enum class RadioGroupOrientation : std::uint8_t { Vertical, Horizontal };
 
-struct OrientationRow {
-  std::string_view class_part;
-  std::string_view attr;  // the whole data-orientation attribute, or nothing
-};
-// One row per orientation, in enumeration order; a vertical group writes no orientation.
-inline constexpr OrientationRow kOrientations[] = {
-    {"grid gap-3", ""},
-    {"flex flex-row flex-wrap items-center gap-4", R"( data-orientation="horizontal")"},
-};
+inline constexpr variant_rows::VariantRows<RadioGroupOrientation, 2> kOrientations{{
+    {RadioGroupOrientation::Vertical, "Vertical", "vertical", "grid gap-3"},
+    {RadioGroupOrientation::Horizontal, "Horizontal", "horizontal", "flex flex-row flex-wrap items-center gap-4"},
+}};
+static_assert(variant_rows::in_member_order(kOrientations));
 
 enum class RadioGroupItemSize : std::uint8_t { Sm, Default, Lg };
-// The item's second class part for each size, in enumeration order.
-inline constexpr std::string_view kItemSizeClasses[] = {"size-3.5", "size-4", "size-5"};
+inline constexpr variant_rows::VariantRows<RadioGroupItemSize, 3> kItemSizes{{
+    {RadioGroupItemSize::Sm, "Sm", "sm", "size-3.5"},
+    {RadioGroupItemSize::Default, "Default", "default", "size-4"},
+    {RadioGroupItemSize::Lg, "Lg", "lg", "size-5"},
+}};
+static_assert(variant_rows::in_member_order(kItemSizes));
 
 // The base already holds size-4; the size part follows it in any case.
 inline constexpr std::string_view kItemBaseClass =
@@ -64,9 +65,8 @@ struct RadioGroup {
  private:
   template <class Self, class W>
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
-    const OrientationRow& row = kOrientations[static_cast<std::uint8_t>(self.orientation)];
     qovi_core::shared::ClassParts<2> classes;
-    classes.add(row.class_part).add_user(self.class_);
+    classes.add(variant_rows::row(kOrientations, self.orientation).classes).add_user(self.class_);
     const form_hooks::FieldHooks hooks(self.registration, self.name);
 
     cx.chunk(R"(<div role="radiogroup")");
@@ -76,7 +76,8 @@ struct RadioGroup {
     cx.chunk(R"(")");
     qovi_core::shared::write_optional_attr(R"( data-value=")", self.value, cx.writer);
     hooks.write(cx);
-    cx.chunk(row.attr);
+    // A vertical group writes no orientation.
+    if (self.orientation == RadioGroupOrientation::Horizontal) cx.chunk(R"( data-orientation="horizontal")");
     qovi_core::shared::write_optional_attr(R"( aria-label=")", self.aria_label, cx.writer);
     // With a value: browsers read a bare aria-required as false.
     qovi_core::shared::write_bool_attr(R"( aria-required="true")", self.required, cx.writer);
@@ -105,7 +106,7 @@ struct RadioGroupItem {
     using qovi_core::shared::write_optional_attr;
     qovi_core::shared::ClassParts<3> classes;
     classes.add(kItemBaseClass)
-        .add(kItemSizeClasses[static_cast<std::uint8_t>(size.value_or(RadioGroupItemSize::Default))])
+        .add(variant_rows::row(kItemSizes, size.value_or(RadioGroupItemSize::Default)).classes)
         .add_user(class_);
     const form_hooks::BindExpressions binds(disabled, aria_invalid);
     W& w = cx.writer;

@@ -15,6 +15,7 @@
 #include "qovi_ir/src/form_handle.hpp"
 #include "qovi_ir/src/reactive.hpp"
 #include "qovi_ui/src/form_hooks.hpp"
+#include "qovi_ui/src/variant_rows.hpp"
 
 namespace qovi_ui::components::textarea::textarea {
 
@@ -23,12 +24,12 @@ using qovi_ir::reactive::binding_to_js;
 using qovi_ir::reactive::ReactiveAttr;
 
 enum class TextareaSize : std::uint8_t { Sm, Default, Lg };
-// The class part of each size, in enumeration order.
-inline constexpr std::string_view kSizeClasses[] = {
-    "min-h-16 px-2.5 py-1.5 text-xs",
-    "min-h-20 px-3 py-2",
-    "min-h-32 px-4 py-3 text-base",
-};
+inline constexpr variant_rows::VariantRows<TextareaSize, 3> kSizes{{
+    {TextareaSize::Sm, "Sm", "sm", "min-h-16 px-2.5 py-1.5 text-xs"},
+    {TextareaSize::Default, "Default", "default", "min-h-20 px-3 py-2"},
+    {TextareaSize::Lg, "Lg", "lg", "min-h-32 px-4 py-3 text-base"},
+}};
+static_assert(variant_rows::in_member_order(kSizes));
 
 enum class TextareaWrap : std::uint8_t { Soft, Hard, Off };
 // The whole `wrap` attribute of each wrap, in enumeration order.
@@ -64,8 +65,7 @@ struct Textarea {
     using qovi_core::shared::write_bool_attr;
     using qovi_core::shared::write_optional_attr;
     qovi_core::shared::ClassParts<3> classes;
-    classes.add(kBaseClass).add(kSizeClasses[static_cast<std::uint8_t>(size.value_or(TextareaSize::Default))]);
-    classes.add_user(class_);
+    classes.add(kBaseClass).add(variant_rows::row(kSizes, size.value_or(TextareaSize::Default)).classes).add_user(class_);
     const form_hooks::ControlHooks hooks(registration, name, disabled, aria_invalid);
     W& w = cx.writer;
 
