@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <regex>
+#include <thread>
 
 #include "qovi_demo/tests/playground/process.hpp"
 
@@ -349,6 +351,80 @@ TEST(PlaygroundStart, ChildrenEndWithTheServer) {
   for (pid_t c : children) EXPECT_FALSE(process_ends(c, 0ms)) << "child " << c << " runs while the server does";
   s.process->kill_now();  // SIGKILL: the server has no chance to clean up
   for (pid_t c : children) EXPECT_TRUE(process_ends(c, 10s)) << "child " << c << " outlived the server";
+}
+
+}  // namespace
+}  // namespace qovi_demo::playground::testing
+
+namespace qovi_demo::playground::testing {
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The playground with the real React app under Node and Bun: the same pages from the same
+// page input, as React renders them.
+TEST(PlaygroundWithReactApp, ComparesLikeWithLike) {
+  const int first = free_port_range(3);
+  Started s = start_server(run_args(first, first, QOVI_DEMO_SOURCE, first + 1, first + 2), {});
+  ASSERT_EQ(s.port, first);
+  // The children start in their own time: wait until both answer through the proxies.
+  const auto deadline = std::chrono::steady_clock::now() + 90s;
+  auto ready = [&](const char* target) {
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (http_get(first, target).status == 200) return true;
+      std::this_thread::sleep_for(100ms);  // the child's own start: no event to wait on
+    }
+    return false;
+  };
+  ASSERT_TRUE(ready("/showcase/airbnb/node")) << "the Node server did not come up";
+  ASSERT_TRUE(ready("/showcase/airbnb/bun")) << "the Bun server did not come up";
+
+  const HttpReply node_home = http_get(first, "/showcase/airbnb/node");
+  EXPECT_THAT(node_home.body, StartsWith("<!DOCTYPE html><html lang=\"en\">"));
+  EXPECT_THAT(node_home.body, HasSubstr("data-home-panel=\"homes\""));
+  EXPECT_THAT(node_home.body, HasSubstr("href=\"/showcase/airbnb/node/listing\""));
+  EXPECT_THAT(node_home.body, ::testing::Not(HasSubstr("/showcase/airbnb/qovi")));
+  const HttpReply bun_pdp = http_get(first, "/showcase/nike/bun/product");
+  EXPECT_EQ(bun_pdp.status, 200);
+  EXPECT_THAT(bun_pdp.body, HasSubstr("class=\"nike-pdp__title\""));
+  EXPECT_THAT(bun_pdp.body, HasSubstr("href=\"/showcase/nike/bun/product\""));
+
+  for (const char* api : {"/api/render-node", "/api/render-bun"}) {
+    const HttpReply r = http_post(first, api, "{\"page\":\"listing\",\"props\":null}");
+    EXPECT_EQ(r.status, 200) << api;
+    EXPECT_THAT(r.body, HasSubstr("data-island=\"BookingCard\"")) << api;
+    EXPECT_EQ(r.header("x-html-size"), std::to_string(r.body.size())) << api;
+    for (const char* timing : {"x-render-us", "x-deser-us", "x-e2e-us"})
+      EXPECT_THAT(r.header(timing).value_or(""), MatchesRegex("[0-9]+\\.[0-9]{3}")) << api << " " << timing;
+  }
+  const HttpReply unknown = http_post(first, "/api/render-node", "{\"page\":\"nope\"}");
+  EXPECT_EQ(unknown.status, 400);
+
+  // Page by page, React's markup is within a fifth of Qovi's bytes ("node" and "qovi" are
+  // of one length, so the rewritten links change no size).
+  const std::pair<const char*, const char*> pages[] = {
+      {"/showcase/airbnb/qovi", "/showcase/airbnb/node"},
+      {"/showcase/airbnb/qovi/search", "/showcase/airbnb/node/search"},
+      {"/showcase/airbnb/qovi/listing", "/showcase/airbnb/node/listing"},
+      {"/showcase/nike/qovi", "/showcase/nike/node"},
+      {"/showcase/nike/qovi/product", "/showcase/nike/node/product"},
+  };
+  for (const auto& [ours, theirs] : pages) {
+    const double qovi = static_cast<double>(http_get(first, ours).body.size());
+    const double react = static_cast<double>(http_get(first, theirs).body.size());
+    EXPECT_GT(qovi, 10000) << ours;
+    EXPECT_NEAR(react / qovi, 1.0, 0.2) << theirs << ": " << react << " bytes against Qovi's " << qovi;
+  }
+
+  // The app reads the playground's own default page input.
+  const HttpReply props = http_get(first, "/api/props");
+  if (props.status == 200) {
+    EXPECT_EQ(props.body, read_file(std::string(QOVI_DEMO_SOURCE) + "/hono-ssr/data/default-props.json"))
+        << "hono-ssr/data/default-props.json differs from the playground's default props document";
+  }
 }
 
 }  // namespace
