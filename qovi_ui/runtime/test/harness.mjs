@@ -1,0 +1,161 @@
+// Loads the hydration runtime into jsdom over a page of markup, with a fake clock (timers,
+// animation frames, Date.now) and helpers that stub layout and dispatch input events.
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { JSDOM } from "jsdom";
+
+export const RUNTIME = readFileSync(new URL("../qovi.js", import.meta.url), "utf8");
+
+const TOOL = process.env.QOVI_RUNTIME_FIXTURE_TOOL;
+
+// Markup of a real component, rendered by the C++ fixture tool.
+export function component(name, ...args) {
+  if (!TOOL) throw new Error("QOVI_RUNTIME_FIXTURE_TOOL is not set: run these tests through ctest");
+  return execFileSync(TOOL, [name, ...args.map(String)], { encoding: "utf8" });
+}
+
+// Timers and animation frames that run only when a test moves time on.
+export class FakeClock {
+  now = 1000;
+  #timers = [];
+  #frames = [];
+  #seq = 0;
+
+  setTimeout = (fn, ms) => {
+    const id = ++this.#seq;
+    const delay = Number(ms) > 0 ? Number(ms) : 0;
+    this.#timers.push({ id, at: this.now + delay, fn });
+    return id;
+  };
+  clearTimeout = (id) => {
+    this.#timers = this.#timers.filter((t) => t.id !== id);
+  };
+  requestAnimationFrame = (fn) => {
+    const id = ++this.#seq;
+    this.#frames.push({ id, fn });
+    return id;
+  };
+  cancelAnimationFrame = (id) => {
+    this.#frames = this.#frames.filter((f) => f.id !== id);
+  };
+
+  get pendingTimers() {
+    return this.#timers.length;
+  }
+
+  // Runs every timer due within `ms`, in time order, then sets the clock to the end.
+  advance(ms) {
+    const end = this.now + ms;
+    for (;;) {
+      const due = this.#timers.filter((t) => t.at <= end).sort((a, b) => a.at - b.at || a.id - b.id)[0];
+      if (!due) break;
+      this.#timers = this.#timers.filter((t) => t !== due);
+      this.now = due.at;
+      due.fn();
+    }
+    this.now = end;
+  }
+
+  // Runs the animation-frame callbacks queued so far.
+  frame() {
+    const frames = this.#frames;
+    this.#frames = [];
+    for (const f of frames) f.fn();
+  }
+}
+
+// Makes an element report a layout box: width, height, left, top (viewport coordinates)
+// and scrollHeight (defaults to the height).
+export function box(el, { width = 0, height = 0, left = 0, top = 0, scrollHeight = height } = {}) {
+  const rect = () => ({ width, height, left, top, right: left + width, bottom: top + height, x: left, y: top });
+  Object.defineProperty(el, "offsetWidth", { configurable: true, get: () => width });
+  Object.defineProperty(el, "offsetHeight", { configurable: true, get: () => height });
+  Object.defineProperty(el, "scrollHeight", { configurable: true, get: () => scrollHeight });
+  el.getBoundingClientRect = rect;
+  return el;
+}
+
+// Loads `body` as the page's body and evaluates the runtime after the document has been
+// parsed, as a deferred script would be. `readyState` overrides the document's state seen
+// by the runtime; `before(window)` runs just before the runtime is evaluated.
+export async function load(body, { readyState, before } = {}) {
+  const dom = new JSDOM(`<!DOCTYPE html><html><head></head><body>${body}</body></html>`, {
+    runScripts: "outside-only",
+    url: "http://localhost/",
+  });
+  const window = dom.window;
+  if (window.document.readyState === "loading") {
+    await new Promise((resolve) => window.document.addEventListener("DOMContentLoaded", resolve));
+  }
+  const clock = new FakeClock();
+  window.setTimeout = clock.setTimeout;
+  window.clearTimeout = clock.clearTimeout;
+  window.requestAnimationFrame = clock.requestAnimationFrame;
+  window.cancelAnimationFrame = clock.cancelAnimationFrame;
+  window.Date.now = () => clock.now;
+  if (readyState) Object.defineProperty(window.document, "readyState", { configurable: true, get: () => readyState });
+  const warnings = [];
+  window.console.warn = (...args) => warnings.push(args.join(" "));
+  if (before) before(window);
+  window.eval(RUNTIME);
+  return new Page(window, clock, warnings);
+}
+
+export class Page {
+  constructor(window, clock, warnings) {
+    this.window = window;
+    this.document = window.document;
+    this.clock = clock;
+    this.warnings = warnings;
+    this.Qovi = window.Qovi;
+  }
+
+  $(selector) {
+    const el = this.document.querySelector(selector);
+    if (!el) throw new Error(`no element matches ${selector}`);
+    return el;
+  }
+
+  $$(selector) {
+    return Array.from(this.document.querySelectorAll(selector));
+  }
+
+  // A click on `el`, bubbling to the document's listener; returns the event.
+  click(el) {
+    const event = new this.window.MouseEvent("click", { bubbles: true, cancelable: true });
+    el.dispatchEvent(event);
+    return event;
+  }
+
+  // A keydown on `el` (the focused element by default); returns the event.
+  key(key, { target = this.document.activeElement || this.document.body, ...mods } = {}) {
+    const event = new this.window.KeyboardEvent("keydown", { key, bubbles: true, cancelable: true, ...mods });
+    target.dispatchEvent(event);
+    return event;
+  }
+
+  // A mouse or touch event of any type with the given fields (clientX, touches...).
+  fire(el, type, fields = {}, { bubbles = true, Kind = this.window.MouseEvent } = {}) {
+    const event = new Kind(type, { bubbles, cancelable: true });
+    for (const [name, value] of Object.entries(fields)) Object.defineProperty(event, name, { value });
+    el.dispatchEvent(event);
+    return event;
+  }
+
+  // A pointer event of a mouse (jsdom has no PointerEvent: a MouseEvent with pointerType).
+  pointer(el, type, pointerType = "mouse") {
+    return this.fire(el, type, { pointerType }, { bubbles: type === "pointermove" });
+  }
+
+  animationEnd(el) {
+    el.dispatchEvent(new this.window.Event("animationend", { bubbles: true }));
+  }
+
+  transitionEnd(el) {
+    el.dispatchEvent(new this.window.Event("transitionend", { bubbles: true }));
+  }
+
+  get active() {
+    return this.document.activeElement;
+  }
+}

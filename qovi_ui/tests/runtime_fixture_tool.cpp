@@ -1,0 +1,135 @@
+// Renders real components for the hydration runtime's browser tests: the first argument
+// names the component, the rest set its props. Writes the HTML fragment to stdout.
+//
+//   calendar YEAR MONTH [range] [sunday] [dropdowns] [selected=D]
+//   data-table ROWS PAGE_SIZE     (PAGE_SIZE 0: no pagination block)
+//   dropdown [top|bottom|left|right] [start|center|end]
+//   menubar
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/calendar/calendar.hpp"
+#include "qovi_ui/src/components/data_table/data_table.hpp"
+#include "qovi_ui/src/components/table/table.hpp"
+#include "qovi_ui/tests/support/menu_sample.hpp"
+
+namespace calendar = qovi_ui::components::calendar::calendar;
+namespace table = qovi_ui::components::table::table;
+namespace data_table = qovi_ui::components::data_table::data_table;
+namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
+using qovi_core::RenderResult;
+using qovi_core::shared::ByteBuf;
+using qovi_core::web::WebContext;
+
+namespace {
+
+using Args = std::vector<std::string_view>;
+
+bool has(const Args& args, std::string_view flag) {
+  for (auto a : args)
+    if (a == flag) return true;
+  return false;
+}
+
+RenderResult render_calendar(WebContext<ByteBuf>& cx, const Args& args) {
+  if (args.size() < 2) return {};
+  calendar::Calendar cal{.year = static_cast<std::uint16_t>(std::atoi(args[0].data())),
+                         .month = static_cast<std::uint8_t>(std::atoi(args[1].data()))};
+  if (has(args, "range")) cal.mode = calendar::CalendarMode::Range;
+  if (has(args, "sunday")) cal.week_start = calendar::CalendarWeekStart::Sunday;
+  cal.show_dropdowns = has(args, "dropdowns");
+  for (auto a : args)
+    if (a.starts_with("selected=")) cal.selected = static_cast<std::uint8_t>(std::atoi(a.data() + 9));
+  return cal.render(cx);
+}
+
+// Invoice-like rows: status, e-mail and amount.
+struct Order {
+  std::string_view status, email, amount;
+};
+constexpr Order kOrders[] = {
+    {"Success", "ken99@example.com", "$316.00"},     {"Success", "abe45@example.com", "$242.00"},
+    {"Processing", "monserrat44@example.com", "$837.00"}, {"Failed", "carmella@example.com", "$99.00"},
+    {"Pending", "jason78@example.com", "$1,450.00"}, {"Success", "sarah23@example.com", "$450.00"},
+    {"Processing", "mike56@example.com", "$125.00"}, {"Failed", "lisa89@example.com", "$675.00"},
+    {"Success", "david12@example.com", "$920.00"},   {"Pending", "emma34@example.com", "$380.00"},
+    {"Success", "noah77@example.com", "$55.50"},     {"Processing", "olivia@example.com", "$710.00"},
+};
+
+RenderResult render_data_table(WebContext<ByteBuf>& cx, const Args& args) {
+  const std::size_t rows = args.empty() ? 0 : static_cast<std::size_t>(std::atoi(args[0].data()));
+  const std::uint32_t page_size = args.size() < 2 ? 0 : static_cast<std::uint32_t>(std::atoi(args[1].data()));
+  const auto head = [](WebContext<ByteBuf>& cx) -> RenderResult {
+    for (auto [column, title] : {std::pair{"status", "Status"}, {"email", "Email"}, {"amount", "Amount"}}) {
+      QOVI_TRY((table::TableHead{.children = data_table::DataTableColumnHeader{
+                                     .column = column, .title = title, .sortable = column != std::string_view("email")}}
+                    .render(cx)));
+    }
+    return {};
+  };
+  const auto body = [rows](WebContext<ByteBuf>& cx) -> RenderResult {
+    for (std::size_t i = 0; i < rows && i < std::size(kOrders); ++i) {
+      const Order& o = kOrders[i];
+      QOVI_TRY(table::TableRow{.children = [&](WebContext<ByteBuf>& cx) -> RenderResult {
+                 QOVI_TRY(table::TableCell{.children = o.status}.render(cx));
+                 QOVI_TRY(table::TableCell{.children = o.email}.render(cx));
+                 return table::TableCell{.children = o.amount}.render(cx);
+               }}
+                   .render(cx));
+    }
+    return {};
+  };
+  const auto children = [&](WebContext<ByteBuf>& cx) -> RenderResult {
+    QOVI_TRY(table::Table{.children = [&](WebContext<ByteBuf>& cx) -> RenderResult {
+               QOVI_TRY(table::TableHeader{.children = table::TableRow{.children = head}}.render(cx));
+               return table::TableBody{.children = body}.render(cx);
+             }}
+                 .render(cx));
+    if (page_size == 0) return {};
+    return data_table::DataTablePagination{.page_size = page_size}.render(cx);
+  };
+  return data_table::DataTable{.children = children}.render(cx);
+}
+
+template <class E, std::size_t N>
+E pick(const std::array<dd::EnumText<E>, N>& table, const Args& args, E fallback) {
+  for (auto a : args)
+    for (const auto& row : table)
+      if (row.text == a) return row.value;
+  return fallback;
+}
+
+RenderResult render(WebContext<ByteBuf>& cx, std::string_view name, const Args& args) {
+  if (name == "calendar") return render_calendar(cx, args);
+  if (name == "data-table") return render_data_table(cx, args);
+  if (name == "dropdown")
+    return menu_sample::dropdown(cx, pick(dd::kSides, args, dd::DropdownMenuSide::Bottom),
+                                 pick(dd::kAligns, args, dd::DropdownMenuAlign::Start));
+  return menu_sample::menubar(cx);
+}
+
+bool known(std::string_view name) {
+  return name == "calendar" || name == "data-table" || name == "dropdown" || name == "menubar";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || !known(argv[1])) {
+    std::fputs("usage: runtime_fixture_tool NAME [ARGS...]\n", stderr);
+    return 2;
+  }
+  const Args args(argv + 2, argv + argc);
+  ByteBuf out;
+  WebContext<ByteBuf> cx(out);
+  if (!render(cx, argv[1], args).ok()) {
+    std::fprintf(stderr, "runtime_fixture_tool: cannot render %s\n", argv[1]);
+    return 1;
+  }
+  return std::fwrite(out.data(), 1, out.size(), stdout) == out.size() ? 0 : 1;
+}
