@@ -8,10 +8,15 @@ export const RUNTIME = readFileSync(new URL("../qovi.js", import.meta.url), "utf
 
 const TOOL = process.env.QOVI_RUNTIME_FIXTURE_TOOL;
 
-// Markup of a real component, rendered by the C++ fixture tool.
+const rendered = new Map();
+
+// Markup of a real component, rendered by the C++ fixture tool (once per argument list).
 export function component(name, ...args) {
   if (!TOOL) throw new Error("QOVI_RUNTIME_FIXTURE_TOOL is not set: run these tests through ctest");
-  return execFileSync(TOOL, [name, ...args.map(String)], { encoding: "utf8" });
+  const argv = [name, ...args.map(String)];
+  const key = argv.join("\0");
+  if (!rendered.has(key)) rendered.set(key, execFileSync(TOOL, argv, { encoding: "utf8" }));
+  return rendered.get(key);
 }
 
 // Timers and animation frames that run only when a test moves time on.

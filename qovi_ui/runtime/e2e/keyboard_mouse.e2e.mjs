@@ -1,0 +1,127 @@
+// The runtime in Chromium: a page with a dialog, a dropdown menu, tabs and a toaster,
+// served over HTTP with the script deferred in the head, driven by keyboard and mouse.
+import assert from "node:assert/strict";
+import { createServer } from "node:http";
+import { after, before, test } from "node:test";
+import { launchChromium } from "../../../tools/browser/chromium.mjs";
+import { component, RUNTIME } from "../test/harness.mjs";
+import * as m from "../test/markup.mjs";
+
+const PAGE = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Runtime</title>
+<script defer src="/qovi.js"></script>
+<style>[data-tabs-content][hidden]{display:none} [data-dialog-overlay]{position:fixed;inset:0}
+[data-dialog-content]{margin:80px auto;width:300px;background:#fff}</style></head><body>
+${m.tabs()}
+${component("dropdown")}
+${m.dialog({ body: '<input id="name"><button id="save">Save</button>' })}
+<button id="notify" onclick="Qovi.Sonner.success('Saved &lt;it&gt;', { description: 'All good' })">Notify</button>
+<p id="outside">Outside</p>
+${m.toaster()}
+</body></html>`;
+
+let server;
+let browser;
+let page;
+let base;
+
+before(async () => {
+  server = createServer((req, res) => {
+    if (req.url === "/qovi.js") {
+      res.writeHead(200, { "Content-Type": "application/javascript; charset=utf-8" });
+      res.end(RUNTIME);
+    } else if (req.url === "/") {
+      res.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
+      res.end(PAGE);
+    } else {
+      res.writeHead(404);
+      res.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await launchChromium();
+  page = await browser.context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e));
+  await page.goto(base);
+  await page.waitForFunction(() => window.Qovi !== undefined);
+  assert.deepEqual(errors, []);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const attr = (selector, name) => page.getAttribute(selector, name);
+const activeId = () => page.evaluate(() => document.activeElement.id || document.activeElement.textContent.trim());
+
+test("tabs: initial tab, arrow keys move focus and activation, a click activates", async () => {
+  assert.equal(await attr("#tb-one", "data-state"), "active");
+  await page.focus("#tb-one");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await activeId(), "tb-two");
+  assert.equal(await attr("#tb-two", "aria-selected"), "true");
+  assert.equal(await page.isVisible("#tb-two-panel"), true);
+  assert.equal(await page.isVisible("#tb-one-panel"), false);
+  await page.keyboard.press("End");
+  assert.equal(await attr("#tb", "data-value"), "three");
+  await page.click("#tb-one");
+  assert.equal(await attr("#tb", "data-value"), "one");
+});
+
+test("dropdown menu: opened by the mouse, driven by the keyboard, closed by Escape", async () => {
+  await page.click("[data-dropdown-trigger] button");
+  assert.equal(await attr("[data-dropdown-root]", "data-state"), "open");
+  assert.equal(await page.isVisible("[data-dropdown-content]"), true);
+  assert.equal(await page.evaluate(() => document.querySelector("[data-dropdown-content]").parentNode === document.body), true);
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("ArrowDown");
+  assert.equal(await activeId(), "Status bar");
+  await page.keyboard.press("Enter");
+  assert.equal(await attr("[data-dropdown-checkbox-item]", "data-checked"), "false");
+  await page.keyboard.press("Escape");
+  assert.equal(await attr("[data-dropdown-root]", "data-state"), "closed");
+  assert.equal(await activeId(), "Open");
+  // The content goes back into its root once the close has run its course.
+  await page.waitForFunction(() => document.querySelector("[data-dropdown-root] [data-dropdown-content]") !== null);
+  await page.click("[data-dropdown-trigger] button");
+  await page.click("#outside");
+  assert.equal(await attr("[data-dropdown-root]", "data-state"), "closed");
+});
+
+test("dialog: opened by the mouse, Tab trapped inside, Escape closes and returns focus", async () => {
+  await page.click("#d-trigger");
+  assert.equal(await attr("#d", "data-state"), "open");
+  assert.equal(await page.evaluate(() => document.body.style.overflow), "hidden");
+  await page.waitForFunction(() => document.activeElement.id === "d-content");
+  await page.keyboard.press("Tab");
+  assert.equal(await activeId(), "name");
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("Tab");
+  assert.equal(await activeId(), "d-close");
+  await page.keyboard.press("Tab");  // wraps to the first
+  assert.equal(await activeId(), "name");
+  await page.keyboard.press("Shift+Tab");
+  assert.equal(await activeId(), "d-close");
+  await page.keyboard.press("Escape");
+  assert.equal(await attr("#d", "data-state"), "closed");
+  assert.equal(await activeId(), "d-trigger");
+  assert.equal(await page.evaluate(() => document.body.style.overflow), "");
+  await page.waitForFunction(() => document.querySelector("#d-portal").style.display === "none");
+  await page.click("#d-trigger");
+  await page.mouse.click(5, 5);  // on the overlay, outside the content
+  assert.equal(await attr("#d", "data-state"), "closed");
+});
+
+test("toast: raised from an inline handler, shown as text, closed by its button", async () => {
+  await page.click("#notify");
+  const toast = "[data-sonner-toast]";
+  await page.waitForSelector(`${toast}[data-mounted="true"]`, { state: "attached" });
+  assert.equal(await page.textContent(`${toast} [data-title]`), "Saved <it>");
+  assert.equal(await attr(toast, "data-type"), "success");
+  assert.equal(await page.evaluate(() => document.querySelector("[data-sonner-toast]").style.getPropertyValue("--offset")), "0px");
+  await page.click(`${toast} [data-close-button]`);
+  assert.equal(await attr(toast, "data-removed"), "true");
+  await page.waitForSelector(toast, { state: "detached" });
+});

@@ -1,0 +1,100 @@
+// Tabs (automatic and manual, loop, disabled triggers), toggles and switches.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { load } from "./harness.mjs";
+import * as m from "./markup.mjs";
+
+const activeTab = (page) => page.$$("[data-tabs-trigger]").filter((t) => t.dataset.state === "active").map((t) => t.dataset.value);
+const shownPanels = (page) => page.$$("[data-tabs-content]").filter((p) => !p.hidden).map((p) => p.dataset.value);
+
+test("initial tab: the named one, else the first enabled one, else nothing changes", async () => {
+  let page = await load(m.tabs({ value: "two" }));
+  assert.deepEqual([activeTab(page), shownPanels(page)], [["two"], ["two"]]);
+  assert.equal(page.$("#tb-two").getAttribute("tabindex"), "0");
+  assert.equal(page.$("#tb-one").getAttribute("aria-selected"), "false");
+  page = await load(m.tabs({ value: "missing", triggers: [{ value: "one", disabled: true }, "two"] }));
+  assert.deepEqual(activeTab(page), ["two"]);
+  page = await load(m.tabs({ value: "one", triggers: [{ value: "one", disabled: true }, "two"] }));
+  assert.deepEqual([activeTab(page), shownPanels(page)], [[], []]);
+});
+
+test("automatic mode: arrows move focus and activation together, skipping disabled triggers", async () => {
+  const page = await load(m.tabs({ triggers: ["one", { value: "two", disabled: true }, "three"] }));
+  page.$("#tb-one").focus();
+  page.key("ArrowRight");
+  assert.equal(page.active.id, "tb-three");
+  assert.deepEqual(activeTab(page), ["three"]);
+  assert.equal(page.$("#tb").dataset.value, "three");
+  page.key("ArrowRight");  // loops
+  assert.equal(page.active.id, "tb-one");
+  page.key("End");
+  assert.equal(page.active.id, "tb-three");
+  page.key("Home");
+  assert.equal(page.active.id, "tb-one");
+  assert.equal(page.key("Enter").defaultPrevented, false);  // the native click activates
+});
+
+test("manual mode: arrows move focus only, Enter and Space activate", async () => {
+  const page = await load(m.tabs({ mode: "manual" }));
+  page.$("#tb-one").focus();
+  page.key("ArrowRight");
+  assert.equal(page.active.id, "tb-two");
+  assert.deepEqual(activeTab(page), ["one"]);
+  assert.equal(page.key(" ").defaultPrevented, true);
+  assert.deepEqual([activeTab(page), shownPanels(page)], [["two"], ["two"]]);
+});
+
+test("no loop stops at the ends; other-axis arrows are not consumed", async () => {
+  const page = await load(m.tabs({ loop: "false" }) + m.carousel());
+  page.$("#tb-three").focus();
+  assert.equal(page.key("ArrowRight").defaultPrevented, true);
+  assert.equal(page.active.id, "tb-three");
+  let reached = false;
+  page.Qovi.Toggle.handleKeydown = () => (reached = true, false);
+  assert.equal(page.key("ArrowUp").defaultPrevented, false);
+  assert.equal(reached, true);
+
+  const vertical = await load(m.tabs({ orientation: "vertical" }));
+  vertical.$("#tb-one").focus();
+  vertical.key("ArrowDown");
+  assert.equal(vertical.active.id, "tb-two");
+  assert.equal(vertical.key("ArrowRight").defaultPrevented, false);
+});
+
+test("a click on a disabled tab is consumed and changes nothing", async () => {
+  const page = await load(m.tabs({ triggers: ["one", { value: "two", disabled: true }] }));
+  page.click(page.$("#tb-two"));
+  assert.deepEqual(activeTab(page), ["one"]);
+  page.click(page.$("#tb-one"));
+  assert.deepEqual(shownPanels(page), ["one"]);
+});
+
+test("toggle: flips, announces, respects both kinds of disabled", async () => {
+  const page = await load(m.toggle() + m.toggle({ id: "off", disabled: "true" }) + `<button data-toggle="" disabled id="prop">p</button>`);
+  const events = [];
+  page.document.addEventListener("change", (e) => events.push(e.detail.pressed));
+  page.click(page.$("#tg"));
+  assert.equal(page.$("#tg").dataset.state, "on");
+  assert.equal(page.$("#tg").getAttribute("aria-pressed"), "true");
+  page.$("#tg").focus();
+  assert.equal(page.key("Enter").defaultPrevented, true);
+  assert.equal(page.$("#tg").dataset.state, "off");
+  page.click(page.$("#off"));
+  page.$("#off").focus();
+  page.key(" ");
+  page.Qovi.Toggle.toggle(page.$("#prop"));
+  assert.deepEqual(events, [true, false]);
+  assert.equal(page.$("#off").dataset.state, undefined);
+});
+
+test("switch: flips its thumb too; only the disabled property stops it", async () => {
+  const page = await load(m.switchButton({ dataDisabled: "true" }) + m.switchButton({ id: "dis", disabled: true }));
+  const details = [];
+  page.document.addEventListener("change", (e) => details.push(e.detail.checked));
+  page.click(page.$("#sw"));
+  assert.deepEqual([page.$("#sw").dataset.state, page.$("#sw-thumb").dataset.state], ["checked", "checked"]);
+  assert.equal(page.$("#sw").getAttribute("aria-checked"), "true");
+  page.Qovi.Switch.toggle(page.$("#dis"));
+  assert.equal(page.$("#dis").dataset.state, "unchecked");
+  assert.deepEqual(details, [true]);
+});
