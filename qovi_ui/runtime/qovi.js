@@ -134,6 +134,94 @@
     content.setAttribute("data-side", side);
   }
 
+  // Opening, closing, clicks and keys shared by the modal families (dialogs and drawers):
+  // a root holding a trigger and a portal, the portal an optional overlay and the content.
+  const Modal = {
+    parts(handler, root) {
+      const s = handler.selectors;
+      return {
+        portal: root.querySelector(s.portal),
+        content: root.querySelector(s.content),
+        overlay: root.querySelector(s.overlay),
+        trigger: root.querySelector(s.trigger),
+      };
+    },
+
+    // Shows the portal, locks page scrolling and focuses the content on the next frame.
+    // `onOpen(content)` runs after the states are written.
+    open(handler, root, onOpen) {
+      const state = getState(root, { isAnimating: false });
+      if (state.isAnimating) return;  // still closing
+      const p = this.parts(handler, root);
+      if (!p.portal || !p.content) return;
+      setState(root, "open");
+      p.portal.style.display = "block";
+      setState(p.portal, "open");
+      setState(p.content, "open");
+      if (onOpen) onOpen(p.content);
+      setState(p.overlay, "open");
+      document.body.style.overflow = "hidden";
+      requestAnimationFrame(function () {
+        p.content.focus();
+      });
+    },
+
+    // Writes the closed states at once and hides the portal once the content's hide
+    // animation has played (or after `fallbackMs`). `onClose(content)` runs with the states.
+    close(handler, root, fallbackMs, onClose) {
+      const state = getState(root, { isAnimating: false });
+      if (state.isAnimating || stateOf(root) !== "open") return;
+      const p = this.parts(handler, root);
+      if (!p.portal || !p.content) return;
+      state.isAnimating = true;
+      setState(root, "closed");
+      setState(p.portal, "closed");
+      setState(p.content, "closed");
+      setState(p.overlay, "closed");
+      if (onClose) onClose(p.content);
+      // Removes the lock whatever other dialog is still open.
+      document.body.style.overflow = "";
+      finishAfterAnimation(state, p.content, fallbackMs, function () {
+        if (stateOf(root) === "closed") p.portal.style.display = "none";
+      });
+      if (p.trigger) p.trigger.focus();
+    },
+
+    handleClick(handler, target, event) {
+      const s = handler.selectors;
+      const trigger = target.closest(s.trigger);
+      if (trigger) {
+        const root = trigger.closest(s.root);
+        if (root) handler.toggle(root);
+        return true;
+      }
+      const close = target.closest(s.close);
+      if (close) {
+        const root = close.closest(s.root);
+        if (root) handler.close(root);
+        return true;
+      }
+      // Only a click on the overlay itself closes; the content nested in it does not.
+      const overlay = target.closest(s.overlay);
+      if (overlay && event.target === overlay) {
+        const root = overlay.closest(s.root);
+        if (root) handler.close(root);
+        return true;
+      }
+      return false;
+    },
+
+    // Escape closes the first open root; Tab stays inside it.
+    handleKeydown(handler, event) {
+      if (event.key !== "Escape" && event.key !== "Tab") return false;
+      const root = document.querySelector(handler.selectors.root + '[data-state="open"]');
+      if (!root) return false;
+      if (event.key === "Escape") handler.close(root);
+      else handler.handleTab(root, event);
+      return true;
+    },
+  };
+
   // ===========================================================================
   // DIALOG (dialog, alert dialog, sheet)
   // ===========================================================================
@@ -149,42 +237,11 @@
     },
 
     open(root) {
-      const state = getState(root, { isAnimating: false });
-      if (state.isAnimating) return;
-      const portal = root.querySelector(this.selectors.portal);
-      const content = root.querySelector(this.selectors.content);
-      const overlay = root.querySelector(this.selectors.overlay);
-      if (!portal || !content) return;
-      setState(root, "open");
-      portal.style.display = "block";
-      setState(portal, "open");
-      setState(content, "open");
-      setState(overlay, "open");
-      document.body.style.overflow = "hidden";
-      requestAnimationFrame(function () {
-        content.focus();
-      });
+      Modal.open(this, root);
     },
 
     close(root) {
-      const state = getState(root, { isAnimating: false });
-      if (state.isAnimating || stateOf(root) !== "open") return;
-      const portal = root.querySelector(this.selectors.portal);
-      const content = root.querySelector(this.selectors.content);
-      const overlay = root.querySelector(this.selectors.overlay);
-      const trigger = root.querySelector(this.selectors.trigger);
-      if (!portal || !content) return;
-      state.isAnimating = true;
-      setState(root, "closed");
-      setState(portal, "closed");
-      setState(content, "closed");
-      setState(overlay, "closed");
-      document.body.style.overflow = "";
-      // The portal stays shown until the hide animation has played.
-      finishAfterAnimation(state, content, 200, function () {
-        if (stateOf(root) === "closed") portal.style.display = "none";
-      });
-      if (trigger) trigger.focus();
+      Modal.close(this, root, 200);
     },
 
     toggle(root) {
@@ -198,35 +255,11 @@
     },
 
     handleClick(target, event) {
-      const trigger = target.closest(this.selectors.trigger);
-      if (trigger) {
-        const root = trigger.closest(this.selectors.root);
-        if (root) this.toggle(root);
-        return true;
-      }
-      const close = target.closest(this.selectors.close);
-      if (close) {
-        const root = close.closest(this.selectors.root);
-        if (root) this.close(root);
-        return true;
-      }
-      // Only a click on the overlay itself closes; the content nested in it does not.
-      const overlay = target.closest(this.selectors.overlay);
-      if (overlay && event.target === overlay) {
-        const root = overlay.closest(this.selectors.root);
-        if (root) this.close(root);
-        return true;
-      }
-      return false;
+      return Modal.handleClick(this, target, event);
     },
 
     handleKeydown(event) {
-      if (event.key !== "Escape" && event.key !== "Tab") return false;
-      const root = document.querySelector(this.selectors.root + '[data-state="open"]');
-      if (!root) return false;
-      if (event.key === "Escape") this.close(root);
-      else this.handleTab(root, event);
-      return true;
+      return Modal.handleKeydown(this, event);
     },
   };
 
@@ -616,49 +649,17 @@
 
     dragState: { isDragging: false },
 
-    parts(root) {
-      return {
-        portal: root.querySelector(this.selectors.portal),
-        content: root.querySelector(this.selectors.content),
-        overlay: root.querySelector(this.selectors.overlay),
-        trigger: root.querySelector(this.selectors.trigger),
-      };
-    },
-
     open(root) {
-      const state = getState(root, { isAnimating: false });
-      if (state.isAnimating) return;
-      const p = this.parts(root);
-      if (!p.portal || !p.content) return;
-      setState(root, "open");
-      p.portal.style.display = "block";
-      setState(p.portal, "open");
-      setState(p.content, "open");
-      p.content.style.transform = "";  // a position left by an earlier drag
-      setState(p.overlay, "open");
-      document.body.style.overflow = "hidden";
-      requestAnimationFrame(function () {
-        p.content.focus();
+      Modal.open(this, root, function (content) {
+        content.style.transform = "";  // a position left by an earlier drag
       });
     },
 
+    // The slide-out lasts 500 ms; the fallback leaves it time to finish.
     close(root) {
-      const state = getState(root, { isAnimating: false });
-      if (state.isAnimating || stateOf(root) !== "open") return;
-      const p = this.parts(root);
-      if (!p.portal || !p.content) return;
-      state.isAnimating = true;
-      setState(root, "closed");
-      setState(p.portal, "closed");
-      setState(p.content, "closed");
-      setState(p.overlay, "closed");
-      p.content.style.transform = "";
-      document.body.style.overflow = "";
-      // The slide-out lasts 500 ms; the fallback leaves it time to finish.
-      finishAfterAnimation(state, p.content, 550, function () {
-        if (stateOf(root) === "closed") p.portal.style.display = "none";
+      Modal.close(this, root, 550, function (content) {
+        content.style.transform = "";
       });
-      if (p.trigger) p.trigger.focus();
     },
 
     toggle(root) {
@@ -669,7 +670,7 @@
     // Closes without waiting for an animation: the end of a drag has already moved the
     // panel out.
     closeInternal(root) {
-      const p = this.parts(root);
+      const p = Modal.parts(this, root);
       if (!p.portal || !p.content) return;
       setState(root, "closed");
       setState(p.portal, "closed");
@@ -814,34 +815,11 @@
 
     handleClick(target, event) {
       if (this.dragState.isDragging) return false;
-      const trigger = target.closest(this.selectors.trigger);
-      if (trigger) {
-        const root = trigger.closest(this.selectors.root);
-        if (root) this.toggle(root);
-        return true;
-      }
-      const close = target.closest(this.selectors.close);
-      if (close) {
-        const root = close.closest(this.selectors.root);
-        if (root) this.close(root);
-        return true;
-      }
-      const overlay = target.closest(this.selectors.overlay);
-      if (overlay && event.target === overlay) {
-        const root = overlay.closest(this.selectors.root);
-        if (root) this.close(root);
-        return true;
-      }
-      return false;
+      return Modal.handleClick(this, target, event);
     },
 
     handleKeydown(event) {
-      if (event.key !== "Escape" && event.key !== "Tab") return false;
-      const root = document.querySelector(this.selectors.root + '[data-state="open"]');
-      if (!root) return false;
-      if (event.key === "Escape") this.close(root);
-      else this.handleTab(root, event);
-      return true;
+      return Modal.handleKeydown(this, event);
     },
   };
 
