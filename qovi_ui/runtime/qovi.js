@@ -1016,6 +1016,33 @@
       return false;
     },
 
+    // Keys that both families handle alike on the open menu's level: up and down, Home and
+    // End, and Enter or Space on the focused row. Returns null for any other key.
+    levelKey(family, event, content, trigger, afterItemClick) {
+      const moves = { ArrowDown: 1, ArrowUp: -1, Home: "first", End: "last" };
+      if (event.key in moves) {
+        event.preventDefault();
+        this.moveFocus(family, content, moves[event.key]);
+        return true;
+      }
+      if (event.key !== "Enter" && event.key !== " ") return null;
+      // Only keys meant for the menu: a text field elsewhere keeps its keystrokes.
+      if (!focusWithin(content, trigger)) return false;
+      event.preventDefault();
+      return this.activateFocused(family, afterItemClick);
+    },
+
+    // ArrowRight on a focused sub-trigger: enters its sub. Returns whether it did.
+    enterFocusedSub(family, event) {
+      const active = document.activeElement;
+      const subTrigger = isElement(active) && active.closest(family.selectors.subTrigger);
+      const sub = subTrigger && subTrigger.closest(family.selectors.sub);
+      if (!sub) return false;
+      event.preventDefault();
+      this.enterSub(family, sub);
+      return true;
+    },
+
     // Submenu hovering, for mouse pointers only. `onMove` runs first on every move.
     installSubHover(family, onMove) {
       const s = family.selectors;
@@ -1339,6 +1366,12 @@
       const root = this.openRoot();
       const content = root && this.getContent(root);
       if (!content) return false;
+      const self = this;
+      const trigger = root.querySelector(this.selectors.trigger);
+      const handled = MenuParts.levelKey(this, event, content, trigger, function () {
+        self.close(root);
+      });
+      if (handled !== null) return handled;
       const sub = MenuParts.focusedOpenSub(this);
       switch (event.key) {
         case "Escape":
@@ -1346,45 +1379,12 @@
           if (sub) MenuParts.leaveSub(this, sub);
           else this.close(root);
           return true;
-        case "ArrowDown":
-          event.preventDefault();
-          MenuParts.moveFocus(this, content, 1);
-          return true;
-        case "ArrowUp":
-          event.preventDefault();
-          MenuParts.moveFocus(this, content, -1);
-          return true;
-        case "ArrowRight": {
-          const active = document.activeElement;
-          const subTrigger = isElement(active) && active.closest(this.selectors.subTrigger);
-          const target = subTrigger && subTrigger.closest(this.selectors.sub);
-          if (!target) return false;
-          event.preventDefault();
-          MenuParts.enterSub(this, target);
-          return true;
-        }
+        case "ArrowRight":
+          return MenuParts.enterFocusedSub(this, event);
         case "ArrowLeft":
           if (!sub) return false;
           event.preventDefault();
           MenuParts.leaveSub(this, sub);
-          return true;
-        case "Enter":
-        case " ": {
-          // Only keys meant for the menu: a text field elsewhere keeps its keystrokes.
-          if (!focusWithin(content, root.querySelector(this.selectors.trigger))) return false;
-          event.preventDefault();
-          const self = this;
-          return MenuParts.activateFocused(this, function () {
-            self.close(root);
-          });
-        }
-        case "Home":
-          event.preventDefault();
-          MenuParts.moveFocus(this, content, "first");
-          return true;
-        case "End":
-          event.preventDefault();
-          MenuParts.moveFocus(this, content, "last");
           return true;
         default:
           return false;
@@ -1623,7 +1623,13 @@
       const menu = this.openMenu;
       const content = menu && menu.querySelector(this.selectors.content);
       if (!content) return false;
+      const self = this;
       const menuTrigger = menu.querySelector(this.selectors.trigger);
+      const handled = MenuParts.levelKey(this, event, content, menuTrigger, function () {
+        if (stateOf(menu) === "open") self.close(menu);
+        if (menuTrigger) menuTrigger.focus();
+      });
+      if (handled !== null) return handled;
       const sub = MenuParts.focusedOpenSub(this);
       switch (event.key) {
         case "Escape":
@@ -1635,23 +1641,8 @@
             if (menuTrigger) menuTrigger.focus();
           }
           return true;
-        case "ArrowDown":
-          event.preventDefault();
-          MenuParts.moveFocus(this, content, 1);
-          return true;
-        case "ArrowUp":
-          event.preventDefault();
-          MenuParts.moveFocus(this, content, -1);
-          return true;
         case "ArrowRight": {
-          const active = document.activeElement;
-          const subTrigger = isElement(active) && active.closest(this.selectors.subTrigger);
-          const target = subTrigger && subTrigger.closest(this.selectors.sub);
-          if (target) {
-            event.preventDefault();
-            MenuParts.enterSub(this, target);
-            return true;
-          }
+          if (MenuParts.enterFocusedSub(this, event)) return true;
           if (sub) return false;
           event.preventDefault();
           const next = this.neighbourMenu(menu, 1);
@@ -1668,25 +1659,6 @@
           if (previous) this.enterMenu(previous);
           return true;
         }
-        case "Enter":
-        case " ": {
-          // Only keys meant for the menu: a text field elsewhere keeps its keystrokes.
-          if (!focusWithin(content, menuTrigger)) return false;
-          event.preventDefault();
-          const self = this;
-          return MenuParts.activateFocused(this, function () {
-            if (stateOf(menu) === "open") self.close(menu);
-            if (menuTrigger) menuTrigger.focus();
-          });
-        }
-        case "Home":
-          event.preventDefault();
-          MenuParts.moveFocus(this, content, "first");
-          return true;
-        case "End":
-          event.preventDefault();
-          MenuParts.moveFocus(this, content, "last");
-          return true;
         default:
           return false;
       }
