@@ -16,7 +16,8 @@ ${component("dropdown")}
 ${m.dialog({ body: '<input id="name"><button id="save">Save</button>' })}
 <button id="notify" onclick="Qovi.Sonner.success('Saved &lt;it&gt;', { description: 'All good' })">Notify</button>
 <p id="outside">Outside</p>
-${m.toaster()}
+<!-- A long duration, so that a slow machine cannot time the toast out mid-test. -->
+${m.toaster({ "data-duration": "600000" })}
 </body></html>`;
 
 let server;
