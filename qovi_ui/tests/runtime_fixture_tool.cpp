@@ -5,6 +5,7 @@
 //   data-table ROWS PAGE_SIZE     (PAGE_SIZE 0: no pagination block)
 //   dropdown [top|bottom|left|right] [start|center|end]
 //   menubar
+//   otp ID MAX_LENGTH [digits|alphanumeric|any] [disabled]
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/calendar/calendar.hpp"
 #include "qovi_ui/src/components/data_table/data_table.hpp"
+#include "qovi_ui/src/components/input_otp/input_otp.hpp"
 #include "qovi_ui/src/components/table/table.hpp"
 #include "qovi_ui/tests/support/menu_sample.hpp"
 
@@ -22,6 +24,7 @@ namespace calendar = qovi_ui::components::calendar::calendar;
 namespace table = qovi_ui::components::table::table;
 namespace data_table = qovi_ui::components::data_table::data_table;
 namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
+namespace otp = qovi_ui::components::input_otp::input_otp;
 using qovi_core::RenderResult;
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;
@@ -96,6 +99,32 @@ RenderResult render_data_table(WebContext<ByteBuf>& cx, const Args& args) {
   return data_table::DataTable{.children = children}.render(cx);
 }
 
+// Two groups of slots around a separator, numbered across both.
+RenderResult render_otp(WebContext<ByteBuf>& cx, const Args& args) {
+  if (args.size() < 2) return {};
+  const auto max_length = static_cast<std::uint32_t>(std::atoi(args[1].data()));
+  otp::InputOTPPattern pattern = otp::InputOTPPattern::Digits;
+  if (has(args, "alphanumeric")) pattern = otp::InputOTPPattern::Alphanumeric;
+  if (has(args, "any")) pattern = otp::InputOTPPattern::Any;
+  const auto group = [](std::uint32_t from, std::uint32_t to) {
+    return otp::InputOTPGroup{.children = [=](WebContext<ByteBuf>& cx) -> RenderResult {
+      for (std::uint32_t i = from; i < to; ++i) QOVI_TRY(otp::InputOTPSlot{.index = i}.render(cx));
+      return {};
+    }};
+  };
+  const auto slots = [&](WebContext<ByteBuf>& cx) -> RenderResult {
+    QOVI_TRY(group(0, max_length / 2).render(cx));
+    QOVI_TRY(otp::InputOTPSeparator{}.render(cx));
+    return group(max_length / 2, max_length).render(cx);
+  };
+  return otp::InputOTP{.max_length = max_length,
+                       .pattern = pattern,
+                       .id = args[0],
+                       .disabled = has(args, "disabled"),
+                       .children = slots}
+      .render(cx);
+}
+
 template <class E, std::size_t N>
 E pick(const std::array<dd::EnumText<E>, N>& table, const Args& args, E fallback) {
   for (auto a : args)
@@ -107,6 +136,7 @@ E pick(const std::array<dd::EnumText<E>, N>& table, const Args& args, E fallback
 RenderResult render(WebContext<ByteBuf>& cx, std::string_view name, const Args& args) {
   if (name == "calendar") return render_calendar(cx, args);
   if (name == "data-table") return render_data_table(cx, args);
+  if (name == "otp") return render_otp(cx, args);
   if (name == "dropdown")
     return menu_sample::dropdown(cx, pick(dd::kSides, args, dd::DropdownMenuSide::Bottom),
                                  pick(dd::kAligns, args, dd::DropdownMenuAlign::Start));
@@ -114,7 +144,7 @@ RenderResult render(WebContext<ByteBuf>& cx, std::string_view name, const Args& 
 }
 
 bool known(std::string_view name) {
-  return name == "calendar" || name == "data-table" || name == "dropdown" || name == "menubar";
+  return name == "calendar" || name == "data-table" || name == "dropdown" || name == "menubar" || name == "otp";
 }
 
 }  // namespace

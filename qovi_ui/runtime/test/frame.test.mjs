@@ -109,25 +109,25 @@ test("change events of toggles, switches and menus reach the calendar, which ign
 });
 
 test("evaluated after parsing: avatars, tabs and one-time-code inputs are prepared at once", async () => {
-  const page = await load(m.tabs() + m.otp() + m.avatar());
+  const page = await load(m.tabs() + component("otp", "o", 6) + m.avatar());
   assert.equal(page.$("#tb-one").dataset.state, "active");
   assert.equal(page.$("#av-fallback").style.display, "");
-  assert.equal(page.$("#o-s0").getAttribute("data-filled"), "");  // slots synchronised
-  page.$("#o-input").value = "12";
-  page.$("#o-input").dispatchEvent(new page.window.Event("input"));
-  assert.equal(page.$("#o-s1").textContent, "2");
+  assert.equal(page.$("#o [data-index='0']").getAttribute("data-filled"), "");  // slots synchronised
+  page.$("#o [data-otp-input]").value = "12";
+  page.$("#o [data-otp-input]").dispatchEvent(new page.window.Event("input"));
+  assert.equal(page.$("#o [data-index='1']").textContent, "2");
 });
 
 test("evaluated while loading: the one-time initialisations wait for DOMContentLoaded", async () => {
-  const page = await load(m.tabs() + m.otp(), { readyState: "loading" });
+  const page = await load(m.tabs() + component("otp", "o", 6), { readyState: "loading" });
   assert.equal(page.$("#tb-one").dataset.state, "inactive");
-  page.$("#o-input").value = "1a";
-  page.$("#o-input").dispatchEvent(new page.window.Event("input"));
-  assert.equal(page.$("#o-input").value, "1a");
+  page.$("#o [data-otp-input]").value = "1a";
+  page.$("#o [data-otp-input]").dispatchEvent(new page.window.Event("input"));
+  assert.equal(page.$("#o [data-otp-input]").value, "1a");
   page.document.dispatchEvent(new page.window.Event("DOMContentLoaded"));
   assert.equal(page.$("#tb-one").dataset.state, "active");
-  page.$("#o-input").dispatchEvent(new page.window.Event("input"));
-  assert.equal(page.$("#o-input").value, "1");
+  page.$("#o [data-otp-input]").dispatchEvent(new page.window.Event("input"));
+  assert.equal(page.$("#o [data-otp-input]").value, "1");
 });
 
 test("a replaced body keeps the delegated behaviour but not the one-time initialisations", async () => {

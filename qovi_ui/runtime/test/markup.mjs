@@ -1,7 +1,7 @@
 // Markup of the components that have no server render in this repository yet, written
 // with the hooks, states and inline styles those components write (classes left out).
-// The calendar, the data table, the dropdown menu and the menubar come from the real
-// components instead (harness.mjs, `component`).
+// The calendar, the data table, the dropdown menu, the menubar and the one-time-code input
+// come from the real components instead (harness.mjs, `component`).
 
 const attrs = (map) =>
   Object.entries(map)
@@ -108,18 +108,6 @@ export function switchButton({ id = "sw", state = "unchecked", disabled = false,
   return (
     `<button type="button" role="switch" data-switch="" data-state="${state}" aria-checked="false"${attrs({ "data-disabled": dataDisabled })}${disabled ? " disabled" : ""} id="${id}">` +
     `<span data-switch-thumb="" data-state="${state}" id="${id}-thumb"></span></button>`
-  );
-}
-
-export function otp({ id = "o", maxLength, pattern, slots = 6, disabled = false } = {}) {
-  const cells = Array.from(
-    { length: slots },
-    (_, i) => `<div data-slot="input-otp-slot" data-index="${i}" data-filled="" data-active="" id="${id}-s${i}"></div>`
-  ).join("");
-  return (
-    `<div data-slot="input-otp"${attrs({ "data-max-length": maxLength, "data-pattern": pattern })} id="${id}">` +
-    `<input data-otp-input="" autocomplete="one-time-code" inputmode="numeric"${disabled ? " disabled" : ""} id="${id}-input">` +
-    `<div data-slot="input-otp-group">${cells}</div></div>`
   );
 }
 

@@ -1,7 +1,7 @@
 // One-time-code inputs (filtering, paste, caret) and toasts (stacking, timers, dismissal).
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { box, load } from "./harness.mjs";
+import { box, component, load } from "./harness.mjs";
 import * as m from "./markup.mjs";
 
 const slots = (page, id = "o") =>
@@ -12,8 +12,11 @@ const slots = (page, id = "o") =>
     caret: !!s.querySelector("[data-otp-caret]"),
   }));
 
+const input = (page, id = "o") => page.$(`#${id} [data-otp-input]`);
+const slot = (page, i, id = "o") => page.$$(`#${id} [data-slot="input-otp-slot"]`)[i];
+
 function type(page, value, id = "o") {
-  const input = page.$(`#${id}-input`);
+  const input = page.$(`#${id} [data-otp-input]`);
   input.value = value;
   input.dispatchEvent(new page.window.Event("input", { bubbles: true }));
   return input.value;
@@ -22,14 +25,14 @@ function type(page, value, id = "o") {
 function paste(page, text, id = "o") {
   const event = new page.window.Event("paste", { bubbles: true, cancelable: true });
   event.clipboardData = { getData: () => text };
-  page.$(`#${id}-input`).dispatchEvent(event);
+  input(page, id).dispatchEvent(event);
   assert.equal(event.defaultPrevented, true);
-  return page.$(`#${id}-input`).value;
+  return input(page, id).value;
 }
 
 test("typing filters to the longest matching prefix, then caps the length", async () => {
-  const page = await load(m.otp() + m.otp({ id: "alnum", pattern: "^[a-zA-Z0-9]*$", maxLength: 4 }));
-  page.$("#o-input").focus();
+  const page = await load(component("otp", "o", 6) + component("otp", "alnum", 4, "alphanumeric"));
+  input(page).focus();
   assert.equal(type(page, "12a"), "12");
   assert.equal(type(page, "12a3"), "12");
   const s = slots(page);
@@ -44,54 +47,60 @@ test("typing filters to the longest matching prefix, then caps the length", asyn
 });
 
 test("paste: appended at the end, cut to the maximum, then filtered", async () => {
-  const page = await load(m.otp());
-  page.$("#o-input").focus();
+  const page = await load(component("otp", "o", 6));
+  input(page).focus();
   assert.equal(paste(page, "12-34-56"), "12");
   assert.equal(paste(page, "3456789"), "123456");
   const last = slots(page)[5];
   assert.deepEqual(last, { text: "6", filled: "true", active: "true", caret: false });
   type(page, "12");
-  page.$("#o-input").setSelectionRange(0, 0);
+  input(page).setSelectionRange(0, 0);
   assert.equal(paste(page, "123"), "12123");
 });
 
 test("focus and blur: the active slot and caret come and go, characters stay", async () => {
-  const page = await load(m.otp({ maxLength: 4, slots: 4 }));
+  const page = await load(component("otp", "o", 4));
   type(page, "7");
   assert.equal(slots(page).some((s) => s.active === "true"), false);
-  page.$("#o-input").focus();
+  input(page).focus();
   assert.equal(page.$("#o").getAttribute("data-focused"), "true");
   assert.equal(slots(page)[1].caret, true);
-  page.$("#o-input").blur();
+  input(page).blur();
   assert.equal(page.$("#o").hasAttribute("data-focused"), false);
   assert.deepEqual(slots(page)[0], { text: "7", filled: "true", active: "", caret: false });
   assert.equal(slots(page).some((s) => s.caret), false);
 });
 
 test("a slot click puts the caret at its index, bounded by the value", async () => {
-  const page = await load(m.otp());
+  const page = await load(component("otp", "o", 6));
   type(page, "123");
-  page.click(page.$("#o-s1"));
-  assert.equal(page.active, page.$("#o-input"));
-  assert.equal(page.$("#o-input").selectionStart, 1);
-  page.click(page.$("#o-s5"));
-  assert.equal(page.$("#o-input").selectionStart, 3);
+  page.click(slot(page, 1));
+  assert.equal(page.active, input(page));
+  assert.equal(input(page).selectionStart, 1);
+  page.click(slot(page, 5));
+  assert.equal(input(page).selectionStart, 3);
 });
 
-test("disabled inputs, a bad pattern and a second hydrate", async () => {
-  const page = await load(m.otp({ disabled: true }) + m.otp({ id: "bad", pattern: "([" }) + m.toggle());
+test("disabled inputs, a bad pattern, the default length and a second hydrate", async () => {
+  const page = await load(component("otp", "o", 6, "disabled") + component("otp", "bad", 6) + component("otp", "plain", 4), {
+    before: (w) => {
+      w.document.querySelector("#bad").setAttribute("data-pattern", "([");
+      w.document.querySelector("#plain").removeAttribute("data-max-length");
+    },
+  });
   let reached = false;
   page.Qovi.DataTable.handleClick = () => (reached = true);
-  page.click(page.$("#o-s0"));
-  assert.notEqual(page.active, page.$("#o-input"));
+  page.click(slot(page, 0));
+  assert.notEqual(page.active, input(page));
   assert.equal(reached, false);  // consumed
   assert.equal(type(page, "1a", "bad"), "1a");  // no behaviour
+  assert.equal(type(page, "12345678", "plain"), "123456");  // 6 without a length
   const root = page.$("#o");
   page.Qovi.InputOTP.hydrate(root);
-  page.$("#o-input").disabled = false;
-  page.$("#o-input").focus();
+  input(page).disabled = false;
+  input(page).focus();
   let writes = 0;
-  new page.window.MutationObserver((records) => (writes += records.length)).observe(page.$("#o-s0"), { attributes: true });
+  new page.window.MutationObserver((records) => (writes += records.length)).observe(slot(page, 0), { attributes: true });
   type(page, "5");
   await new Promise((r) => setImmediate(r));
   assert.equal(writes, 2);  // data-filled and data-active, by one listener
