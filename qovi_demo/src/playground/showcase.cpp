@@ -5,6 +5,7 @@
 #include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
+#include "qovi_ui/src/runtime/qovi_js.hpp"
 
 // The embedded documents, linked in from their files (see CMakeLists.txt).
 extern "C" const char qovi_showcase_index_start[];
@@ -37,5 +38,9 @@ std::string_view favicon_bytes() noexcept {
 Response showcase_index() { return respond(200, kTextHtml, Body::constant(showcase_index_document())); }
 
 Response serve_favicon() { return respond(200, "image/x-icon", Body::constant(favicon_bytes())); }
+
+Response serve_qovi_js() {
+  return respond(200, qovi_ui::runtime::kQoviJsContentType, Body::constant(qovi_ui::runtime::qovi_js()));
+}
 
 }  // namespace qovi_demo::playground

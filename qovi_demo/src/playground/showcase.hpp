@@ -1,5 +1,5 @@
 // Answers made by the program itself: the five showcase pages rendered in process from
-// their built-in data, the showcase index page and the favicon.
+// their built-in data, the showcase index page, the favicon and the hydration runtime.
 #pragma once
 
 #include <string_view>
@@ -16,6 +16,7 @@ Response showcase_nike_pdp();
 
 Response showcase_index();
 Response serve_favicon();
+Response serve_qovi_js();
 
 // The embedded documents, byte for byte.
 std::string_view showcase_index_document() noexcept;

@@ -9,6 +9,7 @@
 #include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
 #include "qovi_demo/src/playground/showcase.hpp"
 #include "qovi_demo/tests/playground/support.hpp"
+#include "qovi_ui/src/runtime/qovi_js.hpp"
 
 namespace qovi_demo::playground {
 namespace {
@@ -104,6 +105,19 @@ TEST(RouteTable, FixedDocuments) {
     EXPECT_EQ(static_cast<unsigned char>(ico[6 + 16 * i + 1]), widths[i]);
   }
   EXPECT_NE(ico.find("\x89PNG"), std::string_view::npos);  // the largest is a PNG
+}
+
+TEST(RouteTable, HydrationRuntimeFromMemory) {
+  const Router r = build_router(test_config());
+  const Response first = get(r, "/qovi.js");
+  const Response second = get(r, "/qovi.js");
+  for (const Response* js : {&first, &second}) {
+    EXPECT_EQ(js->status, 200);
+    EXPECT_EQ(js->headers.items().size(), 1u);
+    EXPECT_EQ(content_type(*js), "application/javascript; charset=utf-8");
+    EXPECT_EQ(js->body.view(), qovi_ui::runtime::qovi_js());
+  }
+  EXPECT_THAT(std::string(first.body.view()), StartsWith("/*\n * Qovi UI - Hydration Runtime\n"));
 }
 
 TEST(RouteTable, RoutesOfOtherAreasAreNotServedYet) {
