@@ -1,0 +1,79 @@
+#include "qovi_ir/src/codegen/detail/js_text.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace qovi_ir::codegen::detail {
+
+void write_number(double v, std::string& out) {
+  if (std::isnan(v)) {
+    out += "NaN";
+    return;
+  }
+  if (std::signbit(v)) out += '-';
+  if (std::isinf(v)) {
+    out += "Infinity";
+    return;
+  }
+  if (v == 0) {
+    out += '0';
+    return;
+  }
+  // Shortest round-trip digits in scientific form, d[.ddd]e[+-]x, laid out positionally.
+  char sci[40];
+  const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(v), std::chars_format::scientific);
+  std::string_view text(sci, static_cast<std::size_t>(res.ptr - sci));
+  const std::size_t e = text.find('e');
+  std::string digits;
+  for (char c : text.substr(0, e))
+    if (c != '.') digits += c;
+  int exp10 = 0;
+  const char* exp_begin = sci + e + 1;
+  if (*exp_begin == '+') ++exp_begin;
+  std::from_chars(exp_begin, res.ptr, exp10);
+
+  const int before_point = exp10 + 1;  // digits standing before the decimal point
+  const int count = static_cast<int>(digits.size());
+  if (before_point <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-before_point), '0');
+    out += digits;
+  } else if (before_point >= count) {
+    out += digits;
+    out.append(static_cast<std::size_t>(before_point - count), '0');
+  } else {
+    out.append(digits, 0, static_cast<std::size_t>(before_point));
+    out += '.';
+    out.append(digits, static_cast<std::size_t>(before_point));
+  }
+}
+
+void write_comment_text(std::string_view text, std::string& out) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '*' && i + 1 < text.size() && text[i + 1] == '/') {
+      out += "* ";
+    } else if (c == '\xE2' && i + 2 < text.size() && text[i + 1] == '\x80' &&
+               (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
+      out += text[i + 2] == '\xA8' ? "\\u2028" : "\\u2029";
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+}
+
+bool awaits(const stmt::Stmts& body) {
+  using stmt::Stmt;
+  for (const Stmt& s : body) {
+    if (s.is<Stmt::Fetch>()) return true;
+    if (const auto* i = s.get_if<Stmt::If>()) {
+      if (awaits(i->then) || (i->else_ && awaits(*i->else_))) return true;
+    } else if (const auto* f = s.get_if<Stmt::For>()) {
+      if (awaits(f->body)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace qovi_ir::codegen::detail

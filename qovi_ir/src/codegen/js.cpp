@@ -1,0 +1,866 @@
+#include "qovi_ir/src/codegen/js.hpp"
+
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "qovi_ir/src/codegen/detail/js_text.hpp"
+#include "qovi_ir/src/debug.hpp"
+
+namespace qovi_ir::codegen::js {
+
+namespace {
+
+using namespace std::string_view_literals;
+namespace cd = ::qovi_ir::codegen::detail;
+using trigger::Trigger;
+using Rule = ValidationRule;
+
+constexpr std::string_view kEmailTest = R"(/^[^\s@]+@[^\s@]+\.[^\s@]+$/.test()";
+
+// The helpers every script carries, one line each with its level below level 1.
+struct HelperLine {
+  std::size_t level;
+  std::string_view text;
+};
+constexpr HelperLine kHelpers[] = {
+    {0, "const $ = (s) => document.querySelector(s);"},
+    {0, "const $$ = (s) => document.querySelectorAll(s);"},
+    {0, "const validate = (name) => {"},
+    {1, "const rules = $v[name];"},
+    {1, "if (!rules) return true;"},
+    {1, "const val = $f[name];"},
+    {1, "for (const rule of rules) {"},
+    {2, "if (typeof rule === 'function') {"},
+    {3, "const result = rule(val, $f);"},
+    {3, "if (result !== true) { $e[name] = result; updateError(name); return false; }"},
+    {2, "}"},
+    {1, "}"},
+    {1, "$e[name] = null; updateError(name); return true;"},
+    {0, "};"},
+    {0, "const updateError = (name) => {"},
+    {1, "const el = $(`[data-error=\"${name}\"]`);"},
+    {1, "if (el) { el.textContent = $e[name] || ''; el.hidden = !$e[name]; }"},
+    {1, "const input = $(`[name=\"${name}\"]`);"},
+    {1, "if (input) input.setAttribute('aria-invalid', $e[name] ? 'true' : 'false');"},
+    {0, "};"},
+    {0, "const isFormValid = () => Object.values($e).every(e => e === null);"},
+    {0, "const debounceTimers = {};"},
+    {0, "const debounce = (key, ms, fn) => {"},
+    {1, "clearTimeout(debounceTimers[key]);"},
+    {1, "debounceTimers[key] = setTimeout(fn, ms);"},
+    {0, "};"},
+};
+
+template <class T, class... Ts>
+constexpr bool is_one_of = (std::is_same_v<T, Ts> || ...);
+
+}  // namespace
+
+std::string escape_string(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// ---- layout -------------------------------------------------------------------------
+
+void JsCodegen::begin_line() { cd::write_indent(output, indent, minify); }
+
+void JsCodegen::end_line() {
+  if (!minify) output += '\n';
+}
+
+void JsCodegen::line(std::string_view text) {
+  begin_line();
+  output += text;
+  end_line();
+}
+
+void JsCodegen::blank_line() {
+  if (!minify) output += '\n';
+}
+
+void JsCodegen::nested(const Stmts& statements) {
+  ++indent;
+  emit_block(statements);
+  --indent;
+}
+
+// A line comment would swallow the rest of a compact script: there it is a block comment.
+void JsCodegen::placeholder_line(std::string_view text) {
+  begin_line();
+  output += minify ? "/* TODO: " : "// TODO: ";
+  cd::write_comment_text(text, output);
+  if (minify) output += " */";
+  end_line();
+}
+
+// ---- values -------------------------------------------------------------------------
+
+void JsCodegen::emit_value(const Value& v) {
+  std::visit(
+      [&](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, Value::Null>) {
+          output += "null";
+        } else if constexpr (std::is_same_v<T, bool>) {
+          output += x ? "true" : "false";
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+          output += std::to_string(x);
+        } else if constexpr (std::is_same_v<T, double>) {
+          cd::write_number(x, output);
+        } else if constexpr (std::is_same_v<T, types::Text>) {
+          output += '"';
+          output += escape_string(x);
+          output += '"';
+        } else if constexpr (std::is_same_v<T, Value::Array>) {
+          output += '[';
+          for (std::size_t i = 0; i < x.size(); ++i) {
+            if (i) output += ", ";
+            emit_value(x[i]);
+          }
+          output += ']';
+        } else {
+          output += '{';
+          for (std::size_t i = 0; i < x.size(); ++i) {
+            if (i) output += ", ";
+            output += x[i].first;
+            output += ": ";
+            emit_value(x[i].second);
+          }
+          output += '}';
+        }
+      },
+      v.data);
+}
+
+// ---- expressions --------------------------------------------------------------------
+
+void JsCodegen::emit_binary(const Expr& left, std::string_view op, const Expr& right) {
+  output += '(';
+  emit_expr(left);
+  output += ' ';
+  output += op;
+  output += ' ';
+  emit_expr(right);
+  output += ')';
+}
+
+void JsCodegen::emit_expr(const Expr& e) {
+  // "(x)" followed by a member access or call: "(x).length".
+  auto on = [&](const Expr& x, std::string_view after) {
+    output += '(';
+    emit_expr(x);
+    output += ')';
+    output += after;
+  };
+  // "fn(x)" and "fn(x, y, ...)".
+  auto call = [&](std::string_view fn, const Expr& x, std::string_view after = ")") {
+    output += fn;
+    emit_expr(x);
+    output += after;
+  };
+  auto list = [&](const expr::ExprList& items, std::string_view sep) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i) output += sep;
+      emit_expr(items[i]);
+    }
+  };
+  // "(array).method(var => body)".
+  auto lambda = [&](const Expr& array, std::string_view method, types::VarId var, const Expr& body) {
+    on(array, method);
+    output += var.text;
+    output += " => ";
+    cd::write_arrow_body(output, [&] { emit_expr(body); });
+    output += ')';
+  };
+
+  std::visit(
+      [&](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        using E = Expr;
+        if constexpr (!cd::binary_operator<T>().empty()) {
+          emit_binary(*x.left, cd::binary_operator<T>(), *x.right);
+        } else if constexpr (std::is_same_v<T, E::Lit>) {
+          emit_value(x.value);
+        } else if constexpr (std::is_same_v<T, E::Signal>) {
+          output += "$s.";
+          output += x.id.text;
+        } else if constexpr (std::is_same_v<T, E::Field>) {
+          output += "$f.";
+          output += x.id.text;
+        } else if constexpr (std::is_same_v<T, E::Var>) {
+          output += x.id.text;
+        } else if constexpr (std::is_same_v<T, E::Response>) {
+          output += "$response";
+        } else if constexpr (std::is_same_v<T, E::Error>) {
+          output += "$error";
+        } else if constexpr (std::is_same_v<T, E::Event>) {
+          output += 'e';
+        } else if constexpr (std::is_same_v<T, E::Target>) {
+          output += "e.target";
+        } else if constexpr (std::is_same_v<T, E::Prop>) {
+          on(*x.expr, ".");
+          output += x.prop;
+        } else if constexpr (std::is_same_v<T, E::Index>) {
+          on(*x.expr, "[");
+          emit_expr(*x.index);
+          output += ']';
+        } else if constexpr (std::is_same_v<T, E::Neg>) {
+          call("-(", *x.expr);
+        } else if constexpr (std::is_same_v<T, E::Not>) {
+          call("!(", *x.expr);
+        } else if constexpr (std::is_same_v<T, E::Ternary>) {
+          output += '(';
+          emit_expr(*x.cond);
+          output += " ? ";
+          emit_expr(*x.then);
+          output += " : ";
+          emit_expr(*x.else_);
+          output += ')';
+        } else if constexpr (std::is_same_v<T, E::Concat>) {
+          if (x.parts.empty()) {
+            output += "''";  // "()" is no expression
+          } else {
+            output += '(';
+            list(x.parts, " + ");
+            output += ')';
+          }
+        } else if constexpr (std::is_same_v<T, E::Len>) {
+          on(*x.expr, ".length");
+        } else if constexpr (std::is_same_v<T, E::Trim>) {
+          on(*x.expr, ".trim()");
+        } else if constexpr (std::is_same_v<T, E::Lower>) {
+          on(*x.expr, ".toLowerCase()");
+        } else if constexpr (std::is_same_v<T, E::Upper>) {
+          on(*x.expr, ".toUpperCase()");
+        } else if constexpr (std::is_same_v<T, E::Contains>) {
+          on(*x.haystack, ".includes(");
+          call("", *x.needle);
+        } else if constexpr (std::is_same_v<T, E::StartsWith>) {
+          on(*x.string, ".startsWith(");
+          call("", *x.prefix);
+        } else if constexpr (std::is_same_v<T, E::EndsWith>) {
+          on(*x.string, ".endsWith(");
+          call("", *x.suffix);
+        } else if constexpr (std::is_same_v<T, E::Matches>) {
+          output += '/';
+          output += x.pattern;
+          call("/u.test(", *x.string);
+        } else if constexpr (std::is_same_v<T, E::Array>) {
+          output += '[';
+          list(x.items, ", ");
+          output += ']';
+        } else if constexpr (std::is_same_v<T, E::Map>) {
+          lambda(*x.array, ".map(", x.var, *x.body);
+        } else if constexpr (std::is_same_v<T, E::Filter>) {
+          lambda(*x.array, ".filter(", x.var, *x.predicate);
+        } else if constexpr (std::is_same_v<T, E::Find>) {
+          lambda(*x.array, ".find(", x.var, *x.predicate);
+        } else if constexpr (std::is_same_v<T, E::Includes>) {
+          on(*x.array, ".includes(");
+          call("", *x.value);
+        } else if constexpr (std::is_same_v<T, E::First>) {
+          on(*x.array, "[0]");
+        } else if constexpr (std::is_same_v<T, E::Last>) {
+          on(*x.array, ".at(-1)");
+        } else if constexpr (std::is_same_v<T, E::IsNull>) {
+          call("(", *x.expr, " == null)");
+        } else if constexpr (std::is_same_v<T, E::IsNumber>) {
+          call("(typeof ", *x.expr, " === 'number')");
+        } else if constexpr (std::is_same_v<T, E::IsString>) {
+          call("(typeof ", *x.expr, " === 'string')");
+        } else if constexpr (std::is_same_v<T, E::IsArray>) {
+          call("Array.isArray(", *x.expr);
+        } else if constexpr (std::is_same_v<T, E::ParseInt>) {
+          call("parseInt(", *x.expr, ", 10)");
+        } else if constexpr (std::is_same_v<T, E::ParseFloat>) {
+          call("parseFloat(", *x.expr);
+        } else if constexpr (std::is_same_v<T, E::ToString>) {
+          call("String(", *x.expr);
+        } else if constexpr (std::is_same_v<T, E::Abs>) {
+          call("Math.abs(", *x.expr);
+        } else if constexpr (std::is_same_v<T, E::Round>) {
+          call("Math.round(", *x.expr);
+        } else if constexpr (std::is_same_v<T, E::Floor>) {
+          call("Math.floor(", *x.expr);
+        } else if constexpr (std::is_same_v<T, E::Ceil>) {
+          call("Math.ceil(", *x.expr);
+        } else if constexpr (std::is_same_v<T, E::Min>) {
+          output += "Math.min(";
+          list(x.values, ", ");
+          output += ')';
+        } else if constexpr (std::is_same_v<T, E::Max>) {
+          output += "Math.max(";
+          list(x.values, ", ");
+          output += ')';
+        } else if constexpr (std::is_same_v<T, E::Clamp>) {
+          call("Math.max(", *x.min, ", Math.min(");
+          call("", *x.max, ", ");
+          call("", *x.value, "))");
+        } else if constexpr (std::is_same_v<T, E::Now>) {
+          output += "Date.now()";
+        } else if constexpr (std::is_same_v<T, E::FieldHasError>) {
+          output += "($e.";
+          output += x.id.text;
+          output += " !== null)";
+        } else if constexpr (std::is_same_v<T, E::FieldError>) {
+          output += "$e.";
+          output += x.id.text;
+        } else if constexpr (std::is_same_v<T, E::FieldTouched>) {
+          output += "$t.";
+          output += x.id.text;
+        } else if constexpr (std::is_same_v<T, E::FieldDirty>) {
+          output += "($f.";
+          output += x.id.text;
+          output += " !== '')";
+        } else if constexpr (std::is_same_v<T, E::FormValid>) {
+          output += "isFormValid()";
+        } else if constexpr (std::is_same_v<T, E::FormDirty>) {
+          output += "Object.keys($f).some(k => $f[k] !== '')";
+        } else if constexpr (std::is_same_v<T, E::FormData>) {
+          output += "{...$f}";
+        } else if constexpr (std::is_same_v<T, E::IsEmail>) {
+          call(kEmailTest, *x.expr);
+        } else if constexpr (std::is_same_v<T, E::IsUrl>) {
+          call("(() => { try { new URL(", *x.expr, "); return true; } catch { return false; } })()");
+        } else {
+          static_assert(is_one_of<T, E::Substring, E::Replace, E::Split, E::Join, E::Object, E::FindIndex, E::Some,
+                                  E::Every, E::Reduce, E::Slice, E::Flat, E::ToNumber, E::FormatDate, E::ParseDate,
+                                  E::MatchesPattern, E::CardType>,
+                        "an expression variant without a translation must be listed as a placeholder");
+          output += "/* TODO: ";
+          cd::write_comment_text(debug::text(e), output);
+          output += " */";
+        }
+      },
+      e.node);
+}
+
+// ---- statements ---------------------------------------------------------------------
+
+void JsCodegen::emit_block(const Stmts& statements) {
+  for (const Stmt& s : statements) emit_stmt(s);
+}
+
+void JsCodegen::emit_stmt(const Stmt& s) {
+  // One line: pieces written between the indentation and the line end.
+  auto open = [&](std::string_view text) {
+    begin_line();
+    output += text;
+  };
+  auto close = [&](std::string_view text) {
+    output += text;
+    end_line();
+  };
+  // "$('<selector>')?.<rest>" on one line.
+  auto on_selector = [&](types::Selector sel, std::string_view rest) {
+    open("$('");
+    output += sel.text;
+    output += "')?.";
+    output += rest;
+  };
+  // "async " before a function whose body awaits.
+  auto async_if = [&](const Stmts& body) {
+    if (cd::awaits(body)) output += "async ";
+  };
+
+  std::visit(
+      [&](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        using S = Stmt;
+        if constexpr (std::is_same_v<T, S::Let>) {
+          open("const ");
+          output += x.var.text;
+          output += " = ";
+          emit_expr(*x.value);
+          close(";");
+        } else if constexpr (std::is_same_v<T, S::SetSignal>) {
+          open("$s.");
+          output += x.id.text;
+          output += " = ";
+          emit_expr(*x.value);
+          close(";");
+        } else if constexpr (std::is_same_v<T, S::SetField>) {
+          open("$f.");
+          output += x.id.text;
+          output += " = ";
+          emit_expr(*x.value);
+          close(";");
+          // In a block of its own, so that two in one list do not declare `_el` twice.
+          open("{ const _el = $('[name=\"");
+          output += x.id.text;
+          output += "\"]'); if (_el) _el.value = $f.";
+          output += x.id.text;
+          close("; }");
+        } else if constexpr (std::is_same_v<T, S::SetFieldError>) {
+          open("$e.");
+          output += x.id.text;
+          output += " = ";
+          emit_expr(*x.error);
+          close(";");
+          open("updateError('");
+          output += x.id.text;
+          close("');");
+        } else if constexpr (std::is_same_v<T, S::ResetForm>) {
+          line("$form?.reset();");
+        } else if constexpr (std::is_same_v<T, S::If>) {
+          open("if (");
+          emit_expr(*x.cond);
+          close(") {");
+          nested(x.then);
+          if (x.else_) {
+            line("} else {");
+            nested(*x.else_);
+          }
+          line("}");
+        } else if constexpr (std::is_same_v<T, S::For>) {
+          if (x.index_var) {
+            const std::string_view i = x.index_var->text;
+            open("for (let ");
+            output += i;
+            output += " = 0; ";
+            output += i;
+            output += " < (";
+            emit_expr(*x.iter);
+            output += ").length; ";
+            output += i;
+            close("++) {");
+            ++indent;
+            open("const ");
+            output += x.var.text;
+            output += " = (";
+            emit_expr(*x.iter);
+            output += ")[";
+            output += i;
+            close("];");
+            --indent;
+          } else {
+            open("for (const ");
+            output += x.var.text;
+            output += " of ";
+            emit_expr(*x.iter);
+            close(") {");
+          }
+          nested(x.body);
+          line("}");
+        } else if constexpr (std::is_same_v<T, S::Fetch>) {
+          line("try {");
+          ++indent;
+          open("const response = await fetch(");
+          emit_expr(*x.url);
+          const auto& o = x.options;
+          if (o.method != types::Method::Get || o.body) {
+            output += ", {method: '";
+            output += cd::method_name(o.method);
+            output += '\'';
+            if (o.body) {
+              output += ", body: JSON.stringify(";
+              emit_expr(**o.body);
+              output += ')';
+            }
+            output += ", headers: {'Content-Type': 'application/json'}}";
+          }
+          close(");");
+          line("if (!response.ok) throw new Error(response.statusText);");
+          line("const $response = await response.json();");
+          emit_block(x.on_success);
+          --indent;
+          line("} catch ($error) {");
+          nested(x.on_error);
+          line("}");
+        } else if constexpr (std::is_same_v<T, S::Delay>) {
+          open("setTimeout(");
+          async_if(x.body);
+          close("() => {");
+          nested(x.body);
+          open("}, ");
+          emit_expr(*x.ms);
+          close(");");
+        } else if constexpr (std::is_same_v<T, S::Debounce>) {
+          open("debounce('");
+          output += x.key;
+          output += "', ";
+          output += std::to_string(x.ms);
+          output += ", ";
+          async_if(x.body);
+          close("() => {");
+          nested(x.body);
+          line("});");
+        } else if constexpr (std::is_same_v<T, S::Show>) {
+          on_selector(x.selector, "removeAttribute('hidden');");
+          end_line();
+        } else if constexpr (std::is_same_v<T, S::Hide>) {
+          on_selector(x.selector, "setAttribute('hidden', '');");
+          end_line();
+        } else if constexpr (std::is_same_v<T, S::Toggle>) {
+          on_selector(x.selector, "toggleAttribute('hidden');");
+          end_line();
+        } else if constexpr (std::is_same_v<T, S::SetText>) {
+          // An optional chain cannot be assigned to: test the element first.
+          open("{ const _el = $('");
+          output += x.selector.text;
+          output += "'); if (_el) _el.textContent = ";
+          emit_expr(*x.value);
+          close("; }");
+        } else if constexpr (is_one_of<T, S::AddClass, S::RemoveClass, S::ToggleClass>) {
+          constexpr std::string_view method = std::is_same_v<T, S::AddClass>      ? "classList.add("
+                                              : std::is_same_v<T, S::RemoveClass> ? "classList.remove("
+                                                                                  : "classList.toggle(";
+          on_selector(x.selector, method);
+          emit_expr(*x.class_);
+          close(");");
+        } else if constexpr (std::is_same_v<T, S::Focus>) {
+          on_selector(x.selector, "focus();");
+          end_line();
+        } else if constexpr (std::is_same_v<T, S::Blur>) {
+          on_selector(x.selector, "blur();");
+          end_line();
+        } else if constexpr (std::is_same_v<T, S::ScrollTo>) {
+          on_selector(x.selector, "scrollIntoView({behavior: '");
+          output += cd::scroll_behavior_name(x.behavior);
+          close("'});");
+        } else if constexpr (std::is_same_v<T, S::Redirect>) {
+          open("window.location.href = ");
+          emit_expr(*x.url);
+          close(";");
+        } else if constexpr (std::is_same_v<T, S::Toast>) {
+          open("window.toast?.(");
+          emit_expr(*x.message);
+          output += ", '";
+          output += cd::toast_level_name(x.level);
+          output += "', ";
+          output += std::to_string(x.duration_ms.value_or(3000));
+          close(");");
+        } else if constexpr (std::is_same_v<T, S::SetLocalStorage>) {
+          open("localStorage.setItem('");
+          output += x.key;
+          output += "', JSON.stringify(";
+          emit_expr(*x.value);
+          close("));");
+        } else if constexpr (std::is_same_v<T, S::CopyToClipboard>) {
+          open("navigator.clipboard?.writeText(");
+          emit_expr(*x.value);
+          close(");");
+        } else if constexpr (std::is_same_v<T, S::Log>) {
+          constexpr std::string_view kMethods[] = {"log", "info", "warn", "error", "debug"};
+          open("console.");
+          output += kMethods[static_cast<unsigned char>(x.level)];
+          output += '(';
+          emit_expr(*x.value);
+          close(");");
+        } else if constexpr (std::is_same_v<T, S::PreventDefault>) {
+          line("e.preventDefault();");
+        } else if constexpr (std::is_same_v<T, S::StopPropagation>) {
+          line("e.stopPropagation();");
+        } else if constexpr (std::is_same_v<T, S::SubmitForm>) {
+          line("$form?.submit();");
+        } else {
+          static_assert(
+              is_one_of<T, S::TouchField, S::ResetField, S::Match, S::While, S::Break, S::Continue, S::Return,
+                        S::Throttle, S::SetHtml, S::SetAttr, S::RemoveAttr, S::SetStyle, S::SetProp, S::Select,
+                        S::PushState, S::HistoryBack, S::HistoryForward, S::Alert, S::Confirm, S::RemoveLocalStorage,
+                        S::SetSessionStorage, S::RemoveSessionStorage, S::SetUrlParam, S::RemoveUrlParam,
+                        S::DispatchEvent, S::Download, S::Print>,
+              "a statement variant without a translation must be listed as a placeholder");
+          placeholder_line(debug::text(s));
+        }
+      },
+      s.node);
+}
+
+// ---- validation rules ---------------------------------------------------------------
+
+void JsCodegen::emit_validation_rule(const ValidationRule& rule) {
+  auto message = [&](std::string_view m) {
+    output += " || \"";
+    output += escape_string(m);
+    output += '"';
+  };
+  std::visit(
+      [&](const auto& r) {
+        using T = std::decay_t<decltype(r)>;
+        if constexpr (std::is_same_v<T, Rule::Required>) {
+          // A checkbox's value is a boolean and an initial value may be a number.
+          output += "(v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0)";
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::MinLength>) {
+          output += "(v) => v.length >= " + std::to_string(r.min);
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::MaxLength>) {
+          output += "(v) => v.length <= " + std::to_string(r.max);
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::Min>) {
+          output += "(v) => parseFloat(v) >= ";
+          cd::write_number(r.min, output);
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::Max>) {
+          output += "(v) => parseFloat(v) <= ";
+          cd::write_number(r.max, output);
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::Email>) {
+          output += "(v) => !v || ";
+          output += kEmailTest;
+          output += "v)";
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::Pattern>) {
+          output += "(v) => !v || /";
+          output += r.pattern;
+          output += "/u.test(v)";
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::Matches>) {
+          output += "(v, f) => v === f.";
+          output += r.other.text;
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::Async>) {
+          output += "{async: true, endpoint: \"";
+          output += r.endpoint;
+          output += "\", debounce: " + std::to_string(r.debounce_ms) + ", message: \"";
+          output += escape_string(r.message);
+          output += "\"}";
+        } else if constexpr (std::is_same_v<T, Rule::Custom>) {
+          output += "(v, f) => (";
+          emit_expr(*r.validate);
+          output += ')';
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::All>) {
+          output += '[';
+          for (std::size_t i = 0; i < r.rules.size(); ++i) {
+            if (i) output += ", ";
+            emit_validation_rule(r.rules[i]);
+          }
+          output += ']';
+        } else {
+          output += "() => true";
+        }
+      },
+      rule.node);
+}
+
+// ---- the script ---------------------------------------------------------------------
+
+std::string JsCodegen::generate(const FormIR& form) && {
+  emit_form(form);
+  return std::move(output);
+}
+
+void JsCodegen::emit_form(const FormIR& form) {
+  line("(function(){");
+  ++indent;
+  begin_line();
+  output += "const $id = \"";
+  output += form.id;
+  output += "\";";
+  end_line();
+
+  if (!form.signals.empty()) {
+    begin_line();
+    output += "const $s = {";
+    for (std::size_t i = 0; i < form.signals.size(); ++i) {
+      if (i) output += ',';
+      output += form.signals[i].id.text;
+      output += ": ";
+      emit_value(form.signals[i].initial);
+    }
+    output += "};";
+    end_line();
+  }
+  if (!form.fields.empty()) emit_fields(form);
+
+  blank_line();
+  for (const HelperLine& h : kHelpers) {
+    indent += h.level;
+    line(h.text);
+    indent -= h.level;
+  }
+
+  blank_line();
+  begin_line();
+  output += "const $form = $('form#";
+  output += form.id;
+  output += "') || $('form');";
+  end_line();
+
+  for (const trigger::Effect& effect : form.effects) {
+    blank_line();
+    emit_effect(effect);
+  }
+  for (const ::qovi_ir::form::FieldDef& field : form.fields) {
+    blank_line();
+    emit_field_listeners(field);
+  }
+  if (form.options.on_submit || form.options.submit_endpoint) {
+    blank_line();
+    emit_submit_handler(form);
+  }
+  --indent;
+  output += "})();";
+}
+
+void JsCodegen::emit_fields(const FormIR& form) {
+  // "const <name> = {a: <x>,b: <x>};" over every field.
+  auto field_map = [&](std::string_view name, auto&& value_of) {
+    begin_line();
+    output += "const ";
+    output += name;
+    output += " = {";
+    for (std::size_t i = 0; i < form.fields.size(); ++i) {
+      if (i) output += ',';
+      output += form.fields[i].name;
+      output += ": ";
+      value_of(form.fields[i]);
+    }
+    output += "};";
+    end_line();
+  };
+  field_map("$f", [&](const ::qovi_ir::form::FieldDef& f) {
+    if (f.initial) emit_value(*f.initial);
+    else output += "\"\"";
+  });
+  field_map("$e", [&](const ::qovi_ir::form::FieldDef&) { output += "null"; });
+  field_map("$t", [&](const ::qovi_ir::form::FieldDef&) { output += "false"; });
+
+  blank_line();
+  line("const $v = {");
+  ++indent;
+  for (std::size_t i = 0; i < form.fields.size(); ++i) {
+    const ::qovi_ir::form::FieldDef& f = form.fields[i];
+    if (f.rules.empty()) continue;
+    begin_line();
+    output += f.name;
+    output += ": [";
+    end_line();
+    ++indent;
+    for (std::size_t r = 0; r < f.rules.size(); ++r) {
+      begin_line();
+      emit_validation_rule(f.rules[r]);
+      if (r + 1 < f.rules.size()) output += ',';
+      end_line();
+    }
+    --indent;
+    line(i + 1 < form.fields.size() ? "]," : "]");
+  }
+  --indent;
+  line("};");
+}
+
+void JsCodegen::emit_effect(const trigger::Effect& effect) {
+  // The listener's first line, its body one level deeper, its closing line.
+  auto listener = [&](auto&& first_line, std::string_view closing, auto&& guard) {
+    begin_line();
+    first_line(cd::awaits(effect.body) ? "async " : "");
+    end_line();
+    ++indent;
+    guard();
+    emit_block(effect.body);
+    --indent;
+    begin_line();
+    output += closing;
+    end_line();
+  };
+  auto no_guard = [] {};
+
+  std::visit(
+      [&](const auto& t) {
+        using T = std::decay_t<decltype(t)>;
+        if constexpr (std::is_same_v<T, Trigger::Mount>) {
+          listener(
+              [&](std::string_view async) {
+                output += "document.addEventListener('DOMContentLoaded', ";
+                output += async;
+                output += "() => {";
+              },
+              "});", no_guard);
+        } else if constexpr (std::is_same_v<T, Trigger::Submit>) {
+          listener([&](std::string_view) { output += "$form?.addEventListener('submit', async (e) => {"; }, "});",
+                   [&] { line("e.preventDefault();"); });
+        } else if constexpr (is_one_of<T, Trigger::Click, Trigger::KeyDown>) {
+          constexpr std::string_view event = std::is_same_v<T, Trigger::Click> ? "click" : "keydown";
+          auto guard = [&] {
+            if constexpr (std::is_same_v<T, Trigger::KeyDown>) {
+              if (!t.key) return;
+              const trigger::KeyFilter& k = *t.key;
+              begin_line();
+              output += "if (!(e.key === '";
+              output += k.key;
+              output += '\'';
+              if (k.ctrl) output += " && e.ctrlKey";
+              if (k.shift) output += " && e.shiftKey";
+              if (k.alt) output += " && e.altKey";
+              if (k.meta) output += " && e.metaKey";
+              output += ")) return;";
+              end_line();
+            }
+          };
+          listener(
+              [&](std::string_view async) {
+                output += "$('";
+                output += t.selector.text;
+                output += "')?.addEventListener('";
+                output += event;
+                output += "', ";
+                output += async;
+                output += "(e) => {";
+              },
+              "});", guard);
+        } else if constexpr (std::is_same_v<T, Trigger::SignalChange>) {
+          placeholder_line("Signal change watcher for '" + std::string(t.signal.text) + "'");
+        } else if constexpr (std::is_same_v<T, Trigger::Interval>) {
+          listener(
+              [&](std::string_view async) {
+                output += "setInterval(";
+                output += async;
+                output += "() => {";
+              },
+              "}, " + std::to_string(t.ms) + ");", no_guard);
+        } else {
+          placeholder_line("Trigger " + debug::text(effect.trigger));
+        }
+      },
+      effect.trigger.node);
+}
+
+void JsCodegen::emit_field_listeners(const ::qovi_ir::form::FieldDef& field) {
+  const std::string name(field.name);
+  line("$('[name=\"" + name + "\"]')?.addEventListener('input', (e) => {");
+  ++indent;
+  line("$f." + name + " = e.target.value;");
+  line("if ($t." + name + ") validate('" + name + "');");
+  --indent;
+  line("});");
+  line("$('[name=\"" + name + "\"]')?.addEventListener('blur', () => {");
+  ++indent;
+  line("$t." + name + " = true;");
+  line("validate('" + name + "');");
+  --indent;
+  line("});");
+}
+
+void JsCodegen::emit_submit_handler(const FormIR& form) {
+  line("$form?.addEventListener('submit', async (e) => {");
+  ++indent;
+  line("e.preventDefault();");
+  line("let valid = true;");
+  for (const ::qovi_ir::form::FieldDef& field : form.fields) {
+    const std::string name(field.name);
+    line("$t." + name + " = true;");
+    line("if (!validate('" + name + "')) valid = false;");
+  }
+  line("if (!valid) return;");
+  if (form.options.on_submit) emit_block(*form.options.on_submit);
+  --indent;
+  line("});");
+}
+
+}  // namespace qovi_ir::codegen::js

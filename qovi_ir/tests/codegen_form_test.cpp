@@ -1,0 +1,298 @@
+// FormCodegen: the module that drives the forms runtime, its sections and translations.
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "qovi_ir/src/codegen/form.hpp"
+#include "qovi_ir/src/codegen/runtime.hpp"
+#include "qovi_ir/tests/codegen_models.hpp"
+
+namespace {
+
+using qovi_ir::codegen::form::FormCodegen;
+using qovi_ir::codegen::form::FormCodegenOptions;
+using qovi_ir::codegen::form::escape_string;
+using qovi_ir_test::Effect;
+using qovi_ir_test::Expr;
+using qovi_ir_test::FieldDef;
+using qovi_ir_test::FieldFormat;
+using qovi_ir_test::FieldFormatKind;
+using qovi_ir_test::FormIR;
+using qovi_ir_test::SignalDef;
+using qovi_ir_test::Stmt;
+using qovi_ir_test::Stmts;
+using qovi_ir_test::Trigger;
+using qovi_ir_test::ValidationRule;
+using qovi_ir_test::Value;
+using qovi_ir_test::exprs;
+using qovi_ir_test::fetch_options;
+using qovi_ir_test::lit;
+using qovi_ir_test::stmts;
+using qovi_ir_test::var;
+using Method = qovi_ir::types::Method;
+using R = ValidationRule;
+
+constexpr std::string_view kImport =
+    "import { createForm, debounce, toast, detectCardType, getCardInfo } from "
+    "'https://cdn.qovi.dev/v0.1.0/qovi.min.js';";
+
+std::string module(const FormIR& form, bool minify = false) {
+  return FormCodegen::generate_js(form, {std::nullopt, minify});
+}
+
+// The createForm call alone.
+std::string call(const FormIR& form, bool minify = false) {
+  FormCodegen gen({std::nullopt, minify});
+  gen.emit_form_js(form);
+  return gen.output;
+}
+
+std::string expr_js(const Expr& e) {
+  FormCodegen gen({});
+  gen.emit_expr(e);
+  return gen.output;
+}
+
+std::string block_js(const Stmts& body, bool minify = false) {
+  FormCodegen gen({std::nullopt, minify});
+  gen.emit_block(body);
+  return gen.output;
+}
+
+std::string rule_js(const ValidationRule& r) {
+  FormCodegen gen({});
+  gen.emit_validation_rule(r);
+  return gen.output;
+}
+
+TEST(FormCodegen, EntryPoints) {
+  const FormIR form = FormIR::with_id("f");
+  EXPECT_EQ(call(form), "createForm('f', {\n});\n");
+  EXPECT_EQ(call(form, true), "createForm('f', {});");
+  EXPECT_EQ(module(form), std::string(kImport) + "\ncreateForm('f', {\n});\n");
+  EXPECT_EQ(FormCodegen::generate_script(form, {}),
+            "<script type=\"module\">\n" + std::string(kImport) + "\ncreateForm('f', {\n});\n</script>");
+  EXPECT_EQ(FormCodegen::generate_script(form, {std::nullopt, true}),
+            "<script type=\"module\">" + std::string(kImport) + "createForm('f', {});</script>");
+  EXPECT_TRUE(FormCodegen::generate_js(form, {"/static/forms.js", false}).starts_with(
+      "import { createForm, debounce, toast, detectCardType, getCardInfo } from '/static/forms.js';\n"));
+}
+
+// A text of the model cannot end the script element that embeds the module.
+TEST(FormCodegen, ScriptElementCannotBeClosedByTheModel) {
+  FormIR form = FormIR::with_id("f");
+  form.options.on_submit = stmts(Stmt::Log{lit(Value("</script><img src=x onerror=alert(1)>")),
+                                           qovi_ir::stmt::LogLevel::Log});
+  const std::string html = FormCodegen::generate_script(form, {});
+  EXPECT_EQ(html.find("</script>"), html.size() - 9);
+  EXPECT_NE(html.find(R"(console.log('<\/script><img src=x onerror=alert(1)>');)"), std::string::npos);
+}
+
+TEST(FormCodegen, Sections) {
+  FormIR form = FormIR::with_id("signup");
+  form.signals.push_back(SignalDef{{"busy"}, Value(false)});
+  form.signals.push_back(SignalDef{{"n"}, Value(2.0)});
+  FieldDef email = FieldDef::named("email");
+  email.rules.push_back(R::Required{"Required"});
+  email.rules.push_back(R::Async{"/api/a", 300, "It's taken"});
+  email.rules.push_back(R::Async{"/api/b'", 0, "b"});
+  form.fields.push_back(std::move(email));
+  FieldDef only_async = FieldDef::named("nick").with_rule(R::Async{"/api/nick", 100, "n"});
+  only_async.format = FieldFormat{FieldFormatKind::Name, {}};
+  form.fields.push_back(std::move(only_async));
+  FieldDef phone = FieldDef::named("phone");
+  phone.format = FieldFormat::custom_format("mine");
+  phone.initial = Value("555");
+  form.fields.push_back(std::move(phone));
+  form.effects.push_back(Effect{Trigger::Interval{500}, stmts(Stmt::ResetForm{}), std::nullopt});
+  form.effects.push_back(Effect{Trigger::Change{{"phone"}}, stmts(), std::nullopt});
+  form.effects.push_back(Effect{Trigger::KeyDown{"#a", std::nullopt}, stmts(Stmt::ResetForm{}), std::nullopt});
+  form.options.on_submit = stmts(Stmt::SetSignal{{"busy"}, lit(Value(true))});
+  EXPECT_EQ(call(form),
+            "createForm('signup', {\n"
+            "  signals: {busy: false, n: 2},\n"
+            "  fields: {email: '', nick: '', phone: '555'},\n"
+            "  rules: {\n"
+            "    email: [\n"
+            "      (v) => (typeof v === 'boolean' ? v : !!String(v ?? '').trim()) || 'Required',\n"
+            "    ],\n"
+            "    nick: [\n"
+            "    ]\n"
+            "  },\n"
+            "  asyncRules: {\n"
+            "    email: [{ endpoint: '/api/a', debounce: 300, message: 'It\\'s taken' }, "
+            "{ endpoint: '/api/b'', debounce: 0, message: 'b' }],\n"
+            "    nick: [{ endpoint: '/api/nick', debounce: 100, message: 'n' }]\n"
+            "  },\n"
+            "  formats: {nick: 'name', phone: 'custom'},\n"
+            "  effects: [\n"
+            "    { trigger: 'interval', ms: 500, handler: (form) => {\n"
+            "      form.reset();\n"
+            "    } },\n"
+            "    { trigger: 'change', field: 'phone', handler: (form) => {\n"
+            "    } },\n"
+            "    { trigger: 'unknown', handler: (form) => {\n"
+            "      form.reset();\n"
+            "    } }\n"
+            "  ],\n"
+            "  onSubmit: async (form, { set, setField, setError, redirect, toast, fetch }) => {\n"
+            "    set('busy', true);\n"
+            "  },\n"
+            "});\n");
+  const std::string min = call(form, true);
+  EXPECT_EQ(min.find('\n'), std::string::npos);
+  EXPECT_TRUE(min.starts_with("createForm('signup', {signals: {busy: false, n: 2},fields: {"));
+  EXPECT_TRUE(min.ends_with("onSubmit: async (form, { set, setField, setError, redirect, toast, fetch }) => "
+                            "{set('busy', true);},});"));
+}
+
+// Effect handlers reach the form through `form`; only the submit handler has the actions.
+TEST(FormCodegen, EffectsUseTheFormAndAwaitInAsyncHandlers) {
+  FormIR form = FormIR::with_id("f");
+  Stmts body = stmts(Stmt::SetSignal{{"s"}, lit(Value(1))}, Stmt::SetField{{"a"}, lit(Value("x"))},
+                     Stmt::SetFieldError{{"a"}, lit(Value())}, Stmt::Redirect{lit(Value("/next"))},
+                     Stmt::Fetch{lit(Value("/api")), fetch_options(Method::Get, std::nullopt), stmts(), stmts()});
+  form.effects.push_back(Effect{Trigger::Click{"#go"}, body, std::nullopt});
+  form.options.on_submit = body;
+  EXPECT_EQ(call(form),
+            "createForm('f', {\n"
+            "  effects: [\n"
+            "    { trigger: 'click', selector: '#go', handler: async (form) => {\n"
+            "      form.setSignal('s', 1);\n"
+            "      form.setField('a', 'x');\n"
+            "      form.setError('a', null);\n"
+            "      window.location.href = '/next';\n"
+            "      try {\n"
+            "        const res = await fetch('/api');\n"
+            "      } catch (err) {\n"
+            "      }\n"
+            "    } }\n"
+            "  ],\n"
+            "  onSubmit: async (form, { set, setField, setError, redirect, toast, fetch }) => {\n"
+            "    set('s', 1);\n"
+            "    setField('a', 'x');\n"
+            "    setError('a', null);\n"
+            "    redirect('/next');\n"
+            "    try {\n"
+            "      const res = await fetch('/api');\n"
+            "    } catch (err) {\n"
+            "    }\n"
+            "  },\n"
+            "});\n");
+}
+
+TEST(FormCodegen, ValuesAndExpressions) {
+  const Expr x = var("x");
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<Expr, const char*> cases[] = {
+      {lit(Value("i's\n")), R"('i\'s\n')"},
+      {lit(Value("\\'")), R"('\\\'')"},
+      {lit(Value("tab\t\"")), "'tab\t\"'"},
+      {lit(Value(2.0)), "2"},
+      {lit(Value(-5)), "-5"},
+      {lit(Value(inf)), "Infinity"},
+      {lit(Value(Value::Object{})), "{  }"},
+      {lit(Value(Value::Object{{"a", Value(Value::Array{Value(1), Value()})}})), "{ a: [1, null] }"},
+      {Expr::Signal{{"s"}}, "form.signals.s"},
+      {Expr::Field{{"f"}}, "form.fields.f"},
+      {Expr::Response{}, "res"},
+      {Expr::Error{}, "err"},
+      {Expr::Prop{x, "length"}, "x.length"},
+      // A number literal as receiver goes in parentheses.
+      {Expr::Len{lit(Value(12))}, "(12).length"},
+      {Expr::Index{x, lit(Value(1))}, "x[1]"},
+      {Expr::Sub{x, lit(Value(-1))}, "(x - -1)"},
+      {Expr::Concat{{}}, "''"},
+      {Expr::Concat{exprs(x)}, "x"},
+      {Expr::Concat{exprs(x, x)}, "(x + x)"},
+      {Expr::Substring{x, lit(Value(1)), std::nullopt}, "x.substring(1)"},
+      {Expr::Slice{x, lit(Value(1)), lit(Value(2))}, "x.slice(1, 2)"},
+      {Expr::Replace{x, lit(Value("a")), lit(Value("b"))}, "x.replace('a', 'b')"},
+      {Expr::Object{{{"a", x}, {"b", x}}}, "{ a: x, b: x }"},
+      {Expr::Map{x, {"i"}, Expr::Object{{{"k", var("i")}}}}, "x.map(i => ({ k: i }))"},
+      {Expr::Reduce{x, {"a"}, {"b"}, Expr::Add{var("a"), var("b")}, lit(Value(0))}, "x.reduce((a, b) => (a + b), 0)"},
+      {Expr::Flat{x, std::nullopt}, "x.flat()"},
+      {Expr::Flat{x, std::uint8_t{3}}, "x.flat(3)"},
+      {Expr::Clamp{x, lit(Value(0)), lit(Value(9))}, "Math.min(Math.max(x, 0), 9)"},
+      {Expr::FormatDate{x, "MM */ YY"}, "new Date(x).toLocaleDateString('en-US', { /* MM * / YY */ })"},
+      {Expr::ParseDate{x, "YY"}, "new Date(x).getTime()"},
+      {Expr::FieldHasError{{"a"}}, "(form.errors.a !== null)"},
+      {Expr::FieldDirty{{"a"}}, "form.dirty.a"},
+      {Expr::FormValid{}, "form.isValid()"},
+      {Expr::FormData{}, "form.getData()"},
+      {Expr::MatchesPattern{x, "^\\d$"}, R"(/^\d$/u.test(x))"},
+      {Expr::CardType{x}, "detectCardType(x)"},
+      {Expr::ToNumber{x}, "Number(x)"},
+  };
+  for (const auto& [e, js] : cases) EXPECT_EQ(expr_js(e), js) << js;
+  EXPECT_EQ(escape_string("a\\'\n\r\t\""), "a\\\\\\'\\n\\r\t\"");
+}
+
+TEST(FormCodegen, Statements) {
+  const Expr x = var("x");
+  EXPECT_EQ(block_js(stmts(Stmt::If{x, stmts(Stmt::Let{{"a"}, x}), stmts(Stmt::Let{{"b"}, x})}), true),
+            "if (x) {const a = x;} else {const b = x;}");
+  EXPECT_EQ(block_js(stmts(Stmt::If{x, stmts(Stmt::If{x, stmts(Stmt::ResetForm{}), std::nullopt}), stmts()})),
+            "if (x) {\n  if (x) {\n    form.reset();\n  }\n} else {\n}\n");
+  EXPECT_EQ(block_js(stmts(Stmt::For{{"v"}, qovi_ir::types::VarId{"i"}, x, stmts()})), "for (const v of x) {\n}\n");
+  EXPECT_EQ(block_js(stmts(Stmt::Fetch{lit(Value("/a")), fetch_options(Method::Post, std::nullopt), stmts(), stmts()})),
+            "try {\n  const res = await fetch('/a', { method: 'POST' });\n} catch (err) {\n}\n");
+  EXPECT_EQ(block_js(stmts(Stmt::Fetch{lit(Value("/a")), fetch_options(Method::Get, Expr(x)), stmts(), stmts()})),
+            "try {\n  const res = await fetch('/a', { method: 'GET', body: x });\n} catch (err) {\n}\n");
+  Stmts fetching = stmts(Stmt::Fetch{lit(Value("/a")), fetch_options(Method::Get, std::nullopt), stmts(), stmts()});
+  EXPECT_TRUE(block_js(stmts(Stmt::Debounce{"k", 300, fetching})).starts_with("debounce('k', 300, async () => {\n"));
+  EXPECT_EQ(block_js(stmts(Stmt::Debounce{"k", 300, stmts()})), "debounce('k', 300, () => {\n});\n");
+  EXPECT_EQ(block_js(stmts(Stmt::SetText{"#a", x}, Stmt::SetHtml{"#a", x}, Stmt::SetAttr{"#a", "title", x},
+                           Stmt::RemoveAttr{"#a", "title"}, Stmt::AddClass{"#a", x},
+                           Stmt::ScrollTo{"#a", qovi_ir::stmt::ScrollBehavior::Auto}, Stmt::Show{"#a"},
+                           Stmt::Hide{"#a"}, Stmt::Focus{"#a"})),
+            "{ const el = document.querySelector('#a'); if (el) el.textContent = x; }\n"
+            "{ const el = document.querySelector('#a'); if (el) el.innerHTML = x; }\n"
+            "document.querySelector('#a')?.setAttribute('title', x);\n"
+            "document.querySelector('#a')?.removeAttribute('title');\n"
+            "document.querySelector('#a')?.classList.add(x);\n"
+            "document.querySelector('#a')?.scrollIntoView({ behavior: 'auto' });\n"
+            "document.querySelector('#a')?.removeAttribute('hidden');\n"
+            "document.querySelector('#a')?.setAttribute('hidden', '');\n"
+            "document.querySelector('#a')?.focus();\n");
+  EXPECT_EQ(block_js(stmts(Stmt::Toast{x, qovi_ir::types::ToastLevel::Error, std::nullopt},
+                           Stmt::Toast{x, qovi_ir::types::ToastLevel::Info, 100u},
+                           Stmt::RemoveSessionStorage{"k"}, Stmt::SetLocalStorage{"k", x},
+                           Stmt::Log{x, qovi_ir::stmt::LogLevel::Error}, Stmt::CopyToClipboard{x},
+                           Stmt::DispatchEvent{"#a", "go", std::nullopt}, Stmt::DispatchEvent{"#a", "go", Expr(x)})),
+            "toast(x, 'error');\ntoast(x, 'info', 100);\nsessionStorage.removeItem('k');\n"
+            "localStorage.setItem('k', JSON.stringify(x));\nconsole.log(x);\nnavigator.clipboard.writeText(x);\n"
+            "document.querySelector('#a')?.dispatchEvent(new Event('go'));\n"
+            "document.querySelector('#a')?.dispatchEvent(new CustomEvent('go', { detail: x }));\n");
+  EXPECT_EQ(block_js(stmts(Stmt::Delay{lit(Value(5)), stmts()}, Stmt::Alert{lit(Value("*/"))})),
+            "/* TODO: Delay { ms: Lit { value: Int(5) }, body: [] } */\n"
+            "/* TODO: Alert { message: Lit { value: String(\"* /\") } } */\n");
+}
+
+TEST(FormCodegen, ValidationFunctions) {
+  std::vector<R> both;
+  both.push_back(R::Required{"r"});
+  both.push_back(R::Async{"/a", 1, "x"});
+  const std::pair<R, const char*> cases[] = {
+      {R::Required{"It's"}, R"((v) => (typeof v === 'boolean' ? v : !!String(v ?? '').trim()) || 'It\'s')"},
+      {R::MinLength{3, "m"}, "(v) => v.length >= 3 || 'm'"},
+      {R::MaxLength{9, "m"}, "(v) => v.length <= 9 || 'm'"},
+      {R::Min{0.5, "m"}, "(v) => parseFloat(v) >= 0.5 || 'm'"},
+      {R::Max{7, "m"}, "(v) => parseFloat(v) <= 7 || 'm'"},
+      {R::Email{"m"}, R"((v) => !v || /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(v) || 'm')"},
+      {R::Pattern{"^a$", "m"}, "(v) => !v || /^a$/u.test(v) || 'm'"},
+      {R::Matches{{"p"}, "m"}, "(v, f) => v === f.p || 'm'"},
+      {R::Custom{Expr::Field{{"a"}}, "m"}, "(v, f, s) => (form.fields.a) || 'm'"},
+      {R::All{both},
+       "(v, f, s) => [(v) => (typeof v === 'boolean' ? v : !!String(v ?? '').trim()) || 'r', () => true]"
+       ".every(r => r(v, f, s) === true) || 'Invalid'"},
+      {R::Slug{"m"}, "() => true"},
+  };
+  for (const auto& [r, js] : cases) EXPECT_EQ(rule_js(r), js) << js;
+}
+
+}  // namespace

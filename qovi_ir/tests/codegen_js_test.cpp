@@ -1,0 +1,403 @@
+// JsCodegen: the self-contained form script, its layouts and its translations.
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "qovi_ir/src/codegen/js.hpp"
+#include "qovi_ir/src/form.hpp"
+#include "qovi_ir/tests/codegen_models.hpp"
+
+namespace {
+
+using qovi_ir::codegen::js::JsCodegen;
+using qovi_ir::expr::Expr;
+using qovi_ir::form::FieldDef;
+using qovi_ir::form::FormIR;
+using qovi_ir::form::SignalDef;
+using qovi_ir::stmt::Stmt;
+using qovi_ir::stmt::Stmts;
+using qovi_ir::trigger::Effect;
+using qovi_ir::trigger::KeyFilter;
+using qovi_ir::trigger::Trigger;
+using qovi_ir::validate::ValidationRule;
+using qovi_ir::value::Value;
+using qovi_ir_test::exprs;
+using qovi_ir_test::fetch_options;
+using qovi_ir_test::lit;
+using qovi_ir_test::stmts;
+using qovi_ir_test::var;
+using Method = qovi_ir::types::Method;
+
+std::string generate(const FormIR& form, bool minify = false) {
+  JsCodegen gen;
+  gen.minify = minify;
+  return std::move(gen).generate(form);
+}
+
+// The readable text with every line feed and every indentation removed.
+std::string compact(std::string_view readable) {
+  std::string out;
+  bool line_start = true;
+  for (char c : readable) {
+    if (c == '\n') {
+      line_start = true;
+    } else if (!(line_start && c == ' ')) {
+      line_start = false;
+      out += c;
+    }
+  }
+  return out;
+}
+
+FormIR signup() {
+  FormIR form = FormIR::with_id("signup");
+  form.signals.push_back(SignalDef{{"busy"}, Value(false)});
+  form.fields.push_back(FieldDef::named("email")
+                            .with_rule(ValidationRule::Required{"Required"})
+                            .with_rule(ValidationRule::Email{"Invalid"}));
+  FieldDef age = FieldDef::named("age");
+  age.initial = Value(18);
+  form.fields.push_back(std::move(age));
+  Stmts mount;
+  mount.push_back(Stmt::SetSignal{{"busy"}, Expr::Lit{Value(false)}});
+  form.effects.push_back(Effect{Trigger::Mount{}, std::move(mount), std::nullopt});
+  Stmts submit;
+  submit.push_back(Stmt::ResetForm{});
+  form.options.on_submit = std::move(submit);
+  return form;
+}
+
+constexpr std::string_view kSignupScript = R"js((function(){
+  const $id = "signup";
+  const $s = {busy: false};
+  const $f = {email: "",age: 18};
+  const $e = {email: null,age: null};
+  const $t = {email: false,age: false};
+
+  const $v = {
+    email: [
+      (v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0) || "Required",
+      (v) => !v || /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(v) || "Invalid"
+    ],
+  };
+
+  const $ = (s) => document.querySelector(s);
+  const $$ = (s) => document.querySelectorAll(s);
+  const validate = (name) => {
+    const rules = $v[name];
+    if (!rules) return true;
+    const val = $f[name];
+    for (const rule of rules) {
+      if (typeof rule === 'function') {
+        const result = rule(val, $f);
+        if (result !== true) { $e[name] = result; updateError(name); return false; }
+      }
+    }
+    $e[name] = null; updateError(name); return true;
+  };
+  const updateError = (name) => {
+    const el = $(`[data-error="${name}"]`);
+    if (el) { el.textContent = $e[name] || ''; el.hidden = !$e[name]; }
+    const input = $(`[name="${name}"]`);
+    if (input) input.setAttribute('aria-invalid', $e[name] ? 'true' : 'false');
+  };
+  const isFormValid = () => Object.values($e).every(e => e === null);
+  const debounceTimers = {};
+  const debounce = (key, ms, fn) => {
+    clearTimeout(debounceTimers[key]);
+    debounceTimers[key] = setTimeout(fn, ms);
+  };
+
+  const $form = $('form#signup') || $('form');
+
+  document.addEventListener('DOMContentLoaded', () => {
+    $s.busy = false;
+  });
+
+  $('[name="email"]')?.addEventListener('input', (e) => {
+    $f.email = e.target.value;
+    if ($t.email) validate('email');
+  });
+  $('[name="email"]')?.addEventListener('blur', () => {
+    $t.email = true;
+    validate('email');
+  });
+
+  $('[name="age"]')?.addEventListener('input', (e) => {
+    $f.age = e.target.value;
+    if ($t.age) validate('age');
+  });
+  $('[name="age"]')?.addEventListener('blur', () => {
+    $t.age = true;
+    validate('age');
+  });
+
+  $form?.addEventListener('submit', async (e) => {
+    e.preventDefault();
+    let valid = true;
+    $t.email = true;
+    if (!validate('email')) valid = false;
+    $t.age = true;
+    if (!validate('age')) valid = false;
+    if (!valid) return;
+    $form?.reset();
+  });
+})();)js";
+
+TEST(JsCodegen, SignupFormInBothLayouts) {
+  EXPECT_EQ(generate(signup()), kSignupScript);
+  const std::string min = generate(signup(), true);
+  EXPECT_EQ(min, compact(kSignupScript));
+  EXPECT_TRUE(min.starts_with(
+      R"js((function(){const $id = "signup";const $s = {busy: false};const $f = {email: "",age: 18};)js"));
+  EXPECT_TRUE(min.ends_with("$form?.reset();});})();"));
+}
+
+
+std::string expr_js(const Expr& e) {
+  JsCodegen gen;
+  gen.emit_expr(e);
+  return gen.output;
+}
+
+std::string value_js(const Value& v) {
+  JsCodegen gen;
+  gen.emit_value(v);
+  return gen.output;
+}
+
+std::string block_js(const Stmts& body, bool minify = false) {
+  JsCodegen gen;
+  gen.minify = minify;
+  gen.emit_block(body);
+  return gen.output;
+}
+
+std::string rule_js(const ValidationRule& r) {
+  JsCodegen gen;
+  gen.emit_validation_rule(r);
+  return gen.output;
+}
+
+TEST(JsCodegen, Values) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<Value, const char*> cases[] = {
+      {Value(), "null"},
+      {Value(true), "true"},
+      {Value(-42), "-42"},
+      {Value(3.0), "3"},
+      {Value(2.5), "2.5"},
+      {Value(1e21), "1000000000000000000000"},
+      {Value(1e-7), "0.0000001"},
+      {Value(-0.0), "-0"},
+      {Value(std::nan("")), "NaN"},
+      {Value(inf), "Infinity"},
+      {Value(-inf), "-Infinity"},
+      {Value("a\\b\"c\nd\te\r'"), R"("a\\b\"c\nd\te\r'")"},
+      {Value(Value::Array{}), "[]"},
+      {Value(Value::Array{Value(1), Value("x")}), R"([1, "x"])"},
+      {Value(Value::Object{{"a", Value(1)}, {"b", Value()}}), "{a: 1, b: null}"},
+      {Value(Value::Object{}), "{}"},
+  };
+  for (const auto& [v, js] : cases) EXPECT_EQ(value_js(v), js) << js;
+}
+
+TEST(JsCodegen, Expressions) {
+  const Expr x = var("x");
+  const Expr y = var("y");
+  const std::pair<Expr, const char*> cases[] = {
+      {Expr::Add{Expr(Expr::Mul{var("a"), var("b")}), var("c")}, "((a * b) + c)"},
+      {Expr::Not{Expr(Expr::Eq{x, y})}, "!((x === y))"},
+      {Expr::Coalesce{x, y}, "(x ?? y)"},
+      {Expr::Signal{{"busy"}}, "$s.busy"},
+      {Expr::Field{{"email"}}, "$f.email"},
+      {Expr::Response{}, "$response"},
+      {Expr::Error{}, "$error"},
+      {Expr::Target{}, "e.target"},
+      {Expr::Prop{x, "length"}, "(x).length"},
+      {Expr::Index{x, lit(Value(0))}, "(x)[0]"},
+      {Expr::Neg{x}, "-(x)"},
+      {Expr::Ternary{x, y, lit(Value(1))}, "(x ? y : 1)"},
+      {Expr::Concat{exprs(x)}, "(x)"},
+      {Expr::Concat{exprs(x, lit(Value("!")))}, R"((x + "!"))"},
+      {Expr::Concat{{}}, "''"},
+      {Expr::Trim{x}, "(x).trim()"},
+      {Expr::Contains{x, y}, "(x).includes(y)"},
+      {Expr::Includes{x, y}, "(x).includes(y)"},
+      {Expr::EndsWith{x, y}, "(x).endsWith(y)"},
+      {Expr::Matches{x, "^a+$"}, "/^a+$/u.test(x)"},
+      {Expr::Array{{}}, "[]"},
+      {Expr::Array{exprs(x, y)}, "[x, y]"},
+      {Expr::Map{x, {"i"}, Expr::Mul{var("i"), lit(Value(2))}}, "(x).map(i => (i * 2))"},
+      {Expr::Filter{x, {"i"}, var("i")}, "(x).filter(i => i)"},
+      // An object body is an expression, not a block.
+      {Expr::Map{x, {"i"}, Expr::FormData{}}, "(x).map(i => ({...$f}))"},
+      {Expr::Find{x, {"i"}, lit(Value(Value::Object{{"k", Value(1)}}))}, "(x).find(i => ({k: 1}))"},
+      {Expr::First{x}, "(x)[0]"},
+      {Expr::Last{x}, "(x).at(-1)"},
+      {Expr::IsNull{x}, "(x == null)"},
+      {Expr::IsNumber{x}, "(typeof x === 'number')"},
+      {Expr::IsArray{x}, "Array.isArray(x)"},
+      {Expr::ParseInt{x}, "parseInt(x, 10)"},
+      {Expr::Floor{x}, "Math.floor(x)"},
+      {Expr::Min{exprs(lit(Value(1)), lit(Value(2)))}, "Math.min(1, 2)"},
+      {Expr::Max{exprs(x)}, "Math.max(x)"},
+      {Expr::Clamp{x, lit(Value(0)), lit(Value(10))}, "Math.max(0, Math.min(10, x))"},
+      {Expr::Now{}, "Date.now()"},
+      {Expr::FieldHasError{{"a"}}, "($e.a !== null)"},
+      {Expr::FieldError{{"a"}}, "$e.a"},
+      {Expr::FieldTouched{{"a"}}, "$t.a"},
+      {Expr::FieldDirty{{"a"}}, "($f.a !== '')"},
+      {Expr::FormValid{}, "isFormValid()"},
+      {Expr::FormDirty{}, "Object.keys($f).some(k => $f[k] !== '')"},
+      {Expr::FormData{}, "{...$f}"},
+      {Expr::IsEmail{x}, R"(/^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(x))"},
+      {Expr::IsUrl{x}, "(() => { try { new URL(x); return true; } catch { return false; } })()"},
+      {Expr::Substring{x, lit(Value(1)), std::nullopt},
+       "/* TODO: Substring { string: Var { id: VarId(\"x\") }, start: Lit { value: Int(1) }, end: None } */"},
+      // A comment inside the placeholder cannot be closed by the model's texts.
+      {Expr::Split{x, lit(Value("*/"))},
+       "/* TODO: Split { string: Var { id: VarId(\"x\") }, delimiter: Lit { value: String(\"* /\") } } */"},
+  };
+  for (const auto& [e, js] : cases) EXPECT_EQ(expr_js(e), js) << js;
+}
+
+TEST(JsCodegen, Statements) {
+  const Expr x = var("x");
+  EXPECT_EQ(block_js(stmts(Stmt::Let{{"a"}, x}, Stmt::SetSignal{{"busy"}, lit(Value(true))})),
+            "const a = x;\n$s.busy = true;\n");
+  // Two SetField statements in one list each scope their element.
+  EXPECT_EQ(block_js(stmts(Stmt::SetField{{"a"}, x}, Stmt::SetField{{"b"}, x})),
+            "$f.a = x;\n{ const _el = $('[name=\"a\"]'); if (_el) _el.value = $f.a; }\n"
+            "$f.b = x;\n{ const _el = $('[name=\"b\"]'); if (_el) _el.value = $f.b; }\n");
+  EXPECT_EQ(block_js(stmts(Stmt::SetFieldError{{"a"}, lit(Value("Bad"))})), "$e.a = \"Bad\";\nupdateError('a');\n");
+  EXPECT_EQ(block_js(stmts(Stmt::SetText{"#out", x})), "{ const _el = $('#out'); if (_el) _el.textContent = x; }\n");
+  EXPECT_EQ(block_js(stmts(Stmt::If{x, stmts(Stmt::ResetForm{}), std::nullopt})),
+            "if (x) {\n  $form?.reset();\n}\n");
+  EXPECT_EQ(block_js(stmts(Stmt::If{x, stmts(Stmt::Let{{"a"}, x}), stmts(Stmt::Let{{"b"}, x})}), true),
+            "if (x) {const a = x;} else {const b = x;}");
+  EXPECT_EQ(block_js(stmts(Stmt::For{{"v"}, qovi_ir::types::VarId{"i"}, x, stmts(Stmt::SubmitForm{})})),
+            "for (let i = 0; i < (x).length; i++) {\n  const v = (x)[i];\n  $form?.submit();\n}\n");
+  EXPECT_EQ(block_js(stmts(Stmt::For{{"v"}, std::nullopt, x, stmts()})), "for (const v of x) {\n}\n");
+  EXPECT_EQ(block_js(stmts(Stmt::Fetch{lit(Value("/a")), fetch_options(Method::Get, std::nullopt),
+                                       stmts(Stmt::Log{Expr::Response{}, qovi_ir::stmt::LogLevel::Warn}),
+                                       stmts(Stmt::Log{Expr::Error{}, qovi_ir::stmt::LogLevel::Error})})),
+            "try {\n"
+            "  const response = await fetch(\"/a\");\n"
+            "  if (!response.ok) throw new Error(response.statusText);\n"
+            "  const $response = await response.json();\n"
+            "  console.warn($response);\n"
+            "} catch ($error) {\n"
+            "  console.error($error);\n"
+            "}\n");
+  EXPECT_EQ(block_js(stmts(Stmt::Fetch{lit(Value("/a")), fetch_options(Method::Get, Expr(x)), stmts(), stmts()})),
+            "try {\n  const response = await fetch(\"/a\", {method: 'GET', body: JSON.stringify(x), headers: "
+            "{'Content-Type': 'application/json'}});\n  if (!response.ok) throw new Error(response.statusText);\n"
+            "  const $response = await response.json();\n} catch ($error) {\n}\n");
+  EXPECT_NE(block_js(stmts(Stmt::Fetch{lit(Value("/a")), fetch_options(Method::Patch, std::nullopt), stmts(), stmts()}))
+                .find("fetch(\"/a\", {method: 'PATCH', headers: {'Content-Type': 'application/json'}});"),
+            std::string::npos);
+  // Timer bodies that fetch are async functions of their own.
+  Stmts fetching = stmts(Stmt::Fetch{lit(Value("/a")), fetch_options(Method::Get, std::nullopt), stmts(), stmts()});
+  Stmts timers = stmts(Stmt::Delay{lit(Value(100)), stmts(Stmt::Show{"#a"})}, Stmt::Debounce{"k", 300, fetching});
+  EXPECT_TRUE(block_js(timers).starts_with(
+            "setTimeout(() => {\n  $('#a')?.removeAttribute('hidden');\n}, 100);\n"
+            "debounce('k', 300, async () => {\n  try {\n    const response"));
+  EXPECT_EQ(block_js(stmts(Stmt::Toast{x, qovi_ir::types::ToastLevel::Warning, std::nullopt},
+                           Stmt::Toast{x, qovi_ir::types::ToastLevel::Info, 10u})),
+            "window.toast?.(x, 'warning', 3000);\nwindow.toast?.(x, 'info', 10);\n");
+  EXPECT_EQ(block_js(stmts(Stmt::ScrollTo{"#a", qovi_ir::stmt::ScrollBehavior::Instant},
+                           Stmt::ToggleClass{"#a", lit(Value("on"))}, Stmt::SetLocalStorage{"k", x},
+                           Stmt::Redirect{x}, Stmt::Hide{"#a"}, Stmt::Toggle{"#a"})),
+            "$('#a')?.scrollIntoView({behavior: 'instant'});\n$('#a')?.classList.toggle(\"on\");\n"
+            "localStorage.setItem('k', JSON.stringify(x));\nwindow.location.href = x;\n"
+            "$('#a')?.setAttribute('hidden', '');\n$('#a')?.toggleAttribute('hidden');\n");
+  EXPECT_EQ(block_js(stmts(Stmt::While{x, stmts()})), "// TODO: While { cond: Var { id: VarId(\"x\") }, body: [] }\n");
+  // In the compact layout a placeholder is a block comment, so the script goes on.
+  EXPECT_EQ(block_js(stmts(Stmt::Break{}, Stmt::Alert{lit(Value("*/"))}, Stmt::ResetForm{}), true),
+            "/* TODO: Break *//* TODO: Alert { message: Lit { value: String(\"* /\") } } */$form?.reset();");
+}
+
+TEST(JsCodegen, ValidationRules) {
+  using R = ValidationRule;
+  std::vector<R> both;
+  both.push_back(R::Required{"r"});
+  both.push_back(R::Email{"e"});
+  const std::pair<R, const char*> cases[] = {
+      {R::Required{"Say \"hi\""}, R"((v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0) || "Say \"hi\"")"},
+      {R::MinLength{3, "m"}, R"((v) => v.length >= 3 || "m")"},
+      {R::MaxLength{9, "m"}, R"((v) => v.length <= 9 || "m")"},
+      {R::Min{1.5, "m"}, R"((v) => parseFloat(v) >= 1.5 || "m")"},
+      {R::Max{100, "m"}, R"((v) => parseFloat(v) <= 100 || "m")"},
+      {R::Pattern{"^[a-z]+$", "m"}, R"((v) => !v || /^[a-z]+$/u.test(v) || "m")"},
+      {R::Matches{{"password"}, "m"}, R"((v, f) => v === f.password || "m")"},
+      {R::Async{"/api/check", 250, "taken"}, R"({async: true, endpoint: "/api/check", debounce: 250, message: "taken"})"},
+      {R::Custom{Expr::FormValid{}, "m"}, R"((v, f) => (isFormValid()) || "m")"},
+      {R::All{both},
+       R"([(v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0) || "r", (v) => !v || /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(v) || "e"])"},
+      {R::All{{}}, "[]"},
+      {R::Uuid{"m"}, "() => true"},
+      {R::Any{both, "m"}, "() => true"},
+  };
+  for (const auto& [r, js] : cases) EXPECT_EQ(rule_js(r), js) << js;
+}
+
+// The script's skeleton: what is written for which parts of the form.
+TEST(JsCodegen, Skeleton) {
+  const std::string empty = generate(FormIR::with_id("f"));
+  EXPECT_TRUE(empty.starts_with("(function(){\n  const $id = \"f\";\n\n  const $ = (s)"));
+  EXPECT_TRUE(empty.ends_with("  };\n\n  const $form = $('form#f') || $('form');\n})();"));
+  EXPECT_EQ(empty.find("const $f = "), std::string::npos);
+  EXPECT_EQ(empty.find("const $v"), std::string::npos);
+  EXPECT_EQ(empty.find("submit"), std::string::npos);
+
+  FormIR form = FormIR::with_id("f");
+  form.fields.push_back(FieldDef::named("a").with_rule(ValidationRule::Required{"r"}));
+  form.fields.push_back(FieldDef::named("b"));
+  FieldDef c = FieldDef::named("c");
+  c.initial = Value("x\"y");
+  form.fields.push_back(std::move(c));
+  form.options.submit_endpoint = "/api/save";
+  KeyFilter keys{"Enter", true, false, false, true};
+  form.effects.push_back(Effect{Trigger::KeyDown{"#q", keys}, stmts(Stmt::PreventDefault{}), std::nullopt});
+  form.effects.push_back(Effect{Trigger::KeyDown{"#q", std::nullopt}, stmts(), std::nullopt});
+  form.effects.push_back(Effect{Trigger::Submit{}, stmts(), std::nullopt});
+  form.effects.push_back(Effect{Trigger::Interval{250}, stmts(), std::nullopt});
+  form.effects.push_back(Effect{Trigger::SignalChange{{"busy"}}, stmts(Stmt::ResetForm{}), std::nullopt});
+  form.effects.push_back(Effect{Trigger::Scroll{std::nullopt}, stmts(Stmt::ResetForm{}), std::nullopt});
+  form.effects.push_back(Effect{Trigger::Click{"#go"},
+                                stmts(Stmt::Fetch{lit(Value("/a")), fetch_options(Method::Get, std::nullopt),
+                                                  stmts(), stmts()}),
+                                std::nullopt});
+  const std::string js = generate(form);
+  const auto has = [&](std::string_view text) { return js.find(text) != std::string::npos; };
+  EXPECT_TRUE(has("  const $f = {a: \"\",b: \"\",c: \"x\\\"y\"};\n"));
+  EXPECT_TRUE(has("    a: [\n      (v) => "));
+  EXPECT_TRUE(has("\"r\"\n    ],\n  };\n"));
+  EXPECT_TRUE(has("  $('#q')?.addEventListener('keydown', (e) => {\n"
+                  "    if (!(e.key === 'Enter' && e.ctrlKey && e.metaKey)) return;\n"
+                  "    e.preventDefault();\n  });\n"));
+  EXPECT_TRUE(has("  $('#q')?.addEventListener('keydown', (e) => {\n  });\n"));
+  EXPECT_TRUE(has("  $form?.addEventListener('submit', async (e) => {\n    e.preventDefault();\n  });\n"));
+  EXPECT_TRUE(has("  setInterval(() => {\n  }, 250);\n"));
+  EXPECT_TRUE(has("\n  // TODO: Signal change watcher for 'busy'\n\n"));
+  EXPECT_TRUE(has("\n  // TODO: Trigger Scroll { selector: None }\n\n"));
+  EXPECT_TRUE(has("  $('#go')?.addEventListener('click', async (e) => {\n    try {\n"));
+  // The submit handler without statements, asked for by the endpoint alone.
+  EXPECT_TRUE(js.ends_with("    if (!validate('c')) valid = false;\n    if (!valid) return;\n  });\n})();"));
+
+  FormIR last_only = FormIR::with_id("f");
+  last_only.fields.push_back(FieldDef::named("a"));
+  last_only.fields.push_back(FieldDef::named("b").with_rule(ValidationRule::Required{"r"}));
+  EXPECT_NE(generate(last_only).find("\"r\"\n    ]\n  };\n"), std::string::npos);
+  FormIR no_rules = FormIR::with_id("f");
+  no_rules.fields.push_back(FieldDef::named("a"));
+  EXPECT_NE(generate(no_rules).find("  const $v = {\n  };\n"), std::string::npos);
+}
+
+}  // namespace
