@@ -17,9 +17,6 @@ namespace cd = ::qovi_ir::codegen::detail;
 using trigger::Trigger;
 using Rule = ValidationRule;
 
-template <class T, class... Ts>
-constexpr bool is_one_of = (std::is_same_v<T, Ts> || ...);
-
 bool is_async(const Rule& r) { return r.is<Rule::Async>(); }
 
 // Appends to a std::string, as the script escaper's writer.
@@ -28,6 +25,9 @@ struct StringSink {
   void extend(const char* p, std::size_t n) { out.append(p, n); }
   void push(char c) { out += c; }
 };
+
+// Values: strings in single quotes, objects as { a: 1 }.
+const cd::ValueStyle kValueStyle{'\'', &escape_string, "{ ", " }"};
 
 }  // namespace
 
@@ -97,42 +97,7 @@ void FormCodegen::nested(const Stmts& statements) {
 
 // ---- values -------------------------------------------------------------------------
 
-void FormCodegen::emit_value(const Value& v) {
-  std::visit(
-      [&](const auto& x) {
-        using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, Value::Null>) {
-          output += "null";
-        } else if constexpr (std::is_same_v<T, bool>) {
-          output += x ? "true" : "false";
-        } else if constexpr (std::is_same_v<T, std::int64_t>) {
-          output += std::to_string(x);
-        } else if constexpr (std::is_same_v<T, double>) {
-          cd::write_number(x, output);
-        } else if constexpr (std::is_same_v<T, types::Text>) {
-          output += '\'';
-          output += escape_string(x);
-          output += '\'';
-        } else if constexpr (std::is_same_v<T, Value::Array>) {
-          output += '[';
-          for (std::size_t i = 0; i < x.size(); ++i) {
-            if (i) output += ", ";
-            emit_value(x[i]);
-          }
-          output += ']';
-        } else {
-          output += "{ ";
-          for (std::size_t i = 0; i < x.size(); ++i) {
-            if (i) output += ", ";
-            output += x[i].first;
-            output += ": ";
-            emit_value(x[i].second);
-          }
-          output += " }";
-        }
-      },
-      v.data);
-}
+void FormCodegen::emit_value(const Value& v) { cd::write_value(v, kValueStyle, output); }
 
 // ---- expressions --------------------------------------------------------------------
 
@@ -543,7 +508,7 @@ void FormCodegen::emit_stmt(const Stmt& s) {
           query(x.selector, "removeAttribute('");
           output += x.attr;
           close("');");
-        } else if constexpr (is_one_of<T, S::AddClass, S::RemoveClass, S::ToggleClass>) {
+        } else if constexpr (cd::is_one_of<T, S::AddClass, S::RemoveClass, S::ToggleClass>) {
           constexpr std::string_view method = std::is_same_v<T, S::AddClass>      ? "classList.add("
                                               : std::is_same_v<T, S::RemoveClass> ? "classList.remove("
                                                                                   : "classList.toggle(";
@@ -600,7 +565,7 @@ void FormCodegen::emit_stmt(const Stmt& s) {
           }
         } else {
           static_assert(
-              is_one_of<T, S::TouchField, S::ResetField, S::Match, S::While, S::Break, S::Continue, S::Return,
+              cd::is_one_of<T, S::TouchField, S::ResetField, S::Match, S::While, S::Break, S::Continue, S::Return,
                         S::Delay, S::Throttle, S::Toggle, S::SetStyle, S::SetProp, S::Select, S::PushState,
                         S::HistoryBack, S::HistoryForward, S::Alert, S::Confirm, S::SetUrlParam, S::RemoveUrlParam,
                         S::PreventDefault, S::StopPropagation, S::SubmitForm, S::Download, S::Print>,
@@ -826,7 +791,7 @@ void FormCodegen::emit_effects_section(const FormIR& form) {
             output += "mount";
           } else if constexpr (std::is_same_v<T, Trigger::Unmount>) {
             output += "unmount";
-          } else if constexpr (is_one_of<T, Trigger::Input, Trigger::Change, Trigger::Blur, Trigger::Focus>) {
+          } else if constexpr (cd::is_one_of<T, Trigger::Input, Trigger::Change, Trigger::Blur, Trigger::Focus>) {
             constexpr std::string_view name = std::is_same_v<T, Trigger::Input>    ? "input"
                                               : std::is_same_v<T, Trigger::Change> ? "change"
                                               : std::is_same_v<T, Trigger::Blur>   ? "blur"

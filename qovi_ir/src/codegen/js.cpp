@@ -52,8 +52,8 @@ constexpr HelperLine kHelpers[] = {
     {0, "};"},
 };
 
-template <class T, class... Ts>
-constexpr bool is_one_of = (std::is_same_v<T, Ts> || ...);
+// Values: strings in double quotes, objects as {a: 1}.
+const cd::ValueStyle kValueStyle{'"', &escape_string, "{", "}"};
 
 }  // namespace
 
@@ -108,42 +108,7 @@ void JsCodegen::placeholder_line(std::string_view text) {
 
 // ---- values -------------------------------------------------------------------------
 
-void JsCodegen::emit_value(const Value& v) {
-  std::visit(
-      [&](const auto& x) {
-        using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, Value::Null>) {
-          output += "null";
-        } else if constexpr (std::is_same_v<T, bool>) {
-          output += x ? "true" : "false";
-        } else if constexpr (std::is_same_v<T, std::int64_t>) {
-          output += std::to_string(x);
-        } else if constexpr (std::is_same_v<T, double>) {
-          cd::write_number(x, output);
-        } else if constexpr (std::is_same_v<T, types::Text>) {
-          output += '"';
-          output += escape_string(x);
-          output += '"';
-        } else if constexpr (std::is_same_v<T, Value::Array>) {
-          output += '[';
-          for (std::size_t i = 0; i < x.size(); ++i) {
-            if (i) output += ", ";
-            emit_value(x[i]);
-          }
-          output += ']';
-        } else {
-          output += '{';
-          for (std::size_t i = 0; i < x.size(); ++i) {
-            if (i) output += ", ";
-            output += x[i].first;
-            output += ": ";
-            emit_value(x[i].second);
-          }
-          output += '}';
-        }
-      },
-      v.data);
-}
+void JsCodegen::emit_value(const Value& v) { cd::write_value(v, kValueStyle, output); }
 
 // ---- expressions --------------------------------------------------------------------
 
@@ -336,7 +301,7 @@ void JsCodegen::emit_expr(const Expr& e) {
         } else if constexpr (std::is_same_v<T, E::IsUrl>) {
           call("(() => { try { new URL(", *x.expr, "); return true; } catch { return false; } })()");
         } else {
-          static_assert(is_one_of<T, E::Substring, E::Replace, E::Split, E::Join, E::Object, E::FindIndex, E::Some,
+          static_assert(cd::is_one_of<T, E::Substring, E::Replace, E::Split, E::Join, E::Object, E::FindIndex, E::Some,
                                   E::Every, E::Reduce, E::Slice, E::Flat, E::ToNumber, E::FormatDate, E::ParseDate,
                                   E::MatchesPattern, E::CardType>,
                         "an expression variant without a translation must be listed as a placeholder");
@@ -514,7 +479,7 @@ void JsCodegen::emit_stmt(const Stmt& s) {
           output += "'); if (_el) _el.textContent = ";
           emit_expr(*x.value);
           close("; }");
-        } else if constexpr (is_one_of<T, S::AddClass, S::RemoveClass, S::ToggleClass>) {
+        } else if constexpr (cd::is_one_of<T, S::AddClass, S::RemoveClass, S::ToggleClass>) {
           constexpr std::string_view method = std::is_same_v<T, S::AddClass>      ? "classList.add("
                                               : std::is_same_v<T, S::RemoveClass> ? "classList.remove("
                                                                                   : "classList.toggle(";
@@ -568,7 +533,7 @@ void JsCodegen::emit_stmt(const Stmt& s) {
           line("$form?.submit();");
         } else {
           static_assert(
-              is_one_of<T, S::TouchField, S::ResetField, S::Match, S::While, S::Break, S::Continue, S::Return,
+              cd::is_one_of<T, S::TouchField, S::ResetField, S::Match, S::While, S::Break, S::Continue, S::Return,
                         S::Throttle, S::SetHtml, S::SetAttr, S::RemoveAttr, S::SetStyle, S::SetProp, S::Select,
                         S::PushState, S::HistoryBack, S::HistoryForward, S::Alert, S::Confirm, S::RemoveLocalStorage,
                         S::SetSessionStorage, S::RemoveSessionStorage, S::SetUrlParam, S::RemoveUrlParam,
@@ -785,7 +750,7 @@ void JsCodegen::emit_effect(const trigger::Effect& effect) {
         } else if constexpr (std::is_same_v<T, Trigger::Submit>) {
           listener([&](std::string_view) { output += "$form?.addEventListener('submit', async (e) => {"; }, "});",
                    [&] { line("e.preventDefault();"); });
-        } else if constexpr (is_one_of<T, Trigger::Click, Trigger::KeyDown>) {
+        } else if constexpr (cd::is_one_of<T, Trigger::Click, Trigger::KeyDown>) {
           constexpr std::string_view event = std::is_same_v<T, Trigger::Click> ? "click" : "keydown";
           auto guard = [&] {
             if constexpr (std::is_same_v<T, Trigger::KeyDown>) {

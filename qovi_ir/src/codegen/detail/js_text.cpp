@@ -2,8 +2,49 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
+#include <variant>
 
 namespace qovi_ir::codegen::detail {
+
+void write_value(const value::Value& v, const ValueStyle& style, std::string& out) {
+  using value::Value;
+  std::visit(
+      [&](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, Value::Null>) {
+          out += "null";
+        } else if constexpr (std::is_same_v<T, bool>) {
+          out += x ? "true" : "false";
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+          out += std::to_string(x);
+        } else if constexpr (std::is_same_v<T, double>) {
+          write_number(x, out);
+        } else if constexpr (std::is_same_v<T, types::Text>) {
+          out += style.quote;
+          out += style.escape(x);
+          out += style.quote;
+        } else if constexpr (std::is_same_v<T, Value::Array>) {
+          out += '[';
+          for (std::size_t i = 0; i < x.size(); ++i) {
+            if (i) out += ", ";
+            write_value(x[i], style, out);
+          }
+          out += ']';
+        } else {
+          out += style.object_open;
+          for (std::size_t i = 0; i < x.size(); ++i) {
+            if (i) out += ", ";
+            out += x[i].first;
+            out += ": ";
+            write_value(x[i].second, style, out);
+          }
+          out += style.object_close;
+        }
+      },
+      v.data);
+}
 
 void write_number(double v, std::string& out) {
   if (std::isnan(v)) {

@@ -9,8 +9,21 @@
 #include "qovi_ir/src/expr.hpp"
 #include "qovi_ir/src/stmt.hpp"
 #include "qovi_ir/src/types.hpp"
+#include "qovi_ir/src/value.hpp"
 
 namespace qovi_ir::codegen::detail {
+
+// How a generator writes the texts and objects of literal values.
+struct ValueStyle {
+  char quote;                              // around string values
+  std::string (*escape)(std::string_view);  // string contents
+  std::string_view object_open;            // "{" or "{ "
+  std::string_view object_close;           // "}" or " }"
+};
+
+// A value's literal: null, true, 12, 2.5 (as `write_number`), a quoted escaped text,
+// [a, b], or an object with its keys unquoted, pairs joined by ", ".
+void write_value(const value::Value& v, const ValueStyle& style, std::string& out);
 
 // A float as a JavaScript number literal: the shortest digits that read back to the same
 // double, in positional form (never an exponent), without a fraction when integral:
@@ -34,6 +47,9 @@ inline void write_indent(std::string& out, std::size_t level, bool minify) {
 }  // namespace qovi_ir::codegen::detail
 
 namespace qovi_ir::codegen::detail {
+
+template <class T, class... Ts>
+constexpr bool is_one_of = (std::is_same_v<T, Ts> || ...);
 
 // The operator of the expression variants that both generators write as
 // "(left op right)"; empty for every other variant.
