@@ -96,10 +96,9 @@ class Server {
   awaitable<Response> settle(Reply reply) {
     if (auto* r = std::get_if<Response>(&reply)) co_return std::move(*r);
     if (auto* offload = std::get_if<Offload>(&reply)) {
-      co_await asio::post(pool_, use_awaitable);  // continue on a pool thread
-      Response r = offload->work();
-      co_await asio::post(io_, use_awaitable);    // and back to a worker
-      co_return r;
+      // The work runs on a pool thread; this session resumes on a worker afterwards.
+      auto on_pool = [offload]() -> awaitable<Response> { co_return offload->work(); };
+      co_return co_await asio::co_spawn(pool_, on_pool(), use_awaitable);
     }
     Fetch& fetch = std::get<Fetch>(reply);
     UpstreamResult result = co_await fetch_upstream(fetch.request);
