@@ -181,3 +181,20 @@ TEST(ZeroCopyBufDeath, RangePastTheBufferStops) {
 }
 
 }  // namespace
+
+// The render API copies a page out of its reusable writer: one exact allocation, blocks in
+// fill order, and the writer exactly as it was.
+TEST(ChainedBumpWriter, ToVecCopiesEveryBlockAndLeavesTheWriterAsItWas) {
+  Writer w;
+  const std::string page = pattern(3 * kBlock + 1234, 7);
+  for (std::size_t at = 0; at < page.size(); at += 4096) w.extend(std::string_view(page).substr(at, 4096));
+  const auto lengths = used_lengths(w);
+  ASSERT_EQ(lengths, (std::vector<std::size_t>{kBlock, kBlock, kBlock, 1234}));
+  ByteBuf first = w.to_vec();
+  EXPECT_EQ(first.view(), page);
+  EXPECT_EQ(first.capacity(), page.size());
+  EXPECT_EQ(used_lengths(w), lengths);
+  EXPECT_EQ(w.to_vec().view(), first.view());
+  w.reset();
+  EXPECT_EQ(first.view(), page);  // the copy does not depend on the writer
+}
