@@ -2,7 +2,9 @@
 #pragma once
 
 #include <concepts>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qovi_ui::variant_spec {
@@ -26,6 +28,28 @@ struct VariantDimension {
 template <class R>
 concept ComponentSpec = requires(const R& r) {
   { r.variant_metadata() } -> std::same_as<std::vector<VariantDimension>>;
+};
+
+// A component that another one uses, with the props it passes.
+struct ComponentDependency {
+  std::vector<std::pair<std::string, std::string>> props;
+  std::string name{};
+  std::string module_path{};
+  bool optional = false;
+};
+
+// A component described as data: its variant axes and the components it uses.
+struct ComponentMetadata {
+  std::string name{};
+  std::string description{};
+  std::vector<VariantDimension> variants{};
+  std::vector<ComponentDependency> dependencies{};
+
+  ComponentMetadata with_dependency(std::string dependency_name, std::string module_path,
+                                    std::vector<std::pair<std::string, std::string>> props, bool optional) && {
+    dependencies.push_back({std::move(props), std::move(dependency_name), std::move(module_path), optional});
+    return std::move(*this);
+  }
 };
 
 }  // namespace qovi_ui::variant_spec
