@@ -6,6 +6,7 @@
 #include <string>
 
 #include "qovi_core/tests/support/html.hpp"
+#include "qovi_ui/tests/support_recipe.hpp"
 #include "qovi_ui/src/components/badge/badge.hpp"
 
 using namespace qovi_ui::components::badge::badge;
@@ -69,11 +70,7 @@ TEST(BadgeRecipe, ReportsTheVariantAxisFromTheSameRows) {
   const auto unset = BadgeRecipe{}.variant_metadata();
   ASSERT_EQ(unset.size(), 1u);
   const auto& d = unset[0];
-  EXPECT_EQ(d.name, "variant");
-  EXPECT_EQ(d.type_name, "BadgeVariant");
-  EXPECT_EQ(d.default_label, "Default");
-  EXPECT_EQ(d.default_value, "default");
-  EXPECT_TRUE(d.uses_default);
+  recipe_test::expect_axis(d, {"variant", "BadgeVariant", "Default", "default", true});
   const char* labels[] = {"Default", "Secondary", "Destructive", "Outline", "Success", "Warning"};
   ASSERT_EQ(d.options.size(), std::size(kVariantCases));
   for (std::size_t i = 0; i < d.options.size(); ++i) {

@@ -2,34 +2,16 @@
 // the same bytes, also when a block ends in the middle of the calendar.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/tests/counting_alloc.hpp"
+#include "qovi_core/tests/support/counting_new.hpp"
 #include "qovi_ui/tests/calendar_test_support.hpp"
 
 using namespace calendar_test;
 using qovi_core::shared::ChainedBumpWriter;
 using qovi_core::web::WebContext;
-
-// Counts every operator new of this program while `g_count_news` is set, so a test can
-// show that a render itself takes nothing from the heap (the writers use malloc).
-namespace {
-bool g_count_news = false;
-std::size_t g_news = 0;
-}  // namespace
-
-// Kept out of line: inlined into callers, GCC takes the malloc/free pair for a
-// new/free mismatch.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  if (g_count_news) ++g_news;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -98,14 +80,14 @@ TEST(CalendarWriters, RenderTakesNothingFromTheHeap) {
   qovi_core::shared::PageWriter page;
   WebContext<qovi_core::shared::PageWriter> page_cx(page);
 
-  g_news = 0;
-  g_count_news = true;
+  counting_new::count = 0;
+  counting_new::on = true;
   for (const Calendar& cal : cals) {
     (void)cal.render(buf_cx);
     (void)cal.render(page_cx);
   }
-  g_count_news = false;
-  EXPECT_EQ(g_news, 0u);
+  counting_new::on = false;
+  EXPECT_EQ(counting_new::count, 0u);
   EXPECT_EQ(buf.view(), page.to_vec().view());
 }
 

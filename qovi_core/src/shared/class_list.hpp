@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -60,6 +61,25 @@ void write_class_attr(const ClassParts<Max>& parts, W& w) {
   w.extend_static(" class=\"");
   parts.write_joined(w);
   w.push('"');
+}
+
+// Texts appended back to back: with one room check where the writer lends room, else one
+// append each. For a run of trusted pieces (an opening tag and its class parts) on a hot path.
+template <class W, std::size_t N>
+void write_pieces(W& w, const std::array<std::string_view, N>& pieces) {
+  if constexpr (detail::DirectWriter<W>) {
+    std::size_t total = 0;
+    for (std::string_view p : pieces) total += p.size();
+    if (char* room = w.direct_room(total)) {
+      for (std::string_view p : pieces) {
+        std::memcpy(room, p.data(), p.size());
+        room += p.size();
+      }
+      w.commit(total);
+      return;
+    }
+  }
+  for (std::string_view p : pieces) w.extend(p);
 }
 
 // After a class attribute's fixed classes: one space and the user class, when present and

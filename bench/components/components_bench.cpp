@@ -1,0 +1,78 @@
+// Components rendered in bulk into a reused writer, beside memcpy of the same output:
+// 1,000 default buttons labelled "Save", rendered from one button value, and built anew
+// for each render (the records' zero-filling shows in the second figure).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "bench/support/memcpy_baseline.hpp"
+#include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/button/button.hpp"
+
+using qovi_core::shared::ByteBuf;
+using qovi_core::web::WebContext;
+using qovi_ui::components::button::button::Button;
+
+namespace {
+
+constexpr int kButtons = 1000;
+
+const Button<std::string_view> kSave{.children = "Save"};
+
+void render_buttons(WebContext<ByteBuf>& cx) {
+  for (int i = 0; i < kButtons; ++i) benchmark::DoNotOptimize(kSave.render(cx));
+}
+
+void build_and_render_buttons(WebContext<ByteBuf>& cx) {
+  for (int i = 0; i < kButtons; ++i) benchmark::DoNotOptimize(Button<std::string_view>{.children = "Save"}.render(cx));
+}
+
+const std::string& buttons_output() {
+  static const std::string out = [] {
+    ByteBuf b;
+    WebContext<ByteBuf> cx(b);
+    render_buttons(cx);
+    return b.str();
+  }();
+  return out;
+}
+
+void set_bytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * buttons_output().size()));
+  state.counters["output_bytes"] = static_cast<double>(buttons_output().size());
+}
+
+void BM_Memcpy_ThousandButtonsOutput(benchmark::State& state) {
+  qovi_bench::run_memcpy_baseline(state, buttons_output());
+  set_bytes(state);
+}
+
+void BM_ThousandDefaultButtons_ByteBuf(benchmark::State& state) {
+  ByteBuf b;
+  WebContext<ByteBuf> cx(b);
+  for (auto _ : state) {
+    b.clear();  // keeps the capacity, as a reused page buffer would
+    render_buttons(cx);
+    benchmark::ClobberMemory();
+  }
+  set_bytes(state);
+}
+
+void BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf(benchmark::State& state) {
+  ByteBuf b;
+  WebContext<ByteBuf> cx(b);
+  for (auto _ : state) {
+    b.clear();
+    build_and_render_buttons(cx);
+    benchmark::ClobberMemory();
+  }
+  set_bytes(state);
+}
+
+BENCHMARK(BM_Memcpy_ThousandButtonsOutput);
+BENCHMARK(BM_ThousandDefaultButtons_ByteBuf);
+BENCHMARK(BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf);
+
+}  // namespace

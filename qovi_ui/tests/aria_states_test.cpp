@@ -1,0 +1,119 @@
+// Every component's ARIA output, rendered with its flags set: no ARIA attribute is written
+// without a value (a bare or empty ARIA state reads as false).
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qovi_core/tests/support/html.hpp"
+#include "qovi_ui/src/components/chart/chart.hpp"
+#include "qovi_ui/src/components/dropdown_menu/dropdown_menu.hpp"
+#include "qovi_ui/src/components/menubar/menubar.hpp"
+#include "qovi_ui/tests/support_action_samples.hpp"
+
+namespace {
+
+namespace chart = qovi_ui::components::chart::chart;
+namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
+namespace mb = qovi_ui::components::menubar::menubar;
+namespace rows = qovi_ui::components::menu::rows;
+using qovi_core::RenderResult;
+using qovi_test::html;
+
+struct SeenAttr {
+  std::string name;
+  bool has_value = false;
+  std::string value;
+};
+
+// The attributes of every start tag, as a browser tokenizes them (values may hold ">").
+std::vector<SeenAttr> attributes(std::string_view s) {
+  std::vector<SeenAttr> out;
+  const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; };
+  std::size_t i = 0;
+  while ((i = s.find('<', i)) != std::string_view::npos) {
+    ++i;
+    if (i >= s.size() || !std::isalpha(static_cast<unsigned char>(s[i]))) continue;
+    while (i < s.size() && !is_space(s[i]) && s[i] != '>' && s[i] != '/') ++i;  // the tag name
+    while (i < s.size()) {
+      while (i < s.size() && (is_space(s[i]) || s[i] == '/')) ++i;
+      if (i >= s.size() || s[i] == '>') break;
+      SeenAttr a;
+      while (i < s.size() && !is_space(s[i]) && s[i] != '=' && s[i] != '>' && s[i] != '/') a.name += s[i++];
+      if (i < s.size() && s[i] == '=') {
+        a.has_value = true;
+        const char quote = s[++i];
+        const std::size_t end = s.find(quote, i + 1);
+        a.value = std::string(s.substr(i + 1, end - i - 1));
+        i = end + 1;
+      }
+      out.push_back(std::move(a));
+    }
+  }
+  return out;
+}
+
+// The ARIA attributes of `markup`; fails for each one written without a value.
+std::set<std::string> aria_names(const std::string& markup) {
+  std::set<std::string> names;
+  for (const SeenAttr& a : attributes(markup)) {
+    if (!a.name.starts_with("aria-")) continue;
+    names.insert(a.name);
+    EXPECT_TRUE(a.has_value && !a.value.empty()) << a.name << " has no value";
+  }
+  return names;
+}
+
+template <class F>
+struct MenuRows {
+  template <class W>
+  RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+    QOVI_TRY((rows::Item<F>{.children = "Disabled", .disabled = true}.render(cx)));
+    QOVI_TRY((rows::CheckboxItem<F>{.children = "Bar", .checked = true, .disabled = true}.render(cx)));
+    QOVI_TRY((rows::CheckboxItem<F>{.children = "Panel"}.render(cx)));
+    QOVI_TRY((rows::RadioItem<F>{.value = "a", .checked = true, .disabled = true, .children = "A"}.render(cx)));
+    QOVI_TRY((rows::RadioItem<F>{.value = "b", .children = "B"}.render(cx)));
+    return rows::SubTrigger<F>{.children = "More", .inset = true}.render(cx);
+  }
+};
+
+TEST(AriaStates, TheActionAndToggleComponentsWriteEveryStateWithAValue) {
+  const std::set<std::string> names = aria_names(html([](auto& cx) { return action_samples::write_all(cx); }));
+  for (const char* expected : {"aria-label", "aria-pressed", "aria-checked", "aria-invalid", "aria-describedby"})
+    EXPECT_TRUE(names.contains(expected)) << expected;
+}
+
+TEST(AriaStates, MenusWriteEveryStateWithAValue) {
+  using Trigger = dd::DropdownMenuTrigger<>;
+  using Content = dd::DropdownMenuContent<MenuRows<dd::DropdownFamily>>;
+  const std::set<std::string> dropdown =
+      aria_names(html(dd::DropdownMenu<Trigger, Content>{.trigger = Trigger{.children = "Open"}, .content = Content{.children = MenuRows<dd::DropdownFamily>{}}}));
+  EXPECT_TRUE(dropdown.contains("aria-checked"));
+  EXPECT_TRUE(dropdown.contains("aria-expanded"));
+  auto menu = [](auto& c) -> RenderResult {
+    QOVI_TRY(mb::MenubarTrigger<>{.children = "File"}.render(c));
+    return mb::MenubarContent<MenuRows<mb::MenubarFamily>>{.children = MenuRows<mb::MenubarFamily>{}}.render(c);
+  };
+  const std::set<std::string> menubar = aria_names(html(mb::Menubar<mb::MenubarMenu<decltype(menu)>>{.children = {.children = menu}}));
+  EXPECT_TRUE(menubar.contains("aria-haspopup"));
+}
+
+TEST(AriaStates, ChartsWriteTheirLabelWithAValue) {
+  const std::vector<chart::ChartPoint> points = {{"Mon", 3}, {"Tue", 5}};
+  const std::vector<chart::DonutSegment> segments = {{"A", "red", 1}, {"B", "blue", 2}};
+  aria_names(html(chart::LineChart{.data = points, .show_dots = true}));
+  aria_names(html(chart::AreaChart{.data = points}));
+  aria_names(html(chart::BarChart{.data = points}));
+  EXPECT_TRUE(aria_names(html(chart::DonutChart{.data = segments})).contains("aria-label"));
+}
+
+TEST(AriaStates, TheScanFindsABareState) {
+  EXPECT_NONFATAL_FAILURE(aria_names(R"(<input class="aria-invalid:border" aria-invalid data-x="a>b">)"), "aria-invalid has no value");
+}
+
+}  // namespace
