@@ -13,16 +13,32 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/chart/chart.hpp"
 #include "qovi_ui/src/components/dropdown_menu/dropdown_menu.hpp"
+#include "qovi_ui/src/components/field/field.hpp"
+#include "qovi_ui/src/components/input/input.hpp"
+#include "qovi_ui/src/components/input_otp/input_otp.hpp"
+#include "qovi_ui/src/components/label/label.hpp"
 #include "qovi_ui/src/components/menubar/menubar.hpp"
+#include "qovi_ui/src/components/radio_group/radio_group.hpp"
+#include "qovi_ui/src/components/select/select.hpp"
+#include "qovi_ui/src/components/textarea/textarea.hpp"
 #include "qovi_ui/tests/support_action_samples.hpp"
 
 namespace {
 
 namespace chart = qovi_ui::components::chart::chart;
 namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
+namespace fl = qovi_ui::components::field::field;
+namespace in = qovi_ui::components::input::input;
 namespace mb = qovi_ui::components::menubar::menubar;
+namespace otp = qovi_ui::components::input_otp::input_otp;
+namespace rg = qovi_ui::components::radio_group::radio_group;
 namespace rows = qovi_ui::components::menu::rows;
+namespace sel = qovi_ui::components::select::select;
+namespace ta = qovi_ui::components::textarea::textarea;
 using qovi_core::RenderResult;
+using qovi_ir::form_handle::FieldRegistration;
+using qovi_ir::reactive::Binding;
+using qovi_ir::reactive::ReactiveAttr;
 using qovi_test::html;
 
 struct SeenAttr {
@@ -110,6 +126,37 @@ TEST(AriaStates, ChartsWriteTheirLabelWithAValue) {
   aria_names(html(chart::AreaChart{.data = points}));
   aria_names(html(chart::BarChart{.data = points}));
   EXPECT_TRUE(aria_names(html(chart::DonutChart{.data = segments})).contains("aria-label"));
+}
+
+ReactiveAttr<bool> set_and_bound() { return ReactiveAttr<bool>::bound(Binding::field("a", "invalid"), true); }
+
+TEST(AriaStates, FormInputsWriteEveryStateWithAValue) {
+  const auto registered = [] { return FieldRegistration{.rules = {}, .name = "a", .field = "a"}; };
+  const auto controls = [&](auto& cx) -> RenderResult {
+    QOVI_TRY((in::Input{.id = "email", .required = true, .aria_label = "Email", .disabled = set_and_bound(),
+                        .aria_invalid = set_and_bound(), .registration = registered()}
+                  .render(cx)));
+    QOVI_TRY((ta::Textarea{.id = "msg", .disabled = set_and_bound(), .aria_invalid = set_and_bound(),
+                           .registration = registered()}
+                  .render(cx)));
+    QOVI_TRY((sel::Select{.options = {{"a", "A"}, {"b", "B", true}}, .id = "fruit", .aria_label = "Fruit", .required = true,
+                          .disabled = set_and_bound(), .invalid = set_and_bound(), .registration = registered()}
+                  .render(cx)));
+    QOVI_TRY((rg::RadioGroupItem{.value = "r", .name = "r", .id = "r1", .checked = true, .disabled = set_and_bound(),
+                                 .aria_invalid = set_and_bound(), .aria_label = "R"}
+                  .render(cx)));
+    QOVI_TRY((rg::RadioGroup<>{.name = "r", .value = "r", .required = true, .aria_label = "Group",
+                               .registration = registered()}
+                  .render(cx)));
+    QOVI_TRY((fl::Field<>{.invalid = true}.render(cx)));
+    QOVI_TRY((fl::FieldLabel{.html_for = "email", .disabled = true, .checked = true, .children = "Email"}.render(cx)));
+    QOVI_TRY((qovi_ui::components::label::Label{.text = "Email", .html_for = "email"}.render(cx)));
+    QOVI_TRY((otp::InputOTPSlot{.index = 0}.render(cx)));
+    return otp::InputOTP<>{.max_length = 6, .id = "otp", .name = "otp", .aria_label = "Code", .disabled = true}.render(cx);
+  };
+  const std::set<std::string> names = aria_names(html(controls));
+  for (const char* expected : {"aria-invalid", "aria-label", "aria-required"})
+    EXPECT_TRUE(names.contains(expected)) << expected;
 }
 
 TEST(AriaStates, TheScanFindsABareState) {

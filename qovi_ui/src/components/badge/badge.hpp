@@ -16,6 +16,7 @@
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
@@ -54,12 +55,15 @@ struct Badge {
   std::optional<std::string_view> class_{};  // appended after the variant class when not empty
   Children children{};                       // text or any render; the default writes nothing
 
-  template <class W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(detail::kOpenTags[static_cast<std::size_t>(variant)]);
-    qovi_core::shared::write_user_class(class_, cx.writer);
+  QOVI_UI_CHILDREN_RENDER
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
+    cx.chunk(detail::kOpenTags[static_cast<std::size_t>(self.variant)]);
+    qovi_core::shared::write_user_class(self.class_, cx.writer);
     cx.chunk(R"(">)");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</span>");
     return {};
   }

@@ -22,7 +22,8 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ir/src/reactive.hpp"
 #include "qovi_ui/src/components/spinner/spinner.hpp"
-#include "qovi_ui/src/reactive_hooks.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
+#include "qovi_ui/src/form_hooks.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 
 namespace qovi_ui::components::button::button {
@@ -131,39 +132,7 @@ struct Button {
   std::optional<std::string_view> on_focus{};
   Children children{};  // a label or any render; the default writes nothing
 
-  template <class W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    const std::size_t color_index = static_cast<std::size_t>(color.value_or(ButtonColor::Primary));
-    const std::size_t variant_index = static_cast<std::size_t>(variant.value_or(ButtonVariant::Solid));
-    const std::string disabled_js = reactive_hooks::bound_expression(disabled);
-    const std::string loading_js = reactive_hooks::bound_expression(loading);
-
-    const std::size_t size_and_radius = static_cast<std::size_t>(size.value_or(ButtonSize::Md)) * kRadii.size() +
-                                        static_cast<std::size_t>(radius.value_or(ButtonRadius::Md));
-    // The opening tag through the last fixed class: base, size, radius, colour and variant.
-    qovi_core::shared::write_pieces(cx.writer, std::array{detail::kOpenTags[static_cast<std::size_t>(button_type)],
-                                                          detail::kSizeAndRadius[size_and_radius],
-                                                          kColorVariantClasses[color_index][variant_index]});
-    qovi_core::shared::write_user_class(class_, cx.writer);
-    cx.chunk(R"(")");
-    qovi_core::shared::write_optional_attr(R"( id=")", id, cx.writer);
-    qovi_core::shared::write_bool_attr(" disabled", disabled.initial || loading.initial, cx.writer);
-    qovi_core::shared::write_optional_attr(R"( data-onclick=")", on_click, cx.writer);
-    qovi_core::shared::write_optional_attr(R"( data-onblur=")", on_blur, cx.writer);
-    qovi_core::shared::write_optional_attr(R"( data-onfocus=")", on_focus, cx.writer);
-    reactive_hooks::write_bind_attr(R"( data-bind-disabled=")", disabled_js, cx.writer);
-    reactive_hooks::write_bind_attr(R"( data-bind-loading=")", loading_js, cx.writer);
-    cx.chunk(">");
-    if (loading.initial) {
-      // The small spinner, exactly as Spinner{.size = Sm} writes it.
-      namespace sp = spinner::spinner;
-      sp::write_spinner(cx, sp::SpinnerClasses{}.add(sp::kBaseClass).add(variant_rows::row(sp::kSizes, sp::SpinnerSize::Sm).classes),
-                        std::nullopt);
-    }
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
-    cx.chunk("</button>");
-    return {};
-  }
+  QOVI_UI_CHILDREN_RENDER
 
   // The label as Markdown text (special characters escaped); nothing else.
   void render_md(qovi_core::md::MdContext& cx) const
@@ -173,6 +142,42 @@ struct Button {
     cx.in_button = 1;
     cx.text(std::string_view(children));
     cx.in_button = saved;
+  }
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
+    const std::size_t color_index = static_cast<std::size_t>(self.color.value_or(ButtonColor::Primary));
+    const std::size_t variant_index = static_cast<std::size_t>(self.variant.value_or(ButtonVariant::Solid));
+    const std::string disabled_js = form_hooks::bind_expression(self.disabled);
+    const std::string loading_js = form_hooks::bind_expression(self.loading);
+
+    const std::size_t size_and_radius = static_cast<std::size_t>(self.size.value_or(ButtonSize::Md)) * kRadii.size() +
+                                        static_cast<std::size_t>(self.radius.value_or(ButtonRadius::Md));
+    // The opening tag through the last fixed class: base, size, radius, colour and variant.
+    qovi_core::shared::write_pieces(cx.writer, std::array{detail::kOpenTags[static_cast<std::size_t>(self.button_type)],
+                                                          detail::kSizeAndRadius[size_and_radius],
+                                                          kColorVariantClasses[color_index][variant_index]});
+    qovi_core::shared::write_user_class(self.class_, cx.writer);
+    cx.chunk(R"(")");
+    qovi_core::shared::write_optional_attr(R"( id=")", self.id, cx.writer);
+    qovi_core::shared::write_bool_attr(" disabled", self.disabled.initial || self.loading.initial, cx.writer);
+    qovi_core::shared::write_optional_attr(R"( data-onclick=")", self.on_click, cx.writer);
+    qovi_core::shared::write_optional_attr(R"( data-onblur=")", self.on_blur, cx.writer);
+    qovi_core::shared::write_optional_attr(R"( data-onfocus=")", self.on_focus, cx.writer);
+    form_hooks::write_bind(cx, R"( data-bind-disabled=")", disabled_js);
+    form_hooks::write_bind(cx, R"( data-bind-loading=")", loading_js);
+    cx.chunk(">");
+    if (self.loading.initial) {
+      // The small spinner, exactly as Spinner{.size = Sm} writes it.
+      namespace sp = spinner::spinner;
+      sp::write_spinner(
+          cx, sp::SpinnerClasses{}.add(sp::kBaseClass).add(variant_rows::row(sp::kSizes, sp::SpinnerSize::Sm).classes),
+          std::nullopt);
+    }
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
+    cx.chunk("</button>");
+    return {};
   }
 };
 

@@ -14,6 +14,7 @@
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
@@ -46,17 +47,20 @@ struct ButtonGroup {
   std::optional<std::string_view> id{};
   Children children{};  // buttons, inputs, text boxes, separators, nested groups
 
-  template <class W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    const auto& row = variant_rows::row(kOrientations, orientation);
+  QOVI_UI_CHILDREN_RENDER
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
+    const auto& row = variant_rows::row(kOrientations, self.orientation);
     cx.chunk(R"(<div role="group" data-slot="button-group" data-orientation=")");
     cx.attr(row.text);
     cx.chunk(R"(")");
-    qovi_core::shared::write_class_attr(qovi_core::shared::ClassParts<3>{}.add(kBaseClass).add(row.classes).add_user(class_),
+    qovi_core::shared::write_class_attr(qovi_core::shared::ClassParts<3>{}.add(kBaseClass).add(row.classes).add_user(self.class_),
                                         cx.writer);
-    qovi_core::shared::write_optional_attr(R"( id=")", id, cx.writer);
+    qovi_core::shared::write_optional_attr(R"( id=")", self.id, cx.writer);
     cx.chunk(">");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</div>");
     return {};
   }
@@ -68,14 +72,17 @@ struct ButtonGroupText {
   std::optional<std::string_view> id{};
   Children children{};
 
-  template <class W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+  QOVI_UI_CHILDREN_RENDER
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
     cx.chunk(qovi_core::shared::joined<R"(<div class=")", qovi_core::shared::piece<kTextClass>>);
-    qovi_core::shared::write_user_class(class_, cx.writer);
+    qovi_core::shared::write_user_class(self.class_, cx.writer);
     cx.chunk(R"(")");
-    qovi_core::shared::write_optional_attr(R"( id=")", id, cx.writer);
+    qovi_core::shared::write_optional_attr(R"( id=")", self.id, cx.writer);
     cx.chunk(">");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</div>");
     return {};
   }

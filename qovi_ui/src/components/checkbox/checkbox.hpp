@@ -22,7 +22,7 @@
 #include "qovi_ir/src/form_handle.hpp"
 #include "qovi_ir/src/reactive.hpp"
 #include "qovi_ir/src/validate.hpp"
-#include "qovi_ui/src/reactive_hooks.hpp"
+#include "qovi_ui/src/form_hooks.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
@@ -93,8 +93,8 @@ struct Checkbox {
     using qovi_core::shared::write_optional_attr;
     using qovi_core::shared::write_valued_attr;
     const std::string_view style = kIconStyles[static_cast<std::size_t>(icon.value_or(CheckboxIcon::Check))];
-    const std::string disabled_js = reactive_hooks::bound_expression(disabled);
-    const std::string invalid_js = reactive_hooks::bound_expression(aria_invalid);
+    // The name, the validation hooks and the bind expressions, derived before the first byte.
+    const form_hooks::ControlHooks hooks(registration, name, disabled, aria_invalid);
 
     cx.chunk(R"(<input type="checkbox")");
     qovi_core::shared::write_class_attr(qovi_core::shared::ClassParts<4>{}
@@ -105,7 +105,7 @@ struct Checkbox {
                                         cx.writer);
     if (!style.empty()) write_valued_attr(R"( style=")", style, cx.writer);
     write_optional_attr(R"( id=")", id, cx.writer);
-    write_optional_attr(R"( name=")", registration ? std::optional(registration->name) : name, cx.writer);
+    write_optional_attr(R"( name=")", hooks.name(), cx.writer);
     write_optional_attr(R"( value=")", value, cx.writer);
     write_bool_attr(" checked", state == CheckboxState::Checked, cx.writer);
     write_bool_attr(" disabled", disabled.initial, cx.writer);
@@ -116,13 +116,7 @@ struct Checkbox {
     write_bool_attr(R"( aria-invalid="true")", aria_invalid.initial, cx.writer);
     cx.chunk(R"( data-slot="checkbox")");
     write_bool_attr(" data-indeterminate", state == CheckboxState::Indeterminate, cx.writer);
-    if (registration) {
-      write_optional_attr(R"( data-field=")", registration->field, cx.writer);
-      write_valued_attr(R"( data-rules=")", qovi_ir::validate::rules_to_json(registration->rules).view(), cx.writer);
-      write_valued_attr(R"( data-validate-on=")", qovi_ir::form_handle::text(registration->validate_on), cx.writer);
-    }
-    reactive_hooks::write_bind_attr(R"( data-bind-disabled=")", disabled_js, cx.writer);
-    reactive_hooks::write_bind_attr(R"( data-bind-aria-invalid=")", invalid_js, cx.writer);
+    hooks.write(cx);  // data-field, data-rules, data-validate-on, data-bind-disabled, data-bind-aria-invalid
     cx.chunk(">");
     return {};
   }

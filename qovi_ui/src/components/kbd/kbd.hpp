@@ -12,6 +12,7 @@
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
 
 namespace qovi_ui::components::kbd::kbd {
 
@@ -24,12 +25,15 @@ struct Kbd {
   std::optional<std::string_view> class_{};
   Children children{};  // the key's label; the default writes nothing
 
-  template <class W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+  QOVI_UI_CHILDREN_RENDER
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
     cx.chunk(qovi_core::shared::joined<R"(<kbd data-slot="kbd" class=")", qovi_core::shared::piece<kBaseClass>>);
-    qovi_core::shared::write_user_class(class_, cx.writer);
+    qovi_core::shared::write_user_class(self.class_, cx.writer);
     cx.chunk(R"(">)");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</kbd>");
     return {};
   }
@@ -39,10 +43,13 @@ template <class Children = std::string_view>
 struct KbdGroup {
   Children children{};
 
-  template <class W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+  QOVI_UI_CHILDREN_RENDER
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
     cx.chunk(qovi_core::shared::joined<R"(<kbd data-slot="kbd-group" class=")", qovi_core::shared::piece<kGroupClass>, R"(">)">);
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</kbd>");
     return {};
   }

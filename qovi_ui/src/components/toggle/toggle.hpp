@@ -11,6 +11,7 @@
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 
 namespace qovi_ui::components::toggle::toggle {
@@ -43,25 +44,28 @@ struct Toggle {
   std::optional<std::string_view> class_{};
   Children children{};  // a label, an icon, or any render
 
-  template <class W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+  QOVI_UI_CHILDREN_RENDER
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
     cx.chunk(R"(<button type="button" data-toggle="" data-state=")");
-    cx.attr(pressed ? "on" : "off");
+    cx.attr(self.pressed ? "on" : "off");
     cx.chunk(R"(" data-disabled=")");
-    cx.attr(disabled ? "true" : "false");
+    cx.attr(self.disabled ? "true" : "false");
     cx.chunk(R"(" aria-pressed=")");
-    cx.attr(pressed ? "true" : "false");
+    cx.attr(self.pressed ? "true" : "false");
     cx.chunk(R"(")");
-    qovi_core::shared::write_optional_attr(R"( aria-label=")", aria_label, cx.writer);
-    qovi_core::shared::write_bool_attr(" disabled", disabled, cx.writer);
+    qovi_core::shared::write_optional_attr(R"( aria-label=")", self.aria_label, cx.writer);
+    qovi_core::shared::write_bool_attr(" disabled", self.disabled, cx.writer);
     qovi_core::shared::write_class_attr(qovi_core::shared::ClassParts<4>{}
                                             .add(kBaseClass)
-                                            .add(variant_rows::row(kVariants, variant).classes)
-                                            .add(variant_rows::row(kSizes, size).classes)
-                                            .add_user(class_),
+                                            .add(variant_rows::row(kVariants, self.variant).classes)
+                                            .add(variant_rows::row(kSizes, self.size).classes)
+                                            .add_user(self.class_),
                                         cx.writer);
     cx.chunk(">");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</button>");
     return {};
   }
