@@ -6,11 +6,17 @@ function(qovi_test_program target)
   target_compile_options(${target} PRIVATE -Og)
 endfunction()
 
-# qovi_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib...)
-# A GoogleTest executable whose cases are registered with CTest one by one.
+# qovi_add_test(NAME name [UNITY] SOURCES a.cpp b.cpp LIBS lib...)
+# A GoogleTest executable whose cases are registered with CTest one by one. UNITY compiles
+# its test files as one unit: GoogleTest, gmock and the library headers are then parsed
+# once per program instead of once per file, which is most of a test file's compile time.
+# It requires names at file scope, also in unnamed namespaces, to differ between the files.
 function(qovi_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "UNITY" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  if(T_UNITY)
+    set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  endif()
   qovi_test_program(${T_NAME})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
