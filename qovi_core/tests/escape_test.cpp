@@ -62,16 +62,33 @@ std::string reference_escape(std::string_view s, bool is_attr) {
 }
 
 TEST(Escape, ShortInputsMatchAByteByByteReference) {
-  // Specials at every offset around the 16- and 32-byte vector boundaries.
+  // Every length up to past the short path's 64 bytes, with a special at every offset,
+  // through the writer path and through both short kernels (whichever this processor
+  // picks at run time, and the SSE2 one it falls back to).
   auto reference = reference_escape;
-  const std::string specials[] = {"&", "<", ">", "\"", "'", std::string(1, '\0'), "\xC2\xA0", "\xC2"};
-  for (std::size_t len : {15u, 16u, 17u, 31u, 32u, 33u, 70u}) {
+  const std::string specials[] = {"&", "<", ">", "\"", "'", std::string(1, '\0'), "\xC2\xA0", "\xC2", "#", "\xA0"};
+  using Kernel = char* (*)(const char*, std::size_t, char*) noexcept;
+  const Kernel text_kernels[] = {detail::escape_short_sse2<false>, detail::escape_short_avx2<false>};
+  const Kernel attr_kernels[] = {detail::escape_short_sse2<true>, detail::escape_short_avx2<true>};
+  const int kernels = detail::cpu_has_avx2() ? 2 : 1;
+  std::string room(detail::kShortRoom, '\0');
+  auto through = [&](Kernel k, const std::string& s) {
+    return std::string(room.data(), static_cast<std::size_t>(k(s.data(), s.size(), room.data()) - room.data()));
+  };
+  for (std::size_t len = 0; len <= 70; ++len) {
+    EXPECT_EQ(text(std::string(len, 'a')), std::string(len, 'a'));
     for (std::size_t pos = 0; pos < len; ++pos) {
       for (const std::string& sp : specials) {
         std::string s(len, 'a');
         s.replace(pos, 1, sp);
-        EXPECT_EQ(text(s), reference(s, false)) << len << " " << pos;
-        EXPECT_EQ(attr(s), reference(s, true)) << len << " " << pos;
+        const std::string want_text = reference(s, false), want_attr = reference(s, true);
+        EXPECT_EQ(text(s), want_text) << len << " " << pos;
+        EXPECT_EQ(attr(s), want_attr) << len << " " << pos;
+        if (s.size() > detail::kShortText) continue;
+        for (int k = 0; k < kernels; ++k) {
+          EXPECT_EQ(through(text_kernels[k], s), want_text) << k << " " << len << " " << pos;
+          EXPECT_EQ(through(attr_kernels[k], s), want_attr) << k << " " << len << " " << pos;
+        }
       }
     }
   }
@@ -158,6 +175,17 @@ TEST(Escape, WritesIntoTheChainedWriterAcrossABlockEnd) {
   in += "<&>";
   escape_text(in, w);
   EXPECT_EQ(w.to_vec().view(), std::string(60, 'x') + "&lt;&amp;&gt;");
+
+  // Short values where the block has less room left than the short path asks for.
+  ChainedBumpWriter<512> small;
+  std::string want;
+  for (int i = 0; i < 40; ++i) {
+    const std::string value = std::string(static_cast<std::size_t>(i % 23), 'v') + (i % 3 ? "" : "<'>");
+    escape_attr_value(value, small);
+    want += reference_escape(value, true);
+  }
+  EXPECT_EQ(small.to_vec().view(), want);
+  EXPECT_FALSE(small.full_blocks().empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "itoa_lut/src/itoa_lut.hpp"
 #include "qovi_core/src/shared/alloc.hpp"
+#include "qovi_core/src/shared/copy_bytes.hpp"
 
 namespace qovi_core::shared {
 
@@ -97,7 +98,7 @@ class ByteBuf {
   void extend(const char* bytes, std::size_t n) {
     if (n == 0) return;
     reserve(n);
-    std::memcpy(data_ + len_, bytes, n);
+    copy_bytes(data_ + len_, bytes, n);
     len_ += n;
   }
   void extend(std::string_view bytes) { extend(bytes.data(), bytes.size()); }

@@ -1,4 +1,7 @@
-// The vector code of the escapers, compiled once.
+// The vector code of the escapers, compiled once. The SSE2 code is the baseline every
+// x86-64 has; the AVX2 functions carry their own target attribute, so that this file
+// compiles without -mavx2 under GCC and clang alike and no AVX2 instruction reaches the
+// SSE2 path (it is chosen at run time, see `escape_html_direct`).
 #include "qovi_core/src/shared/escape.hpp"
 
 #include <immintrin.h>
@@ -10,11 +13,10 @@ namespace qovi_core::shared {
 
 namespace detail {
 
-// 0xFF in each byte of the 16 at `p` that may need escaping. Bit tricks halve the
-// compares: (v | 2) == '>' matches '<' and '>', (v | 4) == '&' matches '&' and '"'.
+// 0xFF in each byte of `v` that may need escaping. Bit tricks halve the compares:
+// (v | 2) == '>' matches '<' and '>', (v | 4) == '&' matches '&' and '"'.
 template <bool Attr>
-inline __m128i special_bytes16(const char* p) {
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+inline __m128i special_bytes16(__m128i v) {
   const __m128i brackets = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
   const __m128i amp = Attr ? _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8('&'))
                            : _mm_cmpeq_epi8(v, _mm_set1_epi8('&'));
@@ -25,26 +27,31 @@ inline __m128i special_bytes16(const char* p) {
   return m;
 }
 
+inline __m128i load16(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void store16(char* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+template <bool Attr>
+inline __m128i special_bytes16(const char* p) {
+  return special_bytes16<Attr>(load16(p));
+}
+
 // One bit per byte of the 16 at `p` that may need escaping.
 template <bool Attr>
-inline int special_mask16(const char* p) {
-  return _mm_movemask_epi8(special_bytes16<Attr>(p));
+inline unsigned special_mask16(const char* p) {
+  return static_cast<unsigned>(_mm_movemask_epi8(special_bytes16<Attr>(p)));
 }
 
 // First byte in [p, end) that may need escaping, or end.
 template <bool Attr>
 const char* find_special(const char* p, const char* end) noexcept {
   while (end - p >= 32) {
-    int lo = special_mask16<Attr>(p);
-    int hi = special_mask16<Attr>(p + 16);
-    if (lo | hi) {
-      unsigned mask = static_cast<unsigned>(lo) | (static_cast<unsigned>(hi) << 16);
-      return p + __builtin_ctz(mask);
-    }
+    const unsigned lo = special_mask16<Attr>(p);
+    const unsigned hi = special_mask16<Attr>(p + 16);
+    if (lo | hi) return p + __builtin_ctz(lo | (hi << 16));
     p += 32;
   }
   if (end - p >= 16) {
-    if (int m = special_mask16<Attr>(p)) return p + __builtin_ctz(static_cast<unsigned>(m));
+    if (const unsigned m = special_mask16<Attr>(p)) return p + __builtin_ctz(m);
     p += 16;
   }
   while (p < end && !kSpecial<Attr>[static_cast<unsigned char>(*p)]) ++p;
@@ -52,13 +59,59 @@ const char* find_special(const char* p, const char* end) noexcept {
 }
 
 // Copies a run of at most 128 bytes in 16-byte pieces; the last piece may read and write
-// up to 15 bytes past the run (the window loop keeps both inside their bounds).
+// up to 15 bytes past the run (the callers keep both inside their bounds).
 inline void copy_run(char* out, const char* src, std::size_t len) {
   std::memcpy(out, src, 16);
   for (std::size_t k = 16; k < len; k += 16) std::memcpy(out + k, src + k, 16);
 }
 
-// The window loop, compiled once per instruction set (see escape_windows.inc).
+// Escapes the special bytes that `mask` marks among the 64 at `p` (bit i: byte p[i]) and
+// copies the bytes between them, starting at `run`; returns the new `run` (one past the
+// last special, or two past a C2 A0 pair). Bytes may be read up to `limit`, and up to 15
+// past each run for its copy.
+template <bool Attr>
+inline const char* escape_marked(const char* p, std::uint64_t mask, const char* run, const char* limit,
+                                 char*& out) {
+  do {  // A0 is never in the mask, so the bit after a C2 A0 pair lies at or past `run`.
+    const char* special = p + __builtin_ctzll(mask);
+    mask &= mask - 1;
+    const std::size_t len = static_cast<std::size_t>(special - run);
+    copy_run(out, run, len);
+    out += len;
+    run = special + put_replacement<Attr>(special, limit, out);
+  } while (mask);
+  return run;
+}
+
+// ---- Short texts ---------------------------------------------------------------------
+
+inline void store8(char* p, __m128i v) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v); }
+
+// A short text that has something to escape: escaped from a zero-padded copy, so that
+// its runs can be copied 16 bytes at a time.
+template <bool Attr>
+[[gnu::noinline]] char* escape_short_marked(const char* p, std::size_t n, char* out) noexcept {
+  alignas(16) char copy[kShortText + 16] = {};
+  std::memcpy(copy, p, n);
+  std::uint64_t mask = 0;
+  for (unsigned k = 0; k < kShortText; k += 16) mask |= std::uint64_t{special_mask16<Attr>(copy + k)} << k;
+  mask &= n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;  // the padding's zeros are no NULs
+  const char* run = escape_marked<Attr>(copy, mask, copy, copy + n, out);
+  if (run >= copy + n) return out;
+  const std::size_t tail = static_cast<std::size_t>(copy + n - run);
+  copy_run(out, run, tail);
+  return out + tail;
+}
+
+template <bool Attr>
+char* escape_short(const char* p, std::size_t n, char* out) noexcept {
+  if (cpu_has_avx2()) return escape_short_avx2<Attr>(p, n, out);
+  return escape_short_sse2<Attr>(p, n, out);
+}
+
+// ---- Long texts: the window loop, compiled once per instruction set ------------------
+
+#define QOVI_ESCAPE_TARGET
 namespace sse2 {
 // Bit i set when byte i of the 64 at `p` may need escaping.
 template <bool Attr>
@@ -71,19 +124,47 @@ inline std::uint64_t special_mask64(const char* p) {
          std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s2))} << 32 |
          std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s3))} << 48;
 }
+
+// Lanes of `v` that may need escaping are set (0xFF).
+template <bool Attr>
+inline __m128i special16(__m128i v) {
+  return special_bytes16<Attr>(v);
+}
+inline bool none_set(__m128i s) { return _mm_movemask_epi8(s) == 0; }
+
+// A text of 33 to 64 bytes in four overlapping vectors: stored when clean.
+template <bool Attr>
+inline bool store_if_clean_33_64(const char* p, std::size_t n, char* out) {
+  const std::size_t third = n < 48 ? n - 16 : 32;
+  const __m128i v0 = load16(p), v1 = load16(p + 16), v2 = load16(p + third), v3 = load16(p + n - 16);
+  const __m128i s = _mm_or_si128(_mm_or_si128(special16<Attr>(v0), special16<Attr>(v1)),
+                                 _mm_or_si128(special16<Attr>(v2), special16<Attr>(v3)));
+  if (!none_set(s)) return false;
+  store16(out, v0);
+  store16(out + 16, v1);
+  store16(out + third, v2);
+  store16(out + n - 16, v3);
+  return true;
+}
+#include "qovi_core/src/shared/escape_short.inc"
 #include "qovi_core/src/shared/escape_windows.inc"
 }  // namespace sse2
+
+template <bool Attr>
+char* escape_short_sse2(const char* p, std::size_t n, char* out) noexcept {
+  return sse2::escape_short_kernel<Attr>(p, n, out);
+}
+#undef QOVI_ESCAPE_TARGET
 
 template <bool Attr>
 char* escape_direct_sse2(const char* p, const char* stop, const char* limit, char* out) noexcept {
   return sse2::escape_windows<Attr>(p, stop, limit, out);
 }
 
-#pragma GCC push_options
-#pragma GCC target("avx2")
+#define QOVI_ESCAPE_TARGET __attribute__((target("avx2")))
 namespace avx2 {
 template <bool Attr>
-inline __m256i special_bytes32(const char* p) {
+QOVI_ESCAPE_TARGET inline __m256i special_bytes32(const char* p) {
   const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   const __m256i brackets = _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(2)), _mm256_set1_epi8('>'));
   const __m256i amp = Attr ? _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(4)), _mm256_set1_epi8('&'))
@@ -95,28 +176,77 @@ inline __m256i special_bytes32(const char* p) {
   return m;
 }
 template <bool Attr>
-inline std::uint64_t special_mask64(const char* p) {
+QOVI_ESCAPE_TARGET inline std::uint64_t special_mask64(const char* p) {
   const __m256i lo = special_bytes32<Attr>(p), hi = special_bytes32<Attr>(p + 32);
   if (_mm256_testz_si256(_mm256_or_si256(lo, hi), _mm256_set1_epi8(-1))) [[likely]] return 0;
   return std::uint64_t{static_cast<unsigned>(_mm256_movemask_epi8(lo))} |
          std::uint64_t{static_cast<unsigned>(_mm256_movemask_epi8(hi))} << 32;
 }
+
+// The special bytes by their two nibbles: a byte may need escaping when the bits its low
+// nibble selects and those its high nibble selects meet (high nibble 0, 2, 3 or C).
+template <bool Attr>
+QOVI_ESCAPE_TARGET inline __m128i special16(__m128i v) {
+  // low nibble: 0 -> 00; 2 -> C2 (and 22); 6 -> 26; 7 -> 27; C -> 3C; E -> 3E
+  const __m128i by_low = _mm_setr_epi8(1, 0, Attr ? 8 | 2 : 8, 0, 0, 0, 2, Attr ? 2 : 0, 0, 0, 0, 0, 4, 0, 4, 0);
+  const __m128i by_high = _mm_setr_epi8(1, 0, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0);
+  const __m128i nibble = _mm_set1_epi8(0x0F);
+  const __m128i low = _mm_shuffle_epi8(by_low, _mm_and_si128(v, nibble));
+  const __m128i high = _mm_shuffle_epi8(by_high, _mm_and_si128(_mm_srli_epi16(v, 4), nibble));
+  return _mm_and_si128(low, high);
+}
+template <bool Attr>
+QOVI_ESCAPE_TARGET inline __m256i special32(__m256i v) {
+  const __m256i by_low = _mm256_setr_epi8(1, 0, Attr ? 8 | 2 : 8, 0, 0, 0, 2, Attr ? 2 : 0, 0, 0, 0, 0, 4, 0, 4, 0,
+                                          1, 0, Attr ? 8 | 2 : 8, 0, 0, 0, 2, Attr ? 2 : 0, 0, 0, 0, 0, 4, 0, 4, 0);
+  const __m256i by_high = _mm256_setr_epi8(1, 0, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0,
+                                           1, 0, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0);
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  const __m256i low = _mm256_shuffle_epi8(by_low, _mm256_and_si256(v, nibble));
+  const __m256i high = _mm256_shuffle_epi8(by_high, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble));
+  return _mm256_and_si256(low, high);
+}
+QOVI_ESCAPE_TARGET inline bool none_set(__m128i s) { return _mm_testz_si128(s, s); }
+
+// A text of 33 to 64 bytes in two overlapping 32-byte vectors: stored when clean.
+template <bool Attr>
+QOVI_ESCAPE_TARGET inline bool store_if_clean_33_64(const char* p, std::size_t n, char* out) {
+  const __m256i head = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i tail = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + n - 32));
+  const __m256i s = _mm256_or_si256(special32<Attr>(head), special32<Attr>(tail));
+  if (!_mm256_testz_si256(s, s)) return false;
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), head);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n - 32), tail);
+  return true;
+}
+#include "qovi_core/src/shared/escape_short.inc"
 #include "qovi_core/src/shared/escape_windows.inc"
 }  // namespace avx2
 
+template <bool Attr>
+QOVI_ESCAPE_TARGET char* escape_short_avx2(const char* p, std::size_t n, char* out) noexcept {
+  return avx2::escape_short_kernel<Attr>(p, n, out);
+}
+
 // Compiled for AVX2 too, so that the window loop is inlined into it.
 template <bool Attr>
-char* escape_direct_avx2(const char* p, const char* stop, const char* limit, char* out) noexcept {
+QOVI_ESCAPE_TARGET char* escape_direct_avx2(const char* p, const char* stop, const char* limit, char* out) noexcept {
   return avx2::escape_windows<Attr>(p, stop, limit, out);
 }
-template char* escape_direct_avx2<false>(const char*, const char*, const char*, char*) noexcept;
-template char* escape_direct_avx2<true>(const char*, const char*, const char*, char*) noexcept;
-#pragma GCC pop_options
+#undef QOVI_ESCAPE_TARGET
 
 template const char* find_special<false>(const char*, const char*) noexcept;
 template const char* find_special<true>(const char*, const char*) noexcept;
+template char* escape_short<false>(const char*, std::size_t, char*) noexcept;
+template char* escape_short<true>(const char*, std::size_t, char*) noexcept;
+template char* escape_short_sse2<false>(const char*, std::size_t, char*) noexcept;
+template char* escape_short_sse2<true>(const char*, std::size_t, char*) noexcept;
+template char* escape_short_avx2<false>(const char*, std::size_t, char*) noexcept;
+template char* escape_short_avx2<true>(const char*, std::size_t, char*) noexcept;
 template char* escape_direct_sse2<false>(const char*, const char*, const char*, char*) noexcept;
 template char* escape_direct_sse2<true>(const char*, const char*, const char*, char*) noexcept;
+template char* escape_direct_avx2<false>(const char*, const char*, const char*, char*) noexcept;
+template char* escape_direct_avx2<true>(const char*, const char*, const char*, char*) noexcept;
 
 }  // namespace detail
 

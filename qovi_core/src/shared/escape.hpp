@@ -2,8 +2,10 @@
 // the contents of script and style elements. Special bytes are found with vector compares
 // (AVX2 where the processor has it, SSE2 otherwise) and the output is written straight
 // into room the writer lends; where it cannot, unescaped runs go out as single appends.
-// The vector code is compiled once, in escape.cpp (its templates over the escape kind
-// are declared `extern template` here); the writer-facing templates here stay small.
+// Most values are short (a title, a class, a URL): up to 64 bytes they take one vector
+// check and, when nothing needs escaping, one store. The vector code is compiled once,
+// in escape.cpp (its templates over the escape kind are declared `extern template` here);
+// the writer-facing templates here stay small.
 #pragma once
 
 #include <array>
@@ -83,6 +85,17 @@ inline std::size_t put_replacement(const char* p, const char* end, char*& out) {
   return 1;
 }
 
+// Texts of up to `kShortText` bytes: checked whole and, when nothing needs escaping,
+// stored whole. `out` must have room for `kShortRoom` bytes.
+inline constexpr std::size_t kShortText = 64;
+inline constexpr std::size_t kShortRoom = 6 * kShortText + 64;
+template <bool Attr>
+char* escape_short(const char* p, std::size_t n, char* out) noexcept;
+template <bool Attr>
+char* escape_short_sse2(const char* p, std::size_t n, char* out) noexcept;
+template <bool Attr>
+char* escape_short_avx2(const char* p, std::size_t n, char* out) noexcept;
+
 // The window loop of the escapers for each instruction set, compiled once in escape.cpp:
 // escapes [p, stop) into room the writer lent; the input may be read up to `limit` (its
 // true end). `out` must have room for 6 bytes per input byte plus 64.
@@ -93,15 +106,21 @@ char* escape_direct_avx2(const char* p, const char* stop, const char* limit, cha
 
 extern template const char* find_special<false>(const char*, const char*) noexcept;
 extern template const char* find_special<true>(const char*, const char*) noexcept;
+extern template char* escape_short<false>(const char*, std::size_t, char*) noexcept;
+extern template char* escape_short<true>(const char*, std::size_t, char*) noexcept;
+extern template char* escape_short_sse2<false>(const char*, std::size_t, char*) noexcept;
+extern template char* escape_short_sse2<true>(const char*, std::size_t, char*) noexcept;
+extern template char* escape_short_avx2<false>(const char*, std::size_t, char*) noexcept;
+extern template char* escape_short_avx2<true>(const char*, std::size_t, char*) noexcept;
 extern template char* escape_direct_sse2<false>(const char*, const char*, const char*, char*) noexcept;
 extern template char* escape_direct_sse2<true>(const char*, const char*, const char*, char*) noexcept;
 extern template char* escape_direct_avx2<false>(const char*, const char*, const char*, char*) noexcept;
 extern template char* escape_direct_avx2<true>(const char*, const char*, const char*, char*) noexcept;
 
-inline bool cpu_has_avx2() noexcept {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
+// Read once at start-up. A render that runs before this is set (from another file's
+// static initializer) takes the SSE2 path, which writes the same bytes.
+inline const bool kCpuHasAvx2 = __builtin_cpu_supports("avx2");
+inline bool cpu_has_avx2() noexcept { return kCpuHasAvx2; }
 
 // The window loop for the instruction set this processor has.
 template <bool Attr>
@@ -141,30 +160,43 @@ concept DirectWriter = requires(W& w, std::size_t n) {
   w.commit(n);
 };
 
+// Texts longer than `kShortText`, and short ones where the writer has not the room for
+// them: large slices where the writer has the room, small ones near the end of a chained
+// block, and plain appends when not even that fits. A slice never ends between C2 and A0.
+template <bool Attr, class W>
+[[gnu::noinline]] void escape_html_long(const char* p, const char* const end, W& w) {
+  while (p != end) {
+    char* room = nullptr;
+    const char* stop = end;
+    for (std::size_t slice : {std::size_t{4096}, std::size_t{256}}) {
+      stop = static_cast<std::size_t>(end - p) > slice ? p + slice : end;
+      while (stop != end && static_cast<unsigned char>(stop[-1]) == 0xC2) ++stop;
+      if ((room = w.direct_room(6 * static_cast<std::size_t>(stop - p) + 64))) break;
+    }
+    if (room) {
+      w.commit(static_cast<std::size_t>(escape_html_direct<Attr>(p, stop, end, room) - room));
+    } else {
+      escape_html_runs<Attr>(p, stop, w);
+    }
+    p = stop;
+  }
+}
+
+// Inlined where values are written: a short text goes to the short path in one call.
 template <bool Attr, class W>
 inline void escape_html(std::string_view text, W& w) {
   const char* p = text.data();
-  const char* const end = p + text.size();
+  const std::size_t n = text.size();
   if constexpr (DirectWriter<W>) {
-    // Large slices where the writer has the room, small ones near the end of a chained
-    // block, and plain appends when not even that fits. A slice never ends between C2 and A0.
-    while (p != end) {
-      char* room = nullptr;
-      const char* stop = end;
-      for (std::size_t slice : {std::size_t{4096}, std::size_t{256}}) {
-        stop = static_cast<std::size_t>(end - p) > slice ? p + slice : end;
-        while (stop != end && static_cast<unsigned char>(stop[-1]) == 0xC2) ++stop;
-        if ((room = w.direct_room(6 * static_cast<std::size_t>(stop - p) + 64))) break;
+    if (n <= kShortText) [[likely]] {
+      if (char* room = w.direct_room(kShortRoom)) [[likely]] {
+        w.commit(static_cast<std::size_t>(escape_short<Attr>(p, n, room) - room));
+        return;
       }
-      if (room) {
-        w.commit(static_cast<std::size_t>(escape_html_direct<Attr>(p, stop, end, room) - room));
-      } else {
-        escape_html_runs<Attr>(p, stop, w);
-      }
-      p = stop;
     }
+    escape_html_long<Attr>(p, p + n, w);
   } else {
-    escape_html_runs<Attr>(p, end, w);
+    escape_html_runs<Attr>(p, p + n, w);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "itoa_lut/src/itoa_lut.hpp"
 #include "qovi_core/src/shared/alloc.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/shared/copy_bytes.hpp"
 
 namespace qovi_core::shared {
 
@@ -79,7 +80,7 @@ class ChainedBumpWriter {
   // The fast path, inlined into every render: one comparison and one copy.
   inline void extend(const char* bytes, std::size_t n) {
     if (current_.used + n <= N) [[likely]] {
-      if (n) std::memcpy(current_.block + current_.used, bytes, n);
+      if (n) copy_bytes(current_.block + current_.used, bytes, n);
       current_.used += n;
     } else {
       extend_slow(bytes, n);

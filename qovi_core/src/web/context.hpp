@@ -35,11 +35,12 @@ struct WebContext {
   void chunk(std::string_view markup) { writer.extend_static(markup); }
 
   // Text, escaped as the escape setting says (HTML text, script or style contents).
+  // HTML text is the common case and stays inline; the raw-text escapers are called.
   void text(std::string_view s) {
-    switch (escape) {
-      case EscapeContext::Text: shared::escape_text(s, writer); break;
-      case EscapeContext::Script: shared::escape_script(s, writer); break;
-      case EscapeContext::Style: shared::escape_style(s, writer); break;
+    if (escape == EscapeContext::Text) [[likely]] {
+      shared::escape_text(s, writer);
+    } else {
+      raw_text(s);
     }
   }
 
@@ -62,6 +63,14 @@ struct WebContext {
   }
 
  private:
+  [[gnu::noinline]] void raw_text(std::string_view s) {
+    if (escape == EscapeContext::Script) {
+      shared::escape_script(s, writer);
+    } else {
+      shared::escape_style(s, writer);
+    }
+  }
+
   template <std::unsigned_integral U>
   void write_unsigned(U n) {
     if constexpr (sizeof(U) <= sizeof(std::uint32_t))

@@ -1,0 +1,20 @@
+// The copy behind every writer append.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+
+namespace qovi_core::shared {
+
+// Fixed copies up to this size stay inline, as a few vector moves.
+inline constexpr std::size_t kInlineCopyMax = 256;
+
+// Copies `n` bytes. A fixed size above `kInlineCopyMax` (a large static chunk) goes to the
+// library's memcpy: the compiler would otherwise expand it inline into `rep movsq`, whose
+// start-up cost is far above that of the vector loop memcpy runs for a few KiB.
+[[gnu::always_inline]] inline void copy_bytes(char* dst, const char* src, std::size_t n) noexcept {
+  if (__builtin_constant_p(n) && n > kInlineCopyMax) asm("" : "+r"(n));  // hides the size from the compiler
+  std::memcpy(dst, src, n);
+}
+
+}  // namespace qovi_core::shared
