@@ -19,7 +19,44 @@ std::vector<std::string_view> texts(const std::vector<std::string>& in) {
   return map_exact<std::string_view>(in, [](const std::string& s) { return std::string_view(s); });
 }
 
+home_page::HomeSection section_view(const json_types::HomeSectionOwned& s) {
+  return {s.title, s.subtitle, s.listing_indexes};
+}
+
+std::vector<home_page::HomeSection> sections(const std::vector<json_types::HomeSectionOwned>& in) {
+  return map_exact<home_page::HomeSection>(in, section_view);
+}
+
 }  // namespace
+
+BorrowedHome::BorrowedHome(const json_types::HomeDataOwned& r)
+    : listings(map_exact<home_page::HomeListing>(r.listings,
+                                                 [](const auto& l) {
+                                                   return home_page::HomeListing{l.title,  l.location,
+                                                                                 l.price_per_night, l.rating,
+                                                                                 l.property_type, l.image};
+                                                 })),
+      homes_sections(sections(r.homes_sections)),
+      experiences_sections(sections(r.experiences_sections)),
+      services_sections(sections(r.services_sections)),
+      data{listings, homes_sections, experiences_sections, services_sections} {}
+
+BorrowedSearch::BorrowedSearch(const json_types::SearchDataOwned& r)
+    : listings(map_exact<search_page::SearchListing>(r.listings,
+                                                     [](const auto& l) {
+                                                       return search_page::SearchListing{
+                                                           .title = l.title,
+                                                           .location = l.location,
+                                                           .rating = l.rating,
+                                                           .property_type = l.property_type,
+                                                           .image = l.image,
+                                                           .price_per_night = l.price_per_night,
+                                                           .reviews_count = l.reviews_count,
+                                                           .beds = l.beds,
+                                                           .baths = l.baths};
+                                                     })),
+      filters(texts(r.filters)),
+      data{r.title, r.subtitle, r.stay_info, filters, listings} {}
 
 BorrowedListing::BorrowedListing(const json_types::ListingDataOwned& r)
     : photos(map_exact<listing_page::ListingPhoto>(

@@ -5,16 +5,46 @@
 
 #include <vector>
 
+#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/listing/listing_data.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
 #include "qovi_demo/src/json_types/json_types.hpp"
 
 namespace qovi_demo {
 
+namespace home_page = qovi_catalog::pages::showcase::airbnb::home;
+namespace search_page = qovi_catalog::pages::showcase::airbnb::search;
 namespace listing_page = qovi_catalog::pages::showcase::airbnb::listing;
 namespace nike_catalog = qovi_catalog::pages::showcase::nike::catalog;
 namespace nike_product = qovi_catalog::pages::showcase::nike::product;
+
+// The home page view: one card view per listing and one rail view per section of each
+// panel. A rail's indexes are the record's own list, not a copy.
+struct BorrowedHome {
+  std::vector<home_page::HomeListing> listings;
+  std::vector<home_page::HomeSection> homes_sections;
+  std::vector<home_page::HomeSection> experiences_sections;
+  std::vector<home_page::HomeSection> services_sections;
+  home_page::BorrowedHome data;
+
+  explicit BorrowedHome(const json_types::HomeDataOwned& record);
+  BorrowedHome(const BorrowedHome&) = delete;
+  BorrowedHome& operator=(const BorrowedHome&) = delete;
+};
+
+// The search results view: the results and the filter labels; the heading texts come
+// straight from the record.
+struct BorrowedSearch {
+  std::vector<search_page::SearchListing> listings;
+  std::vector<std::string_view> filters;
+  search_page::SearchData data;
+
+  explicit BorrowedSearch(const json_types::SearchDataOwned& record);
+  BorrowedSearch(const BorrowedSearch&) = delete;
+  BorrowedSearch& operator=(const BorrowedSearch&) = delete;
+};
 
 // The listing page view. The page derives the stay's subtotal and total (in 64 bits) and
 // the six category rows from it while it writes.

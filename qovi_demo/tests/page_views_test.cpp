@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
+#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
 #include "qovi_demo/src/borrowed.hpp"
@@ -23,6 +25,8 @@ namespace product = qovi_catalog::pages::showcase::nike::product;
 namespace json = qovi_demo::json_types;
 using qovi_core::shared::ByteBuf;
 using ::testing::HasSubstr;
+using qovi_demo::builtin_records::owned_home;
+using qovi_demo::builtin_records::owned_search;
 using qovi_demo::test_records::owned_catalog;
 using qovi_demo::test_records::owned_pdp;
 using CatalogView = qovi_demo::BorrowedNikeCatalog;
@@ -73,6 +77,55 @@ TEST(ListingView, RecordOfTheBuiltInListingGivesThePageWithoutIslands) {
   listing::render_into(expected, built_in);
   EXPECT_EQ(render_bytes(view.data, [](ByteBuf& out, const listing::ListingData& d) { listing::render_into(out, d); }),
             expected.str());
+}
+
+TEST(RentalViews, HomeViewBorrowsEveryTextAndIndexList) {
+  json::HomeDataOwned record = owned_home();
+  record.listings.resize(3);
+  record.homes_sections.resize(2);
+  const qovi_demo::BorrowedHome view(record);
+  ASSERT_EQ(view.data.listings.size(), 3u);
+  ASSERT_EQ(view.data.homes_sections.size(), 2u);
+  EXPECT_EQ(view.data.experiences_sections.size(), 2u);
+  EXPECT_EQ(view.listings.capacity(), 3u);
+  EXPECT_EQ(view.data.listings[2].title.data(), record.listings[2].title.data());
+  EXPECT_EQ(view.data.listings[2].price_per_night, record.listings[2].price_per_night);
+  EXPECT_EQ(view.data.homes_sections[1].subtitle.data(), record.homes_sections[1].subtitle.data());
+  EXPECT_EQ(view.data.homes_sections[1].listing_indexes.data(), record.homes_sections[1].listing_indexes.data());
+  const json::HomeDataOwned empty;
+  const qovi_demo::BorrowedHome none(empty);
+  EXPECT_EQ(none.listings.capacity(), 0u);  // an empty list allocates nothing
+}
+
+TEST(RentalViews, RecordsOfTheBuiltInDataGiveTheBuiltInPages) {
+  namespace home = qovi_catalog::pages::showcase::airbnb::home;
+  namespace search = qovi_catalog::pages::showcase::airbnb::search;
+  const json::HomeDataOwned home_record = owned_home();
+  EXPECT_EQ(render_bytes(qovi_demo::BorrowedHome(home_record).data, home::render_into<ByteBuf>), home::render().str());
+  const json::SearchDataOwned search_record = owned_search();
+  const qovi_demo::BorrowedSearch search_view(search_record);
+  EXPECT_EQ(search_view.data.title.data(), search_record.title.data());
+  EXPECT_EQ(search_view.data.filters[4].data(), search_record.filters[4].data());
+  EXPECT_EQ(search_view.data.listings[5].beds, search_record.listings[5].beds);
+  EXPECT_EQ(render_bytes(search_view.data, search::render_into<ByteBuf>), search::render().str());
+}
+
+TEST(RentalViews, RailIndexesWrapAroundTheListings) {
+  namespace home = qovi_catalog::pages::showcase::airbnb::home;
+  json::HomeDataOwned record = owned_home();
+  record.homes_sections = {{"Rail", "", {0, 6, 13}}};
+  record.experiences_sections.clear();
+  record.services_sections.clear();
+  const std::string page = render_bytes(qovi_demo::BorrowedHome(record).data, home::render_into<ByteBuf>);
+  auto count = [&](std::string_view text) {
+    std::size_t n = 0;
+    for (auto at = page.find(text); at != std::string::npos; at = page.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_GT(count("Santa Monica Studio"), 0u);
+  EXPECT_EQ(count("Malibu Beach House"), 2 * count("Santa Monica Studio"));  // cards 0, 0 and 1
+  EXPECT_LT(page.rfind("Malibu Beach House"), page.find("Santa Monica Studio"));
+  EXPECT_EQ(count("Pacific Palisades Villa"), 0u);
 }
 
 }  // namespace
