@@ -1,0 +1,65 @@
+#include "qovi_demo/src/playground/json_text.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "qovi_demo/src/json_types/describe.hpp"
+
+namespace qovi_demo::playground {
+
+void append_json_string(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.push_back('"');
+  std::size_t run = 0;  // start of the bytes not yet copied
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text, run, i - run);
+    run = i + 1;
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        out += "\\u00";
+        out.push_back(kHex[c >> 4]);
+        out.push_back(kHex[c & 0xf]);
+    }
+  }
+  out.append(text, run, text.size() - run);
+  out.push_back('"');
+}
+
+std::string error_json(std::string_view message) {
+  std::string out = "{\"error\":";
+  append_json_string(out, message);
+  out.push_back('}');
+  return out;
+}
+
+void append_json_number(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0.0 || (magnitude >= 1e-5 && magnitude < 1e16)) {
+    out += json_types::shortest_float(value);
+    return;
+  }
+  // Exponent form: the shortest digits as d[.ddd], then "e" and the exponent.
+  char sci[64];
+  const auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
+  const std::string_view s(sci, static_cast<std::size_t>(res.ptr - sci));
+  const std::size_t e = s.find('e');
+  out.append(s.substr(0, e));
+  out.push_back('e');
+  out += std::to_string(std::atoi(std::string(s.substr(e + 1)).c_str()));
+}
+
+}  // namespace qovi_demo::playground

@@ -1,0 +1,41 @@
+// Statistics of a load test: per list of samples the mean, nearest-rank percentiles and
+// extremes; per engine its request count, phase time and throughput; and the JSON answer.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qovi_demo::playground {
+
+struct LatencyStats {  // microseconds
+  double avg = 0;
+  double p50 = 0;
+  double p99 = 0;
+  double min = 0;
+  double max = 0;
+};
+
+// Sorts `samples` ascending (a not-a-number sample, should one come, sorts last) and
+// reduces them; all zero for no samples.
+LatencyStats latency_stats(std::vector<double>& samples);
+
+// The nearest-rank percentile of sorted samples: index ceil(p * n) - 1, kept in range.
+double nearest_rank(const std::vector<double>& sorted, double p);
+
+struct EngineResult {
+  std::uint64_t total_requests = 0;
+  double duration_ms = 0;
+  double rps = 0;  // infinite or not-a-number for a phase of no measurable time
+  LatencyStats ssr_us;
+  LatencyStats roundtrip_us;
+};
+
+EngineResult engine_result(std::uint64_t iterations, std::chrono::nanoseconds elapsed, const LatencyStats& ssr,
+                           const LatencyStats& roundtrip);
+
+// {"qovi":{...},"react":{...},"bun":{...}}, compact, members in fixed order.
+std::string loadtest_response_json(const EngineResult& qovi, const EngineResult& react, const EngineResult& bun);
+
+}  // namespace qovi_demo::playground

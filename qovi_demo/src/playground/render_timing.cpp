@@ -1,0 +1,72 @@
+#include "qovi_demo/src/playground/render_timing.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <limits>
+
+#include "qovi_core/src/shared/utf8.hpp"
+#include "qovi_demo/src/playground/page_input.hpp"
+#include "qovi_demo/src/playground/render_buf.hpp"
+
+namespace qovi_demo::playground {
+
+RenderOutcome render_with_timing(std::string page, std::string props) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point t0 = Clock::now();
+
+  const std::optional<PageKind> kind = page_kind(page);
+  if (!kind) return RenderFailure{400, "unknown page"};
+
+  PageInput input(*kind);
+  const Clock::time_point d0 = Clock::now();
+  std::string error;
+  const bool read = input.read(props, error);
+  const double parse_us = elapsed_us(d0, Clock::now());
+  if (!read) return RenderFailure{400, std::move(error)};
+  if (auto refusal = input.oversize()) return RenderFailure{422, std::move(*refusal)};
+  input.build_view();
+
+  TimedPage out;
+  {
+    RenderBufLease lease;
+    qovi_core::shared::PageWriter& writer = lease.writer();
+    double fastest = std::numeric_limits<double>::max();
+    for (int pass = 0; pass < kTimedPasses; ++pass) {
+      writer.reset();
+      const double a = thread_cpu_us();
+      input.render_into(writer);
+      const double b = thread_cpu_us();
+      if (b - a < fastest) fastest = b - a;
+    }
+    out.html = writer.to_vec();
+    out.render_us = fastest;
+  }
+  // Every text is escaped on its way in and the records hold only UTF-8, so this fails
+  // only on a fault of a page; it is reported, not answered as an empty page.
+  if (!qovi_core::shared::is_valid_utf8(out.html.view())) return RenderFailure{400, "rendered page is not valid UTF-8"};
+  out.parse_us = parse_us;
+  out.e2e_us = elapsed_us(t0, Clock::now());
+  return out;
+}
+
+std::string fixed_us(double us, int digits) {
+  char buf[64];
+  const int n = std::snprintf(buf, sizeof buf, "%.*f", digits, us);
+  if (n < 0) return {};
+  return std::string(buf, static_cast<std::size_t>(n) < sizeof buf ? static_cast<std::size_t>(n) : sizeof buf - 1);
+}
+
+std::string timing_line(const TimedPage& page) {
+  std::string line = "  render=";
+  line += fixed_us(page.render_us, 1);
+  line += "\xC2\xB5s  deser=";
+  line += fixed_us(page.parse_us, 1);
+  line += "\xC2\xB5s  e2e=";
+  line += fixed_us(page.e2e_us, 1);
+  line += "\xC2\xB5s  size=";
+  line += std::to_string(page.html.size() >> 10);
+  line += "KB\n";
+  return line;
+}
+
+}  // namespace qovi_demo::playground

@@ -1,0 +1,39 @@
+// The render API's routine: read the props into the page's record, build its view, write
+// the page ten times into this thread's writer and keep the fastest time.
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "qovi_core/src/shared/byte_buf.hpp"
+
+namespace qovi_demo::playground {
+
+// How many times a page is written per request; the fastest pass is reported.
+inline constexpr int kTimedPasses = 10;
+
+struct TimedPage {
+  qovi_core::shared::ByteBuf html;  // valid UTF-8
+  double render_us = 0;             // fastest of the timed passes
+  double parse_us = 0;              // reading the props into the record
+  double e2e_us = 0;                // the whole routine up to the copy of the page
+};
+
+struct RenderFailure {
+  int status = 400;  // 422 for input whose page would be too large
+  std::string message;
+};
+
+using RenderOutcome = std::variant<TimedPage, RenderFailure>;
+
+// Runs on a blocking-pool thread: the passes keep that thread busy throughout.
+RenderOutcome render_with_timing(std::string page, std::string props);
+
+// A time with exactly `digits` digits after the point ("41.250" with 3).
+std::string fixed_us(double us, int digits);
+
+// The console line of a successful render:
+// "  render=41.2µs  deser=3.0µs  e2e=52.9µs  size=12KB\n".
+std::string timing_line(const TimedPage& page);
+
+}  // namespace qovi_demo::playground

@@ -1,0 +1,168 @@
+// The load test's request, its plan and its phases, measured through a client that answers
+// in memory and records what it was asked to send.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "qovi_demo/src/json_types/json_types.hpp"
+#include "qovi_demo/src/playground/loadtest.hpp"
+
+namespace qovi_demo::playground {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Each;
+using ::testing::StartsWith;
+namespace json = json_types;
+
+std::string outcome(std::string_view body) {
+  auto read = json::from_json<LoadTestRequest>(body);
+  if (!read) return read.error().path_string() + "|" + read.error().to_string();
+  const LoadTestRequest& r = read.value();
+  return r.page + " " + (r.concurrency ? std::to_string(r.concurrency->value) : "-") + " " +
+         (r.iterations ? std::to_string(r.iterations->value) : "-");
+}
+
+TEST(LoadTestRequestTest, ObjectAndArrayForms) {
+  EXPECT_EQ(outcome(R"({"page":"home"})"), "home - -");
+  EXPECT_EQ(outcome(R"({"page":"home","iterations":null,"concurrency":null,"x":[1,{}]})"), "home - -");
+  EXPECT_EQ(outcome(R"({"page":"listing","concurrency":10,"iterations":100})"), "listing 10 100");
+  EXPECT_EQ(outcome(R"(["listing", 10, 100])"), "listing 10 100");
+  EXPECT_EQ(outcome(R"({"iterations":5})"), "|missing field `page` at line 1 column 16");
+  EXPECT_EQ(outcome(R"("home")"), "|invalid type: string \"home\", expected struct LoadTestRequest at line 1 column 6");
+  EXPECT_EQ(outcome(R"(["home",1])"), "|invalid length 2, expected struct LoadTestRequest with 3 elements at line 1 column 10");
+  EXPECT_EQ(outcome(R"({"page":"home","iterations":-1})"),
+            "iterations|invalid value: integer `-1`, expected u64 at line 1 column 30");
+  EXPECT_EQ(outcome(R"({"page":"home","iterations":1.5})"),
+            "iterations|invalid type: floating point `1.5`, expected u64 at line 1 column 31");
+  EXPECT_EQ(outcome(R"({"page":"home","page":"x"})"), "|duplicate field `page` at line 1 column 21");
+  auto extra = json::from_json<LoadTestRequest>(R"(["home",1,2,3])");
+  ASSERT_FALSE(extra.ok());
+  EXPECT_TRUE(extra.error().is_syntax());  // answered as malformed JSON
+}
+
+TEST(LoadTestPlanTest, DefaultsAndRefusals) {
+  auto plan = [](std::string_view body) { return plan_loadtest(json::from_json<LoadTestRequest>(body).value()); };
+  const auto defaults = std::get<LoadTestPlan>(plan(R"({"page":"home"})"));
+  EXPECT_EQ(defaults.iterations, 2000u);
+  EXPECT_EQ(defaults.concurrency, 50u);
+  EXPECT_EQ(std::get<LoadTestPlan>(plan(R"({"page":"x","iterations":100000})")).iterations, 100000u);
+  EXPECT_EQ(std::get<std::string>(plan(R"({"page":"home","concurrency":0})")), "concurrency must be at least 1");
+  EXPECT_EQ(std::get<std::string>(plan(R"({"page":"home","iterations":100001})")), "iterations must be at most 100000");
+  EXPECT_EQ(std::get<std::string>(plan(R"({"page":"home","iterations":18446744073709551615})")),
+            "iterations must be at most 100000");
+}
+
+TEST(LoadTestBody, PageAndItsDefaultPropsCompact) {
+  EXPECT_THAT(loadtest_render_body("home"), StartsWith(R"({"page":"home","props":{"experiences_sections":[{)"));
+  EXPECT_EQ(loadtest_render_body("nope\""), R"({"page":"nope\"","props":null})");
+}
+
+TEST(ReportedRenderTime, OnlyPlainFiniteDecimalNumbersCount) {
+  const std::vector<std::pair<std::optional<std::string>, double>> cases = {
+      {std::nullopt, 0},  {"41.25", 41.25},  {"+2.5", 2.5},      {"-3", -3},      {"1e3", 1000},
+      {"7.", 7},          {".5", 0.5},       {" 41.25", 0},      {"41.25 ", 0},   {"41.25\t", 0},
+      {"abc", 0},         {"", 0},           {"1e999", 0},       {"inf", 0},      {"NaN", 0},
+      {"infinity", 0},    {"12\xC2\xB5s", 0}, {"0x10", 0},       {"++1", 0},      {"1,5", 0},
+  };
+  for (const auto& [header, value] : cases) EXPECT_EQ(reported_render_us(header), value) << header.value_or("<none>");
+}
+
+// Answers every request at once: roundtrips count up per URL, outside servers report 7us.
+class FakeClient : public LoadClient {
+ public:
+  struct Batch {
+    std::string url;
+    std::size_t size;
+    RoundtripEnd end;
+  };
+  std::vector<std::string> warm_ups;
+  std::vector<Batch> batches;
+  std::string last_body;
+  bool servers_down = false;
+
+  void warm_up(const std::string& url, const std::string& body) override {
+    warm_ups.push_back(url);
+    last_body = body;
+  }
+  std::vector<Exchange> batch(const std::string& url, const std::string& body, std::size_t count,
+                              RoundtripEnd end) override {
+    batches.push_back({url, count, end});
+    last_body = body;
+    std::vector<Exchange> out;
+    for (std::size_t i = 0; i < count; ++i) {
+      const bool down = servers_down && end == RoundtripEnd::Head;
+      out.push_back({static_cast<double>(batches.size() * 10 + i), down ? 0.0 : 7.0});
+    }
+    return out;
+  }
+};
+
+const LoadTargets kTargets{.self_render_url = "http://localhost:3004/api/render"};
+
+TEST(RunLoadTest, ThreeEnginesWithBatchesOfTheConcurrency) {
+  FakeClient client;
+  const auto answer = nlohmann::json::parse(run_loadtest({"home", 5, 2}, client, kTargets));
+
+  std::vector<std::string> expected_warm_ups;
+  for (const char* url : {"http://localhost:3004/api/render", "http://localhost:3100/api/render",
+                          "http://localhost:3200/api/render"})
+    expected_warm_ups.insert(expected_warm_ups.end(), 10, url);
+  EXPECT_EQ(client.warm_ups, expected_warm_ups);
+  ASSERT_EQ(client.batches.size(), 9u);
+  std::vector<std::size_t> sizes;
+  for (const auto& b : client.batches) sizes.push_back(b.size);
+  EXPECT_THAT(sizes, ElementsAre(2, 2, 1, 2, 2, 1, 2, 2, 1));
+  EXPECT_EQ(client.batches[0].end, RoundtripEnd::Body);
+  EXPECT_EQ(client.batches[3].url, "http://localhost:3100/api/render");
+  EXPECT_EQ(client.batches[3].end, RoundtripEnd::Head);
+  EXPECT_EQ(client.batches[8].url, "http://localhost:3200/api/render");
+  EXPECT_THAT(client.last_body, StartsWith(R"({"page":"home","props":{)"));
+
+  for (const char* engine : {"qovi", "react", "bun"}) EXPECT_EQ(answer[engine]["total_requests"], 5) << engine;
+  // This server's roundtrips: 10, 11 | 20, 21 | 30.
+  EXPECT_EQ(answer["qovi"]["roundtrip_us"]["min"], 10.0);
+  EXPECT_EQ(answer["qovi"]["roundtrip_us"]["p50"], 20.0);
+  EXPECT_EQ(answer["qovi"]["roundtrip_us"]["max"], 30.0);
+  EXPECT_GT(answer["qovi"]["ssr_us"]["max"].get<double>(), 0.0);  // the page was written
+  EXPECT_EQ(answer["react"]["ssr_us"]["avg"], 7.0);
+  EXPECT_EQ(answer["bun"]["roundtrip_us"]["min"], 70.0);
+}
+
+TEST(RunLoadTest, ConcurrencyAboveIterationsIsOneBatchAndZeroIterationsNone) {
+  FakeClient one;
+  (void)run_loadtest({"search", 3, 50}, one, kTargets);
+  ASSERT_EQ(one.batches.size(), 3u);
+  EXPECT_EQ(one.batches[0].size, 3u);
+
+  FakeClient none;
+  const auto answer = nlohmann::json::parse(run_loadtest({"home", 0, 50}, none, kTargets));
+  EXPECT_TRUE(none.batches.empty());
+  EXPECT_EQ(none.warm_ups.size(), 30u);
+  for (const char* engine : {"qovi", "react", "bun"}) {
+    EXPECT_EQ(answer[engine]["total_requests"], 0);
+    EXPECT_EQ(answer[engine]["ssr_us"]["p99"], 0.0);
+    EXPECT_EQ(answer[engine]["roundtrip_us"]["avg"], 0.0);
+  }
+}
+
+TEST(RunLoadTest, UnknownPageAndDownServersStillAnswer) {
+  FakeClient client;
+  client.servers_down = true;
+  const auto answer = nlohmann::json::parse(run_loadtest({"nowhere", 4, 2}, client, kTargets));
+  EXPECT_EQ(client.last_body, R"({"page":"nowhere","props":null})");
+  for (const char* field : {"avg", "p50", "p99", "min", "max"}) {
+    EXPECT_EQ(answer["qovi"]["ssr_us"][field], 0.0) << field;
+    EXPECT_EQ(answer["react"]["ssr_us"][field], 0.0) << field;
+  }
+  EXPECT_EQ(answer["qovi"]["total_requests"], 4);
+  EXPECT_EQ(answer["react"]["roundtrip_us"]["min"], 30.0);  // after this server's two batches
+}
+
+}  // namespace
+}  // namespace qovi_demo::playground
