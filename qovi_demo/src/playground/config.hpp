@@ -2,7 +2,9 @@
 // program's fixed values; tests point them at folders and ports of their own.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace qovi_demo::playground {
@@ -13,6 +15,9 @@ struct AppConfig {
   std::filesystem::path demo_dir = QOVI_DEMO_DIR;
   std::string node_base = "http://localhost:3100";
   std::string bun_base = "http://localhost:3200";
+  // The port the server bound, stored once it is known (the router is built before): the
+  // load test measures this server's render API there.
+  std::shared_ptr<std::atomic<int>> served_port = std::make_shared<std::atomic<int>>(3001);
 };
 
 // The catalog's public folder: the demo directory's parent, then qovi_catalog/public.

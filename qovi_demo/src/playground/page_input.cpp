@@ -27,8 +27,8 @@ void emplace_at(Variant& v) {
 
 std::optional<std::string> too_many_items(std::size_t items) {
   if (items <= kMaxPageItems) return std::nullopt;
-  return "page too large: " + std::to_string(items) + " cards and list entries (at most " +
-         std::to_string(kMaxPageItems) + ")";
+  return "page too large: " + std::to_string(items) + " cards and list entries, at most " +
+         std::to_string(kMaxPageItems);
 }
 
 template <class... Lists>
@@ -57,8 +57,8 @@ std::optional<std::string> home_oversize(const json::HomeDataOwned& r) {
   const std::size_t items = cards + n + r.homes_sections.size() + r.experiences_sections.size() + r.services_sections.size();
   if (auto refusal = too_many_items(items)) return refusal;
   if (text > kMaxCardTextBytes)
-    return "page too large: " + std::to_string(text) + " bytes of card text (at most " +
-           std::to_string(kMaxCardTextBytes) + ")";
+    return "page too large: " + std::to_string(text) + " bytes of card text, at most " +
+           std::to_string(kMaxCardTextBytes);
   return std::nullopt;
 }
 

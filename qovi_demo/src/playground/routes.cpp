@@ -1,6 +1,7 @@
 #include "qovi_demo/src/playground/routes.hpp"
 
 #include "qovi_demo/src/playground/proxy.hpp"
+#include "qovi_demo/src/playground/render_api.hpp"
 #include "qovi_demo/src/playground/showcase.hpp"
 #include "qovi_demo/src/playground/static_files.hpp"
 
@@ -53,9 +54,12 @@ Router build_router(const AppConfig& config) {
   r.get("/", not_built_yet);
   r.get("/playground", not_built_yet);
   r.get("/playground/*path", not_built_yet);
-  r.post("/api/render", BodyKind::Json, not_built_yet);
-  r.post("/api/loadtest", BodyKind::Json, not_built_yet);
-  r.get("/api/props", not_built_yet);
+  r.post("/api/render", BodyKind::Json, [](Request& req, const Params&) { return render_page(req); });
+  r.post("/api/loadtest", BodyKind::Json, [node, bun, port = config.served_port](Request& req, const Params&) {
+    const std::string self = "http://localhost:" + std::to_string(port->load()) + "/api/render";
+    return loadtest(req, LoadTargets{self, node + "/api/render", bun + "/api/render"});
+  });
+  r.get("/api/props", fixed<default_props>);
   r.get("/favicon.ico", fixed<serve_favicon>);
   r.get("/qovi.css", not_built_yet);
   r.get("/qovi.js", fixed<serve_qovi_js>);

@@ -128,11 +128,11 @@ TEST(RenderWithTiming, PagesWithoutBoundAreRefusedBeforeWriting) {
   EXPECT_THAT(rendered("home", home("a", rail(kMaxPageItems - 2))).html.view(), HasSubstr("</body></html>"));
   const RenderFailure cards = refused("home", home("a", rail(kMaxPageItems - 1)));
   EXPECT_EQ(cards.status, 422);
-  EXPECT_EQ(cards.message, "page too large: 10001 cards and list entries (at most 10000)");
+  EXPECT_EQ(cards.message, "page too large: 10001 cards and list entries, at most 10000");
 
   const RenderFailure text = refused("home", home(std::string(1024 * 1024, 'x'), rail(9)));
   EXPECT_EQ(text.status, 422);
-  EXPECT_EQ(text.message, "page too large: 9437184 bytes of card text (at most 8388608)");
+  EXPECT_EQ(text.message, "page too large: 9437184 bytes of card text, at most 8388608");
 
   // Indexes over no listings write no card.
   const std::string no_listings = R"({"listings":[],"homes_sections":[{"title":"","subtitle":"","listing_indexes":[)" +
@@ -145,7 +145,7 @@ TEST(RenderWithTiming, PagesWithoutBoundAreRefusedBeforeWriting) {
   const RenderFailure search = refused("search", R"({"title":"","subtitle":"","stay_info":"","filters":)" + filters +
                                                      R"(,"listings":[]})");
   EXPECT_EQ(search.status, 422);
-  EXPECT_EQ(search.message, "page too large: 10001 cards and list entries (at most 10000)");
+  EXPECT_EQ(search.message, "page too large: 10001 cards and list entries, at most 10000");
 }
 
 TEST(RenderWithTiming, ConcurrentRendersUseTheirOwnWriters) {

@@ -123,7 +123,7 @@ TEST(RouteTable, HydrationRuntimeFromMemory) {
 TEST(RouteTable, RoutesOfOtherAreasAreNotServedYet) {
   // Placeholders until their handlers are in: they answer, but say so.
   const Router r = build_router(test_config());
-  for (const char* path : {"/", "/playground", "/playground/nike/nike-pdp", "/api/props", "/qovi.css"})
+  for (const char* path : {"/", "/playground", "/playground/nike/nike-pdp", "/qovi.css"})
     EXPECT_EQ(get(r, path).status, 501) << path;
   EXPECT_EQ(get(r, "/playground/").status, 404);
 }

@@ -1,0 +1,80 @@
+#include "qovi_demo/src/playground/render_api.hpp"
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+#include <variant>
+
+#include "qovi_demo/src/playground/default_props.hpp"
+#include "qovi_demo/src/playground/json_body.hpp"
+#include "qovi_demo/src/playground/json_text.hpp"
+#include "qovi_demo/src/playground/load_client.hpp"
+#include "qovi_demo/src/playground/render_timing.hpp"
+
+namespace qovi_demo::playground {
+
+namespace {
+
+Response json_error(int status, std::string_view message) {
+  return respond(status, kApplicationJson, error_json(message));
+}
+
+Response page_response(TimedPage page) {
+  std::fputs(timing_line(page).c_str(), stderr);
+  Response r;
+  r.status = 200;
+  r.headers.add("content-type", std::string(kTextHtml));
+  r.headers.add("x-render-us", fixed_us(page.render_us, 3));
+  r.headers.add("x-deser-us", fixed_us(page.parse_us, 3));
+  r.headers.add("x-e2e-us", fixed_us(page.e2e_us, 3));
+  r.headers.add("x-html-size", std::to_string(page.html.size()));
+  r.body = std::move(page.html);
+  return r;
+}
+
+// Work for the blocking pool whose failure to return is answered with its description.
+template <class Fn>
+Response guarded(Fn&& work) {
+  try {
+    return work();
+  } catch (const std::exception& e) {
+    return err_response_str(e.what());
+  } catch (...) {
+    return err_response_str("render task failed");
+  }
+}
+
+}  // namespace
+
+Response err_response_str(std::string_view message) { return json_error(400, message); }
+
+Reply render_page(Request& request) {
+  auto body = read_json_body<RenderRequest>(request);
+  if (auto* refused = std::get_if<Response>(&body)) return std::move(*refused);
+  RenderRequest& req = std::get<RenderRequest>(body);
+  std::string props = req.props ? std::move(req.props->json) : default_props_for(req.page).value_or("null");
+  return Offload{[page = std::move(req.page), props = std::move(props)]() mutable {
+    return guarded([&] {
+      RenderOutcome outcome = render_with_timing(std::move(page), std::move(props));
+      if (auto* failure = std::get_if<RenderFailure>(&outcome)) return json_error(failure->status, failure->message);
+      return page_response(std::move(std::get<TimedPage>(outcome)));
+    });
+  }};
+}
+
+Response default_props() { return respond(200, kApplicationJson, Body::constant(default_props_json())); }
+
+Reply loadtest(Request& request, const LoadTargets& targets) {
+  auto body = read_json_body<LoadTestRequest>(request);
+  if (auto* refused = std::get_if<Response>(&body)) return std::move(*refused);
+  auto plan = plan_loadtest(std::get<LoadTestRequest>(body));
+  if (auto* refusal = std::get_if<std::string>(&plan)) return err_response_str(*refusal);
+  return Offload{[plan = std::get<LoadTestPlan>(std::move(plan)), targets] {
+    return guarded([&] {
+      HttpLoadClient client;
+      return respond(200, kApplicationJson, run_loadtest(plan, client, targets));
+    });
+  }};
+}
+
+}  // namespace qovi_demo::playground

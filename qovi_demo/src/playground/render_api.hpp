@@ -1,0 +1,42 @@
+// The playground's JSON APIs: POST /api/render (a page from posted or default props, with
+// its timing headers), GET /api/props (the default props document) and POST /api/loadtest.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "qovi_demo/src/json_types/read.hpp"
+#include "qovi_demo/src/playground/http.hpp"
+#include "qovi_demo/src/playground/loadtest.hpp"
+#include "qovi_demo/src/playground/reply.hpp"
+
+namespace qovi_demo::playground {
+
+// The body of POST /api/render. `props` keeps the exact text of its value; absent and
+// null both mean the page's default props.
+struct RenderRequest {
+  std::string page;
+  std::optional<json_types::RawJson> props;
+
+  static constexpr auto json_schema() {
+    using R = RenderRequest;
+    return json_types::record("RenderRequest", json_types::field("page", &R::page), json_types::field("props", &R::props));
+  }
+};
+
+// 400 with the compact body {"error":message}.
+Response err_response_str(std::string_view message);
+
+// POST /api/render: the timed render runs on the blocking pool; a successful answer
+// writes its timing line to standard error.
+Reply render_page(Request& request);
+
+// GET /api/props: the default props document as it stands.
+Response default_props();
+
+// POST /api/loadtest against the given render URLs; the whole test runs on the blocking
+// pool, so the workers keep serving the requests it sends to this server.
+Reply loadtest(Request& request, const LoadTargets& targets);
+
+}  // namespace qovi_demo::playground
