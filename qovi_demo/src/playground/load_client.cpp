@@ -80,7 +80,7 @@ class PostExchange : public std::enable_shared_from_this<PostExchange> {
   double elapsed() const { return elapsed_us(start_, Clock::now()); }
 
   void fail() {
-    if (result_) *result_ = Exchange{elapsed(), 0};
+    if (result_) *result_ = Exchange{elapsed(), 0, 0};
     close();
   }
 
@@ -92,11 +92,12 @@ class PostExchange : public std::enable_shared_from_this<PostExchange> {
       const auto field = head.find("x-render-us");
       const std::optional<std::string> reported =
           field == head.end() ? std::nullopt : std::optional<std::string>(std::string(field->value()));
-      *result_ = Exchange{elapsed(), reported_render_us(reported)};
+      *result_ = Exchange{elapsed(), reported_render_us(reported), static_cast<int>(head.result_int())};
     }
     http::async_read(socket_, buffer_, parser_, [self = shared_from_this()](error_code, std::size_t) {
       // A body that breaks off is ignored: the request still ends here.
-      if (self->mode_ == Mode::ToBody) *self->result_ = Exchange{self->elapsed(), 0};
+      if (self->mode_ == Mode::ToBody)
+        *self->result_ = Exchange{self->elapsed(), 0, static_cast<int>(self->parser_.get().result_int())};
       self->close();
     });
   }

@@ -61,6 +61,7 @@ std::string loadtest_render_body(const std::string& page);
 struct Exchange {
   double roundtrip_us = 0;
   double render_us = 0;
+  int status = 0;  // of the response; 0 when none arrived
 };
 
 // Where a roundtrip ends: with the whole response body (this server), or with the

@@ -77,11 +77,13 @@ TEST(HttpLoadClient, BatchesAgainstALoopbackServer) {
   for (const Exchange& e : head) {
     EXPECT_GT(e.roundtrip_us, 0.0);
     EXPECT_EQ(e.render_us, 12.5);
+    EXPECT_EQ(e.status, 200);
   }
   ASSERT_EQ(whole.size(), 2u);
   for (const Exchange& e : whole) {
     EXPECT_GT(e.roundtrip_us, 0.0);
     EXPECT_EQ(e.render_us, 0.0);
+    EXPECT_EQ(e.status, 200);
   }
   ASSERT_EQ(requests.size(), 6u);
   for (const std::string& r : requests) {
@@ -105,6 +107,7 @@ TEST(HttpLoadClient, NothingListeningFailsQuicklyWithoutRenderTimes) {
     for (const Exchange& e : results) {
       EXPECT_GE(e.roundtrip_us, 0.0);
       EXPECT_EQ(e.render_us, 0.0);
+      EXPECT_EQ(e.status, 0);
     }
   }
   const std::vector<Exchange> bad = client.batch("ftp://nowhere", "{}", 2, RoundtripEnd::Head);
