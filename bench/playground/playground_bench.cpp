@@ -1,0 +1,207 @@
+// The render API beside the React app's: the same page and props POSTed over loopback to
+// qovi_playground's /api/render and to the app's /api/render under Node, in batches of
+// concurrent requests. Each row reports requests per second ("items_per_second") and the
+// server's own render time from "x-render-us"; a summary compares the two per page, and
+// memcpy of the page's bytes stands beside them as the baseline.
+//
+// The program starts qovi_playground (which starts the app under Node) on ports of its own
+// and stops it at the end. Without Node or the app, the Node rows are skipped.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/support/memcpy_baseline.hpp"
+#include "qovi_demo/src/playground/load_client.hpp"
+#include "qovi_demo/src/playground/loadtest.hpp"
+#include "qovi_demo/src/playground/render_timing.hpp"
+#include "qovi_demo/src/playground/default_props.hpp"
+
+namespace {
+
+using namespace qovi_demo::playground;
+
+constexpr int kFirstPort = 3941, kLastPort = 3950, kNodePort = 3951, kBunPort = 3952;
+constexpr std::size_t kConcurrency = 16;
+const char* const kPages[] = {"home", "search", "listing", "nike-catalog", "nike-pdp"};
+
+// qovi_playground as a child whose console is read for the banner and then drained.
+struct Playground {
+  pid_t pid = -1;
+  int port = 0;
+
+  bool start() {
+    int err[2];
+    if (::pipe(err) != 0) return false;
+    pid = ::fork();
+    if (pid == 0) {
+      ::setpgid(0, 0);
+      ::dup2(err[1], STDERR_FILENO);
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, STDOUT_FILENO);
+      const std::string ports = std::to_string(kFirstPort) + "-" + std::to_string(kLastPort);
+      const std::string node = std::to_string(kNodePort), bun = std::to_string(kBunPort);
+      ::execl(QOVI_PLAYGROUND_PROGRAM, "qovi_playground", "--no-browser", "--ports", ports.c_str(), "--node-port",
+              node.c_str(), "--bun-port", bun.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(err[1]);
+    std::FILE* console = ::fdopen(err[0], "r");
+    char line[4096];
+    const std::string banner = "running at http://localhost:";
+    while (port == 0 && std::fgets(line, sizeof line, console)) {
+      const std::string text = line;
+      if (const auto at = text.find(banner); at != std::string::npos) port = std::stoi(text.substr(at + banner.size()));
+    }
+    // The render API writes a line per request: keep reading so the server never blocks.
+    std::thread([console] {
+      char rest[4096];
+      while (std::fgets(rest, sizeof rest, console)) {
+      }
+      std::fclose(console);
+    }).detach();
+    return port != 0;
+  }
+
+  ~Playground() {
+    if (pid > 0) {
+      ::kill(-pid, SIGTERM);
+      ::waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+struct Measured {
+  double rps = 0;
+  double render_us = 0;
+};
+std::map<std::string, Measured> g_results;  // "engine page" -> last run
+
+std::string g_qovi_url;
+std::string g_node_url = "http://localhost:" + std::to_string(kNodePort) + "/api/render";
+bool g_node_ready = false;
+
+// The page with its default props, as the load test sends it.
+std::string render_body(const std::string& page) { return loadtest_render_body(page); }
+
+// Asks the app until it answers with a page: it starts in the background with the server.
+bool wait_for_node() {
+  HttpLoadClient client;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (client.batch(g_node_url, render_body("home"), 1, RoundtripEnd::Head)[0].status == 200) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  return false;
+}
+
+void drive(benchmark::State& state, const std::string& engine, const std::string& url, const std::string& page) {
+  HttpLoadClient client;
+  const std::string body = render_body(page);
+  double render_sum = 0;
+  std::size_t answered = 0, requests = 0;
+  for (auto _ : state) {
+    for (const Exchange& e : client.batch(url, body, kConcurrency, RoundtripEnd::Head)) {
+      if (e.status != 200) {
+        state.SkipWithError(("no page from " + engine + " for " + page).c_str());
+        return;
+      }
+      render_sum += e.render_us;
+      ++answered;
+    }
+    requests += kConcurrency;
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(requests));
+  const double render_us = answered ? render_sum / static_cast<double>(answered) : 0;
+  state.counters["render_us"] = render_us;
+  state.counters["rps"] = benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate);
+  g_results[engine + " " + page] = {0, render_us};
+}
+
+void BM_Memcpy(benchmark::State& state, std::string page) {
+  const RenderOutcome outcome = render_with_timing(page, *default_props_for(page));
+  qovi_bench::run_memcpy_baseline(state, std::get<TimedPage>(outcome).html.view());
+}
+
+void BM_Qovi(benchmark::State& state, std::string page) { drive(state, "qovi", g_qovi_url, page); }
+
+void BM_Node(benchmark::State& state, std::string page) {
+  if (!g_node_ready) {
+    state.SkipWithError("the React app under Node is not running");
+    return;
+  }
+  drive(state, "node", g_node_url, page);
+}
+
+// Requests per second as Google Benchmark saw them, picked from its report.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const std::string name = run.benchmark_name();
+      const auto rps = run.counters.find("rps");
+      if (rps == run.counters.end() || run.error_occurred) continue;
+      for (const char* engine : {"qovi", "node"}) {
+        const std::string prefix = std::string(engine == std::string("qovi") ? "BM_Qovi/" : "BM_Node/");
+        if (name.rfind(prefix, 0) == 0) {
+          const std::string page = name.substr(prefix.size(), name.find('/', prefix.size()) - prefix.size());
+          g_results[std::string(engine) + " " + page].rps = rps->second.value;
+        }
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+void print_summary() {
+  std::printf("\n%-14s %12s %12s %8s %14s %14s %10s\n", "page", "qovi req/s", "node req/s", "x", "qovi render", "node render",
+              "x");
+  for (const char* page : kPages) {
+    const auto q = g_results.find(std::string("qovi ") + page);
+    const auto n = g_results.find(std::string("node ") + page);
+    if (q == g_results.end()) continue;
+    if (n == g_results.end() || n->second.rps == 0) {
+      std::printf("%-14s %12.0f %12s %8s %12.1fus %14s %10s\n", page, q->second.rps, "-", "-", q->second.render_us, "-",
+                  "-");
+      continue;
+    }
+    std::printf("%-14s %12.0f %12.0f %7.1fx %12.1fus %12.1fus %9.0fx\n", page, q->second.rps, n->second.rps,
+                q->second.rps / n->second.rps, q->second.render_us, n->second.render_us,
+                q->second.render_us > 0 ? n->second.render_us / q->second.render_us : 0.0);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Playground playground;
+  if (!playground.start()) {
+    std::fprintf(stderr, "playground_bench: qovi_playground did not start\n");
+    return 1;
+  }
+  g_qovi_url = "http://127.0.0.1:" + std::to_string(playground.port) + "/api/render";
+  g_node_ready = wait_for_node();
+  if (!g_node_ready) std::fprintf(stderr, "playground_bench: the React app under Node did not answer; its rows are skipped\n");
+
+  for (const char* page : kPages) {
+    benchmark::RegisterBenchmark((std::string("BM_Memcpy/") + page).c_str(), BM_Memcpy, std::string(page));
+    benchmark::RegisterBenchmark((std::string("BM_Qovi/") + page).c_str(), BM_Qovi, std::string(page))->UseRealTime();
+    benchmark::RegisterBenchmark((std::string("BM_Node/") + page).c_str(), BM_Node, std::string(page))->UseRealTime();
+  }
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  print_summary();
+  benchmark::Shutdown();
+  return 0;
+}
