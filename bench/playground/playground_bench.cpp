@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -191,7 +192,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   g_qovi_url = "http://127.0.0.1:" + std::to_string(playground.port) + "/api/render";
-  g_node_ready = wait_for_node();
+  // The playground starts the app only where it and its packages are.
+  g_node_ready = std::filesystem::exists(std::filesystem::path(QOVI_DEMO_DIR) / "hono-ssr" / "node_modules") &&
+                 wait_for_node();
   if (!g_node_ready) std::fprintf(stderr, "playground_bench: the React app under Node did not answer; its rows are skipped\n");
 
   for (const char* page : kPages) {

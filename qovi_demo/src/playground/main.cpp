@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Error: Could not bind to any port %d-%d\n", opts.first_port, opts.last_port);
     return 1;
   }
+  app.served_port->store(listener->port);  // the router shares it: the load test measures this port
   const std::string url = "http://localhost:" + std::to_string(listener->port);
   std::fprintf(stderr, "\n  Qovi Playground running at %s\n\n", url.c_str());
   std::fflush(stderr);
