@@ -41,12 +41,15 @@ RenderOutcome render_with_timing(std::string page, std::string props) {
     out.html = writer.to_vec();
     out.render_us = fastest;
   }
-  // Every text is escaped on its way in and the records hold only UTF-8, so this fails
-  // only on a fault of a page; it is reported, not answered as an empty page.
-  if (!qovi_core::shared::is_valid_utf8(out.html.view())) return RenderFailure{400, "rendered page is not valid UTF-8"};
+  if (auto refusal = refuse_invalid_utf8(out.html)) return std::move(*refusal);
   out.parse_us = parse_us;
   out.e2e_us = elapsed_us(t0, Clock::now());
   return out;
+}
+
+std::optional<RenderFailure> refuse_invalid_utf8(const qovi_core::shared::ByteBuf& html) {
+  if (qovi_core::shared::is_valid_utf8(html.view())) return std::nullopt;
+  return RenderFailure{400, "rendered page is not valid UTF-8"};
 }
 
 std::string fixed_us(double us, int digits) {

@@ -2,6 +2,7 @@
 // the page ten times into this thread's writer and keep the fastest time.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -28,6 +29,10 @@ using RenderOutcome = std::variant<TimedPage, RenderFailure>;
 
 // Runs on a blocking-pool thread: the passes keep that thread busy throughout.
 RenderOutcome render_with_timing(std::string page, std::string props);
+
+// The refusal of written bytes that are not UTF-8 (a fault of a page, never of the input,
+// whose texts are escaped on their way in), or nothing for a valid page.
+std::optional<RenderFailure> refuse_invalid_utf8(const qovi_core::shared::ByteBuf& html);
 
 // A time with exactly `digits` digits after the point ("41.250" with 3).
 std::string fixed_us(double us, int digits);

@@ -181,6 +181,16 @@ TEST(RenderBuf, OneWriterPerThreadKeptBetweenLeases) {
   EXPECT_NE(other, mine);
 }
 
+TEST(RenderWithTiming, BytesThatAreNotUtf8AreAnErrorNotAnEmptyPage) {
+  EXPECT_EQ(refuse_invalid_utf8(qovi_core::shared::ByteBuf(std::string("<p>caf\xC3\xA9</p>"))), std::nullopt);
+  for (const char* bad : {"<p>\xC3</p>", "\xED\xA0\x80", "\xFF"}) {
+    const auto refusal = refuse_invalid_utf8(qovi_core::shared::ByteBuf(std::string(bad)));
+    ASSERT_TRUE(refusal.has_value()) << bad;
+    EXPECT_EQ(refusal->status, 400);
+    EXPECT_EQ(refusal->message, "rendered page is not valid UTF-8");
+  }
+}
+
 TEST(RenderTiming, HeaderAndConsoleForms) {
   EXPECT_EQ(fixed_us(41.25, 3), "41.250");
   EXPECT_EQ(fixed_us(0.0004, 3), "0.000");
