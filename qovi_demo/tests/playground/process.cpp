@@ -81,10 +81,11 @@ void ChildProcess::kill_now() {
   }
 }
 
-std::vector<std::string> ChildProcess::read_lines_until(std::string_view prefix, std::chrono::milliseconds limit) {
+std::vector<std::string> ChildProcess::read_lines_until(std::string_view prefix, std::chrono::milliseconds limit,
+                                                        std::size_t from) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
-  for (const auto& l : lines_)
-    if (l.substr(0, prefix.size()) == prefix) return lines_;
+  for (std::size_t i = from; i < lines_.size(); ++i)
+    if (lines_[i].substr(0, prefix.size()) == prefix) return lines_;
   while (std::chrono::steady_clock::now() < deadline) {
     pollfd p{err_fd_, POLLIN, 0};
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());

@@ -43,8 +43,10 @@ class ChildProcess {
 
   pid_t pid() const { return pid_; }
   // Lines of standard error until one starts with `prefix` (included) or the stream ends
-  // or `limit` passes. Returns every line read so far.
-  std::vector<std::string> read_lines_until(std::string_view prefix, std::chrono::milliseconds limit = 20s);
+  // or `limit` passes. Returns every line read so far. Lines before index `from` do not
+  // count as found, so a caller can wait for the next line of a kind.
+  std::vector<std::string> read_lines_until(std::string_view prefix, std::chrono::milliseconds limit = 20s,
+                                            std::size_t from = 0);
   // Waits for the process to end and returns its exit status, or -1 on a signal.
   int wait_exit(std::chrono::milliseconds limit = 20s);
   void kill_now();
