@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
@@ -43,6 +46,14 @@ TEST(DefaultPropsDocument, PrettyWithTheFivePagesInOrder) {
   EXPECT_EQ(parsed["search"]["filters"].size(), 5u);
   EXPECT_EQ(parsed["listing"].size(), 25u);
   EXPECT_EQ(parsed["nike-pdp"].size(), 19u);
+}
+
+TEST(DefaultPropsDocument, TheReactAppReadsTheSameDocument) {
+  std::ifstream file(std::filesystem::path(QOVI_DEMO_DIR) / "hono-ssr" / "data" / "default-props.json",
+                     std::ios::binary);
+  ASSERT_TRUE(file.good());
+  const std::string copy((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(copy, default_props_json());
 }
 
 TEST(DefaultPropsDocument, CatalogMemberIsTheGridsOwnProductTable) {
