@@ -1877,7 +1877,8 @@
       const input = root.querySelector(this.selectors.input);
       if (!input || root._qoviOtpHydrated) return;
       root._qoviOtpHydrated = true;
-      const maxLength = parseInt(root.getAttribute("data-max-length") || "6", 10);
+      const length = parseInt(root.getAttribute("data-max-length"), 10);
+      const maxLength = isNaN(length) ? 6 : length;  // absent, empty or not a number: 6
       let pattern;
       try {
         pattern = new RegExp(root.getAttribute("data-pattern") || "^\\d*$");

@@ -82,10 +82,11 @@ test("a slot click puts the caret at its index, bounded by the value", async () 
 });
 
 test("disabled inputs, a bad pattern, the default length and a second hydrate", async () => {
-  const page = await load(component("otp", "o", 6, "disabled") + component("otp", "bad", 6) + component("otp", "plain", 4), {
+  const page = await load(component("otp", "o", 6, "disabled") + component("otp", "bad", 6) + component("otp", "plain", 4) + component("otp", "odd", 4), {
     before: (w) => {
       w.document.querySelector("#bad").setAttribute("data-pattern", "([");
       w.document.querySelector("#plain").removeAttribute("data-max-length");
+      w.document.querySelector("#odd").setAttribute("data-max-length", "many");
     },
   });
   let reached = false;
@@ -95,6 +96,7 @@ test("disabled inputs, a bad pattern, the default length and a second hydrate", 
   assert.equal(reached, false);  // consumed
   assert.equal(type(page, "1a", "bad"), "1a");  // no behaviour
   assert.equal(type(page, "12345678", "plain"), "123456");  // 6 without a length
+  assert.equal(type(page, "12345678", "odd"), "123456");
   const root = page.$("#o");
   page.Qovi.InputOTP.hydrate(root);
   input(page).disabled = false;
