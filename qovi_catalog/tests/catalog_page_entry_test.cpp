@@ -1,0 +1,132 @@
+// The page-entry procedure: the tools script after the document, titles, sections and the
+// active navigation item of each site page built here.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qovi_catalog/src/layout/nav.hpp"
+#include "qovi_catalog/src/pages/page.hpp"
+#include "qovi_catalog/src/pages/registry.hpp"
+
+namespace {
+
+using qovi_catalog::layout::NavItem;
+using qovi_catalog::pages::kToolsScript;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+TEST(CatalogToolsScript, IsExactlyTheFixedText) {
+  // One line per entry; joined with line feeds and no line feed after the last.
+  const std::vector<std::string> lines = {
+      "<script>",
+      "tailwind.config = {",
+      "    darkMode: 'class',",
+      "    theme: {",
+      "        extend: {",
+      "            colors: {",
+      "                background: 'var(--background)',",
+      "                foreground: 'var(--foreground)',",
+      "                primary: {",
+      "                    DEFAULT: 'var(--primary)',",
+      "                    foreground: 'var(--primary-foreground)'",
+      "                },",
+      "                secondary: {",
+      "                    DEFAULT: 'var(--secondary)',",
+      "                    foreground: 'var(--secondary-foreground)'",
+      "                },",
+      "                destructive: {",
+      "                    DEFAULT: 'var(--destructive)',",
+      "                    foreground: 'var(--destructive-foreground)'",
+      "                },",
+      "                muted: {",
+      "                    DEFAULT: 'var(--muted)',",
+      "                    foreground: 'var(--muted-foreground)'",
+      "                },",
+      "                accent: {",
+      "                    DEFAULT: 'var(--accent)',",
+      "                    foreground: 'var(--accent-foreground)'",
+      "                },",
+      "                card: {",
+      "                    DEFAULT: 'var(--card)',",
+      "                    foreground: 'var(--card-foreground)'",
+      "                },",
+      "                popover: {",
+      "                    DEFAULT: 'var(--popover)',",
+      "                    foreground: 'var(--popover-foreground)'",
+      "                },",
+      "                border: 'var(--border)',",
+      "                input: 'var(--input)',",
+      "                ring: 'var(--ring)'",
+      "            },",
+      "            borderRadius: {",
+      "                lg: 'var(--radius)',",
+      "                md: 'calc(var(--radius) - 2px)',",
+      "                sm: 'calc(var(--radius) - 4px)'",
+      "            }",
+      "        }",
+      "    }",
+      "};",
+      "function toggleDarkMode() {",
+      "    document.documentElement.classList.toggle('dark');",
+      "    localStorage.setItem('darkMode', document.documentElement.classList.contains('dark'));",
+      "}",
+      "function toggleFocusOutlines() {",
+      "    document.body.classList.toggle('show-focus');",
+      "}",
+      "function toggleReducedMotion() {",
+      "    document.body.classList.toggle('reduce-motion');",
+      "}",
+      "</script>"
+  };
+  std::string expected;
+  for (const std::string& line : lines) expected += (expected.empty() ? "" : "\n") + line;
+  EXPECT_EQ(kToolsScript, expected);
+  EXPECT_EQ(kToolsScript.size(), 1958u);
+  EXPECT_THAT(std::string(kToolsScript), EndsWith("}\n</script>"));
+}
+
+// The sidebar as the entry of `slug` must write it: its section's heading and items.
+std::string sidebar(std::string_view label, const std::vector<NavItem>& items) {
+  std::string s = "tracking-wider mb-2\">" + std::string(label) + R"(</p><ul class="space-y-1" data-slot="sidebar-nav">)";
+  for (const NavItem& item : items) {
+    s += R"(<li><a href=")" + std::string(item.href) + R"(" class=")";
+    s += item.active ? NavItem::kActiveClass : NavItem::kInactiveClass;
+    s += "\">" + std::string(item.label) + "</a></li>";
+  }
+  return s + "</ul></nav>";
+}
+
+TEST(CatalogPageEntries, SitePagesHaveTheirTitleSidebarAndScript) {
+  using qovi_catalog::layout::block_nav_items;
+  using qovi_catalog::layout::component_nav_items;
+  using qovi_catalog::layout::showcase_nav_items;
+  struct Case {
+    std::string_view slug, title, section_label;
+    std::vector<NavItem> items;
+    std::string_view active;  // empty: none
+  };
+  const Case cases[] = {
+      {"/", "Overview", "Components", component_nav_items("/"), ""},
+      {"components_index", "Components", "Components", component_nav_items("components_index"), "Overview"},
+      {"blocks_index", "Blocks", "Blocks", block_nav_items("blocks_index"), "Overview"},
+      {"showcase_index", "Showcase", "Showcase", showcase_nav_items("showcase_index"), "Overview"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slug);
+    const qovi_catalog::pages::PageEntry* entry = qovi_catalog::pages::find_page(c.slug);
+    ASSERT_NE(entry, nullptr);
+    const std::string page(entry->render().view());
+    EXPECT_THAT(page, HasSubstr("<title>" + std::string(c.title) + " - Qovi UI</title>"));
+    EXPECT_THAT(page, HasSubstr(sidebar(c.section_label, c.items)));
+    std::string active;
+    for (const NavItem& item : c.items)
+      if (item.active) active = item.label;
+    EXPECT_EQ(active, c.active);
+    EXPECT_THAT(page, EndsWith("</div></main></div></body></html>" + std::string(kToolsScript)));
+  }
+}
+
+}  // namespace
