@@ -21,3 +21,19 @@
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {             \
     return write(std::move(*this), cx);                                              \
   }
+
+// The same pair for a component that holds two parts by value (a trigger and a content):
+// each form exists only when both parts can be rendered that way.
+#define QOVI_UI_PARTS_RENDER(First, Second)                                          \
+  template <class W>                                                                 \
+    requires qovi_core::render::WebRender<const First&, W> &&                        \
+             qovi_core::render::WebRender<const Second&, W>                          \
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {         \
+    return write(*this, cx);                                                         \
+  }                                                                                  \
+  template <class W>                                                                 \
+    requires qovi_core::render::WebRender<First, W> &&                               \
+             qovi_core::render::WebRender<Second, W>                                 \
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {             \
+    return write(std::move(*this), cx);                                              \
+  }

@@ -1,0 +1,170 @@
+// The dialog: a modal window centred over a dimmed overlay, opened by its trigger. Every
+// dialog is written closed with its portal hidden; the client runtime opens and closes it
+// through the data-dialog-* hooks, moves the focus into the panel and keeps Tab there.
+//
+//   Dialog{.trigger = DialogTrigger<>{.children = "Edit profile"},
+//          .content = DialogContent<decltype(body)>{.children = body}}
+//
+// The body normally writes a DialogHeader (title and description), its own content and a
+// DialogFooter whose buttons are wrapped in DialogClose.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/render/traits.hpp"
+#include "qovi_core/src/shared/class_list.hpp"
+#include "qovi_core/src/shared/static_join.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
+#include "qovi_ui/src/components/dialog/recipe.hpp"
+#include "qovi_ui/src/components/overlay/parts.hpp"
+
+namespace qovi_ui::components::dialog::dialog {
+
+using recipe::DialogSize;
+
+inline constexpr std::string_view kPanelClass =
+    "fixed left-1/2 top-1/2 z-50 -translate-x-1/2 -translate-y-1/2 grid w-full max-w-[calc(100%-2rem)] gap-4 border "
+    "border-border bg-background p-6 shadow-lg duration-200 data-[state=open]:animate-in "
+    "data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 "
+    "data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 rounded-lg";
+inline constexpr std::string_view kOverlayClass =
+    "fixed inset-0 z-50 bg-black/50 data-[state=open]:animate-in data-[state=closed]:animate-out "
+    "data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0";
+// The trigger buttons of the dialog, the sheet, the drawer and the popover share it.
+inline constexpr std::string_view kTriggerClass =
+    "inline-flex items-center justify-center gap-2 whitespace-nowrap text-sm font-medium transition-all "
+    "cursor-pointer rounded-md h-9 px-4 py-2 border border-input bg-background text-foreground shadow-xs "
+    "hover:bg-accent hover:text-accent-foreground";
+inline constexpr std::string_view kTitleClass = "text-lg font-semibold leading-none tracking-tight text-foreground";
+inline constexpr std::string_view kDescriptionClass = "text-sm text-muted-foreground";
+
+namespace detail {
+
+// The overlay on its own: an empty element, closed before the panel opens.
+inline constexpr std::string_view kOverlay = qovi_core::shared::joined<
+    R"(<div data-dialog-overlay="" class=")", qovi_core::shared::piece<kOverlayClass>, R"(" aria-hidden="true"></div>)">;
+
+// The portal, always closed and hidden, holding the overlay; the panel follows.
+inline constexpr std::string_view kPortalOpen = qovi_core::shared::joined<
+    R"(<div data-dialog-portal="" data-state="closed" style="display: none;">)", qovi_core::shared::piece<kOverlay>>;
+
+// The root of a dialog, an alert dialog or a sheet after its opening chunk: the id when
+// given, then the trigger and the content.
+template <class W, class Self>
+qovi_core::RenderResult write_root(qovi_core::web::WebContext<W>& cx, std::string_view open, Self&& self) {
+  cx.chunk(open);
+  qovi_core::shared::write_optional_attr(R"( data-dialog-id=")", self.id, cx.writer);
+  cx.chunk(">");
+  QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).trigger));
+  QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).content));
+  cx.chunk("</div>");
+  return {};
+}
+
+struct TriggerPart {
+  static constexpr std::string_view kOpen = R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")";
+  static constexpr std::string_view kBase = kTriggerClass;
+  static constexpr std::string_view kClose = "</button>";
+};
+struct TitlePart {
+  static constexpr std::string_view kOpen = R"(<h2 data-dialog-title="")";
+  static constexpr std::string_view kBase = kTitleClass;
+  static constexpr std::string_view kClose = "</h2>";
+};
+struct DescriptionPart {
+  static constexpr std::string_view kOpen = R"(<p data-dialog-description="")";
+  static constexpr std::string_view kBase = kDescriptionClass;
+  static constexpr std::string_view kClose = "</p>";
+};
+struct HeaderPart {
+  static constexpr std::string_view kOpen = R"(<div class="flex flex-col space-y-1.5 text-center sm:text-left">)";
+};
+struct FooterPart {
+  static constexpr std::string_view kOpen =
+      R"(<div class="flex flex-col-reverse sm:flex-row sm:justify-end sm:space-x-2">)";
+};
+struct ClosePart {
+  static constexpr std::string_view kOpen = R"(<span data-dialog-close="")";
+};
+
+}  // namespace detail
+
+// The button that opens the dialog (and closes it when open).
+template <class Children = std::string_view>
+using DialogTrigger = overlay::parts::TextPart<detail::TriggerPart, Children>;
+template <class Children = std::string_view>
+using DialogTitle = overlay::parts::TextPart<detail::TitlePart, Children>;
+template <class Children = std::string_view>
+using DialogDescription = overlay::parts::TextPart<detail::DescriptionPart, Children>;
+template <class Children = std::string_view>
+using DialogHeader = overlay::parts::Section<detail::HeaderPart, Children>;
+template <class Children = std::string_view>
+using DialogFooter = overlay::parts::Section<detail::FooterPart, Children>;
+// Makes any control inside it close the dialog; the child (normally a Button) renders itself.
+template <class Children = std::string_view>
+using DialogClose = overlay::parts::CloseWrapper<detail::ClosePart, Children>;
+
+// The overlay element alone, as the content writes it inside its portal.
+struct DialogOverlay {
+  template <class W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+    cx.chunk(detail::kOverlay);
+    return {};
+  }
+};
+
+// The portal, the overlay and the panel, with the corner close button unless cleared.
+template <class Children = std::string_view>
+struct DialogContent {
+  std::optional<DialogSize> size{};  // absent: Md
+  bool show_close = true;
+  std::optional<std::string_view> class_{};
+  std::optional<Children> children{};
+
+  QOVI_UI_CHILDREN_RENDER
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
+    qovi_core::shared::ClassParts<3> classes;
+    classes.add(kPanelClass).add(recipe::size_class(self.size)).add_user(self.class_);
+    cx.chunk(detail::kPortalOpen);
+    cx.chunk(R"(<div data-dialog-content="")");
+    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.chunk(R"( role="dialog" aria-modal="true" tabindex="-1">)");
+    QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
+    if (self.show_close) {
+      // The position classes are written twice on purpose.
+      cx.chunk(
+          R"(<button type="button" data-dialog-close="" class="absolute right-4 top-4 rounded-sm opacity-70 )"
+          R"(ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 )"
+          R"(focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none data-[state=open]:bg-accent )"
+          R"(data-[state=open]:text-muted-foreground absolute right-4 top-4")");
+      cx.chunk(overlay::parts::kCloseButtonRest);
+    }
+    cx.chunk("</div></div>");
+    return {};
+  }
+};
+
+// The root: the unit the runtime opens and closes. Always written closed.
+template <class Trigger = DialogTrigger<>, class Content = DialogContent<>>
+struct Dialog {
+  std::optional<Trigger> trigger{};
+  std::optional<Content> content{};
+  std::optional<std::string_view> id{};  // a marker, written as data-dialog-id
+
+  QOVI_UI_PARTS_RENDER(Trigger, Content)
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
+    return detail::write_root(cx, R"(<div data-dialog-root="" data-state="closed")", std::forward<Self>(self));
+  }
+};
+
+}  // namespace qovi_ui::components::dialog::dialog

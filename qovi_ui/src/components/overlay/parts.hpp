@@ -1,0 +1,96 @@
+// The parts that the modal overlays (dialog, alert dialog, sheet, drawer) share in shape:
+// a text part (trigger, title, description, footer button), a fixed section (header,
+// footer), a close wrapper and the corner close button's icon. Each family names its own
+// chunks through a small `Part` type, so its members stay types of their own.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/render/traits.hpp"
+#include "qovi_core/src/shared/class_list.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
+
+namespace qovi_ui::components::overlay::parts {
+
+// The end of a corner close button's opening tag, its screen-reader label, the X icon
+// and the closing tag.
+inline constexpr std::string_view kCloseButtonRest =
+    R"(><span class="sr-only">Close</span>)"
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="none" )"
+    R"(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)"
+    R"(<line x1="18" y1="6" x2="6" y2="18"/><line x1="6" y1="6" x2="18" y2="18"/></svg></button>)";
+
+// Renders an optional part or child when present, as an lvalue or an rvalue as it is given.
+template <class W, class Opt>
+qovi_core::RenderResult render_optional(qovi_core::web::WebContext<W>& cx, Opt&& part) {
+  if (part) return qovi_core::render::render_child(cx, *std::forward<Opt>(part));
+  return {};
+}
+
+// `Part::kOpen`, ` class="` with `Part::kBase` and the caller's class when present and not
+// empty, ">", the children (text is escaped), `Part::kClose`.
+template <class Part, class Children = std::string_view>
+struct TextPart {
+  std::optional<std::string_view> class_{};
+  std::optional<Children> children{};
+
+  QOVI_UI_CHILDREN_RENDER
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
+    qovi_core::shared::ClassParts<2> classes;
+    classes.add(Part::kBase).add_user(self.class_);
+    cx.chunk(Part::kOpen);
+    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.chunk(">");
+    QOVI_TRY(render_optional(cx, std::forward<Self>(self).children));
+    cx.chunk(Part::kClose);
+    return {};
+  }
+};
+
+// `Part::kOpen` (the whole opening tag with its fixed class), the children, "</div>".
+template <class Part, class Children = std::string_view>
+struct Section {
+  Children children{};
+
+  QOVI_UI_CHILDREN_RENDER
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
+    cx.chunk(Part::kOpen);
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
+    cx.chunk("</div>");
+    return {};
+  }
+};
+
+// A span carrying `Part::kOpen`'s close hook around any control: a click inside it closes
+// the enclosing root. Its class is the caller's whole class attribute, escaped, written
+// only when given.
+template <class Part, class Children = std::string_view>
+struct CloseWrapper {
+  std::optional<std::string_view> class_{};
+  std::optional<Children> children{};
+
+  QOVI_UI_CHILDREN_RENDER
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
+    cx.chunk(Part::kOpen);
+    qovi_core::shared::write_optional_attr(R"( class=")", self.class_, cx.writer);
+    cx.chunk(">");
+    QOVI_TRY(render_optional(cx, std::forward<Self>(self).children));
+    cx.chunk("</span>");
+    return {};
+  }
+};
+
+}  // namespace qovi_ui::components::overlay::parts

@@ -1,0 +1,142 @@
+// The sheet: a dialog whose panel slides in from one edge of the screen. It writes the
+// dialog's root, trigger, portal, overlay and close hooks, so the runtime's dialog handler
+// opens and closes it; only its panel differs, marked data-sheet-content and carrying
+// data-side, from which the stylesheet picks the slide animation of that edge.
+//
+//   Sheet<SheetTrigger<>, SheetContent<decltype(body)>>{
+//       .trigger = SheetTrigger<>{.children = "Open"},
+//       .content = SheetContent<decltype(body)>{.side = SheetSide::Left, .children = body}}
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/render/traits.hpp"
+#include "qovi_core/src/shared/class_list.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
+#include "qovi_ui/src/components/dialog/dialog.hpp"
+#include "qovi_ui/src/components/overlay/parts.hpp"
+
+namespace qovi_ui::components::sheet::sheet {
+
+enum class SheetSide : std::uint8_t { Top, Right, Bottom, Left };
+
+struct SideRow {
+  SheetSide side;
+  std::string_view text;     // written as data-side
+  std::string_view classes;  // the panel's edge and extent
+};
+
+inline constexpr std::array<SideRow, 4> kSides{{
+    {SheetSide::Top, "top", "inset-x-0 top-0 border-b border-border"},
+    {SheetSide::Right, "right", "inset-y-0 right-0 h-full w-3/4 border-l border-border sm:max-w-sm"},
+    {SheetSide::Bottom, "bottom", "inset-x-0 bottom-0 border-t border-border"},
+    {SheetSide::Left, "left", "inset-y-0 left-0 h-full w-3/4 border-r border-border sm:max-w-sm"},
+}};
+static_assert([] {
+  for (std::size_t i = 0; i < kSides.size(); ++i)
+    if (static_cast<std::size_t>(kSides[i].side) != i) return false;
+  return true;
+}());
+
+inline constexpr std::string_view kPanelClass = "fixed z-50 flex flex-col gap-4 bg-background p-6 shadow-lg";
+
+namespace detail {
+
+namespace dialog = qovi_ui::components::dialog::dialog;
+
+struct TriggerPart : dialog::detail::TriggerPart {};
+struct TitlePart {
+  static constexpr std::string_view kOpen = R"(<h2 data-slot="sheet-title")";
+  static constexpr std::string_view kBase = "text-lg font-semibold text-foreground";
+  static constexpr std::string_view kClose = "</h2>";
+};
+struct DescriptionPart {
+  static constexpr std::string_view kOpen = R"(<p data-slot="sheet-description")";
+  static constexpr std::string_view kBase = dialog::kDescriptionClass;
+  static constexpr std::string_view kClose = "</p>";
+};
+struct HeaderPart {
+  static constexpr std::string_view kOpen = R"(<div data-slot="sheet-header" class="flex flex-col gap-1.5">)";
+};
+struct FooterPart {
+  static constexpr std::string_view kOpen = R"(<div data-slot="sheet-footer" class="mt-auto flex flex-col gap-2">)";
+};
+struct ClosePart : dialog::detail::ClosePart {};
+
+}  // namespace detail
+
+// The button that opens the sheet (the dialog's trigger hook).
+template <class Children = std::string_view>
+using SheetTrigger = overlay::parts::TextPart<detail::TriggerPart, Children>;
+template <class Children = std::string_view>
+using SheetTitle = overlay::parts::TextPart<detail::TitlePart, Children>;
+template <class Children = std::string_view>
+using SheetDescription = overlay::parts::TextPart<detail::DescriptionPart, Children>;
+template <class Children = std::string_view>
+using SheetHeader = overlay::parts::Section<detail::HeaderPart, Children>;
+template <class Children = std::string_view>
+using SheetFooter = overlay::parts::Section<detail::FooterPart, Children>;
+// Makes any control inside it close the sheet.
+template <class Children = std::string_view>
+using SheetClose = overlay::parts::CloseWrapper<detail::ClosePart, Children>;
+
+// The portal, the overlay and the panel on its edge, with the corner close button unless
+// cleared.
+template <class Children = std::string_view>
+struct SheetContent {
+  SheetSide side = SheetSide::Right;
+  std::optional<std::string_view> class_{};
+  bool show_close = true;
+  std::optional<Children> children{};
+
+  QOVI_UI_CHILDREN_RENDER
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
+    const SideRow& row = kSides[static_cast<std::size_t>(self.side)];
+    qovi_core::shared::ClassParts<3> classes;
+    classes.add(kPanelClass).add(row.classes).add_user(self.class_);
+    cx.chunk(detail::dialog::detail::kPortalOpen);
+    cx.chunk(R"(<div data-sheet-content="" data-side=")");
+    cx.attr(row.text);
+    cx.chunk(R"(")");
+    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.chunk(R"( role="dialog" aria-modal="true" tabindex="-1">)");
+    QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
+    if (self.show_close) {
+      cx.chunk(
+          R"(<button type="button" data-dialog-close="" class="absolute right-4 top-4 rounded-sm opacity-70 )"
+          R"(ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 )"
+          R"(focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none")");
+      cx.chunk(overlay::parts::kCloseButtonRest);
+    }
+    cx.chunk("</div></div>");
+    return {};
+  }
+};
+
+// The root, on the dialog's root hook; always written closed.
+template <class Trigger = SheetTrigger<>, class Content = SheetContent<>>
+struct Sheet {
+  std::optional<Trigger> trigger{};
+  std::optional<Content> content{};
+  std::optional<std::string_view> id{};  // a marker, written as data-dialog-id
+
+  QOVI_UI_PARTS_RENDER(Trigger, Content)
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
+    return detail::dialog::detail::write_root(cx, R"(<div data-dialog-root="" data-state="closed")",
+                                              std::forward<Self>(self));
+  }
+};
+
+}  // namespace qovi_ui::components::sheet::sheet

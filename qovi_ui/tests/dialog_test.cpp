@@ -1,0 +1,182 @@
+// The dialog family: a whole dialog against its markup, the panel's sizes and classes, the
+// parts, the close wrapper around a button, escaping and the size recipe.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/shared/html_node.hpp"
+#include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/tests/support/html.hpp"
+#include "qovi_ui/src/components/button/button.hpp"
+#include "qovi_ui/src/components/dialog/dialog.hpp"
+#include "qovi_ui/src/components/dialog/recipe.hpp"
+#include "qovi_ui/tests/overlay_class_texts.hpp"
+#include "qovi_ui/tests/overlay_test_support.hpp"
+
+namespace {
+
+using namespace qovi_ui::components::dialog::dialog;
+using qovi_core::RenderResult;
+using qovi_core::web::EscapeContext;
+using qovi_test::html;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+namespace texts = overlay_class_texts;
+using overlay_test::cls;
+using overlay_test::kCloseRest;
+using overlay_test::kHostile;
+using overlay_test::kHostileAttr;
+using overlay_test::kHostileText;
+
+const std::string kPortal = R"(<div data-dialog-portal="" data-state="closed" style="display: none;"><div data-dialog-overlay="")" +
+                            cls(texts::kDialogOverlay) + R"( aria-hidden="true"></div>)";
+const std::string kCloseButton = R"(<button type="button" data-dialog-close="")" +
+                                 cls(texts::kDialogCloseFirst, texts::kDialogCloseSecond) + std::string(kCloseRest);
+
+std::string panel(std::string_view size_class, std::string_view user = {}) {
+  return R"(<div data-dialog-content="")" + cls(texts::kDialogPanel, size_class, user) +
+         R"( role="dialog" aria-modal="true" tabindex="-1">)";
+}
+
+TEST(Dialog, WholeDialogWithTriggerHeaderAndCloseButton) {
+  auto body = [](auto& cx) -> RenderResult {
+    auto heading = [](auto& c) -> RenderResult {
+      QOVI_TRY(DialogTitle<>{.children = "Edit profile"}.render(c));
+      return DialogDescription<>{.children = "Make changes to your profile here."}.render(c);
+    };
+    return DialogHeader<decltype(heading)>{.children = heading}.render(cx);
+  };
+  using Content = DialogContent<decltype(body)>;
+  const Dialog<DialogTrigger<>, Content> dialog{.trigger = DialogTrigger<>{.children = "Edit Profile"},
+                                                .content = Content{.children = body}};
+  EXPECT_EQ(html(dialog),
+            R"(<div data-dialog-root="" data-state="closed">)"
+            R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" +
+                cls(texts::kTrigger) + ">Edit Profile</button>" + kPortal + panel(texts::kDialogMd) +
+                R"(<div class=")" + std::string(texts::kDialogHeader) + R"(">)" + R"(<h2 data-dialog-title="")" +
+                cls(texts::kDialogTitle) + ">Edit profile</h2>" + R"(<p data-dialog-description="")" +
+                cls(texts::kDialogDescription) + ">Make changes to your profile here.</p></div>" + kCloseButton +
+                "</div></div></div>");
+}
+
+TEST(Dialog, RootWritesOnlyWhatIsGiven) {
+  EXPECT_EQ(html(Dialog<>{}), R"(<div data-dialog-root="" data-state="closed"></div>)");
+  EXPECT_EQ(html(Dialog<>{.id = ""}), R"(<div data-dialog-root="" data-state="closed" data-dialog-id=""></div>)");
+  EXPECT_EQ(html(Dialog<>{.id = kHostile}),
+            R"(<div data-dialog-root="" data-state="closed" data-dialog-id=")" + std::string(kHostileAttr) + R"("></div>)");
+  EXPECT_EQ(html(Dialog<>{.trigger = DialogTrigger<>{}}),
+            R"(<div data-dialog-root="" data-state="closed"><button type="button" data-dialog-trigger="" aria-haspopup="dialog")" +
+                cls(texts::kTrigger) + "></button></div>");
+  EXPECT_EQ(html(Dialog<>{.content = DialogContent<>{.show_close = false}}),
+            R"(<div data-dialog-root="" data-state="closed">)" + kPortal + panel(texts::kDialogMd) + "</div></div></div>");
+}
+
+TEST(Dialog, PanelSizeClassThenCallerClass) {
+  struct Case {
+    std::optional<DialogSize> size;
+    std::optional<std::string_view> user;
+    std::string_view size_class;
+    std::string_view want_user;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, texts::kDialogMd, ""},
+      {std::nullopt, "", texts::kDialogMd, ""},
+      {DialogSize::Sm, std::nullopt, texts::kDialogSm, ""},
+      {DialogSize::Md, "p-8", texts::kDialogMd, "p-8"},
+      {DialogSize::Lg, std::nullopt, texts::kDialogLg, ""},
+      {DialogSize::Xl, std::nullopt, texts::kDialogXl, ""},
+      {DialogSize::Full, "w-full", texts::kDialogFull, "w-full"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(html(DialogContent<>{.size = c.size, .show_close = false, .class_ = c.user}),
+              kPortal + panel(c.size_class, c.want_user) + "</div></div>")
+        << c.size_class << " / " << c.want_user;
+  }
+}
+
+TEST(Dialog, ContentChildrenThenCloseButton) {
+  EXPECT_EQ(html(DialogContent<>{}), kPortal + panel(texts::kDialogMd) + kCloseButton + "</div></div>");
+  EXPECT_EQ(html(DialogContent<>{.show_close = false, .children = "Body <1>"}),
+            kPortal + panel(texts::kDialogMd) + "Body &lt;1&gt;</div></div>");
+  // A static markup node renders once, consumed.
+  auto node = qovi_core::shared::optimized_html<qovi_core::shared::ByteBuf>(
+      [](qovi_core::web::WebContext<qovi_core::shared::ByteBuf>& cx) -> RenderResult {
+        cx.chunk("<p>node</p>");
+        return {};
+      });
+  qovi_core::shared::ByteBuf out;
+  qovi_core::web::WebContext<qovi_core::shared::ByteBuf> cx(out);
+  ASSERT_TRUE((DialogContent<decltype(node)>{.children = std::move(node)}.render(cx).ok()));
+  EXPECT_EQ(out.to_vec().str(), kPortal + panel(texts::kDialogMd) + "<p>node</p>" + kCloseButton + "</div></div>");
+}
+
+TEST(Dialog, TextPartsEscapeTextAndAppendCallerClass) {
+  struct Case {
+    const char* what;
+    std::string got;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"title without text", html(DialogTitle<>{}), R"(<h2 data-dialog-title="")" + cls(texts::kDialogTitle) + "></h2>"},
+      {"title with empty text", html(DialogTitle<>{.children = ""}),
+       R"(<h2 data-dialog-title="")" + cls(texts::kDialogTitle) + "></h2>"},
+      {"title with markup", html(DialogTitle<>{.children = "A < B & C"}),
+       R"(<h2 data-dialog-title="")" + cls(texts::kDialogTitle) + ">A &lt; B &amp; C</h2>"},
+      {"hostile description", html(DialogDescription<>{.children = kHostile}),
+       R"(<p data-dialog-description="")" + cls(texts::kDialogDescription) + ">" + std::string(kHostileText) + "</p>"},
+      {"trigger with class", html(DialogTrigger<>{.class_ = "w-full", .children = "Open"}),
+       R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" + cls(texts::kTrigger, "w-full") +
+           ">Open</button>"},
+      {"trigger with empty class", html(DialogTrigger<>{.class_ = ""}),
+       R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" + cls(texts::kTrigger) + "></button>"},
+      {"footer", html(DialogFooter<>{.children = "x"}),
+       R"(<div class=")" + std::string(texts::kDialogFooter) + R"(">x</div>)"},
+      {"overlay alone", html(DialogOverlay{}),
+       R"(<div data-dialog-overlay="")" + cls(texts::kDialogOverlay) + R"( aria-hidden="true"></div>)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+  EXPECT_THAT(html(DialogTitle<>{.children = "</script>"}, EscapeContext::Script), HasSubstr(R"(><\/script></h2>)"));
+}
+
+TEST(Dialog, CloseWrapperAroundAButton) {
+  namespace button = qovi_ui::components::button::button;
+  const button::Button<> cancel{.children = "Cancel"};
+  const std::string button_html = html(cancel);
+  using Close = DialogClose<button::Button<>>;
+  EXPECT_EQ(html(Close{.children = cancel}), R"(<span data-dialog-close="">)" + button_html + "</span>");
+  EXPECT_EQ(html(Close{.class_ = "", .children = cancel}),
+            R"(<span data-dialog-close="" class="">)" + button_html + "</span>");
+  EXPECT_EQ(html(Close{.class_ = kHostile}),
+            R"(<span data-dialog-close="" class=")" + std::string(kHostileAttr) + R"("></span>)");
+}
+
+TEST(Dialog, RecipeReportsTheSizeAxis) {
+  using qovi_ui::components::dialog::recipe::DialogRecipe;
+  const auto unset = DialogRecipe{}.variant_metadata();
+  ASSERT_EQ(unset.size(), 1u);
+  EXPECT_EQ(unset[0].name, "size");
+  EXPECT_EQ(unset[0].type_name, "DialogSize");
+  EXPECT_EQ(unset[0].default_label, "Md");
+  EXPECT_EQ(unset[0].default_value, "md");
+  EXPECT_TRUE(unset[0].uses_default);
+  const std::string_view want[][3] = {{"Sm", "sm", texts::kDialogSm},
+                                      {"Md", "md", texts::kDialogMd},
+                                      {"Lg", "lg", texts::kDialogLg},
+                                      {"Xl", "xl", texts::kDialogXl},
+                                      {"Full", "full", texts::kDialogFull}};
+  ASSERT_EQ(unset[0].options.size(), std::size(want));
+  for (std::size_t i = 0; i < std::size(want); ++i) {
+    EXPECT_EQ(unset[0].options[i].label, want[i][0]);
+    EXPECT_EQ(unset[0].options[i].value, want[i][1]);
+    EXPECT_EQ(unset[0].options[i].classes, want[i][2]);
+  }
+  const auto set = DialogRecipe{.size = DialogSize::Md}.variant_metadata();
+  EXPECT_FALSE(set[0].uses_default);
+  EXPECT_EQ(set[0].default_label, "Md");
+  EXPECT_EQ(set[0].default_value, "md");
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The sheet: a whole sheet against its markup, each side's data-side and classes, the
+// caller's class, the close button, the parts and escaping.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/tests/support/html.hpp"
+#include "qovi_ui/src/components/button/button.hpp"
+#include "qovi_ui/src/components/sheet/sheet.hpp"
+#include "qovi_ui/tests/overlay_class_texts.hpp"
+#include "qovi_ui/tests/overlay_test_support.hpp"
+
+namespace {
+
+using namespace qovi_ui::components::sheet::sheet;
+using qovi_core::RenderResult;
+using qovi_test::html;
+namespace texts = overlay_class_texts;
+using overlay_test::cls;
+using overlay_test::kCloseRest;
+using overlay_test::kHostile;
+using overlay_test::kHostileAttr;
+using overlay_test::kHostileText;
+
+const std::string kPortal = R"(<div data-dialog-portal="" data-state="closed" style="display: none;"><div data-dialog-overlay="")" +
+                            cls(texts::kDialogOverlay) + R"( aria-hidden="true"></div>)";
+const std::string kCloseButton =
+    R"(<button type="button" data-dialog-close="")" + cls(texts::kSheetClose) + std::string(kCloseRest);
+
+std::string panel(std::string_view side, std::string_view side_class, std::string_view user = {}) {
+  return R"(<div data-sheet-content="" data-side=")" + std::string(side) + R"(")" +
+         cls(texts::kSheetPanel, side_class, user) + R"( role="dialog" aria-modal="true" tabindex="-1">)";
+}
+
+TEST(Sheet, WholeSheetWithHeaderFooterAndCloseButton) {
+  namespace button = qovi_ui::components::button::button;
+  auto body = [](auto& cx) -> RenderResult {
+    auto heading = [](auto& c) -> RenderResult {
+      QOVI_TRY(SheetTitle<>{.children = "Edit profile"}.render(c));
+      return SheetDescription<>{.children = "Save when you're done."}.render(c);
+    };
+    QOVI_TRY(SheetHeader<decltype(heading)>{.children = heading}.render(cx));
+    using Close = SheetClose<button::Button<>>;
+    return SheetFooter<Close>{.children = Close{.children = button::Button<>{.children = "Save"}}}.render(cx);
+  };
+  using Content = SheetContent<decltype(body)>;
+  const Sheet<SheetTrigger<>, Content> sheet{
+      .trigger = SheetTrigger<>{.children = "Open"}, .content = Content{.children = body}, .id = "profile"};
+  EXPECT_EQ(html(sheet),
+            R"(<div data-dialog-root="" data-state="closed" data-dialog-id="profile">)"
+            R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" +
+                cls(texts::kTrigger) + ">Open</button>" + kPortal + panel("right", texts::kSheetRight) +
+                R"(<div data-slot="sheet-header")" + cls(texts::kSheetHeader) + ">" +
+                R"(<h2 data-slot="sheet-title")" + cls(texts::kSheetTitle) + ">Edit profile</h2>" +
+                R"(<p data-slot="sheet-description")" + cls(texts::kSheetDescription) +
+                ">Save when you're done.</p></div>" + R"(<div data-slot="sheet-footer")" +
+                cls(texts::kSheetFooter) + R"(><span data-dialog-close="">)" +
+                html(button::Button<>{.children = "Save"}) + "</span></div>" + kCloseButton + "</div></div></div>");
+}
+
+TEST(Sheet, RootWritesOnlyWhatIsGiven) {
+  EXPECT_EQ(html(Sheet<>{}), R"(<div data-dialog-root="" data-state="closed"></div>)");
+  EXPECT_EQ(html(Sheet<>{.id = ""}), R"(<div data-dialog-root="" data-state="closed" data-dialog-id=""></div>)");
+  EXPECT_EQ(html(Sheet<>{.id = kHostile}),
+            R"(<div data-dialog-root="" data-state="closed" data-dialog-id=")" + std::string(kHostileAttr) + R"("></div>)");
+}
+
+TEST(Sheet, EachSideAndTheCallerClass) {
+  struct Case {
+    SheetSide side;
+    std::optional<std::string_view> user;
+    std::string_view word, side_class, want_user;
+  };
+  const Case cases[] = {
+      {SheetSide::Top, std::nullopt, "top", texts::kSheetTop, ""},
+      {SheetSide::Right, "sm:max-w-lg", "right", texts::kSheetRight, "sm:max-w-lg"},
+      {SheetSide::Bottom, "", "bottom", texts::kSheetBottom, ""},
+      {SheetSide::Left, std::nullopt, "left", texts::kSheetLeft, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(html(SheetContent<>{.side = c.side, .class_ = c.user, .show_close = false}),
+              kPortal + panel(c.word, c.side_class, c.want_user) + "</div></div>")
+        << c.word;
+  }
+}
+
+TEST(Sheet, ChildrenThenCloseButton) {
+  EXPECT_EQ(html(SheetContent<>{}), kPortal + panel("right", texts::kSheetRight) + kCloseButton + "</div></div>");
+  EXPECT_EQ(html(SheetContent<>{.show_close = false, .children = "a & b"}),
+            kPortal + panel("right", texts::kSheetRight) + "a &amp; b</div></div>");
+}
+
+TEST(Sheet, PartsClassesAndEscaping) {
+  struct Case {
+    const char* what;
+    std::string got;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"title without text", html(SheetTitle<>{}), R"(<h2 data-slot="sheet-title")" + cls(texts::kSheetTitle) + "></h2>"},
+      {"title with markup", html(SheetTitle<>{.children = "A < B & C"}),
+       R"(<h2 data-slot="sheet-title")" + cls(texts::kSheetTitle) + ">A &lt; B &amp; C</h2>"},
+      {"hostile description", html(SheetDescription<>{.children = kHostile}),
+       R"(<p data-slot="sheet-description")" + cls(texts::kSheetDescription) + ">" + std::string(kHostileText) + "</p>"},
+      {"trigger with class", html(SheetTrigger<>{.class_ = "w-full"}),
+       R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" + cls(texts::kTrigger, "w-full") +
+           "></button>"},
+      {"close without class", html(SheetClose<>{.children = "x"}), R"(<span data-dialog-close="">x</span>)"},
+      {"close with empty class", html(SheetClose<>{.class_ = ""}), R"(<span data-dialog-close="" class=""></span>)"},
+      {"close with hostile class", html(SheetClose<>{.class_ = kHostile}),
+       R"(<span data-dialog-close="" class=")" + std::string(kHostileAttr) + R"("></span>)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+}  // namespace
