@@ -6,6 +6,9 @@
 //   dropdown [top|bottom|left|right] [start|center|end]
 //   menubar
 //   otp ID MAX_LENGTH [digits|alphanumeric|any] [disabled]
+//   dialog [sm|md|lg|xl|full]
+//   alert-dialog
+//   sheet [top|right|bottom|left]
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -19,6 +22,7 @@
 #include "qovi_ui/src/components/input_otp/input_otp.hpp"
 #include "qovi_ui/src/components/table/table.hpp"
 #include "qovi_ui/tests/support/menu_sample.hpp"
+#include "qovi_ui/tests/support/overlay_sample.hpp"
 
 namespace calendar = qovi_ui::components::calendar::calendar;
 namespace table = qovi_ui::components::table::table;
@@ -137,6 +141,9 @@ RenderResult render(WebContext<ByteBuf>& cx, std::string_view name, const Args& 
   if (name == "calendar") return render_calendar(cx, args);
   if (name == "data-table") return render_data_table(cx, args);
   if (name == "otp") return render_otp(cx, args);
+  if (name == "dialog") return overlay_sample::dialog(cx, args.empty() ? "md" : args[0]);
+  if (name == "alert-dialog") return overlay_sample::alert_dialog(cx);
+  if (name == "sheet") return overlay_sample::sheet(cx, args.empty() ? "right" : args[0]);
   if (name == "dropdown")
     return menu_sample::dropdown(cx, pick(dd::kSides, args, dd::DropdownMenuSide::Bottom),
                                  pick(dd::kAligns, args, dd::DropdownMenuAlign::Start));
@@ -144,7 +151,8 @@ RenderResult render(WebContext<ByteBuf>& cx, std::string_view name, const Args& 
 }
 
 bool known(std::string_view name) {
-  return name == "calendar" || name == "data-table" || name == "dropdown" || name == "menubar" || name == "otp";
+  return name == "calendar" || name == "data-table" || name == "dropdown" || name == "menubar" || name == "otp" ||
+         name == "dialog" || name == "alert-dialog" || name == "sheet";
 }
 
 }  // namespace
