@@ -1,0 +1,101 @@
+// The collapsible: one panel shown and hidden under a button. The root holds the state;
+// the content is always written closed and the client runtime syncs it with the root at
+// page load, then toggles both on click, Enter or Space. The sidebar's collapsible menu
+// item and its menu button in trigger form write the same hooks.
+//
+//   Collapsible<decltype(body)>{.open = true, .class_ = "w-[350px] space-y-2", .children = body}
+//     body: ... CollapsibleTrigger{...} ... CollapsibleContent{...}
+//
+// Root and content also offer open_tag(cx) and close_tag(cx), for callers that write their
+// children in place between the two.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/render/traits.hpp"
+#include "qovi_core/src/shared/class_list.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/part_markup.hpp"
+
+namespace qovi_ui::components::collapsible::collapsible {
+
+inline constexpr std::string_view kContentClass = "overflow-hidden data-[state=closed]:hidden";
+
+// The root and the trigger have an empty base class: their class attribute is always
+// written, ` class=""` alone or one space before the caller's class (intended).
+inline constexpr std::string_view kRootClass = "";
+inline constexpr std::string_view kTriggerClass = "";
+
+constexpr std::string_view state_word(bool open) noexcept { return open ? "open" : "closed"; }
+
+template <class Children = std::string_view>
+struct Collapsible {
+  bool open = false;  // the state at page load
+  bool disabled = false;
+  std::optional<std::string_view> id{};
+  std::optional<std::string_view> class_{};
+  Children children{};  // the trigger, the content and anything around them
+
+  template <class W>
+  void open_tag(qovi_core::web::WebContext<W>& cx) const {
+    cx.chunk(R"(<div data-slot="collapsible" data-collapsible-root="" data-state=")");
+    cx.attr(state_word(open));
+    cx.chunk(R"(" data-disabled=")");
+    cx.attr(part_markup::flag_word(disabled));
+    cx.chunk(R"(")");
+    qovi_core::shared::write_optional_attr(R"( id=")", id, cx.writer);
+    part_markup::class_attr(cx, kRootClass, class_);
+    cx.chunk(">");
+  }
+  template <class W>
+  static void close_tag(qovi_core::web::WebContext<W>& cx) {
+    cx.chunk("</div>");
+  }
+
+  QOVI_UI_CONTAINER_RENDER
+};
+
+// The button that toggles the nearest enclosing root. It writes no ARIA state.
+template <class Children = std::string_view>
+struct CollapsibleTrigger {
+  std::optional<std::string_view> class_{};
+  Children children{};
+
+  template <class W>
+  void open_tag(qovi_core::web::WebContext<W>& cx) const {
+    cx.chunk(R"(<button type="button" data-slot="collapsible-trigger" data-collapsible-trigger="")");
+    part_markup::class_attr(cx, kTriggerClass, class_);
+    cx.chunk(">");
+  }
+  template <class W>
+  static void close_tag(qovi_core::web::WebContext<W>& cx) {
+    cx.chunk("</button>");
+  }
+
+  QOVI_UI_CONTAINER_RENDER
+};
+
+// The panel, written closed whatever the root says; its class hides it while closed.
+template <class Children = std::string_view>
+struct CollapsibleContent {
+  std::optional<std::string_view> class_{};
+  Children children{};
+
+  template <class W>
+  void open_tag(qovi_core::web::WebContext<W>& cx) const {
+    cx.chunk(R"(<div data-slot="collapsible-content" data-collapsible-content="" data-state="closed")");
+    part_markup::class_attr(cx, kContentClass, class_);
+    cx.chunk(">");
+  }
+  template <class W>
+  static void close_tag(qovi_core::web::WebContext<W>& cx) {
+    cx.chunk("</div>");
+  }
+
+  QOVI_UI_CONTAINER_RENDER
+};
+
+}  // namespace qovi_ui::components::collapsible::collapsible

@@ -1,0 +1,79 @@
+// Small markup helpers shared by the disclosure and navigation components: optional
+// children, a base class with the caller's class, the words of always-present flags and
+// link targets that must not run script.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/render/traits.hpp"
+#include "qovi_core/src/shared/attr.hpp"
+#include "qovi_core/src/shared/class_list.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
+
+namespace qovi_ui::components::part_markup {
+
+// Every inline icon starts with this chunk.
+inline constexpr std::string_view kSvgOpen = R"(<svg xmlns="http://www.w3.org/2000/svg)";
+
+// The value of a flag attribute that is always written ("true" or "false").
+constexpr std::string_view flag_word(bool on) noexcept { return on ? "true" : "false"; }
+
+// Renders optional children (an lvalue or an rvalue `std::optional`); absent writes nothing.
+template <class W, class Opt>
+qovi_core::RenderResult render_optional(qovi_core::web::WebContext<W>& cx, Opt&& children) {
+  if (!children) return {};
+  return qovi_core::render::render_child(cx, *std::forward<Opt>(children));
+}
+
+template <class T>
+inline constexpr bool kIsOptional = false;
+template <class T>
+inline constexpr bool kIsOptional<std::optional<T>> = true;
+
+// A container's render: its open_tag(cx), its children (optional or not), its close_tag(cx).
+template <class Self, class W>
+qovi_core::RenderResult write_container(Self&& self, qovi_core::web::WebContext<W>& cx) {
+  self.open_tag(cx);
+  if constexpr (kIsOptional<std::remove_cvref_t<decltype(self.children)>>) {
+    QOVI_TRY(render_optional(cx, std::forward<Self>(self).children));
+  } else {
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
+  }
+  std::remove_cvref_t<Self>::close_tag(cx);
+  return {};
+}
+
+// ` class="base[ user]"`: the caller's class only when present and not empty. Class parts
+// are trusted text, copied unescaped.
+template <class W>
+void class_attr(qovi_core::web::WebContext<W>& cx, std::string_view base, std::optional<std::string_view> user) {
+  qovi_core::shared::ClassParts<2> parts;
+  parts.add(base).add_user(user);
+  qovi_core::shared::write_class_attr(parts, cx.writer);
+}
+
+// ` href="..."`, attribute-escaped; a javascript: or vbscript: target is written empty so
+// that a link never runs script.
+template <class W>
+void safe_href(qovi_core::web::WebContext<W>& cx, std::string_view href) {
+  cx.chunk(R"( href=")");
+  if (!qovi_core::shared::has_dangerous_url_scheme(href)) cx.attr(href);
+  cx.chunk(R"(")");
+}
+
+}  // namespace qovi_ui::components::part_markup
+
+// The render pair of a container that offers open_tag(cx) and close_tag(cx) and holds `children`:
+// the opening markup, the children, the closing markup. Ends the record's public part.
+#define QOVI_UI_CONTAINER_RENDER                                                              \
+  QOVI_UI_CHILDREN_RENDER                                                                     \
+ private:                                                                                     \
+  template <class Self, class W>                                                              \
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {      \
+    return ::qovi_ui::components::part_markup::write_container(std::forward<Self>(self), cx); \
+  }
