@@ -1,0 +1,179 @@
+// The breadcrumb: the path to the current page as a navigation landmark holding an
+// ordered list of links, separators, an optional ellipsis and the current page. Pure
+// markup: every element names its part in data-slot, and nothing is scripted.
+//
+//   Breadcrumb{list}, BreadcrumbList{items and separators}, BreadcrumbItem{one link,
+//   ellipsis or page}
+//
+// Containers also offer open_tag(cx) and close_tag(cx), for callers that write their
+// children in place between the two.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/render/traits.hpp"
+#include "qovi_core/src/shared/static_join.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/part_markup.hpp"
+
+namespace qovi_ui::components::breadcrumb::breadcrumb {
+
+using qovi_core::shared::joined;
+using qovi_core::shared::piece;
+
+inline constexpr std::string_view kListClass = "flex flex-wrap items-center gap-1.5 break-words text-sm text-muted-foreground sm:gap-2.5";
+inline constexpr std::string_view kItemClass = "inline-flex items-center gap-1.5";
+inline constexpr std::string_view kLinkClass = "transition-colors hover:text-foreground";
+inline constexpr std::string_view kPageClass = "font-normal text-foreground";
+inline constexpr std::string_view kSeparatorClass = "[&>svg]:h-3.5 [&>svg]:w-3.5";
+inline constexpr std::string_view kEllipsisClass = "flex h-9 w-9 items-center justify-center";
+
+namespace detail {
+inline constexpr std::string_view kChevronRightTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m9 18 6-6-6-6"/></svg>)~";
+inline constexpr std::string_view kMoreTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><circle cx="12" cy="12" r="1"/><circle cx="19" cy="12" r="1"/><circle cx="5" cy="12" r="1"/></svg>)~";
+}  // namespace detail
+
+inline constexpr std::string_view kChevronRight = joined<piece<part_markup::kSvgOpen>, piece<detail::kChevronRightTail>>;
+inline constexpr std::string_view kMoreHorizontal = joined<piece<part_markup::kSvgOpen>, piece<detail::kMoreTail>>;
+
+// The landmark. It takes no class.
+template <class Children = std::string_view>
+struct Breadcrumb {
+  Children children{};  // one BreadcrumbList
+
+  template <class W>
+  void open_tag(qovi_core::web::WebContext<W>& cx) const {
+    cx.chunk(R"(<nav aria-label="breadcrumb" data-slot="breadcrumb">)");
+  }
+  template <class W>
+  static void close_tag(qovi_core::web::WebContext<W>& cx) {
+    cx.chunk("</nav>");
+  }
+
+  QOVI_UI_CONTAINER_RENDER
+};
+
+// The ordered list: items with a separator between each two neighbours.
+template <class Children = std::string_view>
+struct BreadcrumbList {
+  std::optional<std::string_view> class_{};
+  Children children{};
+
+  template <class W>
+  void open_tag(qovi_core::web::WebContext<W>& cx) const {
+    cx.chunk(R"(<ol data-slot="breadcrumb-list")");
+    part_markup::class_attr(cx, kListClass, class_);
+    cx.chunk(">");
+  }
+  template <class W>
+  static void close_tag(qovi_core::web::WebContext<W>& cx) {
+    cx.chunk("</ol>");
+  }
+
+  QOVI_UI_CONTAINER_RENDER
+};
+
+// One entry: a link, an ellipsis or the current page.
+template <class Children = std::string_view>
+struct BreadcrumbItem {
+  std::optional<std::string_view> class_{};
+  Children children{};
+
+  template <class W>
+  void open_tag(qovi_core::web::WebContext<W>& cx) const {
+    cx.chunk(R"(<li data-slot="breadcrumb-item")");
+    part_markup::class_attr(cx, kItemClass, class_);
+    cx.chunk(">");
+  }
+  template <class W>
+  static void close_tag(qovi_core::web::WebContext<W>& cx) {
+    cx.chunk("</li>");
+  }
+
+  QOVI_UI_CONTAINER_RENDER
+};
+
+// A link to an ancestor. A javascript: or vbscript: target is written as href="", so a
+// breadcrumb never runs script.
+template <class Children = std::string_view>
+struct BreadcrumbLink {
+  std::optional<std::string_view> class_{};
+  std::optional<std::string_view> href{};  // absent writes no href
+  Children children{};                     // the label
+
+  template <class W>
+  void open_tag(qovi_core::web::WebContext<W>& cx) const {
+    cx.chunk(R"(<a data-slot="breadcrumb-link")");
+    part_markup::class_attr(cx, kLinkClass, class_);
+    if (href) part_markup::safe_href(cx, *href);
+    cx.chunk(">");
+  }
+  template <class W>
+  static void close_tag(qovi_core::web::WebContext<W>& cx) {
+    cx.chunk("</a>");
+  }
+
+  QOVI_UI_CONTAINER_RENDER
+};
+
+// The current page: text marked as the current link, not a link.
+template <class Children = std::string_view>
+struct BreadcrumbPage {
+  std::optional<std::string_view> class_{};
+  Children children{};
+
+  template <class W>
+  void open_tag(qovi_core::web::WebContext<W>& cx) const {
+    cx.chunk(R"(<span data-slot="breadcrumb-page" role="link" aria-disabled="true" aria-current="page")");
+    part_markup::class_attr(cx, kPageClass, class_);
+    cx.chunk(">");
+  }
+  template <class W>
+  static void close_tag(qovi_core::web::WebContext<W>& cx) {
+    cx.chunk("</span>");
+  }
+
+  QOVI_UI_CONTAINER_RENDER
+};
+
+// A list entry of its own between two items: the caller's content, or a chevron.
+template <class Children = std::string_view>
+struct BreadcrumbSeparator {
+  std::optional<std::string_view> class_{};
+  std::optional<Children> children{};  // absent writes the chevron
+
+  QOVI_UI_CHILDREN_RENDER
+
+ private:
+  template <class Self, class W>
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
+    cx.chunk(R"(<li data-slot="breadcrumb-separator" role="presentation" aria-hidden="true")");
+    part_markup::class_attr(cx, kSeparatorClass, self.class_);
+    cx.chunk(">");
+    if (self.children) {
+      QOVI_TRY(qovi_core::render::render_child(cx, *std::forward<Self>(self).children));
+    } else {
+      cx.chunk(kChevronRight);
+    }
+    cx.chunk("</li>");
+    return {};
+  }
+};
+
+// Collapsed levels: three dots and the hidden label "More".
+struct BreadcrumbEllipsis {
+  std::optional<std::string_view> class_{};
+
+  template <class W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+    cx.chunk(R"(<span data-slot="breadcrumb-ellipsis" role="presentation" aria-hidden="true")");
+    part_markup::class_attr(cx, kEllipsisClass, class_);
+    cx.chunk(joined<">", piece<kMoreHorizontal>, R"(<span class="sr-only">More</span></span>)">);
+    return {};
+  }
+};
+
+}  // namespace qovi_ui::components::breadcrumb::breadcrumb
