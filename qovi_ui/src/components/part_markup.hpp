@@ -44,7 +44,7 @@ qovi_core::RenderResult write_container(Self&& self, qovi_core::web::WebContext<
   } else {
     QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
   }
-  std::remove_cvref_t<Self>::close_tag(cx);
+  self.close_tag(cx);
   return {};
 }
 

@@ -1,0 +1,9 @@
+// The sidebar family: an application frame with a side panel that the user collapses
+// (frame.hpp), the sections and menus that fill the panel (sections.hpp) and the menu
+// button of a menu row (menu_button.hpp). Containers also offer open_tag(cx) and
+// close_tag(cx), for callers that write their children in place between the two.
+#pragma once
+
+#include "qovi_ui/src/components/sidebar/frame.hpp"
+#include "qovi_ui/src/components/sidebar/menu_button.hpp"
+#include "qovi_ui/src/components/sidebar/sections.hpp"
