@@ -7,7 +7,11 @@
 #include "qovi_ui/src/components/accordion/accordion.hpp"
 #include "qovi_ui/src/components/accordion/css_only.hpp"
 #include "qovi_ui/src/components/breadcrumb/breadcrumb.hpp"
+#include "qovi_ui/src/components/carousel/carousel.hpp"
 #include "qovi_ui/src/components/collapsible/collapsible.hpp"
+#include "qovi_ui/src/components/resizable/resizable.hpp"
+#include "qovi_ui/src/components/scroll_area/scroll_area.hpp"
+#include "qovi_ui/src/components/sidebar/sidebar.hpp"
 #include "qovi_ui/src/components/tabs/tabs.hpp"
 
 namespace {
@@ -74,12 +78,85 @@ RenderResult breadcrumb(Cx& cx) {
   return bc::Breadcrumb<decltype(list)>{.children = list}.render(cx);
 }
 
+RenderResult sidebar(Cx& cx) {
+  namespace sb = qovi_ui::components::sidebar::sidebar;
+  auto sub = [](Cx& c) -> RenderResult {
+    auto link = [](Cx& x) { return sb::SidebarMenuSubButton<>{.href = "#", .children = "History"}.render(x); };
+    return sb::SidebarMenuSubItem<decltype(link)>{.children = link}.render(c);
+  };
+  auto nav_item = [&](Cx& c) -> RenderResult {
+    QOVI_TRY((sb::SidebarMenuButton<>{.collapsible_trigger = true, .children = "Playground"}.render(c)));
+    QOVI_TRY((sb::SidebarMenuBadge<>{.children = "3"}.render(c)));
+    QOVI_TRY((sb::SidebarMenuAction<>{.children = "+"}.render(c)));
+    return sb::SidebarMenuSub<decltype(sub)>{.children = sub}.render(c);
+  };
+  auto menu = [&](Cx& c) -> RenderResult {
+    QOVI_TRY((sb::SidebarMenuItem<decltype(nav_item)>{.collapsible = true, .open = true, .children = nav_item}.render(c)));
+    auto loading = [](Cx& x) { return sb::SidebarMenuSkeleton{.show_icon = true}.render(x); };
+    return sb::SidebarMenuItem<decltype(loading)>{.children = loading}.render(c);
+  };
+  auto group = [&](Cx& c) -> RenderResult {
+    QOVI_TRY((sb::SidebarGroupLabel<>{.children = "Platform"}.render(c)));
+    QOVI_TRY((sb::SidebarGroupAction<>{.children = "+"}.render(c)));
+    auto box = [&](Cx& x) { return sb::SidebarMenu<decltype(menu)>{.children = menu}.render(x); };
+    return sb::SidebarGroupContent<decltype(box)>{.children = box}.render(c);
+  };
+  auto panel = [&](Cx& c) -> RenderResult {
+    QOVI_TRY((sb::SidebarHeader<>{.children = "Acme"}.render(c)));
+    auto groups = [&](Cx& x) { return sb::SidebarGroup<decltype(group)>{.children = group}.render(x); };
+    QOVI_TRY((sb::SidebarContent<decltype(groups)>{.children = groups}.render(c)));
+    QOVI_TRY((sb::SidebarFooter<>{.children = "User"}.render(c)));
+    return sb::SidebarRail{}.render(c);
+  };
+  auto frame = [&](Cx& c) -> RenderResult {
+    QOVI_TRY((sb::Sidebar<decltype(panel)>{.collapsible = sb::SidebarCollapsible::Icon, .children = panel}.render(c)));
+    auto main_area = [](Cx& x) { return sb::SidebarTrigger<>{}.render(x); };
+    return sb::SidebarInset<decltype(main_area)>{.children = main_area}.render(c);
+  };
+  QOVI_TRY((sb::SidebarProvider<decltype(frame)>{.children = frame}.render(cx)));
+  return sb::Sidebar<>{.collapsible = sb::SidebarCollapsible::None, .children = "Fixed"}.render(cx);
+}
+
+RenderResult carousel_resizable_scroll(Cx& cx) {
+  namespace ca = qovi_ui::components::carousel::carousel;
+  namespace rs = qovi_ui::components::resizable::resizable;
+  namespace sa = qovi_ui::components::scroll_area::scroll_area;
+  auto slides = [](Cx& c) -> RenderResult {
+    QOVI_TRY((ca::CarouselItem<>{.children = "1"}.render(c)));
+    return ca::CarouselItem<>{.children = "2"}.render(c);
+  };
+  auto parts = [&](Cx& c) -> RenderResult {
+    QOVI_TRY((ca::CarouselContent<decltype(slides)>{.children = slides}.render(c)));
+    QOVI_TRY((ca::CarouselPrevious{}.render(c)));
+    return ca::CarouselNext{}.render(c);
+  };
+  QOVI_TRY((ca::Carousel<decltype(parts)>{.opts = R"({"loop":true})", .children = parts}.render(cx)));
+  auto inner = [](Cx& c) -> RenderResult {
+    QOVI_TRY((rs::ResizablePanel<>{.size = 60, .children = "Top"}.render(c)));
+    QOVI_TRY((rs::ResizableHandle{.id = "h2"}.render(c)));
+    return rs::ResizablePanel<>{.size = 40, .children = "Bottom"}.render(c);
+  };
+  auto panels = [&](Cx& c) -> RenderResult {
+    QOVI_TRY((rs::ResizablePanel<>{.size = 30, .min_size = 15, .children = "One"}.render(c)));
+    QOVI_TRY((rs::ResizableHandle{.id = "h1", .with_handle = true}.render(c)));
+    auto nested = [&](Cx& x) {
+      return rs::ResizablePanelGroup<decltype(inner)>{.orientation = rs::ResizableOrientation::Vertical,
+                                                      .children = inner}
+          .render(x);
+    };
+    return rs::ResizablePanel<decltype(nested)>{.size = 70, .children = nested}.render(c);
+  };
+  QOVI_TRY((rs::ResizablePanelGroup<decltype(panels)>{.children = panels}.render(cx)));
+  QOVI_TRY((sa::ScrollArea<>{.class_ = "h-48", .children = "Tags"}.render(cx)));
+  return sa::ScrollBar{}.render(cx);
+}
+
 }  // namespace
 
 int main() {
   qovi_core::shared::ByteBuf buf;
   Cx cx(buf);
-  for (auto section : {accordions, tabs_and_collapsible, breadcrumb})
+  for (auto section : {accordions, tabs_and_collapsible, breadcrumb, sidebar, carousel_resizable_scroll})
     if (!section(cx).ok()) return 1;
   std::fwrite(buf.view().data(), 1, buf.view().size(), stdout);
   return 0;
