@@ -1,0 +1,18 @@
+// The catalog's Radio Group page: radio groups in their default form, three item sizes,
+// horizontal, with a disabled option, as option cards and inside a form.
+#pragma once
+
+#include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/shared/write_buf.hpp"
+#include "qovi_core/src/web/context.hpp"
+
+namespace qovi_catalog::pages::radio_group {
+
+// The page body: title, description and the example sections, appended to the writer.
+template <class W>
+void content(qovi_core::web::WebContext<W>& cx);
+
+extern template void content(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);
+extern template void content(qovi_core::web::WebContext<qovi_core::shared::PageWriter>&);
+
+}  // namespace qovi_catalog::pages::radio_group
