@@ -62,7 +62,7 @@ Router build_router(const AppConfig& config) {
   });
   r.get("/api/props", fixed<default_props>);
   r.get("/favicon.ico", fixed<serve_favicon>);
-  r.get("/qovi.css", not_built_yet);
+  r.get("/qovi.css", fixed<serve_qovi_css>);
   r.get("/qovi.js", fixed<serve_qovi_js>);
   r.get("/assets/*path", files(pub / "assets", "path", FileKind::Asset, false));
   r.get("/fonts/:filename", files(pub / "fonts", "filename", FileKind::Font, true));

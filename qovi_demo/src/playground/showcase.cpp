@@ -5,6 +5,7 @@
 #include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
+#include "qovi_ui/src/runtime/qovi_css.hpp"
 #include "qovi_ui/src/runtime/qovi_js.hpp"
 
 // The embedded documents, linked in from their files (see CMakeLists.txt).
@@ -41,6 +42,10 @@ Response serve_favicon() { return respond(200, "image/x-icon", Body::constant(fa
 
 Response serve_qovi_js() {
   return respond(200, qovi_ui::runtime::kQoviJsContentType, Body::constant(qovi_ui::runtime::qovi_js()));
+}
+
+Response serve_qovi_css() {
+  return respond(200, qovi_ui::runtime::kQoviCssContentType, Body::constant(qovi_ui::runtime::qovi_css()));
 }
 
 }  // namespace qovi_demo::playground

@@ -1,5 +1,6 @@
 // Answers made by the program itself: the five showcase pages rendered in process from
-// their built-in data, the showcase index page, the favicon and the hydration runtime.
+// their built-in data, the showcase index page, the favicon, the hydration runtime and the
+// component stylesheet.
 #pragma once
 
 #include <string_view>
@@ -17,6 +18,7 @@ Response showcase_nike_pdp();
 Response showcase_index();
 Response serve_favicon();
 Response serve_qovi_js();
+Response serve_qovi_css();
 
 // The embedded documents, byte for byte.
 std::string_view showcase_index_document() noexcept;

@@ -9,6 +9,7 @@
 #include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
 #include "qovi_demo/src/playground/showcase.hpp"
 #include "qovi_demo/tests/playground/support.hpp"
+#include "qovi_ui/src/runtime/qovi_css.hpp"
 #include "qovi_ui/src/runtime/qovi_js.hpp"
 
 namespace qovi_demo::playground {
@@ -107,23 +108,36 @@ TEST(RouteTable, FixedDocuments) {
   EXPECT_NE(ico.find("\x89PNG"), std::string_view::npos);  // the largest is a PNG
 }
 
-TEST(RouteTable, HydrationRuntimeFromMemory) {
+TEST(RouteTable, RuntimeScriptAndStylesheetFromMemory) {
   const Router r = build_router(test_config());
-  const Response first = get(r, "/qovi.js");
-  const Response second = get(r, "/qovi.js");
-  for (const Response* js : {&first, &second}) {
-    EXPECT_EQ(js->status, 200);
-    EXPECT_EQ(js->headers.items().size(), 1u);
-    EXPECT_EQ(content_type(*js), "application/javascript; charset=utf-8");
-    EXPECT_EQ(js->body.view(), qovi_ui::runtime::qovi_js());
+  struct Case {
+    const char* path;
+    const char* type;
+    std::string_view bytes;
+  };
+  const Case cases[] = {
+      {"/qovi.js", "application/javascript; charset=utf-8", qovi_ui::runtime::qovi_js()},
+      {"/qovi.css", "text/css; charset=utf-8", qovi_ui::runtime::qovi_css()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const Response first = get(r, c.path);
+    const Response second = get(r, c.path);
+    for (const Response* res : {&first, &second}) {
+      EXPECT_EQ(res->status, 200);
+      EXPECT_EQ(res->headers.items().size(), 1u);  // no caching or validation headers
+      EXPECT_EQ(content_type(*res), c.type);
+      EXPECT_EQ(res->body.view(), c.bytes);
+    }
   }
-  EXPECT_THAT(std::string(first.body.view()), StartsWith("/*\n * Qovi UI - Hydration Runtime\n"));
+  EXPECT_THAT(std::string(get(r, "/qovi.js").body.view()), StartsWith("/*\n * Qovi UI - Hydration Runtime\n"));
+  EXPECT_THAT(std::string(get(r, "/qovi.css").body.view()), StartsWith("/*\n * Qovi UI - Component Stylesheet\n"));
 }
 
 TEST(RouteTable, RoutesOfOtherAreasAreNotServedYet) {
   // Placeholders until their handlers are in: they answer, but say so.
   const Router r = build_router(test_config());
-  for (const char* path : {"/", "/playground", "/playground/nike/nike-pdp", "/qovi.css"})
+  for (const char* path : {"/", "/playground", "/playground/nike/nike-pdp"})
     EXPECT_EQ(get(r, path).status, 501) << path;
   EXPECT_EQ(get(r, "/playground/").status, 404);
 }
