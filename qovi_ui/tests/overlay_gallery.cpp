@@ -9,12 +9,20 @@
 #include "qovi_ui/src/components/alert_dialog/alert_dialog.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
 #include "qovi_ui/src/components/dialog/dialog.hpp"
+#include "qovi_ui/src/components/drawer/drawer.hpp"
+#include "qovi_ui/src/components/popover/popover.hpp"
 #include "qovi_ui/src/components/sheet/sheet.hpp"
+#include "qovi_ui/src/components/sonner/sonner.hpp"
+#include "qovi_ui/src/components/tooltip/tooltip.hpp"
 
 namespace ad = qovi_ui::components::alert_dialog::alert_dialog;
 namespace btn = qovi_ui::components::button::button;
 namespace dlg = qovi_ui::components::dialog::dialog;
+namespace dr = qovi_ui::components::drawer::drawer;
+namespace po = qovi_ui::components::popover::popover;
 namespace sh = qovi_ui::components::sheet::sheet;
+namespace so = qovi_ui::components::sonner::sonner;
+namespace tt = qovi_ui::components::tooltip::tooltip;
 using qovi_core::RenderResult;
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;
@@ -83,12 +91,74 @@ RenderResult sheets(WebContext<ByteBuf>& cx) {
   return {};
 }
 
+RenderResult drawers(WebContext<ByteBuf>& cx) {
+  auto body = [](auto& c) -> RenderResult {
+    auto heading = [](auto& h) -> RenderResult {
+      QOVI_TRY(dr::DrawerTitle<>{.children = kBad}.render(h));
+      return dr::DrawerDescription<>{.children = kBad}.render(h);
+    };
+    QOVI_TRY(dr::DrawerHeader<decltype(heading)>{.children = heading}.render(c));
+    using Close = dr::DrawerClose<btn::Button<>>;
+    return dr::DrawerFooter<Close>{.children = Close{.class_ = kBad, .children = btn::Button<>{.children = kBad}}}
+        .render(c);
+  };
+  using Content = dr::DrawerContent<decltype(body)>;
+  for (auto direction : {dr::DrawerDirection::Top, dr::DrawerDirection::Bottom, dr::DrawerDirection::Left,
+                         dr::DrawerDirection::Right}) {
+    QOVI_TRY((dr::Drawer<dr::DrawerTrigger<>, Content>{
+        .trigger = dr::DrawerTrigger<>{.children = kBad},
+        .content = Content{.direction = direction, .size = dr::DrawerSize::Lg, .show_close = true, .children = body},
+        .id = kBad,
+        .direction = direction,
+        .should_scale_background = true}
+                  .render(cx)));
+  }
+  return dr::DrawerHandle{}.render(cx);
+}
+
+RenderResult popovers(WebContext<ByteBuf>& cx) {
+  auto body = [](auto& c) -> RenderResult {
+    c.text(kBad);
+    return po::PopoverClose<>{.class_ = kBad, .children = kBad}.render(c);
+  };
+  using Popover = po::Popover<std::string_view, decltype(body)>;
+  for (bool open : {false, true}) {
+    QOVI_TRY((Popover{.open = open,
+                      .side = po::PopoverSide::Left,
+                      .align = po::PopoverAlign::End,
+                      .trigger = po::PopoverTrigger<>{.children = kBad},
+                      .content = po::PopoverContent<decltype(body)>{.children = body}}
+                  .render(cx)));
+  }
+  return {};
+}
+
+RenderResult tooltips(WebContext<ByteBuf>& cx) {
+  for (auto delay : {tt::TooltipDelay::None, tt::TooltipDelay::Long}) {
+    QOVI_TRY((tt::Tooltip<>{.delay = delay,
+                            .trigger = tt::TooltipTrigger<>{.class_ = kBad, .children = kBad},
+                            .content = tt::TooltipContent<>{.children = kBad}}
+                  .render(cx)));
+  }
+  return {};
+}
+
+RenderResult toasters(WebContext<ByteBuf>& cx) {
+  QOVI_TRY(so::Toaster{}.render(cx));
+  return so::Toaster{.position = so::ToasterPosition::TopCenter,
+                     .close_button = false,
+                     .expand = false,
+                     .rich_colors = true,
+                     .class_ = kBad}
+      .render(cx);
+}
+
 }  // namespace
 
 int main() {
   ByteBuf out;
   WebContext<ByteBuf> cx(out);
-  for (auto part : {dialogs, alert_dialog, sheets}) {
+  for (auto part : {dialogs, alert_dialog, sheets, drawers, popovers, tooltips, toasters}) {
     if (!part(cx).ok()) return 1;
   }
   const auto bytes = out.to_vec().str();

@@ -9,6 +9,10 @@
 //   dialog [sm|md|lg|xl|full]
 //   alert-dialog
 //   sheet [top|right|bottom|left]
+//   drawer [top|bottom|left|right]
+//   popover [open]
+//   tooltip [none|short|normal|long]
+//   toaster [rich] [no-close] [top]
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -144,6 +148,10 @@ RenderResult render(WebContext<ByteBuf>& cx, std::string_view name, const Args& 
   if (name == "dialog") return overlay_sample::dialog(cx, args.empty() ? "md" : args[0]);
   if (name == "alert-dialog") return overlay_sample::alert_dialog(cx);
   if (name == "sheet") return overlay_sample::sheet(cx, args.empty() ? "right" : args[0]);
+  if (name == "drawer") return overlay_sample::drawer(cx, args.empty() ? "bottom" : args[0]);
+  if (name == "popover") return overlay_sample::popover(cx, has(args, "open"));
+  if (name == "tooltip") return overlay_sample::tooltip(cx, args.empty() ? "normal" : args[0]);
+  if (name == "toaster") return overlay_sample::toaster(cx, has(args, "rich"), has(args, "no-close"), has(args, "top"));
   if (name == "dropdown")
     return menu_sample::dropdown(cx, pick(dd::kSides, args, dd::DropdownMenuSide::Bottom),
                                  pick(dd::kAligns, args, dd::DropdownMenuAlign::Start));
@@ -152,7 +160,8 @@ RenderResult render(WebContext<ByteBuf>& cx, std::string_view name, const Args& 
 
 bool known(std::string_view name) {
   return name == "calendar" || name == "data-table" || name == "dropdown" || name == "menubar" || name == "otp" ||
-         name == "dialog" || name == "alert-dialog" || name == "sheet";
+         name == "dialog" || name == "alert-dialog" || name == "sheet" || name == "drawer" || name == "popover" ||
+         name == "tooltip" || name == "toaster";
 }
 
 }  // namespace

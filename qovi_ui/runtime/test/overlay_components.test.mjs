@@ -60,3 +60,83 @@ test("alert dialog: the dialog handler opens it and both footer buttons close it
     assert.equal(root.dataset.state, "closed", label);
   }
 });
+
+test("drawer: the trigger opens, the corner button and the footer button close, the panel keeps its direction", async () => {
+  for (const direction of ["top", "bottom", "left", "right"]) {
+    const page = await load(component("drawer", direction));
+    const root = page.$("[data-drawer-root]");
+    const content = page.$("[data-drawer-content]");
+    assert.equal(content.dataset.direction, direction);
+    page.click(page.$("[data-drawer-trigger]"));
+    assert.equal(root.dataset.state, "open");
+    assert.equal(page.$("[data-drawer-portal]").style.display, "block");
+    assert.equal(page.$("[data-drawer-overlay]").dataset.state, "open");
+    page.click(page.$("[data-drawer-content] > button[data-drawer-close]"));
+    assert.equal(root.dataset.state, "closed", direction);
+    page.clock.advance(600);
+    assert.equal(page.$("[data-drawer-portal]").style.display, "none");
+    page.click(page.$("[data-drawer-trigger]"));
+    page.click(page.$("#done"));
+    assert.equal(root.dataset.state, "closed", direction);
+  }
+});
+
+test("popover written open: shown, and the first click on the trigger closes it", async () => {
+  const page = await load(component("popover", "open"));
+  const root = page.$("[data-popover-root]");
+  const panel = page.$("[data-popover-content]");
+  const trigger = page.$("[data-popover-trigger]");
+  assert.notEqual(panel.style.display, "none");
+  assert.equal(panel.dataset.state, "open");
+  assert.equal(trigger.getAttribute("aria-expanded"), "true");
+  page.click(trigger);
+  assert.equal(root.dataset.state, "closed");
+  assert.equal(trigger.getAttribute("aria-expanded"), "false");
+  page.clock.advance(250);
+  assert.equal(panel.style.display, "none");
+  page.click(trigger);
+  assert.equal(root.dataset.state, "open");
+  page.click(page.$("[data-popover-close]"));
+  assert.equal(root.dataset.state, "closed");
+});
+
+test("popover written closed: the first click opens it", async () => {
+  const page = await load(component("popover"));
+  assert.equal(page.$("[data-popover-content]").style.display, "none");
+  page.click(page.$("[data-popover-trigger]"));
+  assert.equal(page.$("[data-popover-root]").dataset.state, "open");
+  assert.equal(page.$("[data-popover-content]").style.display, "block");
+});
+
+test("tooltip: each delay word is the wait before the bubble shows", async () => {
+  for (const [name, ms] of [["none", 0], ["short", 100], ["normal", 200], ["long", 400]]) {
+    const page = await load(component("tooltip", name));
+    const bubble = page.$("[data-tooltip-content]");
+    page.fire(page.$("[data-tooltip-trigger]"), "mouseenter", {}, { bubbles: false });
+    if (ms > 0) {
+      page.clock.advance(ms - 1);
+      assert.equal(bubble.style.display, "none", name);
+    }
+    page.clock.advance(1);
+    assert.equal(bubble.dataset.state, "open", name);
+    assert.equal(bubble.style.display, "block", name);
+  }
+});
+
+test("toaster: the flags as written are the flags the toasts get", async () => {
+  const cases = [
+    [[], { rich: "false", close: true, first: "a" }],
+    [["rich"], { rich: "true", close: true, first: "a" }],
+    [["no-close"], { rich: "false", close: false, first: "a" }],
+    [["rich", "no-close", "top"], { rich: "true", close: false, first: "b" }],
+  ];
+  for (const [args, want] of cases) {
+    const page = await load(component("toaster", ...args));
+    page.Qovi.Sonner.toast("a");
+    page.Qovi.Sonner.toast("b");
+    const toasts = page.$$("[data-sonner-toast]");
+    assert.equal(toasts[0].dataset.richColors, want.rich, args.join(" "));
+    assert.equal(toasts[0].querySelector("[data-close-button]") !== null, want.close, args.join(" "));
+    assert.equal(toasts[0].querySelector("[data-title]").textContent, want.first, args.join(" "));
+  }
+});

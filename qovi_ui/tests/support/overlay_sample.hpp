@@ -9,14 +9,22 @@
 #include "qovi_ui/src/components/alert_dialog/alert_dialog.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
 #include "qovi_ui/src/components/dialog/dialog.hpp"
+#include "qovi_ui/src/components/drawer/drawer.hpp"
+#include "qovi_ui/src/components/popover/popover.hpp"
 #include "qovi_ui/src/components/sheet/sheet.hpp"
+#include "qovi_ui/src/components/sonner/sonner.hpp"
+#include "qovi_ui/src/components/tooltip/tooltip.hpp"
 
 namespace overlay_sample {
 
 namespace ad = qovi_ui::components::alert_dialog::alert_dialog;
 namespace btn = qovi_ui::components::button::button;
 namespace dlg = qovi_ui::components::dialog::dialog;
+namespace dr = qovi_ui::components::drawer::drawer;
+namespace po = qovi_ui::components::popover::popover;
 namespace sh = qovi_ui::components::sheet::sheet;
+namespace so = qovi_ui::components::sonner::sonner;
+namespace tt = qovi_ui::components::tooltip::tooltip;
 using qovi_core::RenderResult;
 
 // A field, then a Done button (id "done") inside a close wrapper of family `Close`.
@@ -74,6 +82,52 @@ RenderResult sheet(qovi_core::web::WebContext<W>& cx, std::string_view side = "r
   for (const auto& row : sh::kSides)
     if (row.text == side) content.side = row.side;
   return sh::Sheet<sh::SheetTrigger<>, Content>{.trigger = sh::SheetTrigger<>{.children = "Open"}, .content = content}
+      .render(cx);
+}
+
+// A drawer from `direction` ("top", "bottom", "left" or "right") with its handle and
+// corner close button.
+template <class W>
+RenderResult drawer(qovi_core::web::WebContext<W>& cx, std::string_view direction = "bottom") {
+  using Content = dr::DrawerContent<FieldAndDone<dr::DrawerClose<btn::Button<>>>>;
+  Content content{.show_close = true, .children = FieldAndDone<dr::DrawerClose<btn::Button<>>>{}};
+  for (const auto& row : dr::kDirections)
+    if (row.text == direction) content.direction = row.direction;
+  return dr::Drawer<dr::DrawerTrigger<>, Content>{
+      .trigger = dr::DrawerTrigger<>{.children = "Open"}, .content = content, .direction = content.direction}
+      .render(cx);
+}
+
+// A popover holding the field and a close marker (id "close"), written open when asked.
+template <class W>
+RenderResult popover(qovi_core::web::WebContext<W>& cx, bool open = false) {
+  auto body = [](auto& c) -> RenderResult {
+    c.chunk(R"(<input id="field" aria-label="Width">)");
+    return po::PopoverClose<>{.class_ = "ml-2", .children = "Close"}.render(c);
+  };
+  return po::Popover<std::string_view, decltype(body)>{.open = open,
+                                                       .trigger = po::PopoverTrigger<>{.children = "Open"},
+                                                       .content = po::PopoverContent<decltype(body)>{.children = body}}
+      .render(cx);
+}
+
+// A tooltip whose delay is `delay` ("none", "short", "normal" or "long").
+template <class W>
+RenderResult tooltip(qovi_core::web::WebContext<W>& cx, std::string_view delay = "normal") {
+  constexpr std::string_view kNames[] = {"none", "short", "normal", "long"};
+  tt::Tooltip<> tip{.trigger = tt::TooltipTrigger<>{.children = "Hover"},
+                    .content = tt::TooltipContent<>{.children = "Hint"}};
+  for (std::size_t i = 0; i < std::size(kNames); ++i)
+    if (kNames[i] == delay) tip.delay = static_cast<tt::TooltipDelay>(i);
+  return tip.render(cx);
+}
+
+// A toast region; the flags "rich", "no-close" and "top" change it from the defaults.
+template <class W>
+RenderResult toaster(qovi_core::web::WebContext<W>& cx, bool rich, bool no_close, bool top) {
+  return so::Toaster{.position = top ? so::ToasterPosition::TopCenter : so::ToasterPosition::BottomRight,
+                     .close_button = !no_close,
+                     .rich_colors = rich}
       .render(cx);
 }
 
