@@ -155,28 +155,17 @@ TEST(Dialog, CloseWrapperAroundAButton) {
 
 TEST(Dialog, RecipeReportsTheSizeAxis) {
   using qovi_ui::components::dialog::recipe::DialogRecipe;
+  const std::array<std::array<std::string_view, 3>, 5> options{{{"Sm", "sm", texts::kDialogSm},
+                                                                {"Md", "md", texts::kDialogMd},
+                                                                {"Lg", "lg", texts::kDialogLg},
+                                                                {"Xl", "xl", texts::kDialogXl},
+                                                                {"Full", "full", texts::kDialogFull}}};
   const auto unset = DialogRecipe{}.variant_metadata();
   ASSERT_EQ(unset.size(), 1u);
-  EXPECT_EQ(unset[0].name, "size");
-  EXPECT_EQ(unset[0].type_name, "DialogSize");
-  EXPECT_EQ(unset[0].default_label, "Md");
-  EXPECT_EQ(unset[0].default_value, "md");
-  EXPECT_TRUE(unset[0].uses_default);
-  const std::string_view want[][3] = {{"Sm", "sm", texts::kDialogSm},
-                                      {"Md", "md", texts::kDialogMd},
-                                      {"Lg", "lg", texts::kDialogLg},
-                                      {"Xl", "xl", texts::kDialogXl},
-                                      {"Full", "full", texts::kDialogFull}};
-  ASSERT_EQ(unset[0].options.size(), std::size(want));
-  for (std::size_t i = 0; i < std::size(want); ++i) {
-    EXPECT_EQ(unset[0].options[i].label, want[i][0]);
-    EXPECT_EQ(unset[0].options[i].value, want[i][1]);
-    EXPECT_EQ(unset[0].options[i].classes, want[i][2]);
-  }
+  overlay_test::expect_size_axis(unset[0], "DialogSize", options, true);
   const auto set = DialogRecipe{.size = DialogSize::Md}.variant_metadata();
-  EXPECT_FALSE(set[0].uses_default);
-  EXPECT_EQ(set[0].default_label, "Md");
-  EXPECT_EQ(set[0].default_value, "md");
+  ASSERT_EQ(set.size(), 1u);
+  overlay_test::expect_size_axis(set[0], "DialogSize", options, false);
 }
 
 }  // namespace

@@ -159,25 +159,17 @@ TEST(Drawer, PartsClassesAndEscaping) {
 
 TEST(Drawer, RecipeReportsTheSizeAxis) {
   using qovi_ui::components::drawer::recipe::DrawerRecipe;
+  const std::array<std::array<std::string_view, 3>, 5> options{{{"Sm", "sm", texts::kDrawerSm},
+                                                                {"Md", "md", texts::kDrawerMd},
+                                                                {"Lg", "lg", texts::kDrawerLg},
+                                                                {"Xl", "xl", texts::kDrawerXl},
+                                                                {"Full", "full", texts::kDrawerFull}}};
   const auto unset = DrawerRecipe{}.variant_metadata();
   ASSERT_EQ(unset.size(), 1u);
-  EXPECT_EQ(unset[0].name, "size");
-  EXPECT_EQ(unset[0].type_name, "DrawerSize");
-  EXPECT_EQ(unset[0].default_label, "Md");
-  EXPECT_EQ(unset[0].default_value, "md");
-  EXPECT_TRUE(unset[0].uses_default);
-  const std::string_view want[][3] = {{"Sm", "sm", texts::kDrawerSm},
-                                      {"Md", "md", texts::kDrawerMd},
-                                      {"Lg", "lg", texts::kDrawerLg},
-                                      {"Xl", "xl", texts::kDrawerXl},
-                                      {"Full", "full", texts::kDrawerFull}};
-  ASSERT_EQ(unset[0].options.size(), std::size(want));
-  for (std::size_t i = 0; i < std::size(want); ++i) {
-    EXPECT_EQ(unset[0].options[i].label, want[i][0]);
-    EXPECT_EQ(unset[0].options[i].value, want[i][1]);
-    EXPECT_EQ(unset[0].options[i].classes, want[i][2]);
-  }
-  EXPECT_FALSE(DrawerRecipe{.size = DrawerSize::Full}.variant_metadata()[0].uses_default);
+  overlay_test::expect_size_axis(unset[0], "DrawerSize", options, true);
+  const auto set = DrawerRecipe{.size = DrawerSize::Full}.variant_metadata();
+  ASSERT_EQ(set.size(), 1u);
+  overlay_test::expect_size_axis(set[0], "DrawerSize", options, false);
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 // hostile texts.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "qovi_ui/src/variant_spec.hpp"
 
 namespace overlay_test {
 
@@ -31,5 +36,22 @@ inline std::string cls(std::string_view a, std::string_view b = {}, std::string_
 inline constexpr std::string_view kHostile = R"(x" onclick='y' <b>&amp;)";
 inline constexpr std::string_view kHostileText = R"(x" onclick='y' &lt;b&gt;&amp;amp;)";
 inline constexpr std::string_view kHostileAttr = R"(x&quot; onclick=&#39;y&#39; &lt;b&gt;&amp;amp;)";
+
+// A size axis as a recipe reports it: name "size", the given type, the options in order
+// (label, value, classes), the default Md, and whether the recipe leaves the size unset.
+inline void expect_size_axis(const qovi_ui::variant_spec::VariantDimension& d, std::string_view type_name,
+                             const std::array<std::array<std::string_view, 3>, 5>& options, bool uses_default) {
+  EXPECT_EQ(d.name, "size");
+  EXPECT_EQ(d.type_name, type_name);
+  EXPECT_EQ(d.default_label, "Md");
+  EXPECT_EQ(d.default_value, "md");
+  EXPECT_EQ(d.uses_default, uses_default);
+  ASSERT_EQ(d.options.size(), options.size());
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    EXPECT_EQ(d.options[i].label, options[i][0]) << i;
+    EXPECT_EQ(d.options[i].value, options[i][1]) << i;
+    EXPECT_EQ(d.options[i].classes, options[i][2]) << i;
+  }
+}
 
 }  // namespace overlay_test

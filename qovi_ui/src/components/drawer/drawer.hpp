@@ -62,11 +62,7 @@ inline constexpr std::array<DirectionRow, 4> kDirections{{
      "data-[state=open]:slide-in-from-right",
      "mx-auto mt-4 h-2 w-[100px] shrink-0 rounded-full bg-muted", false, true},
 }};
-static_assert([] {
-  for (std::size_t i = 0; i < kDirections.size(); ++i)
-    if (static_cast<std::size_t>(kDirections[i].direction) != i) return false;
-  return true;
-}());
+static_assert(overlay::parts::in_enum_order(kDirections, &DirectionRow::direction));
 
 constexpr const DirectionRow& direction_row(DrawerDirection d) noexcept {
   return kDirections[static_cast<std::size_t>(d)];

@@ -4,6 +4,7 @@
 // chunks through a small `Part` type, so its members stay types of their own.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,14 @@ inline constexpr std::string_view kCloseButtonRest =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="none" )"
     R"(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)"
     R"(<line x1="18" y1="6" x2="6" y2="18"/><line x1="6" y1="6" x2="18" y2="18"/></svg></button>)";
+
+// True when row i of a table holds enumerator i in `field`: renders index the table by value.
+template <class Rows, class Field>
+constexpr bool in_enum_order(const Rows& rows, Field field) {
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (static_cast<std::size_t>(rows[i].*field) != i) return false;
+  return true;
+}
 
 // Renders an optional part or child when present, as an lvalue or an rvalue as it is given.
 template <class W, class Opt>

@@ -38,11 +38,7 @@ inline constexpr std::array<SideRow, 4> kSides{{
     {SheetSide::Bottom, "bottom", "inset-x-0 bottom-0 border-t border-border"},
     {SheetSide::Left, "left", "inset-y-0 left-0 h-full w-3/4 border-r border-border sm:max-w-sm"},
 }};
-static_assert([] {
-  for (std::size_t i = 0; i < kSides.size(); ++i)
-    if (static_cast<std::size_t>(kSides[i].side) != i) return false;
-  return true;
-}());
+static_assert(overlay::parts::in_enum_order(kSides, &SideRow::side));
 
 inline constexpr std::string_view kPanelClass = "fixed z-50 flex flex-col gap-4 bg-background p-6 shadow-lg";
 

@@ -17,6 +17,7 @@
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/overlay/parts.hpp"
 
 namespace qovi_ui::components::sonner::sonner {
 
@@ -38,11 +39,7 @@ inline constexpr std::array<PositionRow, 6> kPositions{{
     {ToasterPosition::BottomCenter, "bottom-center", "bottom", "center"},
     {ToasterPosition::BottomLeft, "bottom-left", "bottom", "left"},
 }};
-static_assert([] {
-  for (std::size_t i = 0; i < kPositions.size(); ++i)
-    if (static_cast<std::size_t>(kPositions[i].position) != i) return false;
-  return true;
-}());
+static_assert(overlay::parts::in_enum_order(kPositions, &PositionRow::position));
 
 // The defaults are the runtime's own when the attributes are absent.
 struct Toaster {
