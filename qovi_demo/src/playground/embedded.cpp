@@ -10,3 +10,4 @@
 
 QOVI_EMBED(qovi_showcase_index, QOVI_PLAYGROUND_ASSETS "/showcase_index.html")
 QOVI_EMBED(qovi_favicon, QOVI_PLAYGROUND_ASSETS "/favicon.ico")
+QOVI_EMBED(qovi_playground_page, QOVI_PLAYGROUND_ASSETS "/playground.html")

@@ -14,9 +14,6 @@ Reply fixed(Request&, const Params&) {
   return F();
 }
 
-// Routes whose handlers are not part of the program yet answer 501.
-Reply not_built_yet(Request&, const Params&) { return plain_text(501, "Not implemented"); }
-
 }  // namespace
 
 std::filesystem::path public_root(const AppConfig& config) {
@@ -51,9 +48,9 @@ Router build_router(const AppConfig& config) {
     };
   };
 
-  r.get("/", not_built_yet);
-  r.get("/playground", not_built_yet);
-  r.get("/playground/*path", not_built_yet);
+  r.get("/", fixed<index>);
+  r.get("/playground", fixed<index>);
+  r.get("/playground/*path", fixed<index>);
   r.post("/api/render", BodyKind::Json, [](Request& req, const Params&) { return render_page(req); });
   r.post("/api/loadtest", BodyKind::Json, [node, bun, port = config.served_port](Request& req, const Params&) {
     // The listener is IPv4: ask for it by address, not by a name that may try ::1 first.

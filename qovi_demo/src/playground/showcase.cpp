@@ -13,6 +13,8 @@ extern "C" const char qovi_showcase_index_start[];
 extern "C" const char qovi_showcase_index_end[];
 extern "C" const char qovi_favicon_start[];
 extern "C" const char qovi_favicon_end[];
+extern "C" const char qovi_playground_page_start[];
+extern "C" const char qovi_playground_page_end[];
 
 namespace qovi_demo::playground {
 namespace showcase = qovi_catalog::pages::showcase;
@@ -28,6 +30,10 @@ Response showcase_airbnb_listing() { return page(showcase::airbnb::listing::rend
 Response showcase_nike_catalog() { return page(showcase::nike::catalog::render()); }
 Response showcase_nike_pdp() { return page(showcase::nike::product::render()); }
 
+std::string_view playground_document() noexcept {
+  return {qovi_playground_page_start, static_cast<std::size_t>(qovi_playground_page_end - qovi_playground_page_start)};
+}
+
 std::string_view showcase_index_document() noexcept {
   return {qovi_showcase_index_start, static_cast<std::size_t>(qovi_showcase_index_end - qovi_showcase_index_start)};
 }
@@ -35,6 +41,8 @@ std::string_view showcase_index_document() noexcept {
 std::string_view favicon_bytes() noexcept {
   return {qovi_favicon_start, static_cast<std::size_t>(qovi_favicon_end - qovi_favicon_start)};
 }
+
+Response index() { return respond(200, kTextHtml, Body::constant(playground_document())); }
 
 Response showcase_index() { return respond(200, kTextHtml, Body::constant(showcase_index_document())); }
 

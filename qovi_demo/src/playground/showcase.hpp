@@ -1,6 +1,6 @@
 // Answers made by the program itself: the five showcase pages rendered in process from
-// their built-in data, the showcase index page, the favicon, the hydration runtime and the
-// component stylesheet.
+// their built-in data, the playground page, the showcase index page, the favicon, the
+// hydration runtime and the component stylesheet.
 #pragma once
 
 #include <string_view>
@@ -15,12 +15,15 @@ Response showcase_airbnb_listing();
 Response showcase_nike_catalog();
 Response showcase_nike_pdp();
 
+// The playground page, the same fixed document at "/", "/playground" and below.
+Response index();
 Response showcase_index();
 Response serve_favicon();
 Response serve_qovi_js();
 Response serve_qovi_css();
 
 // The embedded documents, byte for byte.
+std::string_view playground_document() noexcept;
 std::string_view showcase_index_document() noexcept;
 std::string_view favicon_bytes() noexcept;
 

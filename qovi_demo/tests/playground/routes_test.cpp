@@ -16,6 +16,7 @@ namespace qovi_demo::playground {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 using testing::content_type;
 using testing::get;
@@ -134,12 +135,26 @@ TEST(RouteTable, RuntimeScriptAndStylesheetFromMemory) {
   EXPECT_THAT(std::string(get(r, "/qovi.css").body.view()), StartsWith("/*\n * Qovi UI - Component Stylesheet\n"));
 }
 
-TEST(RouteTable, RoutesOfOtherAreasAreNotServedYet) {
-  // Placeholders until their handlers are in: they answer, but say so.
+TEST(RouteTable, PlaygroundPageOnEveryPlaygroundAddress) {
+  // One fixed document whatever follows /playground/: the page reads its address itself.
   const Router r = build_router(test_config());
-  for (const char* path : {"/", "/playground", "/playground/nike/nike-pdp"})
-    EXPECT_EQ(get(r, path).status, 501) << path;
+  for (const char* path : {"/", "/playground", "/playground/nike/nike-pdp", "/playground/anything/else"}) {
+    SCOPED_TRACE(path);
+    const Response page = get(r, path);
+    EXPECT_EQ(page.status, 200);
+    EXPECT_EQ(page.headers.items().size(), 1u);
+    EXPECT_EQ(content_type(page), "text/html; charset=utf-8");
+    EXPECT_EQ(page.body.view(), playground_document());
+  }
   EXPECT_EQ(get(r, "/playground/").status, 404);
+  const std::string page(playground_document());
+  EXPECT_THAT(page, StartsWith("<!DOCTYPE html>\n<html lang=\"en\">"));
+  for (const char* part : {"<title>Qovi Playground</title>", "data-engine=\"qovi\">Qovi (C++)</button>",
+                           "id=\"open-route-link\" class=\"control\" href=\"/showcase/airbnb/qovi/listing\""})
+    EXPECT_THAT(page, HasSubstr(part));
+  // The page stands alone: no outside script, style sheet or font.
+  for (const char* outside : {"http://", "https://", "<link", "<script src"})
+    EXPECT_THAT(page, Not(HasSubstr(outside))) << outside;
 }
 
 // The upstream request of a proxy route, without sending it.

@@ -2,39 +2,11 @@
 // children, Chromium opens /showcase/airbnb/qovi and a screenshot shows the page.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
-import { createServer } from 'node:net';
 import { launchChromium } from '../../../../tools/browser/chromium.mjs';
+import { BIN, freePort, startPlayground } from './support.mjs';
 
-const BIN = process.env.QOVI_PLAYGROUND_BIN;
 const SHOT = process.env.QOVI_SCREENSHOT ?? 'showcase-airbnb.png';
-
-// A port that is free when asked.
-function freePort() {
-  return new Promise((resolve) => {
-    const s = createServer().listen(0, '127.0.0.1', () => {
-      const { port } = s.address();
-      s.close(() => resolve(port));
-    });
-  });
-}
-
-// Starts the playground and resolves with its port once the banner is written.
-function startPlayground(port) {
-  const child = spawn(BIN, ['--no-browser', '--ports', `${port}-${port}`, '--demo-dir', '/nonexistent/qovi_demo'],
-                      { stdio: ['ignore', 'ignore', 'pipe'] });
-  const banner = new Promise((resolve, reject) => {
-    let text = '';
-    child.stderr.on('data', (chunk) => {
-      text += chunk;
-      const m = text.match(/Qovi Playground running at http:\/\/localhost:(\d+)/);
-      if (m) resolve(Number(m[1]));
-    });
-    child.on('exit', (code) => reject(new Error(`playground exited with ${code}: ${text}`)));
-  });
-  return { child, banner };
-}
 
 test('the rental home page renders in Chromium', async () => {
   assert.ok(BIN, 'QOVI_PLAYGROUND_BIN names the program');

@@ -1,0 +1,9 @@
+// Writes the embedded playground page to standard output, for the HTML check.
+#include <cstdio>
+
+#include "qovi_demo/src/playground/showcase.hpp"
+
+int main() {
+  const std::string_view page = qovi_demo::playground::playground_document();
+  return std::fwrite(page.data(), 1, page.size(), stdout) == page.size() ? 0 : 1;
+}
