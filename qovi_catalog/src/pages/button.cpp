@@ -2,6 +2,7 @@
 #include "qovi_catalog/src/pages/button.hpp"
 
 #include "qovi_catalog/src/pages/live_example.hpp"
+#include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
 
 namespace qovi_catalog::pages::button {
@@ -59,6 +60,10 @@ void content(qovi_core::web::WebContext<W>& cx) {
   show(cx, Button{.disabled = ui::ReactiveAttr<bool>::fixed(true), .children = "Disabled"});
   show(cx, Button{.loading = ui::ReactiveAttr<bool>::fixed(true), .children = "Loading"});  // written disabled, spinner first
   cx.chunk(R"(</div></div></section></div>)");
+}
+
+qovi_core::shared::ByteBuf render() {
+  return render_page({"Button", "button", SectionKind::Components}, [](auto& cx) { content(cx); });
 }
 
 template void content(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);

@@ -7,6 +7,7 @@
 
 #include "qovi_catalog/src/pages/inline_icons.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
+#include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
 #include "qovi_ui/src/components/button_group/button_group.hpp"
 
@@ -150,6 +151,10 @@ void content(WebContext<W>& cx) {
   cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Icon</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) { formatting_icons(cx, ButtonSize::Icon); }));
   cx.chunk(R"(</div></div></div></section></div>)");
+}
+
+qovi_core::shared::ByteBuf render() {
+  return render_page({"Button Group", "button_group", SectionKind::Components}, [](auto& cx) { content(cx); });
 }
 
 template void content(WebContext<qovi_core::shared::ByteBuf>&);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "qovi_catalog/src/pages/live_example.hpp"
+#include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_core/src/error.hpp"
 #include "qovi_ui/src/components/input_otp/input_otp.hpp"
 
@@ -100,6 +101,10 @@ void content(WebContext<W>& cx) {
   in_form.aria_label = "Verification code";
   show(cx, in_form);
   cx.chunk(R"(</div><p class="text-xs text-muted-foreground text-center">Didn't receive a code? <a href="#" class="text-primary underline">Resend</a></p></div></div></section></div>)");
+}
+
+qovi_core::shared::ByteBuf render() {
+  return render_page({"Input OTP", "input_otp", SectionKind::Components}, [](auto& cx) { content(cx); });
 }
 
 template void content(WebContext<qovi_core::shared::ByteBuf>&);

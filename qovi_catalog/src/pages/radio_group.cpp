@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "qovi_catalog/src/pages/live_example.hpp"
+#include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_core/src/error.hpp"
 #include "qovi_ui/src/components/label/label.hpp"
 #include "qovi_ui/src/components/radio_group/radio_group.hpp"
@@ -171,6 +172,10 @@ void content(WebContext<W>& cx) {
   cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Form Example</h2><p class="text-muted-foreground mb-4">A typical form with a radio group for selecting notification preferences.</p><div class="bg-card border border-border rounded-lg p-6"><form class="space-y-6 max-w-md"><div class="space-y-2"><p class="text-sm font-medium text-foreground">Notify me about...</p>)");
   show(cx, group("notifications", kNotificationOptions));
   cx.chunk(R"(</div></form></div></section></div>)");
+}
+
+qovi_core::shared::ByteBuf render() {
+  return render_page({"Radio Group", "radio_group", SectionKind::Components}, [](auto& cx) { content(cx); });
 }
 
 template void content(WebContext<qovi_core::shared::ByteBuf>&);

@@ -5,6 +5,7 @@
 
 #include "qovi_catalog/src/pages/inline_icons.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
+#include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/toggle/toggle.hpp"
 
 namespace qovi_catalog::pages::toggle {
@@ -65,6 +66,10 @@ void content(qovi_core::web::WebContext<W>& cx) {
 
   // Accessibility: a list of notes instead of an explanation and an example box.
   cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Accessibility</h2><div class="bg-accent border border-border rounded-lg p-4"><ul class="list-disc list-inside text-sm text-accent-foreground space-y-1"><li>Uses aria-pressed to indicate the toggle state</li><li>Supports Enter and Space key to toggle</li><li>Disabled state prevents interaction</li><li>Use aria-label when toggle contains only an icon</li></ul></div></section></div>)");
+}
+
+qovi_core::shared::ByteBuf render() {
+  return render_page({"Toggle", "toggle", SectionKind::Components}, [](auto& cx) { content(cx); });
 }
 
 template void content(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);

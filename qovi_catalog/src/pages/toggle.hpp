@@ -12,6 +12,9 @@ namespace qovi_catalog::pages::toggle {
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx);
 
+// The whole page: the body in the catalog frame, with the page's own navigation item active.
+qovi_core::shared::ByteBuf render();
+
 extern template void content(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);
 extern template void content(qovi_core::web::WebContext<qovi_core::shared::PageWriter>&);
 
