@@ -1,9 +1,11 @@
 // The generic page checks over every catalog page in the registry, so that a page gets them
 // by being registered.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_catalog/src/pages/registry.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
 
@@ -32,6 +34,32 @@ TEST(CatalogRegistry, FindsPagesBySlugExactly) {
   EXPECT_EQ(qovi_catalog::pages::find_page("Components_index"), nullptr);
   EXPECT_EQ(qovi_catalog::pages::find_page(""), nullptr);
   EXPECT_EQ(qovi_catalog::pages::find_page("no_such_page"), nullptr);
+}
+
+// Pages with one fault each, to show that the checks catch it.
+qovi_core::shared::ByteBuf page_with(std::string_view body) {
+  return qovi_catalog::pages::render_page({"Fault", "accordion", qovi_catalog::pages::SectionKind::Components},
+                                          [body](auto& cx) { cx.chunk(body); });
+}
+qovi_core::shared::ByteBuf sound_page() { return page_with(R"(<label for="a">A</label><input id="a"> <b>x</b>)"); }
+qovi_core::shared::ByteBuf unmatched_for() { return page_with(R"(<label for="b">A</label><input id="a">)"); }
+qovi_core::shared::ByteBuf line_break() { return page_with("<div>\n  <p>x</p></div>"); }
+qovi_core::shared::ByteBuf line_break_in_pre() { return page_with("<pre><span>a</span>\n<span>b</span></pre>"); }
+qovi_core::shared::ByteBuf changing() {
+  static int calls = 0;
+  return page_with(++calls % 2 ? "<p>odd</p>" : "<p>even</p>");
+}
+
+TEST(GenericPageChecks, CatchEachFault) {
+  qovi_catalog_test::expect_generic_page_checks("accordion", &sound_page);
+  qovi_catalog_test::expect_generic_page_checks("accordion", &line_break_in_pre);
+  EXPECT_NONFATAL_FAILURE(qovi_catalog_test::expect_generic_page_checks("accordion", &unmatched_for),
+                          "for=\"b\" names no id");
+  EXPECT_NONFATAL_FAILURE(qovi_catalog_test::expect_generic_page_checks("accordion", &line_break),
+                          "line break between tags");
+  EXPECT_NONFATAL_FAILURE(qovi_catalog_test::expect_generic_page_checks("accordion", &changing), "two renders differ");
+  // The page marks "Accordion"; a slug no table names expects no active item.
+  EXPECT_NONFATAL_FAILURE(qovi_catalog_test::expect_generic_page_checks("/", &sound_page), "active navigation items");
 }
 
 }  // namespace
