@@ -1,12 +1,27 @@
-// The component stylesheet in Chromium: the theme tokens as the browser resolves them, and
-// the looks and animations that the hooks and states of the components select.
+// The component stylesheet in Chromium: the theme tokens as the browser resolves them, the
+// looks and animations that the hooks and states of the components select, and a dialog
+// rendered by the component and opened through the runtime, beside the utility framework.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { readFileSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { after, before, test } from "node:test";
+import postcss from "postcss";
+import tailwindcss from "tailwindcss";
 import { launchChromium } from "../../../tools/browser/chromium.mjs";
 
 const CSS = readFileSync(new URL("../qovi.css", import.meta.url), "utf8");
+const RUNTIME = readFileSync(new URL("../qovi.js", import.meta.url), "utf8");
+const SHOT = process.env.QOVI_SCREENSHOT ?? join(tmpdir(), "qovi-stylesheet-dialog.png");
+
+// Markup of a real component, rendered by the C++ fixture tool.
+function component(...argv) {
+  const tool = process.env.QOVI_RUNTIME_FIXTURE_TOOL;
+  if (!tool) throw new Error("QOVI_RUNTIME_FIXTURE_TOOL is not set: run this test through ctest");
+  return execFileSync(tool, argv, { encoding: "utf8" });
+}
 
 // Fixtures carry only the hooks, states and inline properties that components and the
 // runtime write; positions that the utility framework would give are inline.
@@ -77,21 +92,66 @@ const FIXTURES = `
 const PAGE = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Stylesheet</title>
 <link rel="stylesheet" href="/qovi.css"></head><body>${FIXTURES}</body></html>`;
 
+// The utility framework's styles for some markup, generated as the catalog pages configure
+// the framework's browser script: dark mode by class, the theme colours and radii as the
+// stylesheet's custom properties.
+async function frameworkCss(markup) {
+  const family = (name) => ({ DEFAULT: `var(--${name})`, foreground: `var(--${name}-foreground)` });
+  const families = ["primary", "secondary", "destructive", "muted", "accent", "card", "popover"];
+  const config = {
+    content: [{ raw: markup, extension: "html" }],
+    darkMode: "class",
+    theme: {
+      extend: {
+        colors: {
+          background: "var(--background)",
+          foreground: "var(--foreground)",
+          ...Object.fromEntries(families.map((name) => [name, family(name)])),
+          border: "var(--border)",
+          input: "var(--input)",
+          ring: "var(--ring)",
+        },
+        borderRadius: { lg: "var(--radius)", md: "calc(var(--radius) - 2px)", sm: "calc(var(--radius) - 4px)" },
+      },
+    },
+  };
+  const layers = "@tailwind base; @tailwind components; @tailwind utilities;";
+  return (await postcss([tailwindcss(config)]).process(layers, { from: undefined })).css;
+}
+
+// A page behind the dialog, with the stylesheet linked before the framework's layers.
+async function dialogPage() {
+  const body = `<body class="bg-background text-foreground"><main class="p-8 space-y-4">
+<h1 class="text-3xl font-bold">Behind the dialog</h1><p class="text-muted-foreground">Some page text.</p>
+${component("dialog")}</main></body>`;
+  return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Dialog</title>
+<link rel="stylesheet" href="/qovi.css"><style>${await frameworkCss(body)}</style>
+<script defer src="/qovi.js"></script></head>${body}</html>`;
+}
+
 let server;
 let browser;
 let page;
+let base;
 
 before(async () => {
+  const documents = {
+    "/": ["text/html; charset=utf-8", PAGE],
+    "/dialog": ["text/html; charset=utf-8", await dialogPage()],
+    "/qovi.css": ["text/css; charset=utf-8", CSS],
+    "/qovi.js": ["application/javascript; charset=utf-8", RUNTIME],
+  };
   server = createServer((req, res) => {
-    const [type, body] = req.url === "/qovi.css" ? ["text/css; charset=utf-8", CSS] : ["text/html; charset=utf-8", PAGE];
-    res.writeHead(req.url === "/" || req.url === "/qovi.css" ? 200 : 404, { "Content-Type": type });
+    const [type, body] = documents[req.url] ?? ["text/plain; charset=utf-8", "Not found"];
+    res.writeHead(req.url in documents ? 200 : 404, { "Content-Type": type });
     res.end(body);
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  base = `http://127.0.0.1:${server.address().port}/`;
   browser = await launchChromium();
   page = await browser.context.newPage();
   await page.setViewportSize({ width: 1024, height: 768 });
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.goto(base);
   assert.equal(await page.evaluate(() => document.styleSheets[0].cssRules.length > 100), true, "the stylesheet loaded");
 });
 
@@ -265,4 +325,55 @@ test("toasts: placed by --offset, slid away when removed, full width on narrow s
   } finally {
     await page.setViewportSize({ width: 1024, height: 768 });
   }
+});
+
+test("a dialog rendered by the component opens centred and visible through the runtime", async () => {
+  const dialog = await browser.context.newPage();
+  await dialog.setViewportSize({ width: 1024, height: 768 });
+  const errors = [];
+  dialog.on("pageerror", (e) => errors.push(e));
+  await dialog.goto(`${base}dialog`);
+  await dialog.waitForFunction(() => window.Qovi !== undefined);
+  const content = "[data-dialog-content]";
+  assert.equal(await dialog.isVisible(content), false);
+
+  await dialog.click("[data-dialog-trigger]");
+  // The first frame of the show animation: transparent, slightly low, already centred across.
+  const start = await dialog.evaluate((selector) => {
+    const el = document.querySelector(selector);
+    const [animation] = el.getAnimations();
+    animation.pause();
+    animation.currentTime = 0;
+    const r = el.getBoundingClientRect();
+    const opacity = getComputedStyle(el).opacity;
+    animation.play();
+    return { name: animation.animationName, x: r.x + r.width / 2, y: r.y + r.height / 2, height: r.height, opacity };
+  }, content);
+  assert.equal(start.name, "qovi-dialog-show");
+  assert.equal(start.opacity, "0");
+  assert.ok(Math.abs(start.x - 512) <= 1, `centred across from the start (${start.x})`);
+  assert.ok(start.y > 384 && start.y <= 384 + 0.02 * start.height / 0.96 + 1, `starts a little low (${start.y})`);
+
+  await dialog.evaluate((selector) => Promise.all(document.querySelector(selector).getAnimations().map((a) => a.finished)), content);
+  assert.equal(await dialog.getAttribute(content, "data-state"), "open");
+  assert.equal(await dialog.isVisible(content), true);
+  const box = await dialog.locator(content).boundingBox();
+  assert.ok(Math.abs(box.x + box.width / 2 - 512) <= 1, `centred across (${box.x}, ${box.width})`);
+  assert.ok(Math.abs(box.y + box.height / 2 - 384) <= 1, `centred down (${box.y}, ${box.height})`);
+  assert.ok(box.width > 200 && box.height > 100, "a panel of some size");
+  const onTop = await dialog.evaluate((selector) => {
+    const hit = document.elementFromPoint(512, 384);
+    return hit !== null && hit.closest(selector) !== null && getComputedStyle(hit.closest(selector)).opacity === "1";
+  }, content);
+  assert.equal(onTop, true, "the panel is what the centre of the screen shows");
+  const png = await dialog.screenshot();
+  writeFileSync(SHOT, png);
+  assert.ok(png.length > 5000, `the screenshot holds a page (${png.length} bytes)`);
+
+  // Escape closes it; the runtime hides the portal once the hide animation has played.
+  await dialog.keyboard.press("Escape");
+  await dialog.waitForFunction(() => document.querySelector("[data-dialog-portal]").style.display === "none");
+  assert.equal(await dialog.isVisible(content), false);
+  assert.deepEqual(errors, []);
+  await dialog.close();
 });
