@@ -119,11 +119,12 @@ async function frameworkCss(markup) {
   return (await postcss([tailwindcss(config)]).process(layers, { from: undefined })).css;
 }
 
-// A page behind the dialog, with the stylesheet linked before the framework's layers.
+// A page behind a dialog and a sheet, with the stylesheet linked before the framework's layers.
 async function dialogPage() {
   const body = `<body class="bg-background text-foreground"><main class="p-8 space-y-4">
 <h1 class="text-3xl font-bold">Behind the dialog</h1><p class="text-muted-foreground">Some page text.</p>
-${component("dialog")}</main></body>`;
+<div id="dialog-demo">${component("dialog")}</div>
+<div id="sheet-demo">${component("sheet", "left")}</div></main></body>`;
   return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Dialog</title>
 <link rel="stylesheet" href="/qovi.css"><style>${await frameworkCss(body)}</style>
 <script defer src="/qovi.js"></script></head>${body}</html>`;
@@ -169,6 +170,8 @@ const style = (id, props, pseudo = null) =>
     },
     [id, props, pseudo],
   );
+// Waits until the element's running animations and transitions have ended.
+const settle = (id) => settled(page, `#${id}`);
 const rect = (id) => page.evaluate((id) => document.getElementById(id).getBoundingClientRect().toJSON(), id);
 
 test("sidebar colours follow the general tokens on the root; a dark island below keeps the dark table", async () => {
@@ -316,6 +319,23 @@ test("toasts: placed by --offset, slid away when removed, full width on narrow s
   assert.equal(removed["transition-duration"], "0.2s, 0.2s");
   assert.equal((await rect("toast")).top, toast.top + toast.height + 20);
 
+  // Reduced motion: near-instant toast transitions, close buttons always shown.
+  await page.evaluate(() => {
+    const button = document.createElement("button");
+    button.setAttribute("data-close-button", "");
+    button.id = "toast-close";
+    document.getElementById("toast").append(button);
+  });
+  assert.equal((await style("toast-close", ["opacity"])).opacity, "0");
+  await page.emulateMedia({ reducedMotion: "reduce" });
+  try {
+    await settle("toast-close");
+    assert.equal((await style("toast-close", ["opacity"])).opacity, "1");
+    assert.equal((await style("toast", ["transition-duration"]))["transition-duration"], "0.01s");
+  } finally {
+    await page.emulateMedia({ reducedMotion: null });
+  }
+
   await page.setViewportSize({ width: 500, height: 768 });
   try {
     for (const id of ["toaster", "toaster-left", "toaster-center"]) {
@@ -327,35 +347,27 @@ test("toasts: placed by --offset, slid away when removed, full width on narrow s
   }
 });
 
-test("a dialog rendered by the component opens centred and visible through the runtime", async () => {
+// Waits in `page` until the selected element's running animations have ended: read
+// without timing, whatever the machine's speed.
+const settled = (page, selector) =>
+  page.evaluate((s) => Promise.all(document.querySelector(s).getAnimations().map((a) => a.finished)), selector);
+const computed = (page, selector, property) =>
+  page.evaluate(([s, p]) => getComputedStyle(document.querySelector(s)).getPropertyValue(p), [selector, property]);
+
+test("a dialog rendered by the component opens centred and visible through the runtime; a sheet slides from its side", async () => {
   const dialog = await browser.context.newPage();
   await dialog.setViewportSize({ width: 1024, height: 768 });
   const errors = [];
   dialog.on("pageerror", (e) => errors.push(e));
   await dialog.goto(`${base}dialog`);
   await dialog.waitForFunction(() => window.Qovi !== undefined);
-  const content = "[data-dialog-content]";
+  const content = "#dialog-demo [data-dialog-content]";
   assert.equal(await dialog.isVisible(content), false);
 
-  await dialog.click("[data-dialog-trigger]");
-  // The first frame of the show animation: transparent, slightly low, already centred across.
-  const start = await dialog.evaluate((selector) => {
-    const el = document.querySelector(selector);
-    const [animation] = el.getAnimations();
-    animation.pause();
-    animation.currentTime = 0;
-    const r = el.getBoundingClientRect();
-    const opacity = getComputedStyle(el).opacity;
-    animation.play();
-    return { name: animation.animationName, x: r.x + r.width / 2, y: r.y + r.height / 2, height: r.height, opacity };
-  }, content);
-  assert.equal(start.name, "qovi-dialog-show");
-  assert.equal(start.opacity, "0");
-  assert.ok(Math.abs(start.x - 512) <= 1, `centred across from the start (${start.x})`);
-  assert.ok(start.y > 384 && start.y <= 384 + 0.02 * start.height / 0.96 + 1, `starts a little low (${start.y})`);
-
-  await dialog.evaluate((selector) => Promise.all(document.querySelector(selector).getAnimations().map((a) => a.finished)), content);
+  await dialog.click("#dialog-demo [data-dialog-trigger]");
   assert.equal(await dialog.getAttribute(content, "data-state"), "open");
+  assert.equal(await computed(dialog, content, "animation-name"), "qovi-dialog-show");
+  await settled(dialog, content);
   assert.equal(await dialog.isVisible(content), true);
   const box = await dialog.locator(content).boundingBox();
   assert.ok(Math.abs(box.x + box.width / 2 - 512) <= 1, `centred across (${box.x}, ${box.width})`);
@@ -370,10 +382,38 @@ test("a dialog rendered by the component opens centred and visible through the r
   writeFileSync(SHOT, png);
   assert.ok(png.length > 5000, `the screenshot holds a page (${png.length} bytes)`);
 
+  // The first frame of the show animation, held still: the keyframes carry the centring,
+  // so the panel starts centred across and a little low, not off to the side.
+  const first = await dialog.evaluate((selector) => {
+    const el = document.querySelector(selector);
+    const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules]);
+    const show = rules.find((r) => r instanceof CSSKeyframesRule && r.name === "qovi-dialog-show");
+    el.style.animation = el.style.transition = "none";  // the panel's classes give it a transition
+    el.style.transform = show.findRule("from").style.transform;
+    const r = el.getBoundingClientRect();
+    el.style.animation = el.style.transition = el.style.transform = "";
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2, height: r.height };
+  }, content);
+  assert.ok(Math.abs(first.x - 512) <= 1, `centred across from the start (${first.x})`);
+  assert.ok(first.y > 384 && first.y <= 384 + (0.02 * first.height) / 0.96 + 1, `starts a little low (${first.y})`);
+
   // Escape closes it; the runtime hides the portal once the hide animation has played.
   await dialog.keyboard.press("Escape");
-  await dialog.waitForFunction(() => document.querySelector("[data-dialog-portal]").style.display === "none");
+  assert.equal(await computed(dialog, content, "animation-name"), "qovi-dialog-hide");
+  await dialog.waitForFunction(() => document.querySelector("#dialog-demo [data-dialog-portal]").style.display === "none");
   assert.equal(await dialog.isVisible(content), false);
+
+  // A sheet slides in from its side and, closed, out again before the runtime hides it.
+  const panel = "#sheet-demo [data-sheet-content]";
+  await dialog.click("#sheet-demo [data-dialog-trigger]");
+  assert.equal(await computed(dialog, panel, "animation-name"), "qovi-sheet-slide-in-left");
+  await settled(dialog, panel);
+  const sheetBox = await dialog.locator(panel).boundingBox();
+  assert.equal(sheetBox.x, 0);
+  assert.ok(sheetBox.width > 100 && sheetBox.height === 768, `a full-height panel (${sheetBox.width} x ${sheetBox.height})`);
+  await dialog.keyboard.press("Escape");
+  assert.equal(await computed(dialog, panel, "animation-name"), "qovi-sheet-slide-out-left");
+  await dialog.waitForFunction(() => document.querySelector("#sheet-demo [data-dialog-portal]").style.display === "none");
   assert.deepEqual(errors, []);
   await dialog.close();
 });
