@@ -292,7 +292,7 @@ test("colour utilities under the framework's class names, with their state condi
                    { "background-color": "oklch(0.205 0 0)", color: "oklch(0.985 0 0)" });
   await page.hover("#u-hover");
   assert.equal((await style("u-hover", ["background-color"]))["background-color"], "oklch(0.205 0 0 / 0.9)");
-  await page.mouse.move(1000, 700);
+  await page.mouse.move(700, 300);  // over nothing
   assert.equal((await style("u-invalid", ["border-top-color"]))["border-top-color"], "oklch(0.577 0.245 27.325)");
   await page.focus("#u-invalid");
   assert.equal((await style("u-invalid", ["--tw-ring-color"]))["--tw-ring-color"], "color-mix(in oklch, oklch(0.708 0 0) 50%, transparent)");
@@ -326,6 +326,8 @@ test("toasts: placed by --offset, slid away when removed, full width on narrow s
     button.id = "toast-close";
     document.getElementById("toast").append(button);
   });
+  await page.mouse.move(700, 300);  // not hovering the toast
+  await settle("toast-close");
   assert.equal((await style("toast-close", ["opacity"])).opacity, "0");
   await page.emulateMedia({ reducedMotion: "reduce" });
   try {
