@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "qovi_catalog/src/pages/blog.hpp"
+#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
@@ -22,13 +22,7 @@ std::string article(EscapeContext escape = EscapeContext::Text) {
   return html([](auto& cx) { qovi_catalog::pages::blog::content(cx); }, escape);
 }
 
-std::vector<std::string> all(const std::string& s, const std::string& pattern) {
-  std::vector<std::string> out;
-  const std::regex re(pattern);
-  for (auto it = std::sregex_iterator(s.begin(), s.end(), re); it != std::sregex_iterator(); ++it)
-    out.push_back((*it)[1]);
-  return out;
-}
+using qovi_catalog_test::all_matches;
 
 // The svg elements of the article, each from its start tag to its end tag.
 std::vector<std::string> svgs(const std::string& s) {
@@ -44,19 +38,19 @@ TEST(BlogPage, ArticleFrameAndSections) {
   EXPECT_THAT(a, EndsWith("</ul></section></article>"));
   EXPECT_EQ(article(EscapeContext::Script), a);  // nothing passes through escaping
   EXPECT_EQ(article(EscapeContext::Style), a);
-  EXPECT_THAT(all(a, R"re(<h2 class="text-2xl font-semibold text-foreground mb-4">([^<]*)</h2>)re"),
+  EXPECT_THAT(all_matches(a, R"re(<h2 class="text-2xl font-semibold text-foreground mb-4">([^<]*)</h2>)re"),
               ElementsAre("Humans are already the minority", "5–9× more traffic by 2033",
                           "Billions of agents, running 24/7", "The API storm problem",
                           "Why the web stack needs to change", "How Qovi is designed for the agentic web",
                           "What’s ahead"));
-  EXPECT_THAT(all(a, R"re(<h1 [^>]*>([^<]*)</h1>)re"),
+  EXPECT_THAT(all_matches(a, R"re(<h1 [^>]*>([^<]*)</h1>)re"),
               ElementsAre("The Agentic Web: Why Internet Traffic Is About to Explode"));
-  EXPECT_THAT(all(a, R"re(<h3 class="text-sm font-semibold text-muted-foreground uppercase tracking-wider mb-4">([^<]*)</h3>)re"),
+  EXPECT_THAT(all_matches(a, R"re(<h3 class="text-sm font-semibold text-muted-foreground uppercase tracking-wider mb-4">([^<]*)</h3>)re"),
               ElementsAre("Web Traffic Composition (2025)", "Global Internet Traffic Forecast (EB/month)",
                           "Projected AI Agent Population", "Anatomy of an Agent Request Cascade",
                           "Architecture: SPA vs. Qovi SSR", "SSR Render Time Comparison"));
-  EXPECT_THAT(all(a, R"re(<a href="([^"]*)")re"), ElementsAre("/showcase/airbnb"));
-  EXPECT_THAT(all(a, R"re(<li>([^<]*)</li>)re"),
+  EXPECT_THAT(all_matches(a, R"re(<a href="([^"]*)")re"), ElementsAre("/showcase/airbnb"));
+  EXPECT_THAT(all_matches(a, R"re(<li>([^<]*)</li>)re"),
               ElementsAre("Nokia Global Network Traffic Report 2025", "Cloudflare Radar 2025 Year in Review",
                           "Imperva / Thales 2025 Bad Bot Report",
                           "Microsoft / IDC AI Agent Population Forecast (May 2025)",
@@ -67,7 +61,7 @@ TEST(BlogPage, ArticleFrameAndSections) {
                           "ThousandEyes: How AI Is Transforming the Internet Landscape",
                           "Human Security: AI Agent Traffic Statistics (2025)",
                           "Postman: Agentic AI — The Rise of Agents (2025)"));
-  EXPECT_THAT(all(a, R"re(<div class="text-3xl font-bold (text-[a-z]+-400) mb-1">)re"),
+  EXPECT_THAT(all_matches(a, R"re(<div class="text-3xl font-bold (text-[a-z]+-400) mb-1">)re"),
               ElementsAre("text-indigo-400", "text-amber-400", "text-emerald-400"));
   EXPECT_EQ(a.find("'s "), a.find("Qovi's server-rendered approach") + 4);  // apostrophes in text are U+2019
 }
@@ -76,12 +70,12 @@ TEST(BlogPage, HeroAndSixCharts) {
   const std::vector<std::string> s = svgs(article());
   ASSERT_EQ(s.size(), 7u);
   EXPECT_THAT(s[0], StartsWith(R"re(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 200" class="w-full opacity-60" aria-hidden="true">)re"));
-  EXPECT_EQ(all(s[0], R"re(dur="([^"]*)")re"), (std::vector<std::string>{"1.5s", "1.2s", "1.8s", "1.3s"}));
-  EXPECT_EQ(all(s[0], R"re((stroke="#334155"))re").size(), 12u);
+  EXPECT_EQ(all_matches(s[0], R"re(dur="([^"]*)")re"), (std::vector<std::string>{"1.5s", "1.2s", "1.8s", "1.3s"}));
+  EXPECT_EQ(all_matches(s[0], R"re((stroke="#334155"))re").size(), 12u);
   std::vector<std::string> labels;
   for (std::size_t i = 1; i < s.size(); ++i) {
     EXPECT_THAT(s[i], testing::HasSubstr(R"re( role="img" aria-label=")re"));
-    const std::vector<std::string> found = all(s[i], R"re(aria-label="([^"]*)")re");
+    const std::vector<std::string> found = all_matches(s[i], R"re(aria-label="([^"]*)")re");
     ASSERT_EQ(found.size(), 1u);
     labels.push_back(found[0]);
   }
@@ -98,8 +92,8 @@ TEST(BlogPage, ChartGeometry) {
   const std::vector<std::string> s = svgs(article());
   ASSERT_EQ(s.size(), 7u);
   // Donut: four arcs of one circle, each its share of the circumference, one after another.
-  const std::vector<std::string> dashes = all(s[1], R"re(stroke-dasharray="([0-9.]+) )re");
-  const std::vector<std::string> offsets = all(s[1], R"re(stroke-dashoffset="([-0-9.]+)")re");
+  const std::vector<std::string> dashes = all_matches(s[1], R"re(stroke-dasharray="([0-9.]+) )re");
+  const std::vector<std::string> offsets = all_matches(s[1], R"re(stroke-dashoffset="([-0-9.]+)")re");
   ASSERT_EQ(dashes.size(), 4u);
   ASSERT_EQ(offsets.size(), 4u);
   const double circumference = 2 * 3.14159265358979 * 90;
@@ -111,12 +105,12 @@ TEST(BlogPage, ChartGeometry) {
     drawn += std::stod(dashes[i]);
   }
   // Bars: total and AI heights standing on the baseline at y 296.
-  EXPECT_EQ(all(s[2], R"re(width="28" height="([0-9]+)" rx="3" fill="url\(#barGrad\)")re"),
+  EXPECT_EQ(all_matches(s[2], R"re(width="28" height="([0-9]+)" rx="3" fill="url\(#barGrad\)")re"),
             (std::vector<std::string>{"48", "64", "82", "106", "136", "172", "210", "240", "260", "280"}));
-  EXPECT_EQ(all(s[2], R"re(width="28" height="([0-9]+)" rx="2" fill="url\(#barAI\)")re"),
+  EXPECT_EQ(all_matches(s[2], R"re(width="28" height="([0-9]+)" rx="2" fill="url\(#barAI\)")re"),
             (std::vector<std::string>{"6", "12", "26", "48", "78", "114", "150", "186", "214", "240"}));
   // Render times: bar widths in row order.
-  EXPECT_EQ(all(s[6], R"re(<rect x="100" y="[0-9]+" width="([0-9]+)")re"),
+  EXPECT_EQ(all_matches(s[6], R"re(<rect x="100" y="[0-9]+" width="([0-9]+)")re"),
             (std::vector<std::string>{"4", "340", "280", "180", "220"}));
 }
 
@@ -126,9 +120,9 @@ TEST(BlogPage, ArchitectureArrowsUseTheCascadeMarker) {
   ASSERT_EQ(s.size(), 7u);
   const std::string& cascade = s[4];
   const std::string& architecture = s[5];
-  EXPECT_THAT(all(a, R"re(id="(arrow[A-Za-z]*)")re"), ElementsAre("arrowhead", "arrowRed"));
+  EXPECT_THAT(all_matches(a, R"re(id="(arrow[A-Za-z]*)")re"), ElementsAre("arrowhead", "arrowRed"));
   EXPECT_THAT(cascade, testing::HasSubstr(R"re(<marker id="arrowhead")re"));
-  EXPECT_EQ(all(architecture, R"re(marker-end="url\(#([a-zA-Z]+)\))re"), (std::vector<std::string>{"arrowhead", "arrowhead"}));
+  EXPECT_EQ(all_matches(architecture, R"re(marker-end="url\(#([a-zA-Z]+)\))re"), (std::vector<std::string>{"arrowhead", "arrowhead"}));
   EXPECT_THAT(architecture, testing::Not(testing::HasSubstr("<marker")));
   EXPECT_LT(a.find(R"re(id="arrowhead")re"), a.find(architecture));
 }
