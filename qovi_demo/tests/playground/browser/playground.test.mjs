@@ -407,6 +407,16 @@ describe('playground page', () => {
 
       await overlay.locator('.lt-close').click();
       assert.equal(await overlay.count(), 0);
+
+      // An answer that is not a result: the alert says so and the button comes back.
+      await page.route('**/api/loadtest', (route) => route.fulfill({ status: 200, body: '<h1>not JSON</h1>' }));
+      const alerted = page.waitForEvent('dialog');
+      await button.click();
+      assert.match((await alerted).message(), /^Load test failed: .*JSON/);
+      await page.waitForFunction(() => !document.getElementById('loadtest-btn').disabled);
+      assert.equal(await button.textContent(), 'Load Test');
+      assert.equal(await overlay.count(), 0);
+      assert.match(dialogs.pop(), /^Load test failed: /);
     });
   });
 });
