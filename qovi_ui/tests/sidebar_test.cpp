@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "qovi_core/tests/support/html.hpp"
+#include "qovi_ui/src/components/dropdown_menu/dropdown_menu.hpp"
 #include "qovi_ui/src/components/sidebar/sidebar.hpp"
 
 namespace sidebar_test {
@@ -152,6 +153,22 @@ TEST(SidebarMenuButton, ClassSpacingAndTemplates) {
            R"(  ">&lt;span&gt;</button>)"},
   };
   for (const Case& c : cases) EXPECT_EQ(html(c.button), c.expected) << c.name;
+}
+
+// The team switcher's button, inside a dropdown trigger that writes it unchanged.
+TEST(SidebarMenuButton, InsideADropdownTrigger) {
+  using qovi_ui::components::dropdown_menu::dropdown_menu::DropdownMenuTrigger;
+  using Button = SidebarMenuButton<std::string_view>;
+  const DropdownMenuTrigger<Button> trigger{
+      .children = Button{.size = SidebarMenuButtonSize::Lg,
+                         .class_ = "data-[state=open]:bg-sidebar-accent data-[state=open]:text-sidebar-accent-foreground",
+                         .children = "Acme Inc"},
+      .class_ = "w-full"};
+  EXPECT_EQ(html(trigger),
+            R"(<span data-dropdown-trigger="" aria-haspopup="menu" aria-expanded="false" class="w-full">)"
+            R"(<button type="button" data-slot="sidebar-menu-button" data-active="false" data-size="lg" class=")" +
+                s(kButton) + " " + s(kLg) +
+                R"(  data-[state=open]:bg-sidebar-accent data-[state=open]:text-sidebar-accent-foreground">Acme Inc</button></span>)");
 }
 
 TEST(SidebarSections, MenuItemTemplates) {

@@ -12,6 +12,7 @@
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/attr.hpp"
 #include "qovi_core/src/shared/class_list.hpp"
+#include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
 
@@ -19,6 +20,14 @@ namespace qovi_ui::components::part_markup {
 
 // Every inline icon starts with this chunk.
 inline constexpr std::string_view kSvgOpen = R"(<svg xmlns="http://www.w3.org/2000/svg)";
+
+namespace detail {
+inline constexpr std::string_view kChevronRightTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m9 18 6-6-6-6"/></svg>)~";
+}  // namespace detail
+
+// A 16-pixel chevron pointing right, without a class (breadcrumb separator, next slide).
+inline constexpr std::string_view kChevronRight =
+    qovi_core::shared::joined<qovi_core::shared::piece<kSvgOpen>, qovi_core::shared::piece<detail::kChevronRightTail>>;
 
 // The value of a flag attribute that is always written ("true" or "false").
 constexpr std::string_view flag_word(bool on) noexcept { return on ? "true" : "false"; }

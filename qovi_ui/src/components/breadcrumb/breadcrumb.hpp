@@ -32,11 +32,10 @@ inline constexpr std::string_view kSeparatorClass = "[&>svg]:h-3.5 [&>svg]:w-3.5
 inline constexpr std::string_view kEllipsisClass = "flex h-9 w-9 items-center justify-center";
 
 namespace detail {
-inline constexpr std::string_view kChevronRightTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m9 18 6-6-6-6"/></svg>)~";
 inline constexpr std::string_view kMoreTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><circle cx="12" cy="12" r="1"/><circle cx="19" cy="12" r="1"/><circle cx="5" cy="12" r="1"/></svg>)~";
 }  // namespace detail
 
-inline constexpr std::string_view kChevronRight = joined<piece<part_markup::kSvgOpen>, piece<detail::kChevronRightTail>>;
+inline constexpr std::string_view kChevronRight = part_markup::kChevronRight;
 inline constexpr std::string_view kMoreHorizontal = joined<piece<part_markup::kSvgOpen>, piece<detail::kMoreTail>>;
 
 // The landmark. It takes no class.

@@ -37,9 +37,7 @@ inline constexpr std::string_view kButtonClass = "absolute size-8 rounded-full i
 
 namespace detail {
 inline constexpr std::string_view kChevronLeftTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m15 18-6-6 6-6"/></svg>)~";
-inline constexpr std::string_view kChevronRightTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m9 18 6-6-6-6"/></svg>)~";
 inline constexpr std::string_view kChevronLeft = joined<piece<part_markup::kSvgOpen>, piece<kChevronLeftTail>>;
-inline constexpr std::string_view kChevronRight = joined<piece<part_markup::kSvgOpen>, piece<kChevronRightTail>>;
 
 // One arrow button: its opening chunk, its class (base, position, the caller's), its icon
 // and hidden label.
@@ -147,7 +145,7 @@ struct CarouselNext {
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     detail::arrow_button(cx, R"(<button type="button" data-carousel-next="" aria-label="Next slide")",
                          kNextClasses[static_cast<std::size_t>(orientation)], class_,
-                         joined<">", piece<detail::kChevronRight>, R"(<span class="sr-only">Next slide</span></button>)">);
+                         joined<">", piece<part_markup::kChevronRight>, R"(<span class="sr-only">Next slide</span></button>)">);
     return {};
   }
 };
