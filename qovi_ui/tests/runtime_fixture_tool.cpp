@@ -13,9 +13,11 @@
 //   popover [open]
 //   tooltip [none|short|normal|long]
 //   toaster [rich] [no-close] [top]
+//   accordion | tabs | collapsible | sidebar | resizable   (the disclosure samples)
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "qovi_core/src/error.hpp"
@@ -25,6 +27,7 @@
 #include "qovi_ui/src/components/data_table/data_table.hpp"
 #include "qovi_ui/src/components/input_otp/input_otp.hpp"
 #include "qovi_ui/src/components/table/table.hpp"
+#include "qovi_ui/tests/support/disclosure_sample.hpp"
 #include "qovi_ui/tests/support/menu_sample.hpp"
 #include "qovi_ui/tests/support/overlay_sample.hpp"
 
@@ -141,7 +144,16 @@ E pick(const std::array<dd::EnumText<E>, N>& table, const Args& args, E fallback
   return fallback;
 }
 
+// The disclosure and navigation samples, by name.
+constexpr std::pair<std::string_view, RenderResult (*)(WebContext<ByteBuf>&)> kDisclosure[] = {
+    {"accordion", disclosure_sample::accordion}, {"tabs", disclosure_sample::tabs},
+    {"collapsible", disclosure_sample::collapsible}, {"sidebar", disclosure_sample::sidebar},
+    {"resizable", disclosure_sample::resizable},
+};
+
 RenderResult render(WebContext<ByteBuf>& cx, std::string_view name, const Args& args) {
+  for (auto [sample, write] : kDisclosure)
+    if (name == sample) return write(cx);
   if (name == "calendar") return render_calendar(cx, args);
   if (name == "data-table") return render_data_table(cx, args);
   if (name == "otp") return render_otp(cx, args);
@@ -159,6 +171,8 @@ RenderResult render(WebContext<ByteBuf>& cx, std::string_view name, const Args& 
 }
 
 bool known(std::string_view name) {
+  for (auto [sample, write] : kDisclosure)
+    if (name == sample) return true;
   return name == "calendar" || name == "data-table" || name == "dropdown" || name == "menubar" || name == "otp" ||
          name == "dialog" || name == "alert-dialog" || name == "sheet" || name == "drawer" || name == "popover" ||
          name == "tooltip" || name == "toaster";
