@@ -26,10 +26,37 @@ struct StringSink {
   void push(char c) { out += c; }
 };
 
-// Values: strings in single quotes, objects as { a: 1 }.
-const cd::ValueStyle kValueStyle{'\'', &escape_string, "{ ", " }"};
+// Single-quoted strings, objects as { a: 1 }, the state through the runtime's `form`,
+// receivers bare unless they are numbers; every expression translated.
+const cd::ScriptStyle kStyle{
+    .value = {'\'', &escape_string, "{ ", " }"},
+    .signal = "form.signals.",
+    .field = "form.fields.",
+    .response = "res",
+    .error = "err",
+    .field_error = {"form.errors.", ""},
+    .field_has_error = {"(form.errors.", " !== null)"},
+    .field_touched = {"form.touched.", ""},
+    .field_dirty = {"form.dirty.", ""},
+    .form_valid = "form.isValid()",
+    .form_dirty = "form.isDirty()",
+    .form_data = "form.getData()",
+    .parenthesize_receivers = false,
+    .bare_single_concat = true,
+    .clamp_bounds_first = false,
+    .wide_expressions = true,
+    // A checkbox's value is a boolean and a number input's a number.
+    .required = "(v) => (typeof v === 'boolean' ? v : !!String(v ?? '').trim())",
+    .custom_params = "(v, f, s)",
+    .all_rules = {"(v, f, s) => [", "].every(r => r(v, f, s) === true) || 'Invalid'"},
+    .inline_async_rules = false,  // server checks have a section of their own
+};
 
 }  // namespace
+
+FormCodegen::FormCodegen(FormCodegenOptions opts) : ScriptWriter(kStyle), options(std::move(opts)) {
+  minify = options.minify;
+}
 
 std::string escape_string(std::string_view text) {
   std::string out;
@@ -77,293 +104,10 @@ void FormCodegen::emit_import(std::string_view url) {
 
 // ---- layout -------------------------------------------------------------------------
 
-void FormCodegen::begin_line() { cd::write_indent(output, level, options.minify); }
-
-void FormCodegen::end_line() {
-  if (!options.minify) output += '\n';
-}
-
-void FormCodegen::line(std::string_view text) {
-  begin_line();
-  output += text;
-  end_line();
-}
-
 void FormCodegen::nested(const Stmts& statements) {
   ++level;
   emit_block(statements);
   --level;
-}
-
-// ---- values -------------------------------------------------------------------------
-
-void FormCodegen::emit_value(const Value& v) { cd::write_value(v, kValueStyle, output); }
-
-// ---- expressions --------------------------------------------------------------------
-
-void FormCodegen::emit_binary(const Expr& left, std::string_view op, const Expr& right) {
-  output += '(';
-  emit_expr(left);
-  output += ' ';
-  output += op;
-  output += ' ';
-  emit_expr(right);
-  output += ')';
-}
-
-// The object of a member access or method call. A number literal goes in parentheses:
-// "5.length" does not parse.
-void FormCodegen::emit_receiver(const Expr& e) {
-  const auto* lit = e.get_if<Expr::Lit>();
-  const bool number = lit && (std::holds_alternative<std::int64_t>(lit->value.data) ||
-                              std::holds_alternative<double>(lit->value.data));
-  if (number) output += '(';
-  emit_expr(e);
-  if (number) output += ')';
-}
-
-void FormCodegen::emit_expr(const Expr& e) {
-  // receiver + text: "x.length", "x.includes(" ...
-  auto on = [&](const Expr& x, std::string_view after) {
-    emit_receiver(x);
-    output += after;
-  };
-  auto wrap = [&](std::string_view before, const Expr& x, std::string_view after) {
-    output += before;
-    emit_expr(x);
-    output += after;
-  };
-  auto list = [&](const expr::ExprList& items) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (i) output += ", ";
-      emit_expr(items[i]);
-    }
-  };
-  // "array.method(var => body)".
-  auto lambda = [&](const Expr& array, std::string_view method, types::VarId var, const Expr& body) {
-    on(array, method);
-    output += var.text;
-    output += " => ";
-    cd::write_arrow_body(output, [&] { emit_expr(body); });
-    output += ')';
-  };
-  // "string.method(a[, b])" with an optional second argument.
-  auto optional_second = [&](const Expr& recv, std::string_view method, const Expr& first,
-                             const expr::OptExpr& second) {
-    on(recv, method);
-    emit_expr(first);
-    if (second) wrap(", ", **second, "");
-    output += ')';
-  };
-
-  std::visit(
-      [&](const auto& x) {
-        using T = std::decay_t<decltype(x)>;
-        using E = Expr;
-        if constexpr (!cd::binary_operator<T>().empty()) {
-          emit_binary(*x.left, cd::binary_operator<T>(), *x.right);
-        } else if constexpr (std::is_same_v<T, E::Lit>) {
-          emit_value(x.value);
-        } else if constexpr (std::is_same_v<T, E::Signal>) {
-          output += "form.signals.";
-          output += x.id.text;
-        } else if constexpr (std::is_same_v<T, E::Field>) {
-          output += "form.fields.";
-          output += x.id.text;
-        } else if constexpr (std::is_same_v<T, E::Var>) {
-          output += x.id.text;
-        } else if constexpr (std::is_same_v<T, E::Response>) {
-          output += "res";
-        } else if constexpr (std::is_same_v<T, E::Error>) {
-          output += "err";
-        } else if constexpr (std::is_same_v<T, E::Event>) {
-          output += 'e';
-        } else if constexpr (std::is_same_v<T, E::Target>) {
-          output += "e.target";
-        } else if constexpr (std::is_same_v<T, E::Prop>) {
-          on(*x.expr, ".");
-          output += x.prop;
-        } else if constexpr (std::is_same_v<T, E::Index>) {
-          on(*x.expr, "[");
-          emit_expr(*x.index);
-          output += ']';
-        } else if constexpr (std::is_same_v<T, E::FieldHasError>) {
-          output += "(form.errors.";
-          output += x.id.text;
-          output += " !== null)";
-        } else if constexpr (std::is_same_v<T, E::FieldError>) {
-          output += "form.errors.";
-          output += x.id.text;
-        } else if constexpr (std::is_same_v<T, E::FieldTouched>) {
-          output += "form.touched.";
-          output += x.id.text;
-        } else if constexpr (std::is_same_v<T, E::FieldDirty>) {
-          output += "form.dirty.";
-          output += x.id.text;
-        } else if constexpr (std::is_same_v<T, E::FormValid>) {
-          output += "form.isValid()";
-        } else if constexpr (std::is_same_v<T, E::FormDirty>) {
-          output += "form.isDirty()";
-        } else if constexpr (std::is_same_v<T, E::FormData>) {
-          output += "form.getData()";
-        } else if constexpr (std::is_same_v<T, E::Now>) {
-          output += "Date.now()";
-        } else if constexpr (std::is_same_v<T, E::Neg>) {
-          wrap("-(", *x.expr, ")");
-        } else if constexpr (std::is_same_v<T, E::Not>) {
-          wrap("!(", *x.expr, ")");
-        } else if constexpr (std::is_same_v<T, E::Ternary>) {
-          wrap("(", *x.cond, " ? ");
-          wrap("", *x.then, " : ");
-          wrap("", *x.else_, ")");
-        } else if constexpr (std::is_same_v<T, E::Concat>) {
-          if (x.parts.empty()) {
-            output += "''";
-          } else if (x.parts.size() == 1) {
-            emit_expr(x.parts[0]);
-          } else {
-            output += '(';
-            for (std::size_t i = 0; i < x.parts.size(); ++i) {
-              if (i) output += " + ";
-              emit_expr(x.parts[i]);
-            }
-            output += ')';
-          }
-        } else if constexpr (std::is_same_v<T, E::Len>) {
-          on(*x.expr, ".length");
-        } else if constexpr (std::is_same_v<T, E::Trim>) {
-          on(*x.expr, ".trim()");
-        } else if constexpr (std::is_same_v<T, E::Lower>) {
-          on(*x.expr, ".toLowerCase()");
-        } else if constexpr (std::is_same_v<T, E::Upper>) {
-          on(*x.expr, ".toUpperCase()");
-        } else if constexpr (std::is_same_v<T, E::Contains>) {
-          on(*x.haystack, ".includes(");
-          wrap("", *x.needle, ")");
-        } else if constexpr (std::is_same_v<T, E::Includes>) {
-          on(*x.array, ".includes(");
-          wrap("", *x.value, ")");
-        } else if constexpr (std::is_same_v<T, E::StartsWith>) {
-          on(*x.string, ".startsWith(");
-          wrap("", *x.prefix, ")");
-        } else if constexpr (std::is_same_v<T, E::EndsWith>) {
-          on(*x.string, ".endsWith(");
-          wrap("", *x.suffix, ")");
-        } else if constexpr (std::is_same_v<T, E::Substring>) {
-          optional_second(*x.string, ".substring(", *x.start, x.end);
-        } else if constexpr (std::is_same_v<T, E::Slice>) {
-          optional_second(*x.array, ".slice(", *x.start, x.end);
-        } else if constexpr (std::is_same_v<T, E::Replace>) {
-          on(*x.string, ".replace(");
-          wrap("", *x.from, ", ");
-          wrap("", *x.to, ")");
-        } else if constexpr (std::is_same_v<T, E::Split>) {
-          on(*x.string, ".split(");
-          wrap("", *x.delimiter, ")");
-        } else if constexpr (std::is_same_v<T, E::Join>) {
-          on(*x.array, ".join(");
-          wrap("", *x.delimiter, ")");
-        } else if constexpr (std::is_same_v<T, E::Matches>) {
-          output += '/';
-          output += x.pattern;
-          wrap("/u.test(", *x.string, ")");
-        } else if constexpr (std::is_same_v<T, E::MatchesPattern>) {
-          output += '/';
-          output += x.pattern;
-          wrap("/u.test(", *x.expr, ")");
-        } else if constexpr (std::is_same_v<T, E::Array>) {
-          output += '[';
-          list(x.items);
-          output += ']';
-        } else if constexpr (std::is_same_v<T, E::Object>) {
-          output += "{ ";
-          for (std::size_t i = 0; i < x.entries.size(); ++i) {
-            if (i) output += ", ";
-            output += x.entries[i].first;
-            output += ": ";
-            emit_expr(x.entries[i].second);
-          }
-          output += " }";
-        } else if constexpr (std::is_same_v<T, E::Map>) {
-          lambda(*x.array, ".map(", x.var, *x.body);
-        } else if constexpr (std::is_same_v<T, E::Filter>) {
-          lambda(*x.array, ".filter(", x.var, *x.predicate);
-        } else if constexpr (std::is_same_v<T, E::Find>) {
-          lambda(*x.array, ".find(", x.var, *x.predicate);
-        } else if constexpr (std::is_same_v<T, E::FindIndex>) {
-          lambda(*x.array, ".findIndex(", x.var, *x.predicate);
-        } else if constexpr (std::is_same_v<T, E::Some>) {
-          lambda(*x.array, ".some(", x.var, *x.predicate);
-        } else if constexpr (std::is_same_v<T, E::Every>) {
-          lambda(*x.array, ".every(", x.var, *x.predicate);
-        } else if constexpr (std::is_same_v<T, E::Reduce>) {
-          on(*x.array, ".reduce((");
-          output += x.acc_var.text;
-          output += ", ";
-          output += x.item_var.text;
-          output += ") => ";
-          cd::write_arrow_body(output, [&] { emit_expr(*x.body); });
-          wrap(", ", *x.initial, ")");
-        } else if constexpr (std::is_same_v<T, E::First>) {
-          on(*x.array, "[0]");
-        } else if constexpr (std::is_same_v<T, E::Last>) {
-          on(*x.array, ".at(-1)");
-        } else if constexpr (std::is_same_v<T, E::Flat>) {
-          on(*x.array, ".flat(");
-          if (x.depth) output += std::to_string(*x.depth);
-          output += ')';
-        } else if constexpr (std::is_same_v<T, E::IsNull>) {
-          wrap("(", *x.expr, " == null)");
-        } else if constexpr (std::is_same_v<T, E::IsNumber>) {
-          wrap("(typeof ", *x.expr, " === 'number')");
-        } else if constexpr (std::is_same_v<T, E::IsString>) {
-          wrap("(typeof ", *x.expr, " === 'string')");
-        } else if constexpr (std::is_same_v<T, E::IsArray>) {
-          wrap("Array.isArray(", *x.expr, ")");
-        } else if constexpr (std::is_same_v<T, E::ParseInt>) {
-          wrap("parseInt(", *x.expr, ", 10)");
-        } else if constexpr (std::is_same_v<T, E::ParseFloat>) {
-          wrap("parseFloat(", *x.expr, ")");
-        } else if constexpr (std::is_same_v<T, E::ToString>) {
-          wrap("String(", *x.expr, ")");
-        } else if constexpr (std::is_same_v<T, E::ToNumber>) {
-          wrap("Number(", *x.expr, ")");
-        } else if constexpr (std::is_same_v<T, E::Abs>) {
-          wrap("Math.abs(", *x.expr, ")");
-        } else if constexpr (std::is_same_v<T, E::Round>) {
-          wrap("Math.round(", *x.expr, ")");
-        } else if constexpr (std::is_same_v<T, E::Floor>) {
-          wrap("Math.floor(", *x.expr, ")");
-        } else if constexpr (std::is_same_v<T, E::Ceil>) {
-          wrap("Math.ceil(", *x.expr, ")");
-        } else if constexpr (std::is_same_v<T, E::Min>) {
-          output += "Math.min(";
-          list(x.values);
-          output += ')';
-        } else if constexpr (std::is_same_v<T, E::Max>) {
-          output += "Math.max(";
-          list(x.values);
-          output += ')';
-        } else if constexpr (std::is_same_v<T, E::Clamp>) {
-          wrap("Math.min(Math.max(", *x.value, ", ");
-          wrap("", *x.min, "), ");
-          wrap("", *x.max, ")");
-        } else if constexpr (std::is_same_v<T, E::FormatDate>) {
-          wrap("new Date(", *x.date, ").toLocaleDateString('en-US', { /* ");
-          cd::write_comment_text(x.format, output);
-          output += " */ })";
-        } else if constexpr (std::is_same_v<T, E::ParseDate>) {
-          wrap("new Date(", *x.string, ").getTime()");
-        } else if constexpr (std::is_same_v<T, E::IsEmail>) {
-          wrap(R"(/^[^\s@]+@[^\s@]+\.[^\s@]+$/.test()", *x.expr, ")");
-        } else if constexpr (std::is_same_v<T, E::IsUrl>) {
-          wrap("(() => { try { new URL(", *x.expr, "); return true; } catch { return false; } })()");
-        } else {
-          static_assert(std::is_same_v<T, E::CardType>, "every expression variant has a translation");
-          wrap("detectCardType(", *x.expr, ")");
-        }
-      },
-      e.node);
 }
 
 // ---- statements ---------------------------------------------------------------------
@@ -373,14 +117,6 @@ void FormCodegen::emit_block(const Stmts& statements) {
 }
 
 void FormCodegen::emit_stmt(const Stmt& s) {
-  auto open = [&](std::string_view text) {
-    begin_line();
-    output += text;
-  };
-  auto close = [&](std::string_view text) {
-    output += text;
-    end_line();
-  };
   // "document.querySelector('<selector>')?.<rest>".
   auto query = [&](types::Selector sel, std::string_view rest) {
     open("document.querySelector('");
@@ -576,66 +312,6 @@ void FormCodegen::emit_stmt(const Stmt& s) {
         }
       },
       s.node);
-}
-
-// ---- validation functions -----------------------------------------------------------
-
-void FormCodegen::emit_validation_rule(const ValidationRule& rule) {
-  auto message = [&](std::string_view m) {
-    output += " || '";
-    output += escape_string(m);
-    output += '\'';
-  };
-  std::visit(
-      [&](const auto& r) {
-        using T = std::decay_t<decltype(r)>;
-        if constexpr (std::is_same_v<T, Rule::Required>) {
-          // A checkbox's value is a boolean and a number input's a number.
-          output += "(v) => (typeof v === 'boolean' ? v : !!String(v ?? '').trim())";
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::MinLength>) {
-          output += "(v) => v.length >= " + std::to_string(r.min);
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::MaxLength>) {
-          output += "(v) => v.length <= " + std::to_string(r.max);
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::Min>) {
-          output += "(v) => parseFloat(v) >= ";
-          cd::write_number(r.min, output);
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::Max>) {
-          output += "(v) => parseFloat(v) <= ";
-          cd::write_number(r.max, output);
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::Email>) {
-          output += R"((v) => !v || /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(v))";
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::Pattern>) {
-          output += "(v) => !v || /";
-          output += r.pattern;
-          output += "/u.test(v)";
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::Matches>) {
-          output += "(v, f) => v === f.";
-          output += r.other.text;
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::Custom>) {
-          output += "(v, f, s) => (";
-          emit_expr(*r.validate);
-          output += ')';
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::All>) {
-          output += "(v, f, s) => [";
-          for (std::size_t i = 0; i < r.rules.size(); ++i) {
-            if (i) output += ", ";
-            emit_validation_rule(r.rules[i]);
-          }
-          output += "].every(r => r(v, f, s) === true) || 'Invalid'";
-        } else {
-          output += "() => true";
-        }
-      },
-      rule.node);
 }
 
 // ---- the createForm call ------------------------------------------------------------

@@ -7,11 +7,11 @@
 // URL are written raw; string values and messages go through `escape_string`.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "qovi_ir/src/codegen/detail/script_writer.hpp"
 #include "qovi_ir/src/expr.hpp"
 #include "qovi_ir/src/form.hpp"
 #include "qovi_ir/src/stmt.hpp"
@@ -40,35 +40,26 @@ struct FormCodegenOptions {
 // carriage return escaped, everything else unchanged.
 std::string escape_string(std::string_view text);
 
-class FormCodegen {
+// Layout, values, expressions and validation checks come from the shared ScriptWriter,
+// in this module's style: `output`, `level`, and `minify` as the options say.
+class FormCodegen : public ::qovi_ir::codegen::detail::ScriptWriter {
  public:
   // The module in a <script type="module"> element, for embedding in a page.
   static std::string generate_script(const FormIR& form, FormCodegenOptions options);
   // The bare module text.
   static std::string generate_js(const FormIR& form, FormCodegenOptions options);
 
-  explicit FormCodegen(FormCodegenOptions options) : options(std::move(options)) {}
+  explicit FormCodegen(FormCodegenOptions options);
 
-  void write(std::string_view text) { output += text; }
   void emit_import(std::string_view url);
   void emit_form_js(const FormIR& form);
-  void emit_validation_rule(const ValidationRule& rule);
-  void emit_value(const Value& v);
-  void emit_expr(const Expr& e);
-  void emit_binary(const Expr& left, std::string_view op, const Expr& right);
   void emit_block(const Stmts& statements);
 
-  std::string output;
   FormCodegenOptions options;
-  std::size_t level = 0;
 
  private:
-  void begin_line();
-  void end_line();
-  void line(std::string_view text);
   void nested(const Stmts& statements);
   void emit_stmt(const Stmt& s);
-  void emit_receiver(const Expr& e);
   void emit_rules_section(const FormIR& form);
   void emit_async_rules_section(const FormIR& form);
   void emit_effects_section(const FormIR& form);

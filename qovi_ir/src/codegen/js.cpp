@@ -16,8 +16,6 @@ namespace cd = ::qovi_ir::codegen::detail;
 using trigger::Trigger;
 using Rule = ValidationRule;
 
-constexpr std::string_view kEmailTest = R"(/^[^\s@]+@[^\s@]+\.[^\s@]+$/.test()";
-
 // The helpers every script carries, one line each with its level below level 1.
 struct HelperLine {
   std::size_t level;
@@ -52,10 +50,35 @@ constexpr HelperLine kHelpers[] = {
     {0, "};"},
 };
 
-// Values: strings in double quotes, objects as {a: 1}.
-const cd::ValueStyle kValueStyle{'"', &escape_string, "{", "}"};
+// Double-quoted strings, objects as {a: 1}, the state in `$s`, `$f`, `$e` and `$t`, every
+// receiver in parentheses; the wider expressions are left as TODO comments.
+const cd::ScriptStyle kStyle{
+    .value = {'"', &escape_string, "{", "}"},
+    .signal = "$s.",
+    .field = "$f.",
+    .response = "$response",
+    .error = "$error",
+    .field_error = {"$e.", ""},
+    .field_has_error = {"($e.", " !== null)"},
+    .field_touched = {"$t.", ""},
+    .field_dirty = {"($f.", " !== '')"},
+    .form_valid = "isFormValid()",
+    .form_dirty = "Object.keys($f).some(k => $f[k] !== '')",
+    .form_data = "{...$f}",
+    .parenthesize_receivers = true,
+    .bare_single_concat = false,
+    .clamp_bounds_first = true,
+    .wide_expressions = false,
+    // A checkbox's value is a boolean and an initial value may be a number.
+    .required = "(v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0)",
+    .custom_params = "(v, f)",
+    .all_rules = {"[", "]"},
+    .inline_async_rules = true,
+};
 
 }  // namespace
+
+JsCodegen::JsCodegen() : ScriptWriter(kStyle) {}
 
 std::string escape_string(std::string_view text) {
   std::string out;
@@ -75,26 +98,14 @@ std::string escape_string(std::string_view text) {
 
 // ---- layout -------------------------------------------------------------------------
 
-void JsCodegen::begin_line() { cd::write_indent(output, indent, minify); }
-
-void JsCodegen::end_line() {
-  if (!minify) output += '\n';
-}
-
-void JsCodegen::line(std::string_view text) {
-  begin_line();
-  output += text;
-  end_line();
-}
-
 void JsCodegen::blank_line() {
   if (!minify) output += '\n';
 }
 
 void JsCodegen::nested(const Stmts& statements) {
-  ++indent;
+  ++level;
   emit_block(statements);
-  --indent;
+  --level;
 }
 
 // A line comment would swallow the rest of a compact script: there it is a block comment.
@@ -106,213 +117,6 @@ void JsCodegen::placeholder_line(std::string_view text) {
   end_line();
 }
 
-// ---- values -------------------------------------------------------------------------
-
-void JsCodegen::emit_value(const Value& v) { cd::write_value(v, kValueStyle, output); }
-
-// ---- expressions --------------------------------------------------------------------
-
-void JsCodegen::emit_binary(const Expr& left, std::string_view op, const Expr& right) {
-  output += '(';
-  emit_expr(left);
-  output += ' ';
-  output += op;
-  output += ' ';
-  emit_expr(right);
-  output += ')';
-}
-
-void JsCodegen::emit_expr(const Expr& e) {
-  // "(x)" followed by a member access or call: "(x).length".
-  auto on = [&](const Expr& x, std::string_view after) {
-    output += '(';
-    emit_expr(x);
-    output += ')';
-    output += after;
-  };
-  // "fn(x)" and "fn(x, y, ...)".
-  auto call = [&](std::string_view fn, const Expr& x, std::string_view after = ")") {
-    output += fn;
-    emit_expr(x);
-    output += after;
-  };
-  auto list = [&](const expr::ExprList& items, std::string_view sep) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (i) output += sep;
-      emit_expr(items[i]);
-    }
-  };
-  // "(array).method(var => body)".
-  auto lambda = [&](const Expr& array, std::string_view method, types::VarId var, const Expr& body) {
-    on(array, method);
-    output += var.text;
-    output += " => ";
-    cd::write_arrow_body(output, [&] { emit_expr(body); });
-    output += ')';
-  };
-
-  std::visit(
-      [&](const auto& x) {
-        using T = std::decay_t<decltype(x)>;
-        using E = Expr;
-        if constexpr (!cd::binary_operator<T>().empty()) {
-          emit_binary(*x.left, cd::binary_operator<T>(), *x.right);
-        } else if constexpr (std::is_same_v<T, E::Lit>) {
-          emit_value(x.value);
-        } else if constexpr (std::is_same_v<T, E::Signal>) {
-          output += "$s.";
-          output += x.id.text;
-        } else if constexpr (std::is_same_v<T, E::Field>) {
-          output += "$f.";
-          output += x.id.text;
-        } else if constexpr (std::is_same_v<T, E::Var>) {
-          output += x.id.text;
-        } else if constexpr (std::is_same_v<T, E::Response>) {
-          output += "$response";
-        } else if constexpr (std::is_same_v<T, E::Error>) {
-          output += "$error";
-        } else if constexpr (std::is_same_v<T, E::Event>) {
-          output += 'e';
-        } else if constexpr (std::is_same_v<T, E::Target>) {
-          output += "e.target";
-        } else if constexpr (std::is_same_v<T, E::Prop>) {
-          on(*x.expr, ".");
-          output += x.prop;
-        } else if constexpr (std::is_same_v<T, E::Index>) {
-          on(*x.expr, "[");
-          emit_expr(*x.index);
-          output += ']';
-        } else if constexpr (std::is_same_v<T, E::Neg>) {
-          call("-(", *x.expr);
-        } else if constexpr (std::is_same_v<T, E::Not>) {
-          call("!(", *x.expr);
-        } else if constexpr (std::is_same_v<T, E::Ternary>) {
-          output += '(';
-          emit_expr(*x.cond);
-          output += " ? ";
-          emit_expr(*x.then);
-          output += " : ";
-          emit_expr(*x.else_);
-          output += ')';
-        } else if constexpr (std::is_same_v<T, E::Concat>) {
-          if (x.parts.empty()) {
-            output += "''";  // "()" is no expression
-          } else {
-            output += '(';
-            list(x.parts, " + ");
-            output += ')';
-          }
-        } else if constexpr (std::is_same_v<T, E::Len>) {
-          on(*x.expr, ".length");
-        } else if constexpr (std::is_same_v<T, E::Trim>) {
-          on(*x.expr, ".trim()");
-        } else if constexpr (std::is_same_v<T, E::Lower>) {
-          on(*x.expr, ".toLowerCase()");
-        } else if constexpr (std::is_same_v<T, E::Upper>) {
-          on(*x.expr, ".toUpperCase()");
-        } else if constexpr (std::is_same_v<T, E::Contains>) {
-          on(*x.haystack, ".includes(");
-          call("", *x.needle);
-        } else if constexpr (std::is_same_v<T, E::StartsWith>) {
-          on(*x.string, ".startsWith(");
-          call("", *x.prefix);
-        } else if constexpr (std::is_same_v<T, E::EndsWith>) {
-          on(*x.string, ".endsWith(");
-          call("", *x.suffix);
-        } else if constexpr (std::is_same_v<T, E::Matches>) {
-          output += '/';
-          output += x.pattern;
-          call("/u.test(", *x.string);
-        } else if constexpr (std::is_same_v<T, E::Array>) {
-          output += '[';
-          list(x.items, ", ");
-          output += ']';
-        } else if constexpr (std::is_same_v<T, E::Map>) {
-          lambda(*x.array, ".map(", x.var, *x.body);
-        } else if constexpr (std::is_same_v<T, E::Filter>) {
-          lambda(*x.array, ".filter(", x.var, *x.predicate);
-        } else if constexpr (std::is_same_v<T, E::Find>) {
-          lambda(*x.array, ".find(", x.var, *x.predicate);
-        } else if constexpr (std::is_same_v<T, E::Includes>) {
-          on(*x.array, ".includes(");
-          call("", *x.value);
-        } else if constexpr (std::is_same_v<T, E::First>) {
-          on(*x.array, "[0]");
-        } else if constexpr (std::is_same_v<T, E::Last>) {
-          on(*x.array, ".at(-1)");
-        } else if constexpr (std::is_same_v<T, E::IsNull>) {
-          call("(", *x.expr, " == null)");
-        } else if constexpr (std::is_same_v<T, E::IsNumber>) {
-          call("(typeof ", *x.expr, " === 'number')");
-        } else if constexpr (std::is_same_v<T, E::IsString>) {
-          call("(typeof ", *x.expr, " === 'string')");
-        } else if constexpr (std::is_same_v<T, E::IsArray>) {
-          call("Array.isArray(", *x.expr);
-        } else if constexpr (std::is_same_v<T, E::ParseInt>) {
-          call("parseInt(", *x.expr, ", 10)");
-        } else if constexpr (std::is_same_v<T, E::ParseFloat>) {
-          call("parseFloat(", *x.expr);
-        } else if constexpr (std::is_same_v<T, E::ToString>) {
-          call("String(", *x.expr);
-        } else if constexpr (std::is_same_v<T, E::Abs>) {
-          call("Math.abs(", *x.expr);
-        } else if constexpr (std::is_same_v<T, E::Round>) {
-          call("Math.round(", *x.expr);
-        } else if constexpr (std::is_same_v<T, E::Floor>) {
-          call("Math.floor(", *x.expr);
-        } else if constexpr (std::is_same_v<T, E::Ceil>) {
-          call("Math.ceil(", *x.expr);
-        } else if constexpr (std::is_same_v<T, E::Min>) {
-          output += "Math.min(";
-          list(x.values, ", ");
-          output += ')';
-        } else if constexpr (std::is_same_v<T, E::Max>) {
-          output += "Math.max(";
-          list(x.values, ", ");
-          output += ')';
-        } else if constexpr (std::is_same_v<T, E::Clamp>) {
-          call("Math.max(", *x.min, ", Math.min(");
-          call("", *x.max, ", ");
-          call("", *x.value, "))");
-        } else if constexpr (std::is_same_v<T, E::Now>) {
-          output += "Date.now()";
-        } else if constexpr (std::is_same_v<T, E::FieldHasError>) {
-          output += "($e.";
-          output += x.id.text;
-          output += " !== null)";
-        } else if constexpr (std::is_same_v<T, E::FieldError>) {
-          output += "$e.";
-          output += x.id.text;
-        } else if constexpr (std::is_same_v<T, E::FieldTouched>) {
-          output += "$t.";
-          output += x.id.text;
-        } else if constexpr (std::is_same_v<T, E::FieldDirty>) {
-          output += "($f.";
-          output += x.id.text;
-          output += " !== '')";
-        } else if constexpr (std::is_same_v<T, E::FormValid>) {
-          output += "isFormValid()";
-        } else if constexpr (std::is_same_v<T, E::FormDirty>) {
-          output += "Object.keys($f).some(k => $f[k] !== '')";
-        } else if constexpr (std::is_same_v<T, E::FormData>) {
-          output += "{...$f}";
-        } else if constexpr (std::is_same_v<T, E::IsEmail>) {
-          call(kEmailTest, *x.expr);
-        } else if constexpr (std::is_same_v<T, E::IsUrl>) {
-          call("(() => { try { new URL(", *x.expr, "); return true; } catch { return false; } })()");
-        } else {
-          static_assert(cd::is_one_of<T, E::Substring, E::Replace, E::Split, E::Join, E::Object, E::FindIndex, E::Some,
-                                  E::Every, E::Reduce, E::Slice, E::Flat, E::ToNumber, E::FormatDate, E::ParseDate,
-                                  E::MatchesPattern, E::CardType>,
-                        "an expression variant without a translation must be listed as a placeholder");
-          output += "/* TODO: ";
-          cd::write_comment_text(debug::text(e), output);
-          output += " */";
-        }
-      },
-      e.node);
-}
-
 // ---- statements ---------------------------------------------------------------------
 
 void JsCodegen::emit_block(const Stmts& statements) {
@@ -320,15 +124,6 @@ void JsCodegen::emit_block(const Stmts& statements) {
 }
 
 void JsCodegen::emit_stmt(const Stmt& s) {
-  // One line: pieces written between the indentation and the line end.
-  auto open = [&](std::string_view text) {
-    begin_line();
-    output += text;
-  };
-  auto close = [&](std::string_view text) {
-    output += text;
-    end_line();
-  };
   // "$('<selector>')?.<rest>" on one line.
   auto on_selector = [&](types::Selector sel, std::string_view rest) {
     open("$('");
@@ -402,7 +197,7 @@ void JsCodegen::emit_stmt(const Stmt& s) {
             output += ").length; ";
             output += i;
             close("++) {");
-            ++indent;
+            ++level;
             open("const ");
             output += x.var.text;
             output += " = (";
@@ -410,7 +205,7 @@ void JsCodegen::emit_stmt(const Stmt& s) {
             output += ")[";
             output += i;
             close("];");
-            --indent;
+            --level;
           } else {
             open("for (const ");
             output += x.var.text;
@@ -422,7 +217,7 @@ void JsCodegen::emit_stmt(const Stmt& s) {
           line("}");
         } else if constexpr (std::is_same_v<T, S::Fetch>) {
           line("try {");
-          ++indent;
+          ++level;
           open("const response = await fetch(");
           emit_expr(*x.url);
           const auto& o = x.options;
@@ -441,7 +236,7 @@ void JsCodegen::emit_stmt(const Stmt& s) {
           line("if (!response.ok) throw new Error(response.statusText);");
           line("const $response = await response.json();");
           emit_block(x.on_success);
-          --indent;
+          --level;
           line("} catch ($error) {");
           nested(x.on_error);
           line("}");
@@ -545,74 +340,6 @@ void JsCodegen::emit_stmt(const Stmt& s) {
       s.node);
 }
 
-// ---- validation rules ---------------------------------------------------------------
-
-void JsCodegen::emit_validation_rule(const ValidationRule& rule) {
-  auto message = [&](std::string_view m) {
-    output += " || \"";
-    output += escape_string(m);
-    output += '"';
-  };
-  std::visit(
-      [&](const auto& r) {
-        using T = std::decay_t<decltype(r)>;
-        if constexpr (std::is_same_v<T, Rule::Required>) {
-          // A checkbox's value is a boolean and an initial value may be a number.
-          output += "(v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0)";
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::MinLength>) {
-          output += "(v) => v.length >= " + std::to_string(r.min);
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::MaxLength>) {
-          output += "(v) => v.length <= " + std::to_string(r.max);
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::Min>) {
-          output += "(v) => parseFloat(v) >= ";
-          cd::write_number(r.min, output);
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::Max>) {
-          output += "(v) => parseFloat(v) <= ";
-          cd::write_number(r.max, output);
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::Email>) {
-          output += "(v) => !v || ";
-          output += kEmailTest;
-          output += "v)";
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::Pattern>) {
-          output += "(v) => !v || /";
-          output += r.pattern;
-          output += "/u.test(v)";
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::Matches>) {
-          output += "(v, f) => v === f.";
-          output += r.other.text;
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::Async>) {
-          output += "{async: true, endpoint: \"";
-          output += r.endpoint;
-          output += "\", debounce: " + std::to_string(r.debounce_ms) + ", message: \"";
-          output += escape_string(r.message);
-          output += "\"}";
-        } else if constexpr (std::is_same_v<T, Rule::Custom>) {
-          output += "(v, f) => (";
-          emit_expr(*r.validate);
-          output += ')';
-          message(r.message);
-        } else if constexpr (std::is_same_v<T, Rule::All>) {
-          output += '[';
-          for (std::size_t i = 0; i < r.rules.size(); ++i) {
-            if (i) output += ", ";
-            emit_validation_rule(r.rules[i]);
-          }
-          output += ']';
-        } else {
-          output += "() => true";
-        }
-      },
-      rule.node);
-}
-
 // ---- the script ---------------------------------------------------------------------
 
 std::string JsCodegen::generate(const FormIR& form) && {
@@ -622,7 +349,7 @@ std::string JsCodegen::generate(const FormIR& form) && {
 
 void JsCodegen::emit_form(const FormIR& form) {
   line("(function(){");
-  ++indent;
+  ++level;
   begin_line();
   output += "const $id = \"";
   output += form.id;
@@ -645,9 +372,9 @@ void JsCodegen::emit_form(const FormIR& form) {
 
   blank_line();
   for (const HelperLine& h : kHelpers) {
-    indent += h.level;
+    level += h.level;
     line(h.text);
-    indent -= h.level;
+    level -= h.level;
   }
 
   blank_line();
@@ -669,7 +396,7 @@ void JsCodegen::emit_form(const FormIR& form) {
     blank_line();
     emit_submit_handler(form);
   }
-  --indent;
+  --level;
   output += "})();";
 }
 
@@ -698,7 +425,7 @@ void JsCodegen::emit_fields(const FormIR& form) {
 
   blank_line();
   line("const $v = {");
-  ++indent;
+  ++level;
   for (std::size_t i = 0; i < form.fields.size(); ++i) {
     const ::qovi_ir::form::FieldDef& f = form.fields[i];
     if (f.rules.empty()) continue;
@@ -706,17 +433,17 @@ void JsCodegen::emit_fields(const FormIR& form) {
     output += f.name;
     output += ": [";
     end_line();
-    ++indent;
+    ++level;
     for (std::size_t r = 0; r < f.rules.size(); ++r) {
       begin_line();
       emit_validation_rule(f.rules[r]);
       if (r + 1 < f.rules.size()) output += ',';
       end_line();
     }
-    --indent;
+    --level;
     line(i + 1 < form.fields.size() ? "]," : "]");
   }
-  --indent;
+  --level;
   line("};");
 }
 
@@ -726,10 +453,10 @@ void JsCodegen::emit_effect(const trigger::Effect& effect) {
     begin_line();
     first_line(cd::awaits(effect.body) ? "async " : "");
     end_line();
-    ++indent;
+    ++level;
     guard();
     emit_block(effect.body);
-    --indent;
+    --level;
     begin_line();
     output += closing;
     end_line();
@@ -799,22 +526,22 @@ void JsCodegen::emit_effect(const trigger::Effect& effect) {
 void JsCodegen::emit_field_listeners(const ::qovi_ir::form::FieldDef& field) {
   const std::string name(field.name);
   line("$('[name=\"" + name + "\"]')?.addEventListener('input', (e) => {");
-  ++indent;
+  ++level;
   line("$f." + name + " = e.target.value;");
   line("if ($t." + name + ") validate('" + name + "');");
-  --indent;
+  --level;
   line("});");
   line("$('[name=\"" + name + "\"]')?.addEventListener('blur', () => {");
-  ++indent;
+  ++level;
   line("$t." + name + " = true;");
   line("validate('" + name + "');");
-  --indent;
+  --level;
   line("});");
 }
 
 void JsCodegen::emit_submit_handler(const FormIR& form) {
   line("$form?.addEventListener('submit', async (e) => {");
-  ++indent;
+  ++level;
   line("e.preventDefault();");
   line("let valid = true;");
   for (const ::qovi_ir::form::FieldDef& field : form.fields) {
@@ -824,7 +551,7 @@ void JsCodegen::emit_submit_handler(const FormIR& form) {
   }
   line("if (!valid) return;");
   if (form.options.on_submit) emit_block(*form.options.on_submit);
-  --indent;
+  --level;
   line("});");
 }
 

@@ -8,10 +8,10 @@
 // are inserted unchanged; only string values and messages are escaped.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "qovi_ir/src/codegen/detail/script_writer.hpp"
 #include "qovi_ir/src/expr.hpp"
 #include "qovi_ir/src/form.hpp"
 #include "qovi_ir/src/stmt.hpp"
@@ -32,28 +32,18 @@ using value::Value;
 // carriage return and tab escaped, everything else unchanged.
 std::string escape_string(std::string_view text);
 
-struct JsCodegen {
-  std::string output;      // the script written so far
-  std::size_t indent = 0;  // the current nesting level
-  bool minify = false;     // compact layout
+// Layout, values, expressions and validation checks come from the shared ScriptWriter,
+// in this script's style: `output`, `level`, `minify`.
+struct JsCodegen : ::qovi_ir::codegen::detail::ScriptWriter {
+  JsCodegen();
 
   // Appends the form's script and hands the output over.
   std::string generate(const FormIR& form) &&;
   void emit_form(const FormIR& form);
-
-  void write(std::string_view text) { output += text; }
-  void emit_value(const Value& v);
-  void emit_expr(const Expr& e);
-  void emit_binary(const Expr& left, std::string_view op, const Expr& right);
   // Each statement on its own lines at the current level.
   void emit_block(const Stmts& statements);
-  // The rule's check as one JavaScript value, on one line.
-  void emit_validation_rule(const ValidationRule& rule);
 
  private:
-  void begin_line();
-  void end_line();
-  void line(std::string_view text);
   void blank_line();
   // A statement list one level deeper.
   void nested(const Stmts& statements);

@@ -1,0 +1,383 @@
+#include "qovi_ir/src/codegen/detail/script_writer.hpp"
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "qovi_ir/src/debug.hpp"
+
+namespace qovi_ir::codegen::detail {
+
+namespace {
+
+using expr::Expr;
+using Rule = validate::ValidationRule;
+
+constexpr std::string_view kEmailTest = R"(/^[^\s@]+@[^\s@]+\.[^\s@]+$/.test()";
+
+}  // namespace
+
+void ScriptWriter::emit_value(const value::Value& v) { write_value(v, style_->value, output); }
+
+// ---- expressions --------------------------------------------------------------------
+
+void ScriptWriter::emit_binary(const Expr& left, std::string_view op, const Expr& right) {
+  output += '(';
+  emit_expr(left);
+  output += ' ';
+  output += op;
+  output += ' ';
+  emit_expr(right);
+  output += ')';
+}
+
+void ScriptWriter::emit_receiver(const Expr& e) {
+  const auto* lit = e.get_if<Expr::Lit>();
+  const bool number = lit && (std::holds_alternative<std::int64_t>(lit->value.data) ||
+                              std::holds_alternative<double>(lit->value.data));
+  const bool parens = style_->parenthesize_receivers || number;
+  if (parens) output += '(';
+  emit_expr(e);
+  if (parens) output += ')';
+}
+
+void ScriptWriter::emit_expr(const Expr& e) {
+  const ScriptStyle& st = *style_;
+  // receiver + text: "x.length", "x.includes(" ...
+  auto on = [&](const Expr& x, std::string_view after) {
+    emit_receiver(x);
+    output += after;
+  };
+  auto wrap = [&](std::string_view before, const Expr& x, std::string_view after) {
+    output += before;
+    emit_expr(x);
+    output += after;
+  };
+  auto list = [&](const expr::ExprList& items, std::string_view sep) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i) output += sep;
+      emit_expr(items[i]);
+    }
+  };
+  auto named = [&](Affix a, std::string_view name) {
+    output += a.before;
+    output += name;
+    output += a.after;
+  };
+  // "array.method(var => body)".
+  auto lambda = [&](const Expr& array, std::string_view method, types::VarId var, const Expr& body) {
+    on(array, method);
+    output += var.text;
+    output += " => ";
+    write_arrow_body(output, [&] { emit_expr(body); });
+    output += ')';
+  };
+  // "string.method(a[, b])" with an optional second argument.
+  auto optional_second = [&](const Expr& recv, std::string_view method, const Expr& first,
+                             const expr::OptExpr& second) {
+    on(recv, method);
+    emit_expr(first);
+    if (second) wrap(", ", **second, "");
+    output += ')';
+  };
+
+  std::visit(
+      [&](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        using E = Expr;
+        constexpr bool wide = is_one_of<T, E::Substring, E::Replace, E::Split, E::Join, E::Object, E::FindIndex,
+                                        E::Some, E::Every, E::Reduce, E::Slice, E::Flat, E::ToNumber,
+                                        E::FormatDate, E::ParseDate, E::MatchesPattern, E::CardType>;
+        if constexpr (wide) {
+          if (!st.wide_expressions) {
+            output += "/* TODO: ";
+            write_comment_text(debug::text(e), output);
+            output += " */";
+            return;
+          }
+        }
+        if constexpr (!binary_operator<T>().empty()) {
+          emit_binary(*x.left, binary_operator<T>(), *x.right);
+        } else if constexpr (std::is_same_v<T, E::Lit>) {
+          emit_value(x.value);
+        } else if constexpr (std::is_same_v<T, E::Signal>) {
+          output += st.signal;
+          output += x.id.text;
+        } else if constexpr (std::is_same_v<T, E::Field>) {
+          output += st.field;
+          output += x.id.text;
+        } else if constexpr (std::is_same_v<T, E::Var>) {
+          output += x.id.text;
+        } else if constexpr (std::is_same_v<T, E::Response>) {
+          output += st.response;
+        } else if constexpr (std::is_same_v<T, E::Error>) {
+          output += st.error;
+        } else if constexpr (std::is_same_v<T, E::Event>) {
+          output += 'e';
+        } else if constexpr (std::is_same_v<T, E::Target>) {
+          output += "e.target";
+        } else if constexpr (std::is_same_v<T, E::Prop>) {
+          on(*x.expr, ".");
+          output += x.prop;
+        } else if constexpr (std::is_same_v<T, E::Index>) {
+          on(*x.expr, "[");
+          emit_expr(*x.index);
+          output += ']';
+        } else if constexpr (std::is_same_v<T, E::FieldHasError>) {
+          named(st.field_has_error, x.id.text);
+        } else if constexpr (std::is_same_v<T, E::FieldError>) {
+          named(st.field_error, x.id.text);
+        } else if constexpr (std::is_same_v<T, E::FieldTouched>) {
+          named(st.field_touched, x.id.text);
+        } else if constexpr (std::is_same_v<T, E::FieldDirty>) {
+          named(st.field_dirty, x.id.text);
+        } else if constexpr (std::is_same_v<T, E::FormValid>) {
+          output += st.form_valid;
+        } else if constexpr (std::is_same_v<T, E::FormDirty>) {
+          output += st.form_dirty;
+        } else if constexpr (std::is_same_v<T, E::FormData>) {
+          output += st.form_data;
+        } else if constexpr (std::is_same_v<T, E::Now>) {
+          output += "Date.now()";
+        } else if constexpr (std::is_same_v<T, E::Neg>) {
+          wrap("-(", *x.expr, ")");
+        } else if constexpr (std::is_same_v<T, E::Not>) {
+          wrap("!(", *x.expr, ")");
+        } else if constexpr (std::is_same_v<T, E::Ternary>) {
+          wrap("(", *x.cond, " ? ");
+          wrap("", *x.then, " : ");
+          wrap("", *x.else_, ")");
+        } else if constexpr (std::is_same_v<T, E::Concat>) {
+          if (x.parts.empty()) {
+            output += "''";  // "()" is no expression
+          } else if (x.parts.size() == 1 && st.bare_single_concat) {
+            emit_expr(x.parts[0]);
+          } else {
+            output += '(';
+            list(x.parts, " + ");
+            output += ')';
+          }
+        } else if constexpr (std::is_same_v<T, E::Len>) {
+          on(*x.expr, ".length");
+        } else if constexpr (std::is_same_v<T, E::Trim>) {
+          on(*x.expr, ".trim()");
+        } else if constexpr (std::is_same_v<T, E::Lower>) {
+          on(*x.expr, ".toLowerCase()");
+        } else if constexpr (std::is_same_v<T, E::Upper>) {
+          on(*x.expr, ".toUpperCase()");
+        } else if constexpr (std::is_same_v<T, E::Contains>) {
+          on(*x.haystack, ".includes(");
+          wrap("", *x.needle, ")");
+        } else if constexpr (std::is_same_v<T, E::Includes>) {
+          on(*x.array, ".includes(");
+          wrap("", *x.value, ")");
+        } else if constexpr (std::is_same_v<T, E::StartsWith>) {
+          on(*x.string, ".startsWith(");
+          wrap("", *x.prefix, ")");
+        } else if constexpr (std::is_same_v<T, E::EndsWith>) {
+          on(*x.string, ".endsWith(");
+          wrap("", *x.suffix, ")");
+        } else if constexpr (std::is_same_v<T, E::Substring>) {
+          optional_second(*x.string, ".substring(", *x.start, x.end);
+        } else if constexpr (std::is_same_v<T, E::Slice>) {
+          optional_second(*x.array, ".slice(", *x.start, x.end);
+        } else if constexpr (std::is_same_v<T, E::Replace>) {
+          on(*x.string, ".replace(");
+          wrap("", *x.from, ", ");
+          wrap("", *x.to, ")");
+        } else if constexpr (std::is_same_v<T, E::Split>) {
+          on(*x.string, ".split(");
+          wrap("", *x.delimiter, ")");
+        } else if constexpr (std::is_same_v<T, E::Join>) {
+          on(*x.array, ".join(");
+          wrap("", *x.delimiter, ")");
+        } else if constexpr (std::is_same_v<T, E::Matches>) {
+          output += '/';
+          output += x.pattern;
+          wrap("/u.test(", *x.string, ")");
+        } else if constexpr (std::is_same_v<T, E::MatchesPattern>) {
+          output += '/';
+          output += x.pattern;
+          wrap("/u.test(", *x.expr, ")");
+        } else if constexpr (std::is_same_v<T, E::Array>) {
+          output += '[';
+          list(x.items, ", ");
+          output += ']';
+        } else if constexpr (std::is_same_v<T, E::Object>) {
+          output += st.value.object_open;
+          for (std::size_t i = 0; i < x.entries.size(); ++i) {
+            if (i) output += ", ";
+            output += x.entries[i].first;
+            output += ": ";
+            emit_expr(x.entries[i].second);
+          }
+          output += st.value.object_close;
+        } else if constexpr (std::is_same_v<T, E::Map>) {
+          lambda(*x.array, ".map(", x.var, *x.body);
+        } else if constexpr (std::is_same_v<T, E::Filter>) {
+          lambda(*x.array, ".filter(", x.var, *x.predicate);
+        } else if constexpr (std::is_same_v<T, E::Find>) {
+          lambda(*x.array, ".find(", x.var, *x.predicate);
+        } else if constexpr (std::is_same_v<T, E::FindIndex>) {
+          lambda(*x.array, ".findIndex(", x.var, *x.predicate);
+        } else if constexpr (std::is_same_v<T, E::Some>) {
+          lambda(*x.array, ".some(", x.var, *x.predicate);
+        } else if constexpr (std::is_same_v<T, E::Every>) {
+          lambda(*x.array, ".every(", x.var, *x.predicate);
+        } else if constexpr (std::is_same_v<T, E::Reduce>) {
+          on(*x.array, ".reduce((");
+          output += x.acc_var.text;
+          output += ", ";
+          output += x.item_var.text;
+          output += ") => ";
+          write_arrow_body(output, [&] { emit_expr(*x.body); });
+          wrap(", ", *x.initial, ")");
+        } else if constexpr (std::is_same_v<T, E::First>) {
+          on(*x.array, "[0]");
+        } else if constexpr (std::is_same_v<T, E::Last>) {
+          on(*x.array, ".at(-1)");
+        } else if constexpr (std::is_same_v<T, E::Flat>) {
+          on(*x.array, ".flat(");
+          if (x.depth) output += std::to_string(*x.depth);
+          output += ')';
+        } else if constexpr (std::is_same_v<T, E::IsNull>) {
+          wrap("(", *x.expr, " == null)");
+        } else if constexpr (std::is_same_v<T, E::IsNumber>) {
+          wrap("(typeof ", *x.expr, " === 'number')");
+        } else if constexpr (std::is_same_v<T, E::IsString>) {
+          wrap("(typeof ", *x.expr, " === 'string')");
+        } else if constexpr (std::is_same_v<T, E::IsArray>) {
+          wrap("Array.isArray(", *x.expr, ")");
+        } else if constexpr (std::is_same_v<T, E::ParseInt>) {
+          wrap("parseInt(", *x.expr, ", 10)");
+        } else if constexpr (std::is_same_v<T, E::ParseFloat>) {
+          wrap("parseFloat(", *x.expr, ")");
+        } else if constexpr (std::is_same_v<T, E::ToString>) {
+          wrap("String(", *x.expr, ")");
+        } else if constexpr (std::is_same_v<T, E::ToNumber>) {
+          wrap("Number(", *x.expr, ")");
+        } else if constexpr (std::is_same_v<T, E::Abs>) {
+          wrap("Math.abs(", *x.expr, ")");
+        } else if constexpr (std::is_same_v<T, E::Round>) {
+          wrap("Math.round(", *x.expr, ")");
+        } else if constexpr (std::is_same_v<T, E::Floor>) {
+          wrap("Math.floor(", *x.expr, ")");
+        } else if constexpr (std::is_same_v<T, E::Ceil>) {
+          wrap("Math.ceil(", *x.expr, ")");
+        } else if constexpr (std::is_same_v<T, E::Min>) {
+          output += "Math.min(";
+          list(x.values, ", ");
+          output += ')';
+        } else if constexpr (std::is_same_v<T, E::Max>) {
+          output += "Math.max(";
+          list(x.values, ", ");
+          output += ')';
+        } else if constexpr (std::is_same_v<T, E::Clamp>) {
+          if (st.clamp_bounds_first) {
+            wrap("Math.max(", *x.min, ", Math.min(");
+            wrap("", *x.max, ", ");
+            wrap("", *x.value, "))");
+          } else {
+            wrap("Math.min(Math.max(", *x.value, ", ");
+            wrap("", *x.min, "), ");
+            wrap("", *x.max, ")");
+          }
+        } else if constexpr (std::is_same_v<T, E::FormatDate>) {
+          wrap("new Date(", *x.date, ").toLocaleDateString('en-US', { /* ");
+          write_comment_text(x.format, output);
+          output += " */ })";
+        } else if constexpr (std::is_same_v<T, E::ParseDate>) {
+          wrap("new Date(", *x.string, ").getTime()");
+        } else if constexpr (std::is_same_v<T, E::IsEmail>) {
+          wrap(kEmailTest, *x.expr, ")");
+        } else if constexpr (std::is_same_v<T, E::IsUrl>) {
+          wrap("(() => { try { new URL(", *x.expr, "); return true; } catch { return false; } })()");
+        } else {
+          static_assert(std::is_same_v<T, E::CardType>, "every expression variant has a translation");
+          wrap("detectCardType(", *x.expr, ")");
+        }
+      },
+      e.node);
+}
+
+// ---- validation checks --------------------------------------------------------------
+
+void ScriptWriter::emit_validation_rule(const Rule& rule) {
+  const ScriptStyle& st = *style_;
+  const char quote = st.value.quote;
+  auto message = [&](std::string_view m) {
+    output += " || ";
+    output += quote;
+    output += st.value.escape(m);
+    output += quote;
+  };
+  std::visit(
+      [&](const auto& r) {
+        using T = std::decay_t<decltype(r)>;
+        if constexpr (std::is_same_v<T, Rule::Required>) {
+          output += st.required;
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::MinLength>) {
+          output += "(v) => v.length >= " + std::to_string(r.min);
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::MaxLength>) {
+          output += "(v) => v.length <= " + std::to_string(r.max);
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::Min>) {
+          output += "(v) => parseFloat(v) >= ";
+          write_number(r.min, output);
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::Max>) {
+          output += "(v) => parseFloat(v) <= ";
+          write_number(r.max, output);
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::Email>) {
+          output += "(v) => !v || ";
+          output += kEmailTest;
+          output += "v)";
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::Pattern>) {
+          output += "(v) => !v || /";
+          output += r.pattern;
+          output += "/u.test(v)";
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::Matches>) {
+          output += "(v, f) => v === f.";
+          output += r.other.text;
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::Custom>) {
+          output += st.custom_params;
+          output += " => (";
+          emit_expr(*r.validate);
+          output += ')';
+          message(r.message);
+        } else if constexpr (std::is_same_v<T, Rule::All>) {
+          output += st.all_rules.before;
+          for (std::size_t i = 0; i < r.rules.size(); ++i) {
+            if (i) output += ", ";
+            emit_validation_rule(r.rules[i]);
+          }
+          output += st.all_rules.after;
+        } else if constexpr (std::is_same_v<T, Rule::Async>) {
+          if (!st.inline_async_rules) {
+            output += "() => true";
+            return;
+          }
+          output += "{async: true, endpoint: ";
+          output += quote;
+          output += r.endpoint;
+          output += quote;
+          output += ", debounce: " + std::to_string(r.debounce_ms) + ", message: ";
+          output += quote;
+          output += st.value.escape(r.message);
+          output += quote;
+          output += '}';
+        } else {
+          output += "() => true";
+        }
+      },
+      rule.node);
+}
+
+}  // namespace qovi_ir::codegen::detail
