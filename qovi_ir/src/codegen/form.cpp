@@ -41,6 +41,7 @@ const cd::ScriptStyle kStyle{
     .form_valid = "form.isValid()",
     .form_dirty = "form.isDirty()",
     .form_data = "form.getData()",
+    .select = "document.querySelector('",
     .parenthesize_receivers = false,
     .bare_single_concat = true,
     .clamp_bounds_first = false,
@@ -54,7 +55,9 @@ const cd::ScriptStyle kStyle{
 
 }  // namespace
 
-FormCodegen::FormCodegen(FormCodegenOptions opts) : ScriptWriter(kStyle), options(std::move(opts)) {
+FormCodegen::FormCodegen(FormCodegenOptions opts)
+    : ScriptWriter(kStyle, [](ScriptWriter& self, const Stmt& s) { static_cast<FormCodegen&>(self).emit_stmt(s); }),
+      options(std::move(opts)) {
   minify = options.minify;
 }
 
@@ -102,28 +105,9 @@ void FormCodegen::emit_import(std::string_view url) {
   output += "';";
 }
 
-// ---- layout -------------------------------------------------------------------------
-
-void FormCodegen::nested(const Stmts& statements) {
-  ++level;
-  emit_block(statements);
-  --level;
-}
-
 // ---- statements ---------------------------------------------------------------------
 
-void FormCodegen::emit_block(const Stmts& statements) {
-  for (const Stmt& s : statements) emit_stmt(s);
-}
-
 void FormCodegen::emit_stmt(const Stmt& s) {
-  // "document.querySelector('<selector>')?.<rest>".
-  auto query = [&](types::Selector sel, std::string_view rest) {
-    open("document.querySelector('");
-    output += sel.text;
-    output += "')?.";
-    output += rest;
-  };
   // "<fn>('<name>', <value>);" for the submit actions and the form's own methods.
   auto named_call = [&](std::string_view submit_fn, std::string_view form_fn, Text name, const Expr& value) {
     open(in_submit_ ? submit_fn : form_fn);
@@ -162,12 +146,8 @@ void FormCodegen::emit_stmt(const Stmt& s) {
       [&](const auto& x) {
         using T = std::decay_t<decltype(x)>;
         using S = Stmt;
-        if constexpr (std::is_same_v<T, S::Let>) {
-          open("const ");
-          output += x.var.text;
-          output += " = ";
-          emit_expr(*x.value);
-          close(";");
+        if constexpr (cd::is_shared_stmt<T>) {
+          emit_shared_stmt(s);
         } else if constexpr (std::is_same_v<T, S::SetSignal>) {
           named_call("set", "form.setSignal", x.id.text, *x.value);
         } else if constexpr (std::is_same_v<T, S::SetField>) {
@@ -176,16 +156,6 @@ void FormCodegen::emit_stmt(const Stmt& s) {
           named_call("setError", "form.setError", x.id.text, *x.error);
         } else if constexpr (std::is_same_v<T, S::ResetForm>) {
           line("form.reset();");
-        } else if constexpr (std::is_same_v<T, S::If>) {
-          open("if (");
-          emit_expr(*x.cond);
-          close(") {");
-          nested(x.then);
-          if (x.else_) {
-            line("} else {");
-            nested(*x.else_);
-          }
-          line("}");
         } else if constexpr (std::is_same_v<T, S::For>) {
           open("for (const ");
           output += x.var.text;
@@ -216,51 +186,20 @@ void FormCodegen::emit_stmt(const Stmt& s) {
           line("} catch (err) {");
           nested(x.on_error);
           line("}");
-        } else if constexpr (std::is_same_v<T, S::Debounce>) {
-          open("debounce('");
-          output += x.key;
-          output += "', " + std::to_string(x.ms) + ", ";
-          if (cd::awaits(x.body)) output += "async ";
-          close("() => {");
-          nested(x.body);
-          line("});");
-        } else if constexpr (std::is_same_v<T, S::Show>) {
-          query(x.selector, "removeAttribute('hidden');");
-          end_line();
-        } else if constexpr (std::is_same_v<T, S::Hide>) {
-          query(x.selector, "setAttribute('hidden', '');");
-          end_line();
         } else if constexpr (std::is_same_v<T, S::SetText>) {
           assign_element(x.selector, "textContent", *x.value);
         } else if constexpr (std::is_same_v<T, S::SetHtml>) {
           assign_element(x.selector, "innerHTML", *x.value);
         } else if constexpr (std::is_same_v<T, S::SetAttr>) {
-          query(x.selector, "setAttribute('");
+          on_selector(x.selector, "setAttribute('");
           output += x.attr;
           output += "', ";
           emit_expr(*x.value);
           close(");");
         } else if constexpr (std::is_same_v<T, S::RemoveAttr>) {
-          query(x.selector, "removeAttribute('");
+          on_selector(x.selector, "removeAttribute('");
           output += x.attr;
           close("');");
-        } else if constexpr (cd::is_one_of<T, S::AddClass, S::RemoveClass, S::ToggleClass>) {
-          constexpr std::string_view method = std::is_same_v<T, S::AddClass>      ? "classList.add("
-                                              : std::is_same_v<T, S::RemoveClass> ? "classList.remove("
-                                                                                  : "classList.toggle(";
-          query(x.selector, method);
-          emit_expr(*x.class_);
-          close(");");
-        } else if constexpr (std::is_same_v<T, S::Focus>) {
-          query(x.selector, "focus();");
-          end_line();
-        } else if constexpr (std::is_same_v<T, S::Blur>) {
-          query(x.selector, "blur();");
-          end_line();
-        } else if constexpr (std::is_same_v<T, S::ScrollTo>) {
-          query(x.selector, "scrollIntoView({ behavior: '");
-          output += cd::scroll_behavior_name(x.behavior);
-          close("' });");
         } else if constexpr (std::is_same_v<T, S::Redirect>) {
           open(in_submit_ ? "redirect(" : "window.location.href = ");
           emit_expr(*x.url);
@@ -290,7 +229,7 @@ void FormCodegen::emit_stmt(const Stmt& s) {
           emit_expr(*x.value);
           close(");");
         } else if constexpr (std::is_same_v<T, S::DispatchEvent>) {
-          query(x.selector, x.detail ? "dispatchEvent(new CustomEvent('" : "dispatchEvent(new Event('");
+          on_selector(x.selector, x.detail ? "dispatchEvent(new CustomEvent('" : "dispatchEvent(new Event('");
           output += x.event;
           if (x.detail) {
             output += "', { detail: ";

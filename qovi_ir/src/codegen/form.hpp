@@ -40,8 +40,9 @@ struct FormCodegenOptions {
 // carriage return escaped, everything else unchanged.
 std::string escape_string(std::string_view text);
 
-// Layout, values, expressions and validation checks come from the shared ScriptWriter,
-// in this module's style: `output`, `level`, and `minify` as the options say.
+// Layout, values, expressions, the common statements and validation checks come from
+// the shared ScriptWriter in this module's style: `output`, `level`, and `minify` as the
+// options say.
 class FormCodegen : public ::qovi_ir::codegen::detail::ScriptWriter {
  public:
   // The module in a <script type="module"> element, for embedding in a page.
@@ -53,12 +54,10 @@ class FormCodegen : public ::qovi_ir::codegen::detail::ScriptWriter {
 
   void emit_import(std::string_view url);
   void emit_form_js(const FormIR& form);
-  void emit_block(const Stmts& statements);
 
   FormCodegenOptions options;
 
  private:
-  void nested(const Stmts& statements);
   void emit_stmt(const Stmt& s);
   void emit_rules_section(const FormIR& form);
   void emit_async_rules_section(const FormIR& form);

@@ -65,6 +65,7 @@ const cd::ScriptStyle kStyle{
     .form_valid = "isFormValid()",
     .form_dirty = "Object.keys($f).some(k => $f[k] !== '')",
     .form_data = "{...$f}",
+    .select = "$('",
     .parenthesize_receivers = true,
     .bare_single_concat = false,
     .clamp_bounds_first = true,
@@ -78,7 +79,8 @@ const cd::ScriptStyle kStyle{
 
 }  // namespace
 
-JsCodegen::JsCodegen() : ScriptWriter(kStyle) {}
+JsCodegen::JsCodegen()
+    : ScriptWriter(kStyle, [](ScriptWriter& self, const Stmt& s) { static_cast<JsCodegen&>(self).emit_stmt(s); }) {}
 
 std::string escape_string(std::string_view text) {
   std::string out;
@@ -102,12 +104,6 @@ void JsCodegen::blank_line() {
   if (!minify) output += '\n';
 }
 
-void JsCodegen::nested(const Stmts& statements) {
-  ++level;
-  emit_block(statements);
-  --level;
-}
-
 // A line comment would swallow the rest of a compact script: there it is a block comment.
 void JsCodegen::placeholder_line(std::string_view text) {
   begin_line();
@@ -119,18 +115,7 @@ void JsCodegen::placeholder_line(std::string_view text) {
 
 // ---- statements ---------------------------------------------------------------------
 
-void JsCodegen::emit_block(const Stmts& statements) {
-  for (const Stmt& s : statements) emit_stmt(s);
-}
-
 void JsCodegen::emit_stmt(const Stmt& s) {
-  // "$('<selector>')?.<rest>" on one line.
-  auto on_selector = [&](types::Selector sel, std::string_view rest) {
-    open("$('");
-    output += sel.text;
-    output += "')?.";
-    output += rest;
-  };
   // "async " before a function whose body awaits.
   auto async_if = [&](const Stmts& body) {
     if (cd::awaits(body)) output += "async ";
@@ -140,12 +125,8 @@ void JsCodegen::emit_stmt(const Stmt& s) {
       [&](const auto& x) {
         using T = std::decay_t<decltype(x)>;
         using S = Stmt;
-        if constexpr (std::is_same_v<T, S::Let>) {
-          open("const ");
-          output += x.var.text;
-          output += " = ";
-          emit_expr(*x.value);
-          close(";");
+        if constexpr (cd::is_shared_stmt<T>) {
+          emit_shared_stmt(s);
         } else if constexpr (std::is_same_v<T, S::SetSignal>) {
           open("$s.");
           output += x.id.text;
@@ -175,16 +156,6 @@ void JsCodegen::emit_stmt(const Stmt& s) {
           close("');");
         } else if constexpr (std::is_same_v<T, S::ResetForm>) {
           line("$form?.reset();");
-        } else if constexpr (std::is_same_v<T, S::If>) {
-          open("if (");
-          emit_expr(*x.cond);
-          close(") {");
-          nested(x.then);
-          if (x.else_) {
-            line("} else {");
-            nested(*x.else_);
-          }
-          line("}");
         } else if constexpr (std::is_same_v<T, S::For>) {
           if (x.index_var) {
             const std::string_view i = x.index_var->text;
@@ -248,22 +219,6 @@ void JsCodegen::emit_stmt(const Stmt& s) {
           open("}, ");
           emit_expr(*x.ms);
           close(");");
-        } else if constexpr (std::is_same_v<T, S::Debounce>) {
-          open("debounce('");
-          output += x.key;
-          output += "', ";
-          output += std::to_string(x.ms);
-          output += ", ";
-          async_if(x.body);
-          close("() => {");
-          nested(x.body);
-          line("});");
-        } else if constexpr (std::is_same_v<T, S::Show>) {
-          on_selector(x.selector, "removeAttribute('hidden');");
-          end_line();
-        } else if constexpr (std::is_same_v<T, S::Hide>) {
-          on_selector(x.selector, "setAttribute('hidden', '');");
-          end_line();
         } else if constexpr (std::is_same_v<T, S::Toggle>) {
           on_selector(x.selector, "toggleAttribute('hidden');");
           end_line();
@@ -274,23 +229,6 @@ void JsCodegen::emit_stmt(const Stmt& s) {
           output += "'); if (_el) _el.textContent = ";
           emit_expr(*x.value);
           close("; }");
-        } else if constexpr (cd::is_one_of<T, S::AddClass, S::RemoveClass, S::ToggleClass>) {
-          constexpr std::string_view method = std::is_same_v<T, S::AddClass>      ? "classList.add("
-                                              : std::is_same_v<T, S::RemoveClass> ? "classList.remove("
-                                                                                  : "classList.toggle(";
-          on_selector(x.selector, method);
-          emit_expr(*x.class_);
-          close(");");
-        } else if constexpr (std::is_same_v<T, S::Focus>) {
-          on_selector(x.selector, "focus();");
-          end_line();
-        } else if constexpr (std::is_same_v<T, S::Blur>) {
-          on_selector(x.selector, "blur();");
-          end_line();
-        } else if constexpr (std::is_same_v<T, S::ScrollTo>) {
-          on_selector(x.selector, "scrollIntoView({behavior: '");
-          output += cd::scroll_behavior_name(x.behavior);
-          close("'});");
         } else if constexpr (std::is_same_v<T, S::Redirect>) {
           open("window.location.href = ");
           emit_expr(*x.url);

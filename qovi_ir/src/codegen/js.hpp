@@ -32,21 +32,17 @@ using value::Value;
 // carriage return and tab escaped, everything else unchanged.
 std::string escape_string(std::string_view text);
 
-// Layout, values, expressions and validation checks come from the shared ScriptWriter,
-// in this script's style: `output`, `level`, `minify`.
+// Layout, values, expressions, the common statements and validation checks come from
+// the shared ScriptWriter in this script's style: `output`, `level`, `minify`.
 struct JsCodegen : ::qovi_ir::codegen::detail::ScriptWriter {
   JsCodegen();
 
   // Appends the form's script and hands the output over.
   std::string generate(const FormIR& form) &&;
   void emit_form(const FormIR& form);
-  // Each statement on its own lines at the current level.
-  void emit_block(const Stmts& statements);
 
  private:
   void blank_line();
-  // A statement list one level deeper.
-  void nested(const Stmts& statements);
   // "// TODO: <text>" readable, "/* TODO: <text> */" compact.
   void placeholder_line(std::string_view text);
   void emit_stmt(const Stmt& s);

@@ -301,6 +301,82 @@ void ScriptWriter::emit_expr(const Expr& e) {
       e.node);
 }
 
+// ---- statements ---------------------------------------------------------------------
+
+void ScriptWriter::emit_block(const stmt::Stmts& statements) {
+  for (const stmt::Stmt& s : statements) emit_stmt_(*this, s);
+}
+
+void ScriptWriter::on_selector(types::Selector sel, std::string_view rest) {
+  open(style_->select);
+  output += sel.text;
+  output += "')?.";
+  output += rest;
+}
+
+void ScriptWriter::emit_shared_stmt(const stmt::Stmt& s) {
+  std::visit(
+      [&](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        using S = stmt::Stmt;
+        if constexpr (std::is_same_v<T, S::Let>) {
+          open("const ");
+          output += x.var.text;
+          output += " = ";
+          emit_expr(*x.value);
+          close(";");
+        } else if constexpr (std::is_same_v<T, S::If>) {
+          open("if (");
+          emit_expr(*x.cond);
+          close(") {");
+          nested(x.then);
+          if (x.else_) {
+            line("} else {");
+            nested(*x.else_);
+          }
+          line("}");
+        } else if constexpr (std::is_same_v<T, S::Debounce>) {
+          open("debounce('");
+          output += x.key;
+          output += "', " + std::to_string(x.ms) + ", ";
+          if (awaits(x.body)) output += "async ";
+          close("() => {");
+          nested(x.body);
+          line("});");
+        } else if constexpr (std::is_same_v<T, S::Show>) {
+          on_selector(x.selector, "removeAttribute('hidden');");
+          end_line();
+        } else if constexpr (std::is_same_v<T, S::Hide>) {
+          on_selector(x.selector, "setAttribute('hidden', '');");
+          end_line();
+        } else if constexpr (is_one_of<T, S::AddClass, S::RemoveClass, S::ToggleClass>) {
+          constexpr std::string_view method = std::is_same_v<T, S::AddClass>      ? "classList.add("
+                                              : std::is_same_v<T, S::RemoveClass> ? "classList.remove("
+                                                                                  : "classList.toggle(";
+          on_selector(x.selector, method);
+          emit_expr(*x.class_);
+          close(");");
+        } else if constexpr (std::is_same_v<T, S::Focus>) {
+          on_selector(x.selector, "focus();");
+          end_line();
+        } else if constexpr (std::is_same_v<T, S::Blur>) {
+          on_selector(x.selector, "blur();");
+          end_line();
+        } else if constexpr (std::is_same_v<T, S::ScrollTo>) {
+          on_selector(x.selector, "scrollIntoView(");
+          output += style_->value.object_open;
+          output += "behavior: '";
+          output += scroll_behavior_name(x.behavior);
+          output += '\'';
+          output += style_->value.object_close;
+          close(");");
+        } else {
+          static_assert(!is_shared_stmt<T>, "every shared statement has a translation");
+        }
+      },
+      s.node);
+}
+
 // ---- validation checks --------------------------------------------------------------
 
 void ScriptWriter::emit_validation_rule(const Rule& rule) {

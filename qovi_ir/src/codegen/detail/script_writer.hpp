@@ -9,6 +9,8 @@
 
 #include "qovi_ir/src/codegen/detail/js_text.hpp"
 #include "qovi_ir/src/expr.hpp"
+#include "qovi_ir/src/stmt.hpp"
+#include "qovi_ir/src/types.hpp"
 #include "qovi_ir/src/validate.hpp"
 #include "qovi_ir/src/value.hpp"
 
@@ -36,6 +38,8 @@ struct ScriptStyle {
   std::string_view form_dirty;
   std::string_view form_data;
 
+  std::string_view select;           // "$('" or "document.querySelector('" before a selector
+
   // Every receiver of a member access in parentheses ("(x).length"), or only number
   // literals, which would not parse bare ("5.length").
   bool parenthesize_receivers;
@@ -55,9 +59,18 @@ struct ScriptStyle {
   bool inline_async_rules;           // a server check as an object in the list, else "() => true"
 };
 
+// The statements both scripts write alike: the generators hand them to
+// ScriptWriter::emit_shared_stmt.
+template <class T>
+constexpr bool is_shared_stmt =
+    is_one_of<T, stmt::Stmt::Let, stmt::Stmt::If, stmt::Stmt::Debounce, stmt::Stmt::Show, stmt::Stmt::Hide,
+              stmt::Stmt::AddClass, stmt::Stmt::RemoveClass, stmt::Stmt::ToggleClass, stmt::Stmt::Focus,
+              stmt::Stmt::Blur, stmt::Stmt::ScrollTo>;
+
 class ScriptWriter {
  public:
-  explicit ScriptWriter(const ScriptStyle& style) : style_(&style) {}
+  // Each statement on its own lines at the current level.
+  void emit_block(const stmt::Stmts& statements);
 
   void write(std::string_view text) { output += text; }
   void emit_value(const value::Value& v);
@@ -71,6 +84,21 @@ class ScriptWriter {
   bool minify = false;     // compact layout: no indentation, no line feeds
 
  protected:
+  // How the generator writes one statement (its own translation).
+  using StmtWriter = void (*)(ScriptWriter& self, const stmt::Stmt& s);
+  ScriptWriter(const ScriptStyle& style, StmtWriter emit_stmt) : style_(&style), emit_stmt_(emit_stmt) {}
+
+  // A statement list one level deeper.
+  void nested(const stmt::Stmts& statements) {
+    ++level;
+    emit_block(statements);
+    --level;
+  }
+  // A statement for which is_shared_stmt holds.
+  void emit_shared_stmt(const stmt::Stmt& s);
+  // Starts a line "<select><selector>')?.<rest>".
+  void on_selector(types::Selector sel, std::string_view rest);
+
   void begin_line() { write_indent(output, level, minify); }
   void end_line() {
     if (!minify) output += '\n';
@@ -94,6 +122,7 @@ class ScriptWriter {
   void emit_receiver(const expr::Expr& e);
 
   const ScriptStyle* style_;
+  StmtWriter emit_stmt_;
 };
 
 }  // namespace qovi_ir::codegen::detail
