@@ -5,7 +5,11 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <string>
+#include <variant>
 #include <vector>
+
+#include "qovi_ui/src/mobile/record_fields.hpp"
 
 namespace qovi_ui::mobile::json {
 
@@ -199,66 +203,15 @@ class Reader {
   }
   bool object(const JsonValue& v, std::string_view expected) { return v.is_object() || invalid_type(v, expected); }
 
-  // Component records.
-  bool read(const JsonValue& v, VStackComponent& r) {
-    return object(v, "struct VStackComponent") && field(v, "spacing", r.spacing) &&
-           field(v, "alignment", r.alignment) && field(v, "children", r.children);
-  }
-  bool read(const JsonValue& v, HStackComponent& r) {
-    return object(v, "struct HStackComponent") && field(v, "spacing", r.spacing) &&
-           field(v, "alignment", r.alignment) && field(v, "children", r.children);
-  }
-  bool read(const JsonValue& v, ZStackComponent& r) {
-    return object(v, "struct ZStackComponent") && field(v, "alignment", r.alignment) &&
-           field(v, "children", r.children);
-  }
-  bool read(const JsonValue& v, ScrollViewComponent& r) {
-    return object(v, "struct ScrollViewComponent") && field(v, "axis", r.axis) &&
-           field(v, "shows_indicators", r.shows_indicators) && field(v, "children", r.children);
-  }
-  bool read(const JsonValue& v, TextComponent& r) {
-    return object(v, "struct TextComponent") && field(v, "content", r.content) &&
-           field(v, "font_size", r.font_size) && field(v, "font_weight", r.font_weight) &&
-           field(v, "color", r.color) && field(v, "alignment", r.alignment);
-  }
-  bool read(const JsonValue& v, ImageComponent& r) {
-    return object(v, "struct ImageComponent") && field(v, "name", r.name) &&
-           field(v, "content_mode", r.content_mode);
-  }
-  bool read(const JsonValue& v, AsyncImageComponent& r) {
-    return object(v, "struct AsyncImageComponent") && field(v, "url", r.url) &&
-           field(v, "placeholder", r.placeholder) && field(v, "content_mode", r.content_mode);
-  }
-  bool read(const JsonValue& v, ButtonComponent& r) {
-    return object(v, "struct ButtonComponent") && field(v, "label", r.label) && field(v, "action", r.action) &&
-           field(v, "variant", r.variant);
-  }
-  bool read(const JsonValue& v, TextFieldComponent& r) {
-    return object(v, "struct TextFieldComponent") && field(v, "placeholder", r.placeholder) &&
-           field(v, "binding", r.binding);
-  }
-  bool read(const JsonValue& v, ToggleComponent& r) {
-    return object(v, "struct ToggleComponent") && field(v, "label", r.label) && field(v, "binding", r.binding);
-  }
-  bool read(const JsonValue& v, SpacerComponent& r) {
-    return object(v, "struct SpacerComponent") && field(v, "min_length", r.min_length);
+  // Component records: an object with the record's fields; a divider may also be null.
+  template <class R>
+    requires(record_index<R>::value < std::variant_size_v<MobileComponent::Node>)
+  bool read(const JsonValue& v, R& r) {
+    if (!v.is_object()) return invalid_type(v, "struct " + std::string(kRecordKind<R>) + "Component");
+    return for_each_field(r, [&](std::string_view key, auto& member) { return field(v, key, member); });
   }
   bool read(const JsonValue& v, DividerComponent&) {
     return v.is_null() || v.is_object() || invalid_type(v, "unit struct DividerComponent");
-  }
-  bool read(const JsonValue& v, NavigationStackComponent& r) {
-    return object(v, "struct NavigationStackComponent") && field(v, "children", r.children);
-  }
-  bool read(const JsonValue& v, NavigationLinkComponent& r) {
-    return object(v, "struct NavigationLinkComponent") && field(v, "destination", r.destination) &&
-           field(v, "label", r.label);
-  }
-  bool read(const JsonValue& v, ListComponent& r) {
-    return object(v, "struct ListComponent") && field(v, "children", r.children);
-  }
-  bool read(const JsonValue& v, SectionComponent& r) {
-    return object(v, "struct SectionComponent") && field(v, "header", r.header) && field(v, "footer", r.footer) &&
-           field(v, "children", r.children);
   }
 
   // A tagged union read from one object whose "type" member names the alternative; the

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "qovi_ui/src/mobile/record_fields.hpp"
+
 namespace qovi_ui::mobile::json {
 
 using namespace components;
@@ -76,7 +78,14 @@ class Writer {
   void node(const MobileComponent& n) {
     Container obj = open('{', '}');
     field(obj, "type", kKindNames[n.node.index()]);
-    std::visit([&](const auto& record) { fields(obj, record); }, n.node);
+    std::visit(
+        [&](const auto& record) {
+          for_each_field(record, [&](std::string_view key, const auto& member) {
+            field(obj, key, member);
+            return true;
+          });
+        },
+        n.node);
     close(obj);
   }
 
@@ -117,69 +126,6 @@ class Writer {
     value(key);
     put(pretty_ ? ": " : ":");
     value(v);
-  }
-
-  // The records' fields, in order.
-  void fields(Container& o, const VStackComponent& r) {
-    field(o, "spacing", r.spacing);
-    field(o, "alignment", r.alignment);
-    field(o, "children", r.children);
-  }
-  void fields(Container& o, const HStackComponent& r) {
-    field(o, "spacing", r.spacing);
-    field(o, "alignment", r.alignment);
-    field(o, "children", r.children);
-  }
-  void fields(Container& o, const ZStackComponent& r) {
-    field(o, "alignment", r.alignment);
-    field(o, "children", r.children);
-  }
-  void fields(Container& o, const ScrollViewComponent& r) {
-    field(o, "axis", r.axis);
-    field(o, "shows_indicators", r.shows_indicators);
-    field(o, "children", r.children);
-  }
-  void fields(Container& o, const TextComponent& r) {
-    field(o, "content", r.content);
-    field(o, "font_size", r.font_size);
-    field(o, "font_weight", r.font_weight);
-    field(o, "color", r.color);
-    field(o, "alignment", r.alignment);
-  }
-  void fields(Container& o, const ImageComponent& r) {
-    field(o, "name", r.name);
-    field(o, "content_mode", r.content_mode);
-  }
-  void fields(Container& o, const AsyncImageComponent& r) {
-    field(o, "url", r.url);
-    field(o, "placeholder", r.placeholder);
-    field(o, "content_mode", r.content_mode);
-  }
-  void fields(Container& o, const ButtonComponent& r) {
-    field(o, "label", r.label);
-    field(o, "action", r.action);
-    field(o, "variant", r.variant);
-  }
-  void fields(Container& o, const TextFieldComponent& r) {
-    field(o, "placeholder", r.placeholder);
-    field(o, "binding", r.binding);
-  }
-  void fields(Container& o, const ToggleComponent& r) {
-    field(o, "label", r.label);
-    field(o, "binding", r.binding);
-  }
-  void fields(Container& o, const SpacerComponent& r) { field(o, "min_length", r.min_length); }
-  void fields(Container&, const DividerComponent&) {}
-  void fields(Container& o, const NavigationStackComponent& r) { field(o, "children", r.children); }
-  void fields(Container& o, const NavigationLinkComponent& r) {
-    field(o, "destination", r.destination);
-    field(o, "label", r.label);
-  }
-  void fields(Container& o, const ListComponent& r) { field(o, "children", r.children); }
-  void fields(Container& o, const SectionComponent& r) {
-    field(o, "header", r.header);
-    field(o, "footer", r.footer);
-    field(o, "children", r.children);
   }
 
   // Values.
