@@ -44,6 +44,21 @@ qovi_core::RenderResult render_optional(qovi_core::web::WebContext<W>& cx, const
   return {};
 }
 
+// The children and the closing tag of a box whose opening markup is already written.
+template <class W, class C>
+qovi_core::RenderResult children_and_close(qovi_core::web::WebContext<W>& cx, const C& children) {
+  QOVI_TRY(qovi_core::render::render_child(cx, children));
+  cx.chunk("</div>");
+  return {};
+}
+
+// A box that only holds its children: `open`, the children, "</div>".
+template <class W, class C>
+qovi_core::RenderResult box(qovi_core::web::WebContext<W>& cx, std::string_view open, const C& children) {
+  cx.chunk(open);
+  return children_and_close(cx, children);
+}
+
 // ` class="base[ user][ pl-8]"`: the caller's class when present and not empty, then the
 // indent. Class parts are trusted text, copied unescaped.
 template <class W>
@@ -106,10 +121,7 @@ struct Group {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(joined<"<div data-", F::kHook, R"(-group="" role="group">)">);
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
-    cx.chunk("</div>");
-    return {};
+    return detail::box(cx, joined<"<div data-", F::kHook, R"(-group="" role="group">)">, children);
   }
 };
 
@@ -217,9 +229,7 @@ struct RadioGroup {
     cx.chunk(joined<"<div data-", F::kHook, R"(-radio-group="" data-value=")">);
     cx.attr(value);
     cx.chunk(R"(" role="group">)");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
-    cx.chunk("</div>");
-    return {};
+    return detail::children_and_close(cx, children);
   }
 };
 
@@ -275,9 +285,7 @@ struct SubContent {
                     R"(-sub-content="" data-state="closed" data-side="right" role="menu" tabindex="-1")">);
     detail::class_attr(cx, F::kSubContentClass, class_);
     cx.chunk(R"( style="display: none; position: absolute; left: 100%; top: 0;">)");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
-    cx.chunk("</div>");
-    return {};
+    return detail::children_and_close(cx, children);
   }
 };
 

@@ -35,9 +35,7 @@ struct Menubar {
     cx.chunk(R"(<div data-menubar-root="" role="menubar")");
     menu::rows::detail::class_attr(cx, kBarClass, class_);
     cx.chunk(">");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
-    cx.chunk("</div>");
-    return {};
+    return menu::rows::detail::children_and_close(cx, children);
   }
 };
 
@@ -48,10 +46,7 @@ struct MenubarMenu {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(R"(<div data-menubar-menu="" data-state="closed" style="position: relative;">)");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
-    cx.chunk("</div>");
-    return {};
+    return menu::rows::detail::box(cx, R"(<div data-menubar-menu="" data-state="closed" style="position: relative;">)", children);
   }
 };
 
@@ -87,9 +82,7 @@ struct MenubarContent {
     cx.chunk(R"(" role="menu" tabindex="-1")");
     menu::rows::detail::class_attr(cx, kContentClass, class_);
     cx.chunk(R"( style="display: none; position: absolute; top: 100%; left: 0;">)");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
-    cx.chunk("</div>");
-    return {};
+    return menu::rows::detail::children_and_close(cx, children);
   }
 };
 
@@ -100,10 +93,7 @@ struct MenubarSub {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(R"(<div data-menubar-sub="" data-state="closed" style="position: relative;">)");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
-    cx.chunk("</div>");
-    return {};
+    return menu::rows::detail::box(cx, R"(<div data-menubar-sub="" data-state="closed" style="position: relative;">)", children);
   }
 };
 
