@@ -222,28 +222,10 @@
     },
   };
 
-  // ===========================================================================
-  // DIALOG (dialog, alert dialog, sheet)
-  // ===========================================================================
-
-  const Dialog = {
-    selectors: {
-      root: "[data-dialog-root]",
-      trigger: "[data-dialog-trigger]",
-      portal: "[data-dialog-portal]",
-      content: "[data-dialog-content], [data-sheet-content]",
-      overlay: "[data-dialog-overlay]",
-      close: "[data-dialog-close]",
-    },
-
-    open(root) {
-      Modal.open(this, root);
-    },
-
-    close(root) {
-      Modal.close(this, root, 200);
-    },
-
+  // The methods every modal family's handler has alike: toggling, keeping Tab inside the
+  // open content, and the shared click and key paths. A family's handler starts
+  // from them.
+  const ModalHandler = {
     toggle(root) {
       if (stateOf(root) === "open") this.close(root);
       else this.open(root);
@@ -262,6 +244,29 @@
       return Modal.handleKeydown(this, event);
     },
   };
+
+  // ===========================================================================
+  // DIALOG (dialog, alert dialog, sheet)
+  // ===========================================================================
+
+  const Dialog = Object.assign({}, ModalHandler, {
+    selectors: {
+      root: "[data-dialog-root]",
+      trigger: "[data-dialog-trigger]",
+      portal: "[data-dialog-portal]",
+      content: "[data-dialog-content], [data-sheet-content]",
+      overlay: "[data-dialog-overlay]",
+      close: "[data-dialog-close]",
+    },
+
+    open(root) {
+      Modal.open(this, root);
+    },
+
+    close(root) {
+      Modal.close(this, root, 200);
+    },
+  });
 
   // ===========================================================================
   // POPOVER
@@ -633,7 +638,7 @@
 
   const DRAWER_EASE = "cubic-bezier(0.32, 0.72, 0, 1)";
 
-  const Drawer = {
+  const Drawer = Object.assign({}, ModalHandler, {
     selectors: {
       root: "[data-drawer-root]",
       trigger: "[data-drawer-trigger]",
@@ -662,11 +667,6 @@
       });
     },
 
-    toggle(root) {
-      if (stateOf(root) === "open") this.close(root);
-      else this.open(root);
-    },
-
     // Closes without waiting for an animation: the end of a drag has already moved the
     // panel out.
     closeInternal(root) {
@@ -679,11 +679,6 @@
       document.body.style.overflow = "";
       p.portal.style.display = "none";
       if (p.trigger) p.trigger.focus();
-    },
-
-    handleTab(root, event) {
-      const content = root.querySelector(this.selectors.content);
-      if (content) trapTab(content, event);
     },
 
     point(event) {
@@ -813,15 +808,12 @@
       document.addEventListener("touchend", end);
     },
 
+    // A click that ends a drag is not a click on the drawer.
     handleClick(target, event) {
       if (this.dragState.isDragging) return false;
       return Modal.handleClick(this, target, event);
     },
-
-    handleKeydown(event) {
-      return Modal.handleKeydown(this, event);
-    },
-  };
+  });
 
   // ===========================================================================
   // AVATAR
