@@ -1,0 +1,78 @@
+// The Alert Dialog page body: two closed confirmation dialogs, written in full.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "qovi_catalog/src/pages/alert_dialog.hpp"
+#include "qovi_catalog/tests/component_page_markup.hpp"
+#include "qovi_catalog/tests/overlay_page_markup.hpp"
+#include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/text.hpp"
+
+namespace {
+
+using qovi_core::web::EscapeContext;
+using qovi_test::count;
+
+std::string page(EscapeContext escape = EscapeContext::Text) {
+  return qovi_test::html([](auto& cx) { qovi_catalog::pages::alert_dialog::content(cx); }, escape);
+}
+
+constexpr std::string_view kCancelClass =
+    "inline-flex items-center justify-center gap-2 whitespace-nowrap rounded-md text-sm font-medium transition-colors h-9 px-4 py-2 border border-input bg-background text-foreground shadow-xs hover:bg-accent hover:text-accent-foreground focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
+constexpr std::string_view kActionClass =
+    "inline-flex items-center justify-center gap-2 whitespace-nowrap rounded-md text-sm font-medium transition-colors h-9 px-4 py-2 bg-destructive text-destructive-foreground shadow-xs hover:bg-destructive/90 focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
+
+struct Section {
+  std::string_view heading, text, id, trigger, title, description, confirm;
+};
+
+// One section: its heading and text, the card and row, the whole alert dialog, the closings.
+std::string section(const Section& s) {
+  using namespace overlay_page;
+  return component_page::section_start(s.heading, s.text) +
+         R"(<div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-4">)" +
+         R"(<div data-alert-dialog-root="" data-dialog-root="" data-state="closed" data-dialog-id=")" + std::string(s.id) + R"(">)" +
+         trigger("data-dialog-trigger", s.trigger) + std::string(kDialogPortal) +
+         R"(<div data-dialog-content="" class=")" + std::string(kBoxClass) +
+         R"( max-w-lg" role="alertdialog" aria-modal="true" tabindex="-1">)" + std::string(kDialogHeader) +
+         dialog_title(s.title) + dialog_description(s.description) + "</div>" + std::string(kDialogFooter) +
+         R"(<button type="button" data-dialog-close="" class=")" + std::string(kCancelClass) + R"(">Cancel</button>)" +
+         R"(<button type="button" data-dialog-close="" class=")" + std::string(kActionClass) + R"(">)" +
+         std::string(s.confirm) + "</button></div></div></div></div></div></div></section>";
+}
+
+TEST(AlertDialogPage, WritesTheTwoClosedConfirmationDialogsInFull) {
+  const std::string expected =
+      component_page::body_start("Alert Dialog",
+                                 "A modal dialog that interrupts the user with important content and expects a response.") +
+      section({"Basic", "A simple alert dialog for confirming an action.", "basic-alert", "Show Dialog",
+               "Are you absolutely sure?",
+               "This action cannot be undone. This will permanently delete your account and remove your data from our servers.",
+               "Continue"}) +
+      section({"Destructive", "An alert dialog for confirming a destructive action like deleting data.",
+               "destructive-alert", "Delete Account", "Delete Account",
+               "Are you sure you want to delete your account? All of your data will be permanently removed. This action cannot be undone.",
+               "Yes, delete account"}) +
+      "</div>";
+  const std::string body = page();
+  EXPECT_EQ(body, expected);
+  EXPECT_EQ(count(body, "data-alert-dialog-root=\"\""), 2u);
+  EXPECT_EQ(count(body, R"(data-state="closed")"), 4u);  // every root and portal, nothing open
+}
+
+TEST(AlertDialogPage, SameBytesInEveryEscapeContextAndEveryRender) {
+  const std::string text = page();
+  EXPECT_EQ(page(EscapeContext::Script), text);
+  EXPECT_EQ(page(EscapeContext::Style), text);
+  EXPECT_EQ(page(), text);
+}
+
+TEST(AlertDialogPage, GenericChecks) {
+  qovi_catalog_test::expect_generic_page_checks("alert_dialog", &qovi_catalog::pages::alert_dialog::render);
+}
+
+}  // namespace

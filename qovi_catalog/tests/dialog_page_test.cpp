@@ -1,0 +1,120 @@
+// The Dialog page body: five closed dialogs, the profile form and the corner close buttons.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qovi_catalog/src/pages/dialog.hpp"
+#include "qovi_catalog/tests/component_page_markup.hpp"
+#include "qovi_catalog/tests/overlay_page_markup.hpp"
+#include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/text.hpp"
+
+namespace {
+
+using component_page::button;
+using component_page::kButtonMd;
+using component_page::kOutlinePrimary;
+using component_page::kSolidPrimary;
+using qovi_core::web::EscapeContext;
+using qovi_test::count;
+using ::testing::HasSubstr;
+
+std::string page(EscapeContext escape = EscapeContext::Text) {
+  return qovi_test::html([](auto& cx) { qovi_catalog::pages::dialog::content(cx); }, escape);
+}
+
+constexpr std::string_view kCloseControl =
+    R"(<button type="button" data-dialog-close="" class="absolute right-4 top-4 rounded-sm opacity-70 ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none data-[state=open]:bg-accent data-[state=open]:text-muted-foreground absolute right-4 top-4")";
+
+std::string closing(std::string_view label, std::string_view variant) {
+  return R"(<span data-dialog-close="">)" + button(kButtonMd, "rounded-md", variant, label) + "</span>";
+}
+
+struct Expected {
+  std::string_view id, trigger, size_class;
+  bool show_close;
+  std::string_view title, description;
+  std::string body, footer;
+};
+
+std::string dialog(const Expected& e) {
+  using namespace overlay_page;
+  return R"(<div data-dialog-root="" data-state="closed" data-dialog-id=")" + std::string(e.id) + R"(">)" +
+         trigger("data-dialog-trigger", e.trigger) + std::string(kDialogPortal) +
+         R"(<div data-dialog-content="" class=")" + std::string(kBoxClass) + " " + std::string(e.size_class) +
+         R"(" role="dialog" aria-modal="true" tabindex="-1">)" + std::string(kDialogHeader) + dialog_title(e.title) +
+         dialog_description(e.description) + "</div>" + e.body + std::string(kDialogFooter) + e.footer + "</div>" +
+         (e.show_close ? std::string(kCloseControl) + std::string(kCloseRest) : std::string()) + "</div></div></div>";
+}
+
+TEST(DialogPage, WritesTheFiveClosedDialogsInFull) {
+  const std::string card = R"(<div class="bg-card border border-border rounded-lg p-6">)";
+  const std::string close = closing("Close", kOutlinePrimary);
+  const std::string cancel = closing("Cancel", kOutlinePrimary);
+  const std::string form =
+      R"(<div class="grid gap-4 py-4"><div class="grid grid-cols-4 items-center gap-4"><label class="text-right text-sm font-medium text-foreground">Name</label><input type="text" class="col-span-3 h-9 px-3 py-1 border border-input rounded-md bg-background text-foreground" placeholder="Maria Lopez"></div><div class="grid grid-cols-4 items-center gap-4"><label class="text-right text-sm font-medium text-foreground">Username</label><input type="text" class="col-span-3 h-9 px-3 py-1 border border-input rounded-md bg-background text-foreground" placeholder="@marialopez"></div></div>)";
+  const std::string expected =
+      component_page::body_start(
+          "Dialog",
+          "A modal overlay that requires user interaction, commonly used for confirmations, forms, and focused tasks.") +
+      component_page::section_start("Basic Dialog",
+                                    "A dialog with a trigger button, header with title and description, and a footer with cancel and save buttons.") +
+      card +
+      dialog({"basic-dialog", "Edit Profile", "max-w-lg", true, "Edit Profile",
+              "Make changes to your profile here. Click save when you're done.", form,
+              cancel + button(kButtonMd, "rounded-md", kSolidPrimary, "Save Changes")}) +
+      "</div></section>" +
+      component_page::section_start("Sizes", "Dialogs support multiple size variants to fit different content needs.") +
+      card + R"(<div class="flex flex-wrap gap-4">)" +
+      dialog({"size-sm-dialog", "Small", "max-w-sm", true, "Small Dialog",
+              "This dialog uses the Sm size variant (max-w-sm).", "", close}) +
+      dialog({"size-md-dialog", "Medium (default)", "max-w-lg", true, "Medium Dialog",
+              "This dialog uses the Md size variant (max-w-lg). This is the default size.", "", close}) +
+      dialog({"size-lg-dialog", "Large", "max-w-2xl", true, "Large Dialog",
+              "This dialog uses the Lg size variant (max-w-2xl). Use this for dialogs with more content.", "", close}) +
+      "</div></div></section>" +
+      component_page::section_start("Without Close Button",
+                                    "Dialogs can hide the default close (X) button by setting show_close to false. Users must use the provided action buttons to dismiss.") +
+      card +
+      dialog({"no-close-dialog", "Open Dialog", "max-w-lg", false, "Confirm Action",
+              "This dialog has no close button in the top-right corner. Use the buttons below to dismiss it.", "",
+              cancel + closing("Confirm", kSolidPrimary)}) +
+      "</div></section></div>";
+  EXPECT_EQ(page(), expected);
+}
+
+TEST(DialogPage, FourCornerCloseButtonsAndOnlyTheSaveButtonLeavesItOpen) {
+  const std::string body = page();
+  EXPECT_EQ(count(body, kCloseControl), 4u);
+  EXPECT_EQ(count(body, R"(<button type="button" data-dialog-close="")"), 4u);
+  // The closing buttons are wrapped; "Save Changes" is the only footer button outside a wrapper.
+  EXPECT_EQ(count(body, R"(<span data-dialog-close=""><button type="button")"), 6u);
+  EXPECT_THAT(body, HasSubstr(R"(</span><button type="button" class=")"));
+  const std::vector<std::string> ids = qovi_test::values_between(body, R"(data-dialog-id=")", R"(")");
+  EXPECT_EQ(ids, (std::vector<std::string>{"basic-dialog", "size-sm-dialog", "size-md-dialog", "size-lg-dialog",
+                                           "no-close-dialog"}));
+  // The no-close dialog ends with its footer, straight into the box, portal and root closings.
+  const std::size_t last = body.rfind(R"(data-dialog-id="no-close-dialog")");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_EQ(body.find(kCloseControl, last), std::string::npos);
+  // The profile form's inputs have no end tag and no closing slash.
+  EXPECT_EQ(count(body, "</input>"), 0u);
+  EXPECT_EQ(count(body, "/>"), 4u * 2u);  // only the X icons' two lines
+}
+
+TEST(DialogPage, SameBytesInEveryEscapeContextAndEveryRender) {
+  const std::string text = page();
+  EXPECT_EQ(page(EscapeContext::Script), text);
+  EXPECT_EQ(page(EscapeContext::Style), text);
+  EXPECT_EQ(page(), text);
+}
+
+TEST(DialogPage, GenericChecks) {
+  qovi_catalog_test::expect_generic_page_checks("dialog", &qovi_catalog::pages::dialog::render);
+}
+
+}  // namespace
