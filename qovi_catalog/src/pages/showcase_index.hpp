@@ -15,6 +15,9 @@ void content(qovi_core::web::WebContext<W>& cx);
 // The whole page.
 qovi_core::shared::ByteBuf render();
 
+// The page as Markdown: heading, the card's text and links to the three rental pages.
+qovi_core::shared::ByteBuf render_md();
+
 extern template void content(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);
 extern template void content(qovi_core::web::WebContext<qovi_core::shared::PageWriter>&);
 
