@@ -56,3 +56,16 @@ TEST(MdContext, LinksAndTextEscapeTheMarkdownSet) {
   EXPECT_TRUE(fresh.at_block_start);
   EXPECT_TRUE(out2.empty());
 }
+
+TEST(MdContext, EndBlockWritesOneBlankLineOnlyAfterText) {
+  ByteBuf out;
+  MdContext md(out);
+  md.end_block();  // at the start: nothing to end
+  md.text("a");
+  md.end_block();
+  md.end_block();  // already ended
+  md.heading(1, "H");
+  md.end_block();  // a heading ends its own block
+  EXPECT_EQ(out.view(), "a\n\n# H\n\n");
+  EXPECT_TRUE(md.at_block_start);
+}

@@ -38,6 +38,13 @@ struct MdContext {
     at_block_start = false;
   }
 
+  // Ends the current block with a blank line, unless it already ends with one.
+  void end_block() {
+    if (at_block_start) return;
+    out.extend_static("\n\n");
+    at_block_start = true;
+  }
+
   // Markdown rendition of text: each byte of the escape set gets a backslash before it.
   void text(std::string_view t) {
     if (t.empty()) return;

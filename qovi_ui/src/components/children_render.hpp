@@ -1,9 +1,14 @@
-// The render pair of a component that holds its children by value.
+// The render pair of a component that holds its children by value, the writer of a
+// classed container around its children, and `Seq`, several children in order.
 #pragma once
 
+#include <optional>
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "qovi_core/src/error.hpp"
+#include "qovi_core/src/md/context.hpp"
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/web/context.hpp"
 
@@ -37,3 +42,85 @@
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {             \
     return write(std::move(*this), cx);                                              \
   }
+
+namespace qovi_ui::components {
+
+// `open` is the whole opening tag up to the end of the class attribute's base value; the
+// user class, when present and not empty, follows after one space (class lists are
+// trusted text: not escaped); then the children and `close`.
+template <class W, class C>
+qovi_core::RenderResult write_container(qovi_core::web::WebContext<W>& cx, std::string_view open,
+                                        std::optional<std::string_view> class_, C&& children,
+                                        std::string_view close) {
+  cx.chunk(open);
+  if (class_ && !class_->empty()) {
+    cx.writer.push(' ');
+    cx.writer.extend(*class_);
+  }
+  cx.chunk(R"(">)");
+  QOVI_TRY(qovi_core::render::render_child(cx, std::forward<C>(children)));
+  cx.chunk(close);
+  return {};
+}
+
+// The same around a text, escaped for the context: a title, a description.
+template <class W>
+void write_text_element(qovi_core::web::WebContext<W>& cx, std::string_view open,
+                        std::optional<std::string_view> class_, std::string_view text, std::string_view close) {
+  cx.chunk(open);
+  if (class_ && !class_->empty()) {
+    cx.writer.push(' ');
+    cx.writer.extend(*class_);
+  }
+  cx.chunk(R"(">)");
+  cx.text(text);
+  cx.chunk(close);
+}
+
+// The Markdown rendition of one child: text escaped, anything else through its own.
+template <class C>
+  requires qovi_core::render::MdRender<const C&>
+void write_md(const C& child, qovi_core::md::MdContext& md) {
+  if constexpr (qovi_core::render::Text<C>)
+    md.text(std::string_view(child));
+  else
+    child.render_md(md);
+}
+
+// Several children, rendered one after the other into the same context:
+//   CardFooter{.children = Seq{Button{.children = "Cancel"}, Button{.children = "Save"}}}
+template <class... C>
+struct Seq {
+  std::tuple<C...> items;
+
+  explicit Seq(C... children) : items(std::move(children)...) {}
+
+  template <class W>
+    requires(qovi_core::render::WebRender<const C&, W> && ...)
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {
+    return std::apply([&](const auto&... c) { return each(cx, c...); }, items);
+  }
+  template <class W>
+    requires(qovi_core::render::WebRender<C, W> && ...)
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {
+    return std::apply([&](auto&... c) { return each(cx, std::move(c)...); }, items);
+  }
+
+  // The children's Markdown renditions, not separated.
+  void render_md(qovi_core::md::MdContext& md) const
+    requires(qovi_core::render::MdRender<const C&> && ...)
+  {
+    std::apply([&](const auto&... c) { (write_md(c, md), ...); }, items);
+  }
+
+ private:
+  template <class W, class... T>
+  static qovi_core::RenderResult each(qovi_core::web::WebContext<W>& cx, T&&... children) {
+    qovi_core::RenderResult r;
+    // Stops at the first child that fails.
+    (void)((r = qovi_core::render::render_child(cx, std::forward<T>(children))).ok() && ...);
+    return r;
+  }
+};
+
+}  // namespace qovi_ui::components

@@ -15,28 +15,9 @@
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
 
 namespace qovi_ui::components::table::table {
-
-namespace detail {
-
-// `open` is the whole opening tag up to the closing quote of the class attribute's base
-// value; an extra class, when present and not empty, follows it after one space.
-template <class W, class C>
-qovi_core::RenderResult write_part(qovi_core::web::WebContext<W>& cx, std::string_view open,
-                                   std::optional<std::string_view> class_, C&& children, std::string_view close) {
-  cx.chunk(open);
-  if (class_ && !class_->empty()) {
-    cx.writer.push(' ');
-    cx.writer.extend(*class_);  // class lists are trusted text: not escaped
-  }
-  cx.chunk(R"(">)");
-  QOVI_TRY(qovi_core::render::render_child(cx, std::forward<C>(children)));
-  cx.chunk(close);
-  return {};
-}
-
-}  // namespace detail
 
 // Declares a container part: its children, and a render for both lvalues and rvalues (a
 // child that is consumed by rendering needs the latter).
@@ -46,11 +27,11 @@ qovi_core::RenderResult write_part(qovi_core::web::WebContext<W>& cx, std::strin
     Children children{};                                                                     \
     template <class W>                                                                       \
     qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {               \
-      return detail::write_part(cx, open, std::nullopt, children, close);                    \
+      return write_container(cx, open, std::nullopt, children, close);                    \
     }                                                                                        \
     template <class W>                                                                       \
     qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {                   \
-      return detail::write_part(cx, open, std::nullopt, std::move(children), close);         \
+      return write_container(cx, open, std::nullopt, std::move(children), close);         \
     }                                                                                        \
   }
 
@@ -62,11 +43,11 @@ qovi_core::RenderResult write_part(qovi_core::web::WebContext<W>& cx, std::strin
     Children children{};                                                                     \
     template <class W>                                                                       \
     qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {               \
-      return detail::write_part(cx, open, class_, children, close);                          \
+      return write_container(cx, open, class_, children, close);                          \
     }                                                                                        \
     template <class W>                                                                       \
     qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {                   \
-      return detail::write_part(cx, open, class_, std::move(children), close);               \
+      return write_container(cx, open, class_, std::move(children), close);               \
     }                                                                                        \
   }
 
