@@ -7,12 +7,21 @@
 #include "qovi_ui/src/components/alert/alert.hpp"
 #include "qovi_ui/src/components/avatar/avatar.hpp"
 #include "qovi_ui/src/components/card/card.hpp"
+#include "qovi_ui/src/components/chat/chat.hpp"
+#include "qovi_ui/src/components/color_palette/color_palette.hpp"
+#include "qovi_ui/src/components/emoji_picker/emoji_picker.hpp"
+#include "qovi_ui/src/components/icon/icon.hpp"
+#include "qovi_ui/src/components/icon/icon_sets.hpp"
 #include "qovi_ui/src/components/image/image.hpp"
 
 namespace alert = qovi_ui::components::alert::alert;
 namespace avatar = qovi_ui::components::avatar::avatar;
 namespace card = qovi_ui::components::card::card;
 namespace image = qovi_ui::components::image::image;
+namespace chat = qovi_ui::components::chat::chat;
+namespace color = qovi_ui::components::color_palette::color_palette;
+namespace emoji = qovi_ui::components::emoji_picker::emoji_picker;
+namespace icon = qovi_ui::components::icon;
 using qovi_ui::components::Seq;
 
 constexpr std::string_view kHostile = R"(x"><script>alert('1')</script><b a='&')";
@@ -46,6 +55,31 @@ int main() {
                      .sizes = kHostile, .placeholder = "/blur.jpg?a=1&b=2", .rounded = true}
       .render(cx);
   (void)image::Image{.src = "/a.jpg", .alt = "", .placeholder = kHostile}.render(cx);
+
+  (void)chat::ChatContainer<Seq<chat::ChatBubble, chat::ChatBubble, chat::ChatTypingIndicator>>{
+      .class_ = "h-[400px]",
+      .children = Seq{chat::ChatBubble{.avatar = kHostile, .name = kHostile, .time = kHostile, .content = kHostile},
+                      chat::ChatBubble{.content = kHostile, .role = chat::ChatRole::System},
+                      chat::ChatTypingIndicator{.name = kHostile}}}
+      .render(cx);
+  (void)chat::ChatInput{.placeholder = kHostile, .disabled = true}.render(cx);
+
+  // Every Lucide icon, so that each record's markup parses as it should (the brand logos
+  // are one path each, which the icon tests check), and the two logos pages use.
+  for (const auto& row : icon::lucide::all())
+    (void)icon::icon::Icon{.icon = &row.icon, .size = icon::icon::IconSize::Sm}.render(cx);
+  for (std::string_view slug : {"github", "google"})
+    (void)icon::icon::Icon{.icon = icon::brands::find(slug), .class_ = "text-foreground"}.render(cx);
+  const icon::icon::IconData hostile_icon{.view_box = kHostile, .fill = kHostile, .stroke = kHostile};
+  (void)icon::icon::Icon{.icon = &hostile_icon}.render(cx);
+
+  const color::Swatch swatches[] = {{"#ef4444", "Red"}, {kHostile, kHostile}};
+  (void)color::ColorPicker{.swatches = swatches, .name = kHostile, .placeholder = kHostile, .value = kHostile}.render(cx);
+  const emoji::EmojiEntry entries[] = {{"\xF0\x9F\x98\x80", "Grinning"}, {kHostile, kHostile}};
+  const emoji::EmojiCategory categories[] = {{kHostile, entries}, {"Empty", {}}};
+  (void)emoji::EmojiPicker{.categories = categories, .name = kHostile, .placeholder = kHostile, .value = kHostile,
+                           .searchable = true}
+      .render(cx);
 
   std::fwrite(out.view().data(), 1, out.view().size(), stdout);
   return 0;
