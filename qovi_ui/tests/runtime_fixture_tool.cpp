@@ -9,6 +9,8 @@
 //   dialog [sm|md|lg|xl|full]
 //   alert-dialog
 //   sheet [top|right|bottom|left]
+//   color-picker                  (two pickers)
+//   emoji-picker                  (two searchable pickers)
 //   drawer [top|bottom|left|right]
 //   popover [open]
 //   tooltip [none|short|normal|long]
@@ -24,7 +26,9 @@
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/calendar/calendar.hpp"
+#include "qovi_ui/src/components/color_palette/color_palette.hpp"
 #include "qovi_ui/src/components/data_table/data_table.hpp"
+#include "qovi_ui/src/components/emoji_picker/emoji_picker.hpp"
 #include "qovi_ui/src/components/input_otp/input_otp.hpp"
 #include "qovi_ui/src/components/table/table.hpp"
 #include "qovi_ui/tests/support/disclosure_sample.hpp"
@@ -36,6 +40,8 @@ namespace table = qovi_ui::components::table::table;
 namespace data_table = qovi_ui::components::data_table::data_table;
 namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
 namespace otp = qovi_ui::components::input_otp::input_otp;
+namespace color = qovi_ui::components::color_palette::color_palette;
+namespace emoji = qovi_ui::components::emoji_picker::emoji_picker;
 using qovi_core::RenderResult;
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;
@@ -136,6 +142,27 @@ RenderResult render_otp(WebContext<ByteBuf>& cx, const Args& args) {
       .render(cx);
 }
 
+// Two color pickers: the first unset, with a swatch whose name holds a quote, an ampersand
+// and angle brackets; the second set to its first swatch.
+RenderResult render_color_pickers(WebContext<ByteBuf>& cx) {
+  static constexpr color::Swatch kSwatches[] = {
+      {"#ef4444", "Red"}, {"#22c55e", R"(Green "leaf" & <moss>)"}, {"#3b82f6", "Blue"}};
+  QOVI_TRY((color::ColorPicker{.swatches = kSwatches, .name = "first", .placeholder = "Pick"}.render(cx)));
+  return color::ColorPicker{.swatches = kSwatches, .name = "second", .placeholder = "Pick", .value = "#ef4444"}.render(cx);
+}
+
+// Two searchable emoji pickers over three categories, the last with one entry only.
+RenderResult render_emoji_pickers(WebContext<ByteBuf>& cx) {
+  static constexpr emoji::EmojiEntry kSmileys[] = {{"\xF0\x9F\x98\x80", "Grinning"}, {"\xE2\x9D\xA4\xEF\xB8\x8F", "Red heart"}};
+  static constexpr emoji::EmojiEntry kLove[] = {{"\xE2\x9D\xA4\xEF\xB8\x8F", "Heart again"}};
+  static constexpr emoji::EmojiEntry kFood[] = {{"\xF0\x9F\x8D\x8E", "Apple"}};
+  static constexpr emoji::EmojiCategory kCategories[] = {{"Smileys", kSmileys}, {"Love", kLove}, {"Food", kFood}};
+  QOVI_TRY((emoji::EmojiPicker{.categories = kCategories, .name = "first", .placeholder = "Pick", .searchable = true}
+                .render(cx)));
+  return emoji::EmojiPicker{.categories = kCategories, .name = "second", .placeholder = "Pick", .searchable = true}
+      .render(cx);
+}
+
 template <class E, std::size_t N>
 E pick(const std::array<dd::EnumText<E>, N>& table, const Args& args, E fallback) {
   for (auto a : args)
@@ -157,6 +184,8 @@ RenderResult render(WebContext<ByteBuf>& cx, std::string_view name, const Args& 
   if (name == "calendar") return render_calendar(cx, args);
   if (name == "data-table") return render_data_table(cx, args);
   if (name == "otp") return render_otp(cx, args);
+  if (name == "color-picker") return render_color_pickers(cx);
+  if (name == "emoji-picker") return render_emoji_pickers(cx);
   if (name == "dialog") return overlay_sample::dialog(cx, args.empty() ? "md" : args[0]);
   if (name == "alert-dialog") return overlay_sample::alert_dialog(cx);
   if (name == "sheet") return overlay_sample::sheet(cx, args.empty() ? "right" : args[0]);
@@ -173,7 +202,7 @@ RenderResult render(WebContext<ByteBuf>& cx, std::string_view name, const Args& 
 bool known(std::string_view name) {
   for (auto [sample, write] : kDisclosure)
     if (name == sample) return true;
-  return name == "calendar" || name == "data-table" || name == "dropdown" || name == "menubar" || name == "otp" ||
+  return name == "calendar" || name == "data-table" || name == "dropdown" || name == "menubar" || name == "otp" || name == "color-picker" || name == "emoji-picker" ||
          name == "dialog" || name == "alert-dialog" || name == "sheet" || name == "drawer" || name == "popover" ||
          name == "tooltip" || name == "toaster";
 }
