@@ -5,7 +5,8 @@
 // - exactly one sidebar item is active when a navigation table names the page's slug,
 //   none otherwise;
 // - the main column writes no line break between tags (outside pre, textarea, script,
-//   style and comments), so pages do not leak source formatting into their markup.
+//   style and comments, and the one line feed a resizable panel or group writes after its
+//   opening tag), so pages do not leak source formatting into their markup.
 // The browser-parser checks (no parse error, no duplicate id) run in CMake over the same
 // list of pages (tools/html_check).
 #pragma once
@@ -79,6 +80,14 @@ inline std::string without_verbatim_parts(std::string_view markup) {
   return out;
 }
 
+// The resizable panel group and panel write one line feed after their opening tag as part
+// of their own markup (the client runtime reads the panels that follow it).
+inline bool is_resizable_line_feed(std::string_view flat, std::size_t gt, std::size_t next) {
+  const std::size_t open = flat.rfind('<', gt);
+  return next == gt + 2 && flat[gt + 1] == '\n' && open != std::string_view::npos &&
+         flat.substr(open).starts_with(R"(<div data-slot="resizable-panel)");
+}
+
 // Line breaks written between two tags: the text around each, for the failure message.
 inline std::vector<std::string> line_breaks_between_tags(std::string_view markup) {
   const std::string flat = without_verbatim_parts(markup);
@@ -87,6 +96,7 @@ inline std::vector<std::string> line_breaks_between_tags(std::string_view markup
     const std::size_t next = flat.find_first_not_of(" \t\r\n", gt + 1);
     if (next == std::string::npos || flat[next] != '<') continue;
     if (flat.substr(gt + 1, next - gt - 1).find('\n') == std::string::npos) continue;
+    if (is_resizable_line_feed(flat, gt, next)) continue;
     const std::size_t from = gt >= 40 ? gt - 40 : 0;
     found.push_back(flat.substr(from, next + 40 - from));
   }

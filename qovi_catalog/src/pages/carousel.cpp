@@ -1,0 +1,99 @@
+// The Carousel page body, in document order.
+#include "qovi_catalog/src/pages/carousel.hpp"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "qovi_catalog/src/pages/live_example.hpp"
+#include "qovi_catalog/src/pages/page.hpp"
+#include "qovi_ui/src/components/carousel/carousel.hpp"
+
+namespace qovi_catalog::pages::carousel {
+
+namespace {
+
+namespace ui = qovi_ui::components::carousel::carousel;
+using live_example::Markup;
+using live_example::show;
+using ui::CarouselOrientation;
+
+// Default: one literal chunk per slide.
+constexpr std::array<std::string_view, 5> kDefaultSlides{
+    R"(<div class="p-1"><div class="flex aspect-square items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-4xl font-semibold">1</span></div></div>)",
+    R"(<div class="p-1"><div class="flex aspect-square items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-4xl font-semibold">2</span></div></div>)",
+    R"(<div class="p-1"><div class="flex aspect-square items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-4xl font-semibold">3</span></div></div>)",
+    R"(<div class="p-1"><div class="flex aspect-square items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-4xl font-semibold">4</span></div></div>)",
+    R"(<div class="p-1"><div class="flex aspect-square items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-4xl font-semibold">5</span></div></div>)",
+};
+
+// Sizes: one literal chunk per slide.
+constexpr std::array<std::string_view, 5> kSizesSlides{
+    R"(<div class="p-1"><div class="flex aspect-square items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-2xl font-semibold">1</span></div></div>)",
+    R"(<div class="p-1"><div class="flex aspect-square items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-2xl font-semibold">2</span></div></div>)",
+    R"(<div class="p-1"><div class="flex aspect-square items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-2xl font-semibold">3</span></div></div>)",
+    R"(<div class="p-1"><div class="flex aspect-square items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-2xl font-semibold">4</span></div></div>)",
+    R"(<div class="p-1"><div class="flex aspect-square items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-2xl font-semibold">5</span></div></div>)",
+};
+
+// Vertical: one literal chunk per slide.
+constexpr std::array<std::string_view, 5> kVerticalSlides{
+    R"(<div class="p-1"><div class="flex items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-4xl font-semibold">1</span></div></div>)",
+    R"(<div class="p-1"><div class="flex items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-4xl font-semibold">2</span></div></div>)",
+    R"(<div class="p-1"><div class="flex items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-4xl font-semibold">3</span></div></div>)",
+    R"(<div class="p-1"><div class="flex items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-4xl font-semibold">4</span></div></div>)",
+    R"(<div class="p-1"><div class="flex items-center justify-center rounded-lg border border-border bg-card p-6"><span class="text-4xl font-semibold">5</span></div></div>)",
+};
+// One carousel: the root, the content with its five slides, then the previous and next buttons.
+struct Example {
+  CarouselOrientation orientation;
+  std::string_view root_class;
+  std::optional<std::string_view> content_class;
+  std::optional<std::string_view> item_class;
+  const std::array<std::string_view, 5>& slides;
+};
+
+template <class W>
+void carousel(qovi_core::web::WebContext<W>& cx, const Example& example) {
+  auto slides = [&example](auto& in_content) {
+    for (const std::string_view slide : example.slides)
+      show(in_content, ui::CarouselItem<Markup>{
+                           .orientation = example.orientation, .class_ = example.item_class, .children = {slide}});
+  };
+  auto parts = [&example, &slides](auto& in_root) {
+    show(in_root, ui::CarouselContent<decltype(slides)>{
+                      .orientation = example.orientation, .class_ = example.content_class, .children = slides});
+    show(in_root, ui::CarouselPrevious{.orientation = example.orientation});
+    show(in_root, ui::CarouselNext{.orientation = example.orientation});
+  };
+  show(cx, ui::Carousel<decltype(parts)>{
+               .orientation = example.orientation, .class_ = example.root_class, .children = parts});
+}
+
+}  // namespace
+
+template <class W>
+void content(qovi_core::web::WebContext<W>& cx) {
+  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Carousel</h1><p class="text-lg text-muted-foreground mb-8">A carousel with motion and swipe built using Embla Carousel.</p>)");
+
+  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Default</h2><p class="text-muted-foreground mb-4">A horizontal carousel with 5 numbered slides.</p><div class="bg-card border border-border rounded-lg p-6"><div class="mx-auto max-w-xs">)");
+  carousel(cx, {CarouselOrientation::Horizontal, "w-full", std::nullopt, std::nullopt, kDefaultSlides});
+  cx.chunk(R"(</div></div></section>)");
+
+  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Sizes</h2><p class="text-muted-foreground mb-4">Showing multiple items at once with basis-1/3.</p><div class="bg-card border border-border rounded-lg p-6"><div class="mx-auto max-w-sm">)");
+  carousel(cx, {CarouselOrientation::Horizontal, "w-full", std::nullopt, "basis-1/3", kSizesSlides});
+  cx.chunk(R"(</div></div></section>)");
+
+  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Vertical</h2><p class="text-muted-foreground mb-4">A vertically-oriented carousel.</p><div class="bg-card border border-border rounded-lg p-6"><div class="mx-auto flex max-w-xs items-center justify-center pt-16 pb-16">)");
+  carousel(cx, {CarouselOrientation::Vertical, "w-full max-w-xs", "h-[200px]", std::nullopt, kVerticalSlides});
+  cx.chunk(R"(</div></div></section></div>)");
+}
+
+qovi_core::shared::ByteBuf render() {
+  return render_page({"Carousel", "carousel", SectionKind::Components}, [](auto& cx) { content(cx); });
+}
+
+template void content(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);
+template void content(qovi_core::web::WebContext<qovi_core::shared::PageWriter>&);
+
+}  // namespace qovi_catalog::pages::carousel

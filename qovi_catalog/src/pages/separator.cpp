@@ -1,0 +1,63 @@
+// The Separator page body, in document order.
+#include "qovi_catalog/src/pages/separator.hpp"
+
+#include <string_view>
+
+#include "qovi_catalog/src/pages/live_example.hpp"
+#include "qovi_catalog/src/pages/page.hpp"
+#include "qovi_ui/src/components/separator/separator.hpp"
+
+namespace qovi_catalog::pages::separator {
+
+namespace {
+
+namespace ui = qovi_ui::components::separator::separator;
+using live_example::show;
+using ui::SeparatorOrientation;
+
+constexpr ui::Separator kRule{.orientation = SeparatorOrientation::Horizontal};
+constexpr ui::Separator kBar{.orientation = SeparatorOrientation::Vertical};
+
+// "Blog | Docs | Source", written twice.
+template <class W>
+void link_row(qovi_core::web::WebContext<W>& cx) {
+  cx.chunk(R"(<div class="flex items-center h-5 gap-4 text-sm"><span class="text-foreground font-medium">Blog</span>)");
+  show(cx, kBar);
+  cx.chunk(R"(<span class="text-foreground font-medium">Docs</span>)");
+  show(cx, kBar);
+  cx.chunk(R"(<span class="text-foreground font-medium">Source</span></div>)");
+}
+
+}  // namespace
+
+template <class W>
+void content(qovi_core::web::WebContext<W>& cx) {
+  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Separator</h1><p class="text-lg text-muted-foreground mb-8">Visually or semantically separates content.</p>)");
+
+  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Horizontal</h2><p class="text-muted-foreground mb-4">A horizontal separator divides content vertically.</p><div class="bg-card border border-border rounded-lg p-6"><div class="space-y-4"><p class="text-sm text-foreground">Content above the separator.</p>)");
+  show(cx, kRule);
+  cx.chunk(R"(<p class="text-sm text-foreground">Content below the separator.</p></div></div></section>)");
+
+  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Vertical</h2><p class="text-muted-foreground mb-4">A vertical separator divides content horizontally within a flex row.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  link_row(cx);
+  cx.chunk(R"(</div></section>)");
+
+  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">In Context</h2><p class="text-muted-foreground mb-4">Separators used in realistic layouts.</p><div class="bg-card border border-border rounded-lg p-6"><div class="space-y-1"><h3 class="text-lg font-semibold text-foreground">Qovi UI</h3><p class="text-sm text-muted-foreground">An open-source UI component library.</p></div>)");
+  show(cx, ui::Separator{.orientation = SeparatorOrientation::Horizontal, .class_ = "my-4"});
+  link_row(cx);
+  // The settings list: the trailing "&gt;" is static markup, a greater-than sign on screen.
+  cx.chunk(R"(</div><div class="bg-card border border-border rounded-lg p-6 mt-6"><div><div class="flex items-center justify-between py-3"><div><p class="text-sm font-medium text-foreground">Profile Settings</p><p class="text-xs text-muted-foreground">Manage your account details</p></div><span class="text-sm text-muted-foreground">&gt;</span></div>)");
+  show(cx, kRule);
+  cx.chunk(R"(<div class="flex items-center justify-between py-3"><div><p class="text-sm font-medium text-foreground">Notifications</p><p class="text-xs text-muted-foreground">Configure notification preferences</p></div><span class="text-sm text-muted-foreground">&gt;</span></div>)");
+  show(cx, kRule);
+  cx.chunk(R"(<div class="flex items-center justify-between py-3"><div><p class="text-sm font-medium text-foreground">Security</p><p class="text-xs text-muted-foreground">Update password and security options</p></div><span class="text-sm text-muted-foreground">&gt;</span></div></div></div></section></div>)");
+}
+
+qovi_core::shared::ByteBuf render() {
+  return render_page({"Separator", "separator", SectionKind::Components}, [](auto& cx) { content(cx); });
+}
+
+template void content(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);
+template void content(qovi_core::web::WebContext<qovi_core::shared::PageWriter>&);
+
+}  // namespace qovi_catalog::pages::separator
