@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "qovi_catalog/src/pages/blocks/login.hpp"
 #include "qovi_catalog/src/pages/blocks/login_split.hpp"
 #include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_core/tests/support/html.hpp"
@@ -19,6 +20,9 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
+std::string login(EscapeContext escape = EscapeContext::Text) {
+  return html([](auto& cx) { qovi_catalog::pages::blocks::login::content(cx); }, escape);
+}
 std::string login_split(EscapeContext escape = EscapeContext::Text) {
   return html([](auto& cx) { qovi_catalog::pages::blocks::login_split::content(cx); }, escape);
 }
@@ -42,12 +46,42 @@ std::size_t stated_length(const std::string& content, const std::string& social_
   return length;
 }
 
-TEST(LoginBlocks, SplitBlockBytesAndBalance) {
-  for (EscapeContext escape : {EscapeContext::Script, EscapeContext::Style}) EXPECT_EQ(login_split(escape), login_split());
+TEST(LoginBlocks, SameBytesInEveryEscapeContext) {
+  for (EscapeContext escape : {EscapeContext::Script, EscapeContext::Style}) {
+    EXPECT_EQ(login(escape), login());
+    EXPECT_EQ(login_split(escape), login_split());
+  }
+}
+
+TEST(LoginBlocks, StatedLengthsAndBalancedDivs) {
+  const std::string one = login();
   const std::string split = login_split();
+  EXPECT_EQ(stated_length(one, R"(<div class="grid grid-cols-2 gap-4">)"), 5847u);
   EXPECT_EQ(stated_length(split, R"(<div data-field class="group/field flex gap-2 grid grid-cols-3 gap-4">)"), 6967u);
+  EXPECT_EQ(count(one, "<div[ >]"), 15u);
+  EXPECT_EQ(count(one, "</div>"), 15u);
   EXPECT_EQ(count(split, "<div[ >]"), 19u);
   EXPECT_EQ(count(split, "</div>"), 19u);
+}
+
+TEST(LoginBlocks, OneColumnBlockStructure) {
+  const std::string c = login();
+  EXPECT_THAT(c, StartsWith(R"(<div class="flex flex-col gap-6"><div class="flex flex-col gap-2"><h1 class="text-3xl font-semibold tracking-tight text-foreground">Login</h1>)"));
+  EXPECT_THAT(c, HasSubstr(R"(<div data-card-header="" class="flex flex-col gap-1.5 p-6 text-center"><h3 data-card-title="" class="leading-none font-semibold tracking-tight text-2xl">Login</h3><p data-card-description="" class="text-sm text-muted-foreground">Enter your email below to login to your account</p></div>)"));
+  EXPECT_THAT(all_matches(c, R"re(<label [^>]*for="([^"]*)")re"), ElementsAre("email", "password", "remember"));
+  EXPECT_THAT(all_matches(c, R"re(<input type="([^"]*)")re"), ElementsAre("email", "password", "checkbox"));
+  EXPECT_THAT(all_matches(c, R"re(placeholder="([^"]*)")re"), testing::SizeIs(2));
+  EXPECT_THAT(c, HasSubstr(R"(placeholder="Enter your password")"));
+  EXPECT_THAT(c, Not(HasSubstr("required")));
+  EXPECT_THAT(c, HasSubstr(R"(id="remember" data-slot="checkbox">)"));
+  EXPECT_THAT(c, HasSubstr(R"( font-normal" for="remember" data-slot="label">Remember me</label>)"));
+  EXPECT_THAT(c, HasSubstr(R"(<div data-separator="" data-orientation="horizontal" role="none" class="shrink-0 bg-border h-px w-full"></div><span class="absolute bg-card px-2 text-xs text-muted-foreground">or continue with</span></div>)"));
+  EXPECT_THAT(c, HasSubstr(R"(<p class="text-sm text-muted-foreground">Don’t have an account? <a href="##")"));
+  // The main button never submits; the social buttons are plain outline markup.
+  EXPECT_THAT(all_matches(c, R"re(<button type="([a-z]+)" class="[^"]*">Sign in</button>)re"), ElementsAre("button"));
+  EXPECT_THAT(all_matches(c, R"re(</svg>([A-Za-z]+)</button>)re"), ElementsAre("GitHub", "Google"));
+  EXPECT_THAT(all_matches(c, R"re(<path fill="(#[0-9A-F]{6})")re"), ElementsAre("#4285F4", "#34A853", "#FBBC05", "#EA4335"));
+  EXPECT_EQ(count(c, R"(data-button data-variant="outline" class="[^"]* w-full")"), 2u);
 }
 
 TEST(LoginBlocks, SplitBlockStructure) {
@@ -69,7 +103,7 @@ TEST(LoginBlocks, SplitBlockStructure) {
 }
 
 TEST(LoginBlocks, FormsLeadNowhere) {
-  for (const std::string& c : {login_split()}) {
+  for (const std::string& c : {login(), login_split()}) {
     EXPECT_THAT(all_matches(c, R"re(<a href="([^"]*)")re"), testing::Each("##"));
     EXPECT_THAT(c, Not(HasSubstr(" action=")));
     EXPECT_THAT(c, Not(HasSubstr(" method=")));

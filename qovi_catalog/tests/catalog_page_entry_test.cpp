@@ -113,6 +113,7 @@ TEST(CatalogPageEntries, SitePagesHaveTheirTitleSidebarAndScript) {
       {"components_index", "Components", "Components", component_nav_items("components_index"), "Overview"},
       {"blocks_index", "Blocks", "Blocks", block_nav_items("blocks_index"), "Overview"},
       {"showcase_index", "Showcase", "Showcase", showcase_nav_items("showcase_index"), "Overview"},
+      {"blocks/login", "Login Block", "Blocks", block_nav_items("blocks/login"), "Login"},
       {"blocks/login_split", "Login Split Block", "Blocks", block_nav_items("blocks/login_split"), "Login Split"},
       {"blog", "Blog", "Showcase", showcase_nav_items("blog"), ""},
   };

@@ -15,6 +15,9 @@ void content(qovi_core::web::WebContext<W>& cx);
 // The whole page.
 qovi_core::shared::ByteBuf render();
 
+// The page as Markdown: tagline, the four feature cards and the six component links.
+qovi_core::shared::ByteBuf render_md();
+
 extern template void content(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);
 extern template void content(qovi_core::web::WebContext<qovi_core::shared::PageWriter>&);
 
