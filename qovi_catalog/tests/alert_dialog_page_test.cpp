@@ -65,10 +65,7 @@ TEST(AlertDialogPage, WritesTheTwoClosedConfirmationDialogsInFull) {
 }
 
 TEST(AlertDialogPage, SameBytesInEveryEscapeContextAndEveryRender) {
-  const std::string text = page();
-  EXPECT_EQ(page(EscapeContext::Script), text);
-  EXPECT_EQ(page(EscapeContext::Style), text);
-  EXPECT_EQ(page(), text);
+  overlay_page::expect_same_bytes_in_every_escape_mode(page);
 }
 
 TEST(AlertDialogPage, GenericChecks) {

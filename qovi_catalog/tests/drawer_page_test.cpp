@@ -181,10 +181,7 @@ TEST(DrawerPage, HandlesFollowTheDirectionAndNothingOpens) {
 }
 
 TEST(DrawerPage, SameBytesInEveryEscapeContextAndEveryRender) {
-  const std::string text = page();
-  EXPECT_EQ(page(EscapeContext::Script), text);
-  EXPECT_EQ(page(EscapeContext::Style), text);
-  EXPECT_EQ(page(), text);
+  overlay_page::expect_same_bytes_in_every_escape_mode(page);
 }
 
 TEST(DrawerPage, GenericChecks) {

@@ -3,8 +3,12 @@
 // tests do not read it back from the components.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
+
+#include "qovi_core/src/web/context.hpp"
 
 namespace overlay_page {
 
@@ -42,6 +46,17 @@ inline std::string dialog_title(std::string_view text) {
 }
 inline std::string dialog_description(std::string_view text) {
   return R"(<p data-dialog-description="" class="text-sm text-muted-foreground">)" + std::string(text) + "</p>";
+}
+
+// A page body is the same on every render and in every escape mode: none of its texts holds
+// a closing script or style tag. `body` renders it in the given mode.
+template <class Body>
+void expect_same_bytes_in_every_escape_mode(Body body) {
+  using qovi_core::web::EscapeContext;
+  const std::string text = body(EscapeContext::Text);
+  EXPECT_EQ(body(EscapeContext::Script), text);
+  EXPECT_EQ(body(EscapeContext::Style), text);
+  EXPECT_EQ(body(EscapeContext::Text), text);
 }
 
 }  // namespace overlay_page

@@ -106,10 +106,7 @@ TEST(SheetPage, NoSheetHasAnIdAndTheSideTriggersRepeatTheOutline) {
 }
 
 TEST(SheetPage, SameBytesInEveryEscapeContextAndEveryRender) {
-  const std::string text = page();
-  EXPECT_EQ(page(EscapeContext::Script), text);
-  EXPECT_EQ(page(EscapeContext::Style), text);
-  EXPECT_EQ(page(), text);
+  overlay_page::expect_same_bytes_in_every_escape_mode(page);
 }
 
 TEST(SheetPage, GenericChecks) {
