@@ -86,3 +86,39 @@ void safe_href(qovi_core::web::WebContext<W>& cx, std::string_view href) {
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {      \
     return ::qovi_ui::components::part_markup::write_container(std::forward<Self>(self), cx); \
   }
+
+// The three fixed pieces of a ClassedPart: its opening chunk, its base class and its
+// closing chunk.
+#define QOVI_UI_PART_SLOT(Name, open, base, close)    \
+  struct Name {                                       \
+    static constexpr std::string_view kOpen = open;   \
+    static constexpr std::string_view kClass = base;  \
+    static constexpr std::string_view kClose = close; \
+  }
+
+namespace qovi_ui::components::part_markup {
+
+// A part whose markup is fixed but for its class: `Slot::kOpen` (the opening tag up to its
+// class), ` class="` with `Slot::kClass` and the caller's class, ">", the children and
+// `Slot::kClose`. Families name their parts through aliases over one slot each
+// (QOVI_UI_PART_SLOT), so each part keeps a type of its own.
+template <class Slot, class Children>
+struct ClassedPart {
+  std::optional<std::string_view> class_{};
+  Children children{};
+
+  template <class W>
+  void open_tag(qovi_core::web::WebContext<W>& cx) const {
+    cx.chunk(Slot::kOpen);
+    class_attr(cx, Slot::kClass, class_);
+    cx.chunk(">");
+  }
+  template <class W>
+  static void close_tag(qovi_core::web::WebContext<W>& cx) {
+    cx.chunk(Slot::kClose);
+  }
+
+  QOVI_UI_CONTAINER_RENDER
+};
+
+}  // namespace qovi_ui::components::part_markup

@@ -32,6 +32,10 @@ inline constexpr std::string_view kSeparatorClass = "[&>svg]:h-3.5 [&>svg]:w-3.5
 inline constexpr std::string_view kEllipsisClass = "flex h-9 w-9 items-center justify-center";
 
 namespace detail {
+// The list's and an item's opening chunk, base class and closing chunk.
+QOVI_UI_PART_SLOT(ListSlot, R"(<ol data-slot="breadcrumb-list")", kListClass, "</ol>");
+QOVI_UI_PART_SLOT(ItemSlot, R"(<li data-slot="breadcrumb-item")", kItemClass, "</li>");
+
 inline constexpr std::string_view kMoreTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><circle cx="12" cy="12" r="1"/><circle cx="19" cy="12" r="1"/><circle cx="5" cy="12" r="1"/></svg>)~";
 }  // namespace detail
 
@@ -57,43 +61,11 @@ struct Breadcrumb {
 
 // The ordered list: items with a separator between each two neighbours.
 template <class Children = std::string_view>
-struct BreadcrumbList {
-  std::optional<std::string_view> class_{};
-  Children children{};
-
-  template <class W>
-  void open_tag(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(R"(<ol data-slot="breadcrumb-list")");
-    part_markup::class_attr(cx, kListClass, class_);
-    cx.chunk(">");
-  }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</ol>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
-};
+using BreadcrumbList = part_markup::ClassedPart<detail::ListSlot, Children>;
 
 // One entry: a link, an ellipsis or the current page.
 template <class Children = std::string_view>
-struct BreadcrumbItem {
-  std::optional<std::string_view> class_{};
-  Children children{};
-
-  template <class W>
-  void open_tag(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(R"(<li data-slot="breadcrumb-item")");
-    part_markup::class_attr(cx, kItemClass, class_);
-    cx.chunk(">");
-  }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</li>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
-};
+using BreadcrumbItem = part_markup::ClassedPart<detail::ItemSlot, Children>;
 
 // A link to an ancestor. A javascript: or vbscript: target is written as href="", so a
 // breadcrumb never runs script.

@@ -29,6 +29,14 @@ inline constexpr std::string_view kContentClass = "overflow-hidden data-[state=c
 inline constexpr std::string_view kRootClass = "";
 inline constexpr std::string_view kTriggerClass = "";
 
+namespace detail {
+// The trigger's and the content's opening chunk, base class and closing chunk.
+QOVI_UI_PART_SLOT(TriggerSlot, R"(<button type="button" data-slot="collapsible-trigger" data-collapsible-trigger="")",
+                  kTriggerClass, "</button>");
+QOVI_UI_PART_SLOT(ContentSlot, R"(<div data-slot="collapsible-content" data-collapsible-content="" data-state="closed")",
+                  kContentClass, "</div>");
+}  // namespace detail
+
 constexpr std::string_view state_word(bool open) noexcept { return open ? "open" : "closed"; }
 
 template <class Children = std::string_view>
@@ -60,42 +68,10 @@ struct Collapsible {
 
 // The button that toggles the nearest enclosing root. It writes no ARIA state.
 template <class Children = std::string_view>
-struct CollapsibleTrigger {
-  std::optional<std::string_view> class_{};
-  Children children{};
-
-  template <class W>
-  void open_tag(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(R"(<button type="button" data-slot="collapsible-trigger" data-collapsible-trigger="")");
-    part_markup::class_attr(cx, kTriggerClass, class_);
-    cx.chunk(">");
-  }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</button>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
-};
+using CollapsibleTrigger = part_markup::ClassedPart<detail::TriggerSlot, Children>;
 
 // The panel, written closed whatever the root says; its class hides it while closed.
 template <class Children = std::string_view>
-struct CollapsibleContent {
-  std::optional<std::string_view> class_{};
-  Children children{};
-
-  template <class W>
-  void open_tag(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(R"(<div data-slot="collapsible-content" data-collapsible-content="" data-state="closed")");
-    part_markup::class_attr(cx, kContentClass, class_);
-    cx.chunk(">");
-  }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
-};
+using CollapsibleContent = part_markup::ClassedPart<detail::ContentSlot, Children>;
 
 }  // namespace qovi_ui::components::collapsible::collapsible

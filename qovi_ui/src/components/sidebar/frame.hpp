@@ -59,6 +59,12 @@ inline constexpr std::array<std::string_view, 2> kOffcanvasClasses{
 
 namespace detail {
 inline constexpr std::string_view kPanelIconTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><rect width="18" height="18" x="3" y="3" rx="2"/><path d="M9 3v18"/></svg>)~";
+
+// The inset's and the trigger's opening chunk, base class and closing chunk; the trigger's
+// children are its icon.
+QOVI_UI_PART_SLOT(InsetSlot, R"(<main data-slot="sidebar-inset")", kInsetClass, "</main>");
+QOVI_UI_PART_SLOT(TriggerSlot, R"(<button type="button" data-slot="sidebar-trigger" data-sidebar-trigger="")",
+                  kTriggerClass, R"(<span class="sr-only">Toggle Sidebar</span></button>)");
 }  // namespace detail
 
 // The trigger's usual content: a panel outline with its divider.
@@ -146,43 +152,11 @@ struct Sidebar {
 
 // The main area beside the panel.
 template <class Children = std::string_view>
-struct SidebarInset {
-  std::optional<std::string_view> class_{};
-  Children children{};
-
-  template <class W>
-  void open_tag(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(R"(<main data-slot="sidebar-inset")");
-    part_markup::class_attr(cx, kInsetClass, class_);
-    cx.chunk(">");
-  }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</main>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
-};
+using SidebarInset = part_markup::ClassedPart<detail::InsetSlot, Children>;
 
 // The button that toggles the enclosing provider; its text is for screen readers only.
 template <class Children = SidebarPanelIcon>
-struct SidebarTrigger {
-  std::optional<std::string_view> class_{};
-  Children children{};  // the icon
-
-  template <class W>
-  void open_tag(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(R"(<button type="button" data-slot="sidebar-trigger" data-sidebar-trigger="")");
-    part_markup::class_attr(cx, kTriggerClass, class_);
-    cx.chunk(">");
-  }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk(R"(<span class="sr-only">Toggle Sidebar</span></button>)");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
-};
+using SidebarTrigger = part_markup::ClassedPart<detail::TriggerSlot, Children>;
 
 // The narrow toggle along the panel's edge, out of the tab order.
 struct SidebarRail {

@@ -23,54 +23,25 @@ using qovi_core::shared::piece;
 
 namespace detail {
 
-// A section whose markup is its opening chunk, its class (base, then the caller's), its
-// children and its closing chunk. `Slot` names the three fixed pieces.
-template <class Slot, class Children>
-struct Section {
-  std::optional<std::string_view> class_{};
-  Children children{};
-
-  template <class W>
-  void open_tag(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(Slot::kOpen);
-    part_markup::class_attr(cx, Slot::kClass, class_);
-    cx.chunk(">");
-  }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk(Slot::kClose);
-  }
-
-  QOVI_UI_CONTAINER_RENDER
-};
-
-#define QOVI_UI_SIDEBAR_SLOT(Name, open, base, close)         \
-  struct Name {                                               \
-    static constexpr std::string_view kOpen = open;           \
-    static constexpr std::string_view kClass = base;          \
-    static constexpr std::string_view kClose = close;         \
-  }
-
-QOVI_UI_SIDEBAR_SLOT(HeaderSlot, R"(<div data-slot="sidebar-header")", "flex flex-col gap-2 p-2", "</div>");
-QOVI_UI_SIDEBAR_SLOT(FooterSlot, R"(<div data-slot="sidebar-footer")", "flex flex-col gap-2 p-2", "</div>");
-QOVI_UI_SIDEBAR_SLOT(ContentSlot, R"(<div data-slot="sidebar-content")", "flex min-h-0 flex-1 flex-col gap-2 overflow-auto group-data-[collapsible=icon]:overflow-hidden", "</div>");
-QOVI_UI_SIDEBAR_SLOT(GroupSlot, R"(<div data-slot="sidebar-group")", "relative flex w-full min-w-0 flex-col p-2", "</div>");
-QOVI_UI_SIDEBAR_SLOT(GroupLabelSlot, R"(<div data-slot="sidebar-group-label")", "flex h-8 shrink-0 items-center rounded-md px-2 text-xs font-medium text-sidebar-foreground/70 outline-hidden ring-sidebar-ring transition-[margin,opacity] duration-200 ease-linear focus-visible:ring-2 group-data-[collapsible=icon]:opacity-0", "</div>");
-QOVI_UI_SIDEBAR_SLOT(GroupContentSlot, R"(<div data-slot="sidebar-group-content")", "w-full text-sm", "</div>");
-QOVI_UI_SIDEBAR_SLOT(GroupActionSlot, R"(<button type="button" data-slot="sidebar-group-action")",
-                     "absolute top-3.5 right-3 flex aspect-square w-5 items-center justify-center rounded-md p-0 text-sidebar-foreground outline-hidden ring-sidebar-ring transition-transform hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 [&>svg]:size-4 [&>svg]:shrink-0 group-data-[collapsible=icon]:hidden",
-                     "</button>");
-QOVI_UI_SIDEBAR_SLOT(MenuSlot, R"(<ul data-slot="sidebar-menu")", "flex w-full min-w-0 flex-col gap-1", "</ul>");
-QOVI_UI_SIDEBAR_SLOT(MenuActionSlot, R"(<button type="button" data-slot="sidebar-menu-action")",
-                     "absolute top-1.5 right-1 flex aspect-square w-5 items-center justify-center rounded-md p-0 text-sidebar-foreground outline-hidden ring-sidebar-ring transition-transform hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 peer-hover/menu-button:text-sidebar-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0 group-data-[collapsible=icon]:hidden",
-                     "</button>");
-QOVI_UI_SIDEBAR_SLOT(MenuBadgeSlot, R"(<div data-slot="sidebar-menu-badge")",
-                     "pointer-events-none absolute right-1 flex h-5 min-w-5 items-center justify-center rounded-md px-1 text-xs font-medium tabular-nums text-sidebar-foreground select-none group-data-[collapsible=icon]:hidden",
-                     "</div>");
-QOVI_UI_SIDEBAR_SLOT(MenuSubSlot, R"(<ul data-slot="sidebar-menu-sub")", "mx-3.5 flex min-w-0 translate-x-px flex-col gap-1 border-l border-sidebar-border px-2.5 py-0.5 group-data-[collapsible=icon]:hidden", "</ul>");
-QOVI_UI_SIDEBAR_SLOT(MenuSubItemSlot, R"(<li data-slot="sidebar-menu-sub-item")", "group/menu-sub-item relative", "</li>");
-
-#undef QOVI_UI_SIDEBAR_SLOT
+// Each section's opening chunk, base class and closing chunk.
+QOVI_UI_PART_SLOT(HeaderSlot, R"(<div data-slot="sidebar-header")", "flex flex-col gap-2 p-2", "</div>");
+QOVI_UI_PART_SLOT(FooterSlot, R"(<div data-slot="sidebar-footer")", "flex flex-col gap-2 p-2", "</div>");
+QOVI_UI_PART_SLOT(ContentSlot, R"(<div data-slot="sidebar-content")", "flex min-h-0 flex-1 flex-col gap-2 overflow-auto group-data-[collapsible=icon]:overflow-hidden", "</div>");
+QOVI_UI_PART_SLOT(GroupSlot, R"(<div data-slot="sidebar-group")", "relative flex w-full min-w-0 flex-col p-2", "</div>");
+QOVI_UI_PART_SLOT(GroupLabelSlot, R"(<div data-slot="sidebar-group-label")", "flex h-8 shrink-0 items-center rounded-md px-2 text-xs font-medium text-sidebar-foreground/70 outline-hidden ring-sidebar-ring transition-[margin,opacity] duration-200 ease-linear focus-visible:ring-2 group-data-[collapsible=icon]:opacity-0", "</div>");
+QOVI_UI_PART_SLOT(GroupContentSlot, R"(<div data-slot="sidebar-group-content")", "w-full text-sm", "</div>");
+QOVI_UI_PART_SLOT(GroupActionSlot, R"(<button type="button" data-slot="sidebar-group-action")",
+                  "absolute top-3.5 right-3 flex aspect-square w-5 items-center justify-center rounded-md p-0 text-sidebar-foreground outline-hidden ring-sidebar-ring transition-transform hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 [&>svg]:size-4 [&>svg]:shrink-0 group-data-[collapsible=icon]:hidden",
+                  "</button>");
+QOVI_UI_PART_SLOT(MenuSlot, R"(<ul data-slot="sidebar-menu")", "flex w-full min-w-0 flex-col gap-1", "</ul>");
+QOVI_UI_PART_SLOT(MenuActionSlot, R"(<button type="button" data-slot="sidebar-menu-action")",
+                  "absolute top-1.5 right-1 flex aspect-square w-5 items-center justify-center rounded-md p-0 text-sidebar-foreground outline-hidden ring-sidebar-ring transition-transform hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 peer-hover/menu-button:text-sidebar-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0 group-data-[collapsible=icon]:hidden",
+                  "</button>");
+QOVI_UI_PART_SLOT(MenuBadgeSlot, R"(<div data-slot="sidebar-menu-badge")",
+                  "pointer-events-none absolute right-1 flex h-5 min-w-5 items-center justify-center rounded-md px-1 text-xs font-medium tabular-nums text-sidebar-foreground select-none group-data-[collapsible=icon]:hidden",
+                  "</div>");
+QOVI_UI_PART_SLOT(MenuSubSlot, R"(<ul data-slot="sidebar-menu-sub")", "mx-3.5 flex min-w-0 translate-x-px flex-col gap-1 border-l border-sidebar-border px-2.5 py-0.5 group-data-[collapsible=icon]:hidden", "</ul>");
+QOVI_UI_PART_SLOT(MenuSubItemSlot, R"(<li data-slot="sidebar-menu-sub-item")", "group/menu-sub-item relative", "</li>");
 
 }  // namespace detail
 
@@ -83,29 +54,29 @@ inline constexpr std::string_view kSkeletonTextClass =
     "h-4 max-w-(--skeleton-width) flex-1 rounded-md bg-sidebar-accent animate-pulse";
 
 template <class C = std::string_view>
-using SidebarHeader = detail::Section<detail::HeaderSlot, C>;
+using SidebarHeader = part_markup::ClassedPart<detail::HeaderSlot, C>;
 template <class C = std::string_view>
-using SidebarFooter = detail::Section<detail::FooterSlot, C>;
+using SidebarFooter = part_markup::ClassedPart<detail::FooterSlot, C>;
 template <class C = std::string_view>
-using SidebarContent = detail::Section<detail::ContentSlot, C>;
+using SidebarContent = part_markup::ClassedPart<detail::ContentSlot, C>;
 template <class C = std::string_view>
-using SidebarGroup = detail::Section<detail::GroupSlot, C>;
+using SidebarGroup = part_markup::ClassedPart<detail::GroupSlot, C>;
 template <class C = std::string_view>  // children: the label text; the default writes nothing
-using SidebarGroupLabel = detail::Section<detail::GroupLabelSlot, C>;
+using SidebarGroupLabel = part_markup::ClassedPart<detail::GroupLabelSlot, C>;
 template <class C = std::string_view>
-using SidebarGroupContent = detail::Section<detail::GroupContentSlot, C>;
+using SidebarGroupContent = part_markup::ClassedPart<detail::GroupContentSlot, C>;
 template <class C = std::string_view>
-using SidebarGroupAction = detail::Section<detail::GroupActionSlot, C>;
+using SidebarGroupAction = part_markup::ClassedPart<detail::GroupActionSlot, C>;
 template <class C = std::string_view>
-using SidebarMenu = detail::Section<detail::MenuSlot, C>;
+using SidebarMenu = part_markup::ClassedPart<detail::MenuSlot, C>;
 template <class C = std::string_view>
-using SidebarMenuAction = detail::Section<detail::MenuActionSlot, C>;
+using SidebarMenuAction = part_markup::ClassedPart<detail::MenuActionSlot, C>;
 template <class C = std::string_view>
-using SidebarMenuBadge = detail::Section<detail::MenuBadgeSlot, C>;
+using SidebarMenuBadge = part_markup::ClassedPart<detail::MenuBadgeSlot, C>;
 template <class C = std::string_view>
-using SidebarMenuSub = detail::Section<detail::MenuSubSlot, C>;
+using SidebarMenuSub = part_markup::ClassedPart<detail::MenuSubSlot, C>;
 template <class C = std::string_view>
-using SidebarMenuSubItem = detail::Section<detail::MenuSubItemSlot, C>;
+using SidebarMenuSubItem = part_markup::ClassedPart<detail::MenuSubItemSlot, C>;
 
 // One entry of a menu. The collapsible form is also a collapsible root: a menu button in
 // trigger form inside it opens and closes the item's sub-menu.
