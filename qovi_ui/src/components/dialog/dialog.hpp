@@ -134,19 +134,15 @@ struct DialogContent {
     classes.add(kPanelClass).add(recipe::size_class(self.size)).add_user(self.class_);
     cx.chunk(detail::kPortalOpen);
     cx.chunk(R"(<div data-dialog-content="")");
-    qovi_core::shared::write_class_attr(classes, cx.writer);
-    cx.chunk(R"( role="dialog" aria-modal="true" tabindex="-1">)");
+    overlay::parts::write_panel_attrs(cx, classes);
     QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
-    if (self.show_close) {
-      // The position classes are written twice on purpose.
-      cx.chunk(
-          R"(<button type="button" data-dialog-close="" class="absolute right-4 top-4 rounded-sm opacity-70 )"
-          R"(ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 )"
-          R"(focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none data-[state=open]:bg-accent )"
-          R"(data-[state=open]:text-muted-foreground absolute right-4 top-4")");
-      cx.chunk(overlay::parts::kCloseButtonRest);
-    }
-    cx.chunk("</div></div>");
+    // The position classes are written twice on purpose.
+    overlay::parts::write_panel_end(
+        cx, self.show_close,
+        R"(<button type="button" data-dialog-close="" class="absolute right-4 top-4 rounded-sm opacity-70 )"
+        R"(ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 )"
+        R"(focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none data-[state=open]:bg-accent )"
+        R"(data-[state=open]:text-muted-foreground absolute right-4 top-4")");
     return {};
   }
 };

@@ -173,20 +173,16 @@ struct DrawerContent {
     cx.chunk(detail::kPortalOpen);
     cx.attr(row.text);
     cx.chunk(R"(")");
-    qovi_core::shared::write_class_attr(classes, cx.writer);
-    cx.chunk(R"( role="dialog" aria-modal="true" tabindex="-1">)");
+    overlay::parts::write_panel_attrs(cx, classes);
     if (handle_before) detail::write_handle(cx, row.handle_class);
     QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
     if (handle_after) detail::write_handle(cx, row.handle_class);
-    if (self.show_close) {
-      // The position classes are written twice on purpose.
-      cx.chunk(
-          R"(<button type="button" data-drawer-close="" class="absolute right-4 top-4 rounded-sm opacity-70 )"
-          R"(ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 )"
-          R"(focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none absolute right-4 top-4")");
-      cx.chunk(overlay::parts::kCloseButtonRest);
-    }
-    cx.chunk("</div></div>");
+    // The position classes are written twice on purpose.
+    overlay::parts::write_panel_end(
+        cx, self.show_close,
+        R"(<button type="button" data-drawer-close="" class="absolute right-4 top-4 rounded-sm opacity-70 )"
+        R"(ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 )"
+        R"(focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none absolute right-4 top-4")");
     return {};
   }
 };

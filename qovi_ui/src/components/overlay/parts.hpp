@@ -1,6 +1,7 @@
 // The parts that the modal overlays (dialog, alert dialog, sheet, drawer) share in shape:
 // a text part (trigger, title, description, footer button), a fixed section (header,
-// footer), a close wrapper and the corner close button's icon. Each family names its own
+// footer), a close wrapper, the panel's modal attributes and its end with the corner close
+// button. Each family names its own
 // chunks through a small `Part` type, so its members stay types of their own.
 #pragma once
 
@@ -24,6 +25,25 @@ inline constexpr std::string_view kCloseButtonRest =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="none" )"
     R"(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)"
     R"(<line x1="18" y1="6" x2="6" y2="18"/><line x1="6" y1="6" x2="18" y2="18"/></svg></button>)";
+
+// A panel's class attribute and the attributes that make it a modal dialog, ending its
+// opening tag.
+template <class W, std::size_t N>
+void write_panel_attrs(qovi_core::web::WebContext<W>& cx, const qovi_core::shared::ClassParts<N>& classes) {
+  qovi_core::shared::write_class_attr(classes, cx.writer);
+  cx.chunk(R"( role="dialog" aria-modal="true" tabindex="-1">)");
+}
+
+// The corner close button when shown (`close_open`: its opening tag up to the end of its
+// class), then the ends of the panel and of its portal.
+template <class W>
+void write_panel_end(qovi_core::web::WebContext<W>& cx, bool show_close, std::string_view close_open) {
+  if (show_close) {
+    cx.chunk(close_open);
+    cx.chunk(kCloseButtonRest);
+  }
+  cx.chunk("</div></div>");
+}
 
 // True when row i of a table holds enumerator i in `field`: renders index the table by value.
 template <class Rows, class Field>

@@ -103,17 +103,13 @@ struct SheetContent {
     cx.chunk(R"(<div data-sheet-content="" data-side=")");
     cx.attr(row.text);
     cx.chunk(R"(")");
-    qovi_core::shared::write_class_attr(classes, cx.writer);
-    cx.chunk(R"( role="dialog" aria-modal="true" tabindex="-1">)");
+    overlay::parts::write_panel_attrs(cx, classes);
     QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
-    if (self.show_close) {
-      cx.chunk(
-          R"(<button type="button" data-dialog-close="" class="absolute right-4 top-4 rounded-sm opacity-70 )"
-          R"(ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 )"
-          R"(focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none")");
-      cx.chunk(overlay::parts::kCloseButtonRest);
-    }
-    cx.chunk("</div></div>");
+    overlay::parts::write_panel_end(
+        cx, self.show_close,
+        R"(<button type="button" data-dialog-close="" class="absolute right-4 top-4 rounded-sm opacity-70 )"
+        R"(ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 )"
+        R"(focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none")");
     return {};
   }
 };
