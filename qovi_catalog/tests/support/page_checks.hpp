@@ -5,8 +5,9 @@
 // - exactly one sidebar item is active when a navigation table names the page's slug,
 //   none otherwise;
 // - the main column writes no line break between tags (outside pre, textarea, script,
-//   style and comments, and the one line feed a resizable panel or group writes after its
-//   opening tag), so pages do not leak source formatting into their markup.
+//   style and comments, the one line feed a resizable panel or group writes after its
+//   opening tag, and the lines of a chat input), so pages do not leak source formatting
+//   into their markup.
 // The browser-parser checks (no parse error, no duplicate id) run in CMake over the same
 // list of pages (tools/html_check).
 #pragma once
@@ -88,6 +89,16 @@ inline bool is_resizable_line_feed(std::string_view flat, std::size_t gt, std::s
          flat.substr(open).starts_with(R"(<div data-slot="resizable-panel)");
 }
 
+// The chat input writes its text area, send button and icon on lines of their own, up to
+// and including the line feed before its closing tag.
+inline bool is_chat_input_line_feed(std::string_view flat, std::size_t gt) {
+  constexpr std::string_view kOpen = "<div data-chat-input", kEnd = "</button>\n</div>";
+  const std::size_t open = flat.rfind(kOpen, gt);
+  if (open == std::string_view::npos) return false;
+  const std::size_t end = flat.find(kEnd, open);
+  return end != std::string_view::npos && gt < end + kEnd.size() - 1;
+}
+
 // Line breaks written between two tags: the text around each, for the failure message.
 inline std::vector<std::string> line_breaks_between_tags(std::string_view markup) {
   const std::string flat = without_verbatim_parts(markup);
@@ -96,7 +107,7 @@ inline std::vector<std::string> line_breaks_between_tags(std::string_view markup
     const std::size_t next = flat.find_first_not_of(" \t\r\n", gt + 1);
     if (next == std::string::npos || flat[next] != '<') continue;
     if (flat.substr(gt + 1, next - gt - 1).find('\n') == std::string::npos) continue;
-    if (is_resizable_line_feed(flat, gt, next)) continue;
+    if (is_resizable_line_feed(flat, gt, next) || is_chat_input_line_feed(flat, gt)) continue;
     const std::size_t from = gt >= 40 ? gt - 40 : 0;
     found.push_back(flat.substr(from, next + 40 - from));
   }

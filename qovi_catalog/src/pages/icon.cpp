@@ -1,0 +1,107 @@
+// The Icon page body, in document order. The ten Lucide records it shows are looked up
+// once, by the names the page labels them with.
+#include "qovi_catalog/src/pages/icon.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "qovi_catalog/src/pages/live_example.hpp"
+#include "qovi_catalog/src/pages/page.hpp"
+#include "qovi_ui/src/components/icon/icon.hpp"
+#include "qovi_ui/src/components/icon/icon_sets.hpp"
+
+namespace qovi_catalog::pages::icon {
+
+namespace {
+
+namespace ui = qovi_ui::components::icon::icon;
+namespace lucide = qovi_ui::components::icon::lucide;
+using live_example::show;
+using ui::IconSize;
+
+enum class Glyph : std::uint8_t { User, Mail, Settings, Search, Plus, X, Check, ChevronDown, ChevronRight, Loader };
+
+// The Lucide names, in the order of `Glyph`.
+constexpr std::array<std::string_view, 10> kGlyphNames{
+    "User", "Mail", "Settings", "Search", "Plus", "X", "Check", "ChevronDown", "ChevronRight", "Loader",
+};
+
+// The glyph's record. Every name is in the Lucide set (the page's tests check it); a
+// missing one would draw an empty icon rather than fail.
+const ui::IconData* record(Glyph glyph) {
+  static const std::array<const ui::IconData*, kGlyphNames.size()> records = [] {
+    std::array<const ui::IconData*, kGlyphNames.size()> found{};
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      const ui::IconData* data = lucide::find(kGlyphNames[i]);
+      found[i] = data != nullptr ? data : &ui::EMPTY_ICON;
+    }
+    return found;
+  }();
+  return records[static_cast<std::size_t>(glyph)];
+}
+
+template <class W>
+void draw(qovi_core::web::WebContext<W>& cx, Glyph glyph, IconSize size, std::string_view class_) {
+  show(cx, ui::Icon{.icon = record(glyph), .size = size, .class_ = class_});
+}
+
+constexpr std::string_view kPlain = "text-foreground";
+
+}  // namespace
+
+template <class W>
+void content(qovi_core::web::WebContext<W>& cx) {
+  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Icon</h1><p class="text-lg text-muted-foreground mb-8">The Icon component renders inline SVG icons from static icon data records.</p>)"
+           R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Sizes</h2><p class="text-muted-foreground mb-4">Icons come in five sizes.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-8"><div class="text-center">)");
+  draw(cx, Glyph::User, IconSize::Xs, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Extra Small (12px)</p></div><div class="text-center">)");
+  draw(cx, Glyph::User, IconSize::Sm, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Small (16px)</p></div><div class="text-center">)");
+  draw(cx, Glyph::User, IconSize::Md, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Medium (20px)</p></div><div class="text-center">)");
+  draw(cx, Glyph::User, IconSize::Lg, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Large (24px)</p></div><div class="text-center">)");
+  draw(cx, Glyph::User, IconSize::Xl, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Extra Large (32px)</p></div></div></div></section>)"
+           R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Lucide Icons</h2><p class="text-muted-foreground mb-4">Various Lucide icons rendered with the Icon component.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap items-center gap-6"><div class="text-center">)");
+  draw(cx, Glyph::User, IconSize::Lg, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">User</p></div><div class="text-center">)");
+  draw(cx, Glyph::Mail, IconSize::Lg, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Mail</p></div><div class="text-center">)");
+  draw(cx, Glyph::Settings, IconSize::Lg, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Settings</p></div><div class="text-center">)");
+  draw(cx, Glyph::Search, IconSize::Lg, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Search</p></div><div class="text-center">)");
+  draw(cx, Glyph::Plus, IconSize::Lg, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Plus</p></div><div class="text-center">)");
+  draw(cx, Glyph::X, IconSize::Lg, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">X</p></div><div class="text-center">)");
+  draw(cx, Glyph::Check, IconSize::Lg, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Check</p></div><div class="text-center">)");
+  draw(cx, Glyph::ChevronDown, IconSize::Lg, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">ChevronDown</p></div><div class="text-center">)");
+  draw(cx, Glyph::ChevronRight, IconSize::Lg, kPlain);
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">ChevronRight</p></div><div class="text-center">)");
+  draw(cx, Glyph::Loader, IconSize::Lg, "text-foreground animate-spin");
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Loader</p></div></div></div></section>)"
+           R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Custom Colors</h2><p class="text-muted-foreground mb-4">Apply color classes to icons using the class prop.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-6"><div class="text-center">)");
+  draw(cx, Glyph::Check, IconSize::Lg, "text-green-500");
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Success</p></div><div class="text-center">)");
+  draw(cx, Glyph::X, IconSize::Lg, "text-destructive");
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Error</p></div><div class="text-center">)");
+  draw(cx, Glyph::Mail, IconSize::Lg, "text-primary");
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Primary</p></div><div class="text-center">)");
+  draw(cx, Glyph::Settings, IconSize::Lg, "text-muted-foreground");
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Muted</p></div></div></div></section></div>)");
+}
+
+qovi_core::shared::ByteBuf render() {
+  return render_page({"Icon", "icon", SectionKind::Components}, [](auto& cx) { content(cx); });
+}
+
+template void content(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);
+template void content(qovi_core::web::WebContext<qovi_core::shared::PageWriter>&);
+
+}  // namespace qovi_catalog::pages::icon
