@@ -21,6 +21,7 @@ using ::testing::Not;
 using ::testing::HasSubstr;
 namespace texts = overlay_class_texts;
 using overlay_test::cls;
+using overlay_test::kDialogPortal;
 using overlay_test::kHostile;
 using overlay_test::kHostileAttr;
 using overlay_test::kHostileText;
@@ -45,8 +46,7 @@ TEST(AlertDialog, WholeConfirmation) {
             R"(<div data-alert-dialog-root="" data-dialog-root="" data-state="closed" data-dialog-id="confirm">)"
             R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" +
                 cls(texts::kTrigger) + ">Show Dialog</button>" +
-                R"(<div data-dialog-portal="" data-state="closed" style="display: none;"><div data-dialog-overlay="")" +
-                cls(texts::kDialogOverlay) + R"( aria-hidden="true"></div>)" + R"(<div data-dialog-content="")" +
+                kDialogPortal + R"(<div data-dialog-content="")" +
                 cls(texts::kDialogPanel, "max-w-lg") + R"( role="alertdialog" aria-modal="true" tabindex="-1">)" +
                 R"(<div class=")" + std::string(texts::kDialogHeader) + R"(">)" + R"(<h2 data-dialog-title="")" +
                 cls(texts::kDialogTitle) + ">Are you absolutely sure?</h2>" + R"(<p data-dialog-description="")" +
@@ -62,8 +62,7 @@ TEST(AlertDialog, RootEscapesTheIdAndPanelHasNoCloseButton) {
                 std::string(kHostileAttr) + R"(">)" +
                 R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" + cls(texts::kTrigger) +
                 "></button>" +
-                R"(<div data-dialog-portal="" data-state="closed" style="display: none;"><div data-dialog-overlay="")" +
-                cls(texts::kDialogOverlay) + R"( aria-hidden="true"></div><div data-dialog-content="")" +
+                kDialogPortal + R"(<div data-dialog-content="")" +
                 cls(texts::kDialogPanel, "max-w-lg") +
                 R"( role="alertdialog" aria-modal="true" tabindex="-1"></div></div></div>)");
   EXPECT_THAT(html(AlertDialogContent<>{.children = "x"}), Not(HasSubstr("sr-only")));

@@ -27,18 +27,17 @@ using ::testing::StartsWith;
 namespace texts = overlay_class_texts;
 using overlay_test::cls;
 using overlay_test::kCloseRest;
+using overlay_test::kDialogPortal;
 using overlay_test::kHostile;
 using overlay_test::kHostileAttr;
 using overlay_test::kHostileText;
+using overlay_test::kModalAttrs;
 
-const std::string kPortal = R"(<div data-dialog-portal="" data-state="closed" style="display: none;"><div data-dialog-overlay="")" +
-                            cls(texts::kDialogOverlay) + R"( aria-hidden="true"></div>)";
 const std::string kCloseButton = R"(<button type="button" data-dialog-close="")" +
                                  cls(texts::kDialogCloseFirst, texts::kDialogCloseSecond) + std::string(kCloseRest);
 
 std::string panel(std::string_view size_class, std::string_view user = {}) {
-  return R"(<div data-dialog-content="")" + cls(texts::kDialogPanel, size_class, user) +
-         R"( role="dialog" aria-modal="true" tabindex="-1">)";
+  return R"(<div data-dialog-content="")" + cls(texts::kDialogPanel, size_class, user) + std::string(kModalAttrs);
 }
 
 TEST(Dialog, WholeDialogWithTriggerHeaderAndCloseButton) {
@@ -55,7 +54,7 @@ TEST(Dialog, WholeDialogWithTriggerHeaderAndCloseButton) {
   EXPECT_EQ(html(dialog),
             R"(<div data-dialog-root="" data-state="closed">)"
             R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" +
-                cls(texts::kTrigger) + ">Edit Profile</button>" + kPortal + panel(texts::kDialogMd) +
+                cls(texts::kTrigger) + ">Edit Profile</button>" + kDialogPortal + panel(texts::kDialogMd) +
                 R"(<div class=")" + std::string(texts::kDialogHeader) + R"(">)" + R"(<h2 data-dialog-title="")" +
                 cls(texts::kDialogTitle) + ">Edit profile</h2>" + R"(<p data-dialog-description="")" +
                 cls(texts::kDialogDescription) + ">Make changes to your profile here.</p></div>" + kCloseButton +
@@ -71,7 +70,7 @@ TEST(Dialog, RootWritesOnlyWhatIsGiven) {
             R"(<div data-dialog-root="" data-state="closed"><button type="button" data-dialog-trigger="" aria-haspopup="dialog")" +
                 cls(texts::kTrigger) + "></button></div>");
   EXPECT_EQ(html(Dialog<>{.content = DialogContent<>{.show_close = false}}),
-            R"(<div data-dialog-root="" data-state="closed">)" + kPortal + panel(texts::kDialogMd) + "</div></div></div>");
+            R"(<div data-dialog-root="" data-state="closed">)" + kDialogPortal + panel(texts::kDialogMd) + "</div></div></div>");
 }
 
 TEST(Dialog, PanelSizeClassThenCallerClass) {
@@ -92,15 +91,15 @@ TEST(Dialog, PanelSizeClassThenCallerClass) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(html(DialogContent<>{.size = c.size, .show_close = false, .class_ = c.user}),
-              kPortal + panel(c.size_class, c.want_user) + "</div></div>")
+              kDialogPortal + panel(c.size_class, c.want_user) + "</div></div>")
         << c.size_class << " / " << c.want_user;
   }
 }
 
 TEST(Dialog, ContentChildrenThenCloseButton) {
-  EXPECT_EQ(html(DialogContent<>{}), kPortal + panel(texts::kDialogMd) + kCloseButton + "</div></div>");
+  EXPECT_EQ(html(DialogContent<>{}), kDialogPortal + panel(texts::kDialogMd) + kCloseButton + "</div></div>");
   EXPECT_EQ(html(DialogContent<>{.show_close = false, .children = "Body <1>"}),
-            kPortal + panel(texts::kDialogMd) + "Body &lt;1&gt;</div></div>");
+            kDialogPortal + panel(texts::kDialogMd) + "Body &lt;1&gt;</div></div>");
   // A static markup node renders once, consumed.
   auto node = qovi_core::shared::optimized_html<qovi_core::shared::ByteBuf>(
       [](qovi_core::web::WebContext<qovi_core::shared::ByteBuf>& cx) -> RenderResult {
@@ -110,7 +109,7 @@ TEST(Dialog, ContentChildrenThenCloseButton) {
   qovi_core::shared::ByteBuf out;
   qovi_core::web::WebContext<qovi_core::shared::ByteBuf> cx(out);
   ASSERT_TRUE((DialogContent<decltype(node)>{.children = std::move(node)}.render(cx).ok()));
-  EXPECT_EQ(out.to_vec().str(), kPortal + panel(texts::kDialogMd) + "<p>node</p>" + kCloseButton + "</div></div>");
+  EXPECT_EQ(out.to_vec().str(), kDialogPortal + panel(texts::kDialogMd) + "<p>node</p>" + kCloseButton + "</div></div>");
 }
 
 TEST(Dialog, TextPartsEscapeTextAndAppendCallerClass) {

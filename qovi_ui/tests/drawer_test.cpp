@@ -25,6 +25,7 @@ using overlay_test::kCloseRest;
 using overlay_test::kHostile;
 using overlay_test::kHostileAttr;
 using overlay_test::kHostileText;
+using overlay_test::kModalAttrs;
 
 const std::string kPortal =
     R"(<div data-drawer-portal="" data-state="closed" style="display: none;"><div data-drawer-overlay="")" +
@@ -34,7 +35,7 @@ const std::string kCloseButton = R"(<button type="button" data-drawer-close="")"
 
 std::string panel(std::string_view direction, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
   return R"(<div data-drawer-content="" data-direction=")" + std::string(direction) + R"(")" +
-         cls(texts::kDrawerPanel, a, b, c) + R"( role="dialog" aria-modal="true" tabindex="-1">)";
+         cls(texts::kDrawerPanel, a, b, c) + std::string(kModalAttrs);
 }
 
 std::string handle(std::string_view cls_text) {

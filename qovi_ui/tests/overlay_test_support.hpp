@@ -1,5 +1,5 @@
-// Shared pieces of the overlay tests: the corner close button's icon, class attributes and
-// hostile texts.
+// Shared pieces of the overlay tests: the dialog's portal, the end of a modal panel's
+// opening tag, the corner close button's icon, class attributes and hostile texts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "qovi_ui/src/variant_spec.hpp"
+#include "qovi_ui/tests/overlay_class_texts.hpp"
 
 namespace overlay_test {
 
@@ -31,6 +32,15 @@ inline std::string cls(std::string_view a, std::string_view b = {}, std::string_
   }
   return out + '"';
 }
+
+// The dialog's portal, closed and hidden, with its overlay: the dialog's, the alert
+// dialog's and the sheet's panels follow it.
+inline const std::string kDialogPortal =
+    R"(<div data-dialog-portal="" data-state="closed" style="display: none;"><div data-dialog-overlay="")" +
+    cls(overlay_class_texts::kDialogOverlay) + R"( aria-hidden="true"></div>)";
+
+// The end of a dialog, sheet or drawer panel's opening tag, after its class.
+inline constexpr std::string_view kModalAttrs = R"( role="dialog" aria-modal="true" tabindex="-1">)";
 
 // A text that would break the markup if written unescaped, and its two escaped forms.
 inline constexpr std::string_view kHostile = R"(x" onclick='y' <b>&amp;)";

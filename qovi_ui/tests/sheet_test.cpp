@@ -20,18 +20,18 @@ using qovi_test::html;
 namespace texts = overlay_class_texts;
 using overlay_test::cls;
 using overlay_test::kCloseRest;
+using overlay_test::kDialogPortal;
 using overlay_test::kHostile;
 using overlay_test::kHostileAttr;
 using overlay_test::kHostileText;
+using overlay_test::kModalAttrs;
 
-const std::string kPortal = R"(<div data-dialog-portal="" data-state="closed" style="display: none;"><div data-dialog-overlay="")" +
-                            cls(texts::kDialogOverlay) + R"( aria-hidden="true"></div>)";
 const std::string kCloseButton =
     R"(<button type="button" data-dialog-close="")" + cls(texts::kSheetClose) + std::string(kCloseRest);
 
 std::string panel(std::string_view side, std::string_view side_class, std::string_view user = {}) {
   return R"(<div data-sheet-content="" data-side=")" + std::string(side) + R"(")" +
-         cls(texts::kSheetPanel, side_class, user) + R"( role="dialog" aria-modal="true" tabindex="-1">)";
+         cls(texts::kSheetPanel, side_class, user) + std::string(kModalAttrs);
 }
 
 TEST(Sheet, WholeSheetWithHeaderFooterAndCloseButton) {
@@ -51,7 +51,7 @@ TEST(Sheet, WholeSheetWithHeaderFooterAndCloseButton) {
   EXPECT_EQ(html(sheet),
             R"(<div data-dialog-root="" data-state="closed" data-dialog-id="profile">)"
             R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" +
-                cls(texts::kTrigger) + ">Open</button>" + kPortal + panel("right", texts::kSheetRight) +
+                cls(texts::kTrigger) + ">Open</button>" + kDialogPortal + panel("right", texts::kSheetRight) +
                 R"(<div data-slot="sheet-header")" + cls(texts::kSheetHeader) + ">" +
                 R"(<h2 data-slot="sheet-title")" + cls(texts::kSheetTitle) + ">Edit profile</h2>" +
                 R"(<p data-slot="sheet-description")" + cls(texts::kSheetDescription) +
@@ -81,15 +81,15 @@ TEST(Sheet, EachSideAndTheCallerClass) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(html(SheetContent<>{.side = c.side, .class_ = c.user, .show_close = false}),
-              kPortal + panel(c.word, c.side_class, c.want_user) + "</div></div>")
+              kDialogPortal + panel(c.word, c.side_class, c.want_user) + "</div></div>")
         << c.word;
   }
 }
 
 TEST(Sheet, ChildrenThenCloseButton) {
-  EXPECT_EQ(html(SheetContent<>{}), kPortal + panel("right", texts::kSheetRight) + kCloseButton + "</div></div>");
+  EXPECT_EQ(html(SheetContent<>{}), kDialogPortal + panel("right", texts::kSheetRight) + kCloseButton + "</div></div>");
   EXPECT_EQ(html(SheetContent<>{.show_close = false, .children = "a & b"}),
-            kPortal + panel("right", texts::kSheetRight) + "a &amp; b</div></div>");
+            kDialogPortal + panel("right", texts::kSheetRight) + "a &amp; b</div></div>");
 }
 
 TEST(Sheet, PartsClassesAndEscaping) {
