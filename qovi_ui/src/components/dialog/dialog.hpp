@@ -52,19 +52,6 @@ inline constexpr std::string_view kOverlay = qovi_core::shared::joined<
 inline constexpr std::string_view kPortalOpen = qovi_core::shared::joined<
     R"(<div data-dialog-portal="" data-state="closed" style="display: none;">)", qovi_core::shared::piece<kOverlay>>;
 
-// The root of a dialog, an alert dialog or a sheet after its opening chunk: the id when
-// given, then the trigger and the content.
-template <class W, class Self>
-qovi_core::RenderResult write_root(qovi_core::web::WebContext<W>& cx, std::string_view open, Self&& self) {
-  cx.chunk(open);
-  qovi_core::shared::write_optional_attr(R"( data-dialog-id=")", self.id, cx.writer);
-  cx.chunk(">");
-  QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).trigger));
-  QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).content));
-  cx.chunk("</div>");
-  return {};
-}
-
 struct TriggerPart {
   static constexpr std::string_view kOpen = R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")";
   static constexpr std::string_view kBase = kTriggerClass;
@@ -147,7 +134,8 @@ struct DialogContent {
   }
 };
 
-// The root: the unit the runtime opens and closes. Always written closed.
+// The root: the unit the runtime opens and closes (the sheet's root too). Always written
+// closed.
 template <class Trigger = DialogTrigger<>, class Content = DialogContent<>>
 struct Dialog {
   std::optional<Trigger> trigger{};
@@ -159,7 +147,13 @@ struct Dialog {
  private:
   template <class Self, class W>
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
-    return detail::write_root(cx, R"(<div data-dialog-root="" data-state="closed")", std::forward<Self>(self));
+    cx.chunk(R"(<div data-dialog-root="" data-state="closed")");
+    qovi_core::shared::write_optional_attr(R"( data-dialog-id=")", self.id, cx.writer);
+    cx.chunk(">");
+    QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).trigger));
+    QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).content));
+    cx.chunk("</div>");
+    return {};
   }
 };
 

@@ -114,21 +114,9 @@ struct SheetContent {
   }
 };
 
-// The root, on the dialog's root hook; always written closed.
+// The root: the dialog's own, so the runtime's dialog handler drives the sheet. Always
+// written closed.
 template <class Trigger = SheetTrigger<>, class Content = SheetContent<>>
-struct Sheet {
-  std::optional<Trigger> trigger{};
-  std::optional<Content> content{};
-  std::optional<std::string_view> id{};  // a marker, written as data-dialog-id
-
-  QOVI_UI_PARTS_RENDER(Trigger, Content)
-
- private:
-  template <class Self, class W>
-  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
-    return detail::dialog::detail::write_root(cx, R"(<div data-dialog-root="" data-state="closed")",
-                                              std::forward<Self>(self));
-  }
-};
+using Sheet = detail::dialog::Dialog<Trigger, Content>;
 
 }  // namespace qovi_ui::components::sheet::sheet
