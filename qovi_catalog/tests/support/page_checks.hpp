@@ -5,9 +5,9 @@
 // - exactly one sidebar item is active when a navigation table names the page's slug,
 //   none otherwise;
 // - the main column writes no line break between tags (outside pre, textarea, script,
-//   style and comments, the one line feed a resizable panel or group writes after its
-//   opening tag, and the lines of a chat input), so pages do not leak source formatting
-//   into their markup.
+//   style and comments, the one line feed a resizable panel or group or a progress bar
+//   writes after its opening tag, and the lines of a chat input), so pages do not leak
+//   source formatting into their markup.
 // The browser-parser checks (no parse error, no duplicate id) run in CMake over the same
 // list of pages (tools/html_check).
 #pragma once
@@ -81,12 +81,13 @@ inline std::string without_verbatim_parts(std::string_view markup) {
   return out;
 }
 
-// The resizable panel group and panel write one line feed after their opening tag as part
-// of their own markup (the client runtime reads the panels that follow it).
-inline bool is_resizable_line_feed(std::string_view flat, std::size_t gt, std::size_t next) {
+// The resizable panel group and panel and the progress bar write one line feed after their
+// opening tag as part of their own markup.
+inline bool is_own_line_feed(std::string_view flat, std::size_t gt, std::size_t next) {
   const std::size_t open = flat.rfind('<', gt);
-  return next == gt + 2 && flat[gt + 1] == '\n' && open != std::string_view::npos &&
-         flat.substr(open).starts_with(R"(<div data-slot="resizable-panel)");
+  if (next != gt + 2 || flat[gt + 1] != '\n' || open == std::string_view::npos) return false;
+  const std::string_view tag = flat.substr(open);
+  return tag.starts_with(R"(<div data-slot="resizable-panel)") || tag.starts_with("<div data-progress ");
 }
 
 // The chat input writes its text area, send button and icon on lines of their own, up to
@@ -107,7 +108,7 @@ inline std::vector<std::string> line_breaks_between_tags(std::string_view markup
     const std::size_t next = flat.find_first_not_of(" \t\r\n", gt + 1);
     if (next == std::string::npos || flat[next] != '<') continue;
     if (flat.substr(gt + 1, next - gt - 1).find('\n') == std::string::npos) continue;
-    if (is_resizable_line_feed(flat, gt, next) || is_chat_input_line_feed(flat, gt)) continue;
+    if (is_own_line_feed(flat, gt, next) || is_chat_input_line_feed(flat, gt)) continue;
     const std::size_t from = gt >= 40 ? gt - 40 : 0;
     found.push_back(flat.substr(from, next + 40 - from));
   }
