@@ -1,0 +1,21 @@
+// The catalog's Image page: lazy and eager images, object fit, a responsive source set and
+// the image's built-in performance notes.
+#pragma once
+
+#include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/shared/write_buf.hpp"
+#include "qovi_core/src/web/context.hpp"
+
+namespace qovi_catalog::pages::image_page {
+
+// The page body: title, description and the example sections, appended to the writer.
+template <class W>
+void content(qovi_core::web::WebContext<W>& cx);
+
+// The whole page: the body in the catalog frame, with the page's own navigation item active.
+qovi_core::shared::ByteBuf render();
+
+extern template void content(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);
+extern template void content(qovi_core::web::WebContext<qovi_core::shared::PageWriter>&);
+
+}  // namespace qovi_catalog::pages::image_page
