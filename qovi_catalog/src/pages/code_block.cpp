@@ -87,13 +87,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   example(cx, "Rust", "Rust code with full syntax highlighting.", {.code = kServerSample, .lang = ui::CodeLang::Rust});
   example(cx, "Plain Text", "Falls back to plain text when no language is specified.", {.code = kConsoleSample});
   example(cx, "Custom Styling", "Additional classes can be applied to the wrapper.", {.code = kBindingsSample, .class_ = "shadow-lg", .lang = ui::CodeLang::Rust});
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">How It Works</h2><div class="bg-accent border border-border rounded-lg p-4"><ul class="list-disc list-inside text-sm text-accent-foreground space-y-1">)");
-  for (std::string_view note : kNotes) {
-    cx.chunk("<li>");
-    cx.chunk(note);
-    cx.chunk("</li>");
-  }
-  cx.chunk("</ul></div></section>");
+  demo_frame::notes(cx, "How It Works", kNotes);
   demo_frame::page_end(cx);
 }
 

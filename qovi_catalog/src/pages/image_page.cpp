@@ -96,13 +96,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   show(cx, kResponsive);
   demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Built-in Performance</h2><div class="bg-accent border border-border rounded-lg p-4"><ul class="list-disc list-inside text-sm text-accent-foreground space-y-1">)");
-  for (std::string_view note : kNotes) {
-    cx.chunk("<li>");
-    cx.chunk(note);
-    cx.chunk("</li>");
-  }
-  cx.chunk("</ul></div></section>");
+  demo_frame::notes(cx, "Built-in Performance", kNotes);
   demo_frame::page_end(cx);
 }
 
