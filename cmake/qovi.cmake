@@ -22,15 +22,17 @@ function(qovi_add_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# qovi_add_html_check(NAME name TARGET program [ARGS arg...] [FRAGMENT] [UNIQUE_IDS] [BALANCED])
+# qovi_add_html_check(NAME name TARGET program [ARGS arg...] [FRAGMENT] [UNIQUE_IDS] [BALANCED]
+#                     [ALLOW_IMPLIED element...])
 # Runs `program args...`, which writes HTML to standard output, and parses the output as a
 # browser would (tools/html_check, npm parse5): the test fails on a parse error or when the
 # parser builds elements the markup did not write. FRAGMENT parses the output as body
 # contents (a component rather than a document); UNIQUE_IDS also requires distinct ids;
-# BALANCED requires every element to be closed by its own end tag, in order.
+# BALANCED requires every element to be closed by its own end tag, in order. ALLOW_IMPLIED
+# names elements the parser may add without a start tag (tbody).
 find_program(QOVI_NODE node)
 function(qovi_add_html_check)
-  cmake_parse_arguments(H "FRAGMENT;UNIQUE_IDS;BALANCED" "NAME;TARGET" "ARGS" ${ARGN})
+  cmake_parse_arguments(H "FRAGMENT;UNIQUE_IDS;BALANCED" "NAME;TARGET" "ARGS;ALLOW_IMPLIED" ${ARGN})
   qovi_test_program(${H_TARGET})
   if(NOT QOVI_NODE)
     message(WARNING "node not found: HTML check ${H_NAME} is not registered")
@@ -45,6 +47,10 @@ function(qovi_add_html_check)
   endif()
   if(H_BALANCED)
     list(APPEND flags --balanced)
+  endif()
+  if(H_ALLOW_IMPLIED)
+    string(REPLACE ";" "," implied "${H_ALLOW_IMPLIED}")
+    list(APPEND flags --allow-implied=${implied})
   endif()
   string(REPLACE ";" "|" args "${H_ARGS}")
   string(REPLACE ";" "|" flags "${flags}")

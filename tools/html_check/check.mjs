@@ -1,6 +1,6 @@
 // Parses HTML as a browser would and reports what a browser would have to repair.
 //
-//   node check.mjs [--fragment] [--unique-ids] [--balanced] FILE...
+//   node check.mjs [--fragment] [--unique-ids] [--balanced] [--allow-implied=NAME,...] FILE...
 //
 // For each file: every parse error, and a count of the start tags the file writes
 // against the elements the parser builds from them. A difference means the parser
@@ -8,7 +8,9 @@
 // elements). --fragment parses as the contents of a <body> (for a component's output);
 // --unique-ids also requires every id attribute to be distinct; --balanced requires every
 // element to be closed by its own end tag (or written self-closing, or void), in order, so
-// that nothing relies on end tags the parser implies or on stray end tags it drops.
+// that nothing relies on end tags the parser implies or on stray end tags it drops;
+// --allow-implied=tbody accepts elements of the named kinds that the parser implies
+// (a tbody around rows written straight after a thead), still counting every written one.
 // Exits 1 on any finding.
 import { readFileSync } from 'node:fs';
 import { parse, parseFragment } from 'parse5';
@@ -41,11 +43,12 @@ function unbalancedTags(html) {
   return problems;
 }
 
-export function checkHtml(html, { fragment = false, uniqueIds = false, balanced = false } = {}) {
+export function checkHtml(html, { fragment = false, uniqueIds = false, balanced = false, allowImplied = [] } = {}) {
   const problems = [];
   const onParseError = (e) =>
     problems.push(`parse error ${e.code} at line ${e.startLine}, column ${e.startCol}`);
-  const tree = fragment ? parseFragment(html, { onParseError }) : parse(html, { onParseError });
+  const parseOptions = { onParseError, sourceCodeLocationInfo: true };
+  const tree = fragment ? parseFragment(html, parseOptions) : parse(html, parseOptions);
 
   let startTags = 0;
   const sax = new SAXParser();
@@ -56,7 +59,9 @@ export function checkHtml(html, { fragment = false, uniqueIds = false, balanced 
   const ids = new Map();
   const walk = (node) => {
     for (const child of node.childNodes ?? []) {
-      if (child.tagName) {
+      // An implied element has no place in the source.
+      const allowed = !child.sourceCodeLocation && allowImplied.includes(child.tagName);
+      if (child.tagName && !allowed) {
         elements += 1;
         const id = child.attrs.find((a) => a.name === 'id');
         if (id) ids.set(id.value, (ids.get(id.value) ?? 0) + 1);
@@ -81,10 +86,11 @@ if (import.meta.url === `file://${process.argv[1]}`) {
     fragment: args.includes('--fragment'),
     uniqueIds: args.includes('--unique-ids'),
     balanced: args.includes('--balanced'),
+    allowImplied: args.filter((a) => a.startsWith('--allow-implied=')).flatMap((a) => a.split('=')[1].split(',')),
   };
   const files = args.filter((a) => !a.startsWith('--'));
   if (files.length === 0) {
-    console.error('usage: node check.mjs [--fragment] [--unique-ids] [--balanced] FILE...');
+    console.error('usage: node check.mjs [--fragment] [--unique-ids] [--balanced] [--allow-implied=NAME,...] FILE...');
     process.exit(2);
   }
   let failed = false;

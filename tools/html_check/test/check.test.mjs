@@ -40,3 +40,13 @@ test('balanced tags: every element closed by its own end tag', () => {
   assert.deepEqual(checkHtml('<div><span>', { fragment: true, balanced: true }).problems,
     ['<div> is never closed', '<span> is never closed']);
 });
+
+test('allowed implied elements: only the named kinds, only where the parser adds them', () => {
+  const rows = '<table><thead><tr><th>a</th></tr></thead><tr><td>1</td></tr></table>';
+  assert.deepEqual(checkHtml(rows, { fragment: true }).problems, ['the parser built 7 elements from 6 start tags']);
+  assert.deepEqual(checkHtml(rows, { fragment: true, allowImplied: ['tbody'] }).problems, []);
+  // Other implied or repaired elements are still reported.
+  assert.notDeepEqual(checkHtml('<p><div></div></p>', { fragment: true, allowImplied: ['tbody'] }).problems, []);
+  const written = '<table><tbody><tr><td>1</td></tr></tbody></table>';
+  assert.equal(checkHtml(written, { fragment: true, allowImplied: ['tbody'] }).elements, 4);
+});
