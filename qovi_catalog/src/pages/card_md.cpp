@@ -1,5 +1,6 @@
 #include "qovi_catalog/src/pages/card_md.hpp"
 
+#include "qovi_catalog/src/pages/card_examples.hpp"
 #include "qovi_catalog/src/pages/md_blocks.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
 #include "qovi_ui/src/components/card/card.hpp"
@@ -10,15 +11,6 @@ qovi_core::shared::ByteBuf render_md() {
   using namespace md_blocks;
   using qovi_ui::components::button::button::Button;
   using qovi_ui::components::card::card::CardTitle;
-  struct Stat {
-    std::string_view title, description, value;
-  };
-  static constexpr Stat kStats[] = {
-      {"Total Revenue", "January - June 2024", "$45,231.89"},
-      {"Subscriptions", "Active subscribers", "+2,350"},
-      {"Active Now", "Current online users", "+573"},
-  };
-
   qovi_core::shared::ByteBuf out;
   MdContext md(out);
   md.heading(1, "Card");
@@ -38,7 +30,7 @@ qovi_core::shared::ByteBuf render_md() {
   section_end(md);
 
   md.heading(2, "Stats Cards");
-  for (const Stat& stat : kStats) {
+  for (const examples::Stat& stat : examples::kStats) {
     CardLevel card(md);
     CardTitle{.children = stat.title}.render_md(md);
     escaped_line(md, stat.description);

@@ -39,16 +39,24 @@ void title(qovi_core::web::WebContext<W>& cx, std::string_view title, std::strin
   cx.chunk("</p>");
 }
 
+// Opens a section and writes its heading and sentence, for a page that frames its demo
+// in a panel of its own.
+template <class W>
+void section_head(qovi_core::web::WebContext<W>& cx, std::string_view heading, std::string_view sentence) {
+  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">)");
+  cx.chunk(heading);
+  cx.chunk(R"(</h2><p class="text-muted-foreground mb-4">)");
+  cx.chunk(sentence);
+  cx.chunk("</p>");
+}
+
 // Opens a section up to its demo: heading, sentence, the panel and, when `inner_class` is
 // not empty, the inner layout `div`. Close it with `kEndInner` or `kEndPanel`.
 template <class W>
 void section(qovi_core::web::WebContext<W>& cx, std::string_view heading, std::string_view sentence,
              std::string_view inner_class = {}) {
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">)");
-  cx.chunk(heading);
-  cx.chunk(R"(</h2><p class="text-muted-foreground mb-4">)");
-  cx.chunk(sentence);
-  cx.chunk(R"(</p><div class="bg-card border border-border rounded-lg p-6">)");
+  section_head(cx, heading, sentence);
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6">)");
   if (!inner_class.empty()) {
     cx.chunk(R"(<div class=")");
     cx.chunk(inner_class);
