@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "qovi_catalog/src/pages/doc_frame.hpp"
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/badge/badge.hpp"
@@ -97,21 +97,21 @@ constexpr std::string_view kRow = "flex flex-wrap items-center gap-4";
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  doc_frame::title(cx, "Badge", "Displays a badge or a component that looks like a badge.");
+  demo_frame::header(cx, "Badge", "Displays a badge or a component that looks like a badge.");
 
-  doc_frame::section(cx, "Variants", "Badges come in multiple style variants.", kRow);
+  demo_frame::section(cx, "Variants", "Badges come in multiple style variants.", kRow);
   for (const Shown& b : kVariants) {
     cx.chunk(R"~(<div class="text-center">)~");
     badge(cx, b);
     cx.chunk("</div>");
   }
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Status Indicators", "Badges are commonly used to indicate status.", kRow);
+  demo_frame::section(cx, "Status Indicators", "Badges are commonly used to indicate status.", kRow);
   for (const Shown& b : kStatuses) badge(cx, b);
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "With Icons", "Badges can include icons for additional context.", kRow);
+  demo_frame::section(cx, "With Icons", "Badges can include icons for additional context.", kRow);
   for (const IconBadge& b : kIconBadges)
     show(cx, Badge{.variant = b.variant, .class_ = "gap-1", .children = [&](auto& inner) {
                      inner.chunk(kIconOpen);
@@ -119,10 +119,10 @@ void content(qovi_core::web::WebContext<W>& cx) {
                      inner.chunk("</svg>");
                      inner.chunk(b.label);
                    }});
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Notification Counts", "Badges can display notification counts.",
-                     "flex flex-wrap items-center gap-6");
+  demo_frame::section(cx, "Notification Counts", "Badges can display notification counts.",
+                      "flex flex-wrap items-center gap-6");
   for (const Counted& c : kCounts) {
     cx.chunk(
         R"~(<div class="relative"><button class="inline-flex items-center justify-center rounded-md bg-secondary px-4 py-2 text-sm font-medium text-secondary-foreground">)~");
@@ -131,9 +131,9 @@ void content(qovi_core::web::WebContext<W>& cx) {
     badge(cx, c.count);
     cx.chunk("</div>");
   }
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "In Context", "Badges used alongside other content.", "space-y-4");
+  demo_frame::section(cx, "In Context", "Badges used alongside other content.", "space-y-4");
   for (const Member& m : kMembers) {
     cx.chunk(
         R"~(<div class="flex items-center justify-between p-3 border border-border rounded-lg"><div class="flex items-center gap-3"><div class="size-10 rounded-full bg-muted flex items-center justify-center text-muted-foreground font-medium">)~");
@@ -146,12 +146,12 @@ void content(qovi_core::web::WebContext<W>& cx) {
     badge(cx, m.role);
     cx.chunk("</div>");
   }
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Custom Styling", "Badges can be customized with additional classes.", kRow);
+  demo_frame::section(cx, "Custom Styling", "Badges can be customized with additional classes.", kRow);
   for (const Shown& b : kCustom) badge(cx, b);
-  cx.chunk(doc_frame::kEndInner);
-  cx.chunk(doc_frame::kPageEnd);
+  demo_frame::layout_section_end(cx);
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "qovi_catalog/src/pages/card_examples.hpp"
-#include "qovi_catalog/src/pages/doc_frame.hpp"
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/badge/badge.hpp"
@@ -33,7 +33,7 @@ using qovi_ui::components::card::card::Seq;
 template <class W>
 void section(qovi_core::web::WebContext<W>& cx, std::string_view title, std::string_view sentence,
              std::string_view layout) {
-  doc_frame::section_head(cx, title, sentence);
+  demo_frame::section_head(cx, title, sentence);
   cx.chunk(R"~(<div class="bg-background border border-border rounded-lg p-6">)~");
   cx.chunk(layout);
 }

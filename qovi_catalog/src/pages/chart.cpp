@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "qovi_catalog/src/pages/doc_frame.hpp"
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/chart/chart.hpp"
@@ -44,7 +44,7 @@ constexpr std::string_view kEmerald = "hsl(142, 71%, 45%)";
 template <class W>
 void section(qovi_core::web::WebContext<W>& cx, std::string_view title, std::string_view sentence,
              std::string_view card = R"~(<div class="bg-card border border-border rounded-lg p-6">)~") {
-  doc_frame::section_head(cx, title, sentence);
+  demo_frame::section_head(cx, title, sentence);
   cx.chunk(card);
 }
 

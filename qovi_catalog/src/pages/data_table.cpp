@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "qovi_catalog/src/pages/doc_frame.hpp"
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/data_table/data_table.hpp"
@@ -75,28 +75,28 @@ void payments_table(qovi_core::web::WebContext<W>& cx, Headers headers, std::spa
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
   const std::span<const Payment> first_five(kPayments, 5);
-  doc_frame::title(cx, "Data Table", "Powerful table with sorting, filtering, and pagination.");
+  demo_frame::header(cx, "Data Table", "Powerful table with sorting, filtering, and pagination.");
 
-  doc_frame::section(cx, "Basic", "A simple payments table.");
+  demo_frame::section(cx, "Basic", "A simple payments table.");
   show(cx, DataTable{.children = [&](auto& inner) {
                        payments_table(inner, [](auto& c) { plain_headers(c); }, first_five, std::nullopt);
                      }});
-  cx.chunk(doc_frame::kEndPanel);
+  demo_frame::section_end(cx);
 
-  doc_frame::section(cx, "Sorting", "Click a column header to sort. Click again to reverse.");
+  demo_frame::section(cx, "Sorting", "Click a column header to sort. Click again to reverse.");
   show(cx, DataTable{.children = [&](auto& inner) {
                        payments_table(inner, [](auto& c) { sortable_headers(c); }, first_five, "lowercase");
                      }});
-  cx.chunk(doc_frame::kEndPanel);
+  demo_frame::section_end(cx);
 
-  doc_frame::section(cx, "Pagination", "Navigate through pages of data.");
+  demo_frame::section(cx, "Pagination", "Navigate through pages of data.");
   // The bar's figures are the server's starting values; the runtime counts the rows.
   show(cx, DataTable{.children = [](auto& inner) {
                        payments_table(inner, [](auto& c) { sortable_headers(c); }, kPayments, "lowercase");
                        show(inner, DataTablePagination{});
                      }});
-  cx.chunk(doc_frame::kEndPanel);
-  cx.chunk(doc_frame::kPageEnd);
+  demo_frame::section_end(cx);
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "qovi_catalog/src/pages/doc_frame.hpp"
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/menu_entries.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
@@ -106,7 +106,7 @@ void table_menu(qovi_core::web::WebContext<W>& cx, std::string_view trigger, std
 
 constexpr std::string_view kRow = "flex items-center gap-4";
 
-constexpr doc_frame::KeyEntry kKeys[] = {
+constexpr demo_frame::KeyEntry kKeys[] = {
     {"Arrow Down/Up", "Navigate between items"}, {"Arrow Right", "Open submenu"}, {"Arrow Left", "Close submenu"},
     {"Enter/Space", "Select item"},              {"Escape", "Close menu"},       {"Home/End", "Jump to first/last item"},
 };
@@ -115,48 +115,48 @@ constexpr doc_frame::KeyEntry kKeys[] = {
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  doc_frame::title(cx, "Dropdown Menu",
-                   "Displays a menu to the user - such as a set of actions or functions - triggered by a button.");
+  demo_frame::header(cx, "Dropdown Menu",
+                     "Displays a menu to the user - such as a set of actions or functions - triggered by a button.");
 
-  doc_frame::section(cx, "Full Example (pelrix/ui style)",
-                     "A comprehensive dropdown menu matching pelrix/ui's demo, with groups, submenus, shortcuts, and "
-                     "disabled items.",
-                     kRow);
+  demo_frame::section(cx, "Full Example (pelrix/ui style)",
+                      "A comprehensive dropdown menu matching pelrix/ui's demo, with groups, submenus, shortcuts, and "
+                      "disabled items.",
+                      kRow);
   table_menu(cx, "Open", kFullExample, "w-56");
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Basic", "A simple dropdown menu with items.", kRow);
+  demo_frame::section(cx, "Basic", "A simple dropdown menu with items.", kRow);
   table_menu(cx, "Open Menu", kBasic);
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "With Icons", "Menu items can include icons.", kRow);
+  demo_frame::section(cx, "With Icons", "Menu items can include icons.", kRow);
   menu(cx, "Actions", [](auto& inner) { icon_rows(inner); });
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "With Checkboxes", "Menu items can be checkboxes for toggling options.", kRow);
+  demo_frame::section(cx, "With Checkboxes", "Menu items can be checkboxes for toggling options.", kRow);
   table_menu(cx, "View Options", kCheckboxes);
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "With Radio Items", "Use radio items for single-selection options.", kRow);
+  demo_frame::section(cx, "With Radio Items", "Use radio items for single-selection options.", kRow);
   table_menu(cx, "Select Theme", kRadios);
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "With Submenus", "Dropdown menus can have nested submenus.", kRow);
+  demo_frame::section(cx, "With Submenus", "Dropdown menus can have nested submenus.", kRow);
   table_menu(cx, "Edit", kSubmenus);
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "With Groups", "Group related items together with labels.", kRow);
+  demo_frame::section(cx, "With Groups", "Group related items together with labels.", kRow);
   table_menu(cx, "File", kGroups);
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Disabled Items", "Menu items can be disabled.", kRow);
+  demo_frame::section(cx, "Disabled Items", "Menu items can be disabled.", kRow);
   table_menu(cx, "Actions", kDisabled);
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Keyboard Navigation", "Dropdown menus support full keyboard navigation:");
-  doc_frame::key_list(cx, kKeys);
-  cx.chunk(doc_frame::kEndPanel);
-  cx.chunk(doc_frame::kPageEnd);
+  demo_frame::section(cx, "Keyboard Navigation", "Dropdown menus support full keyboard navigation:");
+  demo_frame::key_list(cx, kKeys);
+  demo_frame::section_end(cx);
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

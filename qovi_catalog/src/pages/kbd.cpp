@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "qovi_catalog/src/pages/demo_frame.hpp"
-#include "qovi_catalog/src/pages/doc_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/kbd/kbd.hpp"
@@ -58,22 +57,24 @@ constexpr std::string_view kNotes[] = {
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  doc_frame::title(cx, "Kbd", "Displays keyboard input or keyboard shortcuts.");
+  demo_frame::header(cx, "Kbd", "Displays keyboard input or keyboard shortcuts.");
 
-  doc_frame::section(cx, "Basic", "A single keyboard key.", "flex items-center gap-4");
+  demo_frame::section(cx, "Basic", "A single keyboard key.", "flex items-center gap-4");
   keys(cx, {"K", "Ctrl", "Esc", "Enter"});
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Keyboard Shortcut", "Use KbdGroup to display keyboard shortcuts.", "flex items-center gap-6");
+  demo_frame::section(cx, "Keyboard Shortcut", "Use KbdGroup to display keyboard shortcuts.",
+                      "flex items-center gap-6");
   shortcut(cx, {"Ctrl", "K"}, kRowPlus);
   shortcut(cx, {"Cmd", "Shift", "P"}, kRowPlus);
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Mac Symbols", "Keyboard keys with Mac-style symbols.", "flex items-center gap-4");
+  demo_frame::section(cx, "Mac Symbols", "Keyboard keys with Mac-style symbols.", "flex items-center gap-4");
   keys(cx, {"⌘", "⇧", "⌥", "⌃", "↩"});
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "In Context", "Keyboard shortcuts displayed inline with text.", "space-y-3 text-sm text-foreground");
+  demo_frame::section(cx, "In Context", "Keyboard shortcuts displayed inline with text.",
+                      "space-y-3 text-sm text-foreground");
   cx.chunk(R"(<p class="flex items-center gap-2">Press )");
   shortcut(cx, {"Ctrl", "C"}, kInlinePlus);
   cx.chunk(R"( to copy</p><p class="flex items-center gap-2">Press )");
@@ -81,12 +82,13 @@ void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"( to paste</p><p class="flex items-center gap-2">Press )");
   key(cx, "Esc");
   cx.chunk(R"( to close</p>)");
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Custom Styling", "Kbd can be customized with additional classes.", "flex items-center gap-4");
+  demo_frame::section(cx, "Custom Styling", "Kbd can be customized with additional classes.",
+                      "flex items-center gap-4");
   key(cx, "Enter", "bg-primary text-primary-foreground");
   key(cx, "Delete", "bg-destructive text-destructive-foreground");
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
   demo_frame::notes(cx, "Accessibility", kNotes);
   demo_frame::page_end(cx);

@@ -1,5 +1,6 @@
 // Helpers for the live examples of the catalog's component pages: a component rendered
-// in place, and fixed svg markup that stands where a component expects a child.
+// in place, fixed svg markup that stands where a component expects a child, and a child
+// that is either a text or fixed markup.
 #pragma once
 
 #include <string_view>
@@ -27,5 +28,24 @@ struct Markup {
     return {};
   }
 };
+
+// A component's child that is either a text (escaped as the context says) or fixed markup
+// (an icon, rich content) copied as it stands.
+struct Child {
+  std::string_view bytes{};
+  bool markup = false;
+
+  template <class W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+    if (markup)
+      cx.chunk(bytes);
+    else
+      cx.text(bytes);
+    return {};
+  }
+};
+
+constexpr Child text(std::string_view s) { return {s, false}; }
+constexpr Child markup(std::string_view s) { return {s, true}; }
 
 }  // namespace qovi_catalog::pages::live_example

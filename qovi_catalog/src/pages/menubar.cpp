@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "qovi_catalog/src/pages/doc_frame.hpp"
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/menu_entries.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
@@ -109,13 +109,13 @@ void menus(qovi_core::web::WebContext<W>& cx, std::span<const Menu> bar) {
 template <class W>
 void bar_section(qovi_core::web::WebContext<W>& cx, std::string_view heading, std::string_view sentence,
                  std::span<const Menu> bar) {
-  doc_frame::section(cx, heading, sentence);
+  demo_frame::section(cx, heading, sentence);
   auto children = [bar](auto& inner) { menus(inner, bar); };
   live_example::show(cx, ui::Menubar<decltype(children)>{.children = children});
-  cx.chunk(doc_frame::kEndPanel);
+  demo_frame::section_end(cx);
 }
 
-constexpr doc_frame::KeyEntry kKeys[] = {
+constexpr demo_frame::KeyEntry kKeys[] = {
     {"Arrow Left/Right", "Navigate between menus"},
     {"Arrow Down/Up", "Navigate between items within a menu"},
     {"Enter/Space", "Open menu or select item"},
@@ -127,9 +127,9 @@ constexpr doc_frame::KeyEntry kKeys[] = {
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  doc_frame::title(cx, "Menubar",
-                   "A visually persistent menu common in desktop applications that provides quick access to a "
-                   "consistent set of commands.");
+  demo_frame::header(cx, "Menubar",
+                     "A visually persistent menu common in desktop applications that provides quick access to a "
+                     "consistent set of commands.");
   bar_section(cx, "Full Example (pelrix/ui style)",
               "A comprehensive menubar matching pelrix/ui's demo, with File, Edit, View, and Profiles menus.",
               kFullExample);
@@ -139,10 +139,10 @@ void content(qovi_core::web::WebContext<W>& cx) {
   bar_section(cx, "With Radio Items", "Use radio items for single-selection options.", kRadios);
   bar_section(cx, "With Submenus", "Menus can have nested submenus.", kSubmenus);
   bar_section(cx, "Disabled Items", "Menu items can be disabled.", kDisabled);
-  doc_frame::section(cx, "Keyboard Navigation", "Menubars support full keyboard navigation:");
-  doc_frame::key_list(cx, kKeys);
-  cx.chunk(doc_frame::kEndPanel);
-  cx.chunk(doc_frame::kPageEnd);
+  demo_frame::section(cx, "Keyboard Navigation", "Menubars support full keyboard navigation:");
+  demo_frame::key_list(cx, kKeys);
+  demo_frame::section_end(cx);
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

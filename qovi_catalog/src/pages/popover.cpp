@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "qovi_catalog/src/pages/doc_frame.hpp"
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/popover/popover.hpp"
@@ -121,45 +121,45 @@ void settings_panel(qovi_core::web::WebContext<W>& cx) {
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  doc_frame::title(cx, "Popover", "Displays content in a floating panel anchored to a trigger element.");
+  demo_frame::header(cx, "Popover", "Displays content in a floating panel anchored to a trigger element.");
 
-  doc_frame::section(cx, "Default", "A basic popover with bottom placement and center alignment.", kCentered);
+  demo_frame::section(cx, "Default", "A basic popover with bottom placement and center alignment.", kCentered);
   write_popover(cx, Demo{"Open Popover", kDimensions});
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Placement Sides",
-                     "Popovers can be placed on any side of the trigger: top, bottom, left, or right.", kRow);
+  demo_frame::section(cx, "Placement Sides",
+                      "Popovers can be placed on any side of the trigger: top, bottom, left, or right.", kRow);
   write_cells(cx, kSides);
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Alignment", "Control how the popover aligns relative to the trigger: start, center, or end.",
-                     kRow);
+  demo_frame::section(cx, "Alignment", "Control how the popover aligns relative to the trigger: start, center, or end.",
+                      kRow);
   write_cells(cx, kAlignments);
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "With Close Button", "Use PopoverClose to add a button that dismisses the popover.",
-                     kCentered);
+  demo_frame::section(cx, "With Close Button", "Use PopoverClose to add a button that dismisses the popover.",
+                      kCentered);
   auto panel = [](auto& inner) { settings_panel(inner); };
   live_example::show(cx, ui::Popover<std::string_view, decltype(panel)>{
                              .side = PopoverSide::Bottom,
                              .align = PopoverAlign::Center,
                              .trigger = ui::PopoverTrigger<>{.children = "Open with Close"},
                              .content = ui::PopoverContent<decltype(panel)>{.children = panel}});
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Default Open", "A popover can be rendered in an initially open state.", kCentered);
+  demo_frame::section(cx, "Default Open", "A popover can be rendered in an initially open state.", kCentered);
   write_popover(cx, Demo{"Already Open", R"(<p class="text-sm">This popover starts in the open state.</p>)",
                          PopoverSide::Bottom, PopoverAlign::Center, true});
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "With Form Content", "Popovers can contain interactive form elements.", kCentered);
+  demo_frame::section(cx, "With Form Content", "Popovers can contain interactive form elements.", kCentered);
   write_popover(cx, Demo{"Set Dimensions", kDimensionsForm});
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Custom Trigger", "The trigger can be customized with additional CSS classes.", kRow);
+  demo_frame::section(cx, "Custom Trigger", "The trigger can be customized with additional CSS classes.", kRow);
   write_cells(cx, kCustomTriggers);
-  cx.chunk(doc_frame::kEndInner);
-  cx.chunk(doc_frame::kPageEnd);
+  demo_frame::layout_section_end(cx);
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "qovi_catalog/src/pages/doc_frame.hpp"
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 
@@ -40,14 +40,14 @@ constexpr CaptionedBar kCaptionedBars[] = {{"0%", 0}, {"25%", 25}, {"50%", 50}, 
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  doc_frame::title(cx, "Progress", "Displays an indicator showing the completion progress of a task.");
+  demo_frame::header(cx, "Progress", "Displays an indicator showing the completion progress of a task.");
 
-  doc_frame::section(cx, "Default", "A progress bar at 33% completion.", "w-full max-w-md");
+  demo_frame::section(cx, "Default", "A progress bar at 33% completion.", "w-full max-w-md");
   show(cx, Progress{.value = 33});
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "Various Values", "Progress bars at different completion levels.",
-                     "w-full max-w-md space-y-6");
+  demo_frame::section(cx, "Various Values", "Progress bars at different completion levels.",
+                      "w-full max-w-md space-y-6");
   for (const CaptionedBar& bar : kCaptionedBars) {
     cx.chunk(R"~(<div><p class="text-sm text-muted-foreground mb-2">)~");
     cx.chunk(bar.caption);
@@ -55,9 +55,9 @@ void content(qovi_core::web::WebContext<W>& cx) {
     show(cx, Progress{.value = bar.value});
     cx.chunk("</div>");
   }
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 
-  doc_frame::section(cx, "With Label", "Progress bar with a percentage label above.", "w-full max-w-md space-y-6");
+  demo_frame::section(cx, "With Label", "Progress bar with a percentage label above.", "w-full max-w-md space-y-6");
   for (const LabelledBar& bar : kLabelledBars) {
     cx.chunk(
         R"~(<div><div class="flex justify-between items-center mb-2"><span class="text-sm font-medium text-foreground">)~");
@@ -68,8 +68,8 @@ void content(qovi_core::web::WebContext<W>& cx) {
     show(cx, Progress{.value = bar.value, .label = bar.label});
     cx.chunk("</div>");
   }
-  cx.chunk(doc_frame::kEndInner);
-  cx.chunk(doc_frame::kPageEnd);
+  demo_frame::layout_section_end(cx);
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

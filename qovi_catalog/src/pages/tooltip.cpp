@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "qovi_catalog/src/pages/doc_frame.hpp"
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/tooltip/tooltip.hpp"
@@ -16,9 +16,9 @@ namespace qovi_catalog::pages::tooltip {
 namespace {
 
 namespace ui = qovi_ui::components::tooltip::tooltip;
-using doc_frame::Child;
-using doc_frame::markup;
-using doc_frame::text;
+using live_example::Child;
+using live_example::markup;
+using live_example::text;
 using ui::TooltipAlign;
 using ui::TooltipDelay;
 using ui::TooltipSide;
@@ -113,7 +113,7 @@ constexpr std::string_view kIconRow = "flex flex-wrap items-center justify-cente
 template <class W>
 void section(qovi_core::web::WebContext<W>& cx, std::string_view heading, std::string_view sentence,
              std::string_view inner, std::span<const Demo> demos) {
-  doc_frame::section(cx, heading, sentence, inner);
+  demo_frame::section(cx, heading, sentence, inner);
   for (const Demo& d : demos) {
     live_example::show(cx, ui::Tooltip<ui::TooltipTrigger<Child>, ui::TooltipContent<Child>>{
                                .side = d.side,
@@ -123,16 +123,16 @@ void section(qovi_core::web::WebContext<W>& cx, std::string_view heading, std::s
                                .content = ui::TooltipContent<Child>{.class_ = d.content_class, .children = d.content},
                            });
   }
-  cx.chunk(doc_frame::kEndInner);
+  demo_frame::layout_section_end(cx);
 }
 
 }  // namespace
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  doc_frame::title(cx, "Tooltip",
-                   "Displays informative text on hover or keyboard focus. Unlike Popover, tooltips are "
-                   "non-interactive and meant for brief content.");
+  demo_frame::header(cx, "Tooltip",
+                     "Displays informative text on hover or keyboard focus. Unlike Popover, tooltips are "
+                     "non-interactive and meant for brief content.");
   section(cx, "Default", "A basic tooltip with default settings (top side, center alignment, normal delay).",
           kCentered, kDefault);
   section(cx, "Sides", "Tooltips can be placed on any side of the trigger element.", kWrapped, kSides);
@@ -146,7 +146,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   section(cx, "Accessibility",
           R"(Tooltips are keyboard accessible via focus. The trigger element receives tabindex="0" and the content has role="tooltip" for screen reader support.)",
           kWrapped, kAccessibility);
-  cx.chunk(doc_frame::kPageEnd);
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {
