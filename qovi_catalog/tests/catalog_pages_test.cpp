@@ -36,6 +36,17 @@ TEST(CatalogRegistry, FindsPagesBySlugExactly) {
   EXPECT_EQ(qovi_catalog::pages::find_page("no_such_page"), nullptr);
 }
 
+// Every page of the site is built and registered, and each is named by a navigation table (so
+// the generic checks above hold it to exactly one active item), except the overview and the
+// blog, which the site's tables leave out on purpose.
+TEST(CatalogRegistry, HoldsEveryPageOfTheSite) {
+  EXPECT_EQ(qovi_catalog::pages::page_entries().size(), 56u);
+  for (const PageEntry& entry : qovi_catalog::pages::page_entries()) {
+    const bool unlisted = entry.slug == "/" || entry.slug == "blog";
+    EXPECT_EQ(qovi_catalog_test::detail::a_table_names(entry.slug), !unlisted) << entry.slug;
+  }
+}
+
 // Pages with one fault each, to show that the checks catch it.
 qovi_core::shared::ByteBuf page_with(std::string_view body) {
   return qovi_catalog::pages::render_page({"Fault", "accordion", qovi_catalog::pages::SectionKind::Components},
