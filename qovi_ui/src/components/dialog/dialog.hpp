@@ -126,10 +126,9 @@ struct DialogContent {
     // The position classes are written twice on purpose.
     overlay::parts::write_panel_end(
         cx, self.show_close,
-        R"(<button type="button" data-dialog-close="" class="absolute right-4 top-4 rounded-sm opacity-70 )"
-        R"(ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 )"
-        R"(focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none data-[state=open]:bg-accent )"
-        R"(data-[state=open]:text-muted-foreground absolute right-4 top-4")");
+        qovi_core::shared::joined<R"(<button type="button" data-dialog-close="" class=")",
+                                  qovi_core::shared::piece<overlay::parts::kCloseButtonClass>,
+                                  R"( data-[state=open]:bg-accent data-[state=open]:text-muted-foreground absolute right-4 top-4")">);
     return {};
   }
 };

@@ -26,6 +26,11 @@ inline constexpr std::string_view kCloseButtonRest =
     R"(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)"
     R"(<line x1="18" y1="6" x2="6" y2="18"/><line x1="6" y1="6" x2="18" y2="18"/></svg></button>)";
 
+// The corner close button's classes that the dialog, the sheet and the drawer share.
+inline constexpr std::string_view kCloseButtonClass =
+    "absolute right-4 top-4 rounded-sm opacity-70 ring-offset-background transition-opacity hover:opacity-100 "
+    "focus:outline-none focus:ring-2 focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none";
+
 // A panel's class attribute and the attributes that make it a modal dialog, ending its
 // opening tag.
 template <class W, std::size_t N>

@@ -17,6 +17,7 @@
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/class_list.hpp"
+#include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/components/dialog/dialog.hpp"
@@ -107,9 +108,8 @@ struct SheetContent {
     QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
     overlay::parts::write_panel_end(
         cx, self.show_close,
-        R"(<button type="button" data-dialog-close="" class="absolute right-4 top-4 rounded-sm opacity-70 )"
-        R"(ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 )"
-        R"(focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none")");
+        qovi_core::shared::joined<R"(<button type="button" data-dialog-close="" class=")",
+                                  qovi_core::shared::piece<overlay::parts::kCloseButtonClass>, R"(")">);
     return {};
   }
 };
