@@ -113,16 +113,25 @@ char* escape_short(const char* p, std::size_t n, char* out) noexcept {
 
 #define QOVI_ESCAPE_TARGET
 namespace sse2 {
-// Bit i set when byte i of the 64 at `p` may need escaping.
+// Checks the 128 bytes at `p`: when none may need escaping, stores them at `out` from the
+// registers they were checked in and returns true; otherwise sets bit i of `lo` (of `hi`)
+// when byte i of the first (second) 64 may need escaping.
 template <bool Attr>
-inline std::uint64_t special_mask64(const char* p) {
-  const __m128i s0 = special_bytes16<Attr>(p), s1 = special_bytes16<Attr>(p + 16);
-  const __m128i s2 = special_bytes16<Attr>(p + 32), s3 = special_bytes16<Attr>(p + 48);
-  if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(s0, s1), _mm_or_si128(s2, s3))) == 0) [[likely]] return 0;
-  return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s0))} |
-         std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s1))} << 16 |
-         std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s2))} << 32 |
-         std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s3))} << 48;
+inline bool copy_clean_window128(const char* p, char* out, std::uint64_t& lo, std::uint64_t& hi) {
+  __m128i v[8], s[8];
+  for (int i = 0; i < 8; ++i) v[i] = load16(p + 16 * i);
+  for (int i = 0; i < 8; ++i) s[i] = special_bytes16<Attr>(v[i]);
+  const __m128i any = _mm_or_si128(_mm_or_si128(_mm_or_si128(s[0], s[1]), _mm_or_si128(s[2], s[3])),
+                                   _mm_or_si128(_mm_or_si128(s[4], s[5]), _mm_or_si128(s[6], s[7])));
+  if (_mm_movemask_epi8(any) == 0) [[likely]] {
+    for (int i = 0; i < 8; ++i) store16(out + 16 * i, v[i]);
+    return true;
+  }
+  std::uint64_t m[2] = {0, 0};
+  for (int i = 0; i < 8; ++i) m[i / 4] |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s[i]))} << (16 * (i % 4));
+  lo = m[0];
+  hi = m[1];
+  return false;
 }
 
 // Lanes of `v` that may need escaping are set (0xFF).
@@ -163,26 +172,6 @@ char* escape_direct_sse2(const char* p, const char* stop, const char* limit, cha
 
 #define QOVI_ESCAPE_TARGET __attribute__((target("avx2")))
 namespace avx2 {
-template <bool Attr>
-QOVI_ESCAPE_TARGET inline __m256i special_bytes32(const char* p) {
-  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  const __m256i brackets = _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(2)), _mm256_set1_epi8('>'));
-  const __m256i amp = Attr ? _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(4)), _mm256_set1_epi8('&'))
-                           : _mm256_cmpeq_epi8(v, _mm256_set1_epi8('&'));
-  __m256i m = _mm256_or_si256(_mm256_or_si256(brackets, amp),
-                              _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_setzero_si256()),
-                                              _mm256_cmpeq_epi8(v, _mm256_set1_epi8(static_cast<char>(0xC2)))));
-  if constexpr (Attr) m = _mm256_or_si256(m, _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\'')));
-  return m;
-}
-template <bool Attr>
-QOVI_ESCAPE_TARGET inline std::uint64_t special_mask64(const char* p) {
-  const __m256i lo = special_bytes32<Attr>(p), hi = special_bytes32<Attr>(p + 32);
-  if (_mm256_testz_si256(_mm256_or_si256(lo, hi), _mm256_set1_epi8(-1))) [[likely]] return 0;
-  return std::uint64_t{static_cast<unsigned>(_mm256_movemask_epi8(lo))} |
-         std::uint64_t{static_cast<unsigned>(_mm256_movemask_epi8(hi))} << 32;
-}
-
 // The special bytes by their two nibbles: a byte may need escaping when the bits its low
 // nibble selects and those its high nibble selects meet (high nibble 0, 2, 3 or C).
 template <bool Attr>
@@ -207,6 +196,34 @@ QOVI_ESCAPE_TARGET inline __m256i special32(__m256i v) {
   return _mm256_and_si256(low, high);
 }
 QOVI_ESCAPE_TARGET inline bool none_set(__m128i s) { return _mm_testz_si128(s, s); }
+
+QOVI_ESCAPE_TARGET inline __m256i load32(const char* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+QOVI_ESCAPE_TARGET inline void store32(char* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+// Bit i set when byte i of the 32 whose `special32` is `s` may need escaping.
+QOVI_ESCAPE_TARGET inline std::uint64_t mask32(__m256i s) {
+  return ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, _mm256_setzero_si256())));
+}
+
+// Checks the 128 bytes at `p`: when none may need escaping, stores them at `out` from the
+// registers they were checked in and returns true; otherwise sets bit i of `lo` (of `hi`)
+// when byte i of the first (second) 64 may need escaping.
+template <bool Attr>
+QOVI_ESCAPE_TARGET inline bool copy_clean_window128(const char* p, char* out, std::uint64_t& lo, std::uint64_t& hi) {
+  const __m256i v0 = load32(p), v1 = load32(p + 32), v2 = load32(p + 64), v3 = load32(p + 96);
+  const __m256i s0 = special32<Attr>(v0), s1 = special32<Attr>(v1);
+  const __m256i s2 = special32<Attr>(v2), s3 = special32<Attr>(v3);
+  const __m256i any = _mm256_or_si256(_mm256_or_si256(s0, s1), _mm256_or_si256(s2, s3));
+  if (_mm256_testz_si256(any, any)) [[likely]] {
+    store32(out, v0);
+    store32(out + 32, v1);
+    store32(out + 64, v2);
+    store32(out + 96, v3);
+    return true;
+  }
+  lo = mask32(s0) | mask32(s1) << 32;
+  hi = mask32(s2) | mask32(s3) << 32;
+  return false;
+}
 
 // A text of 33 to 64 bytes in two overlapping 32-byte vectors: stored when clean.
 template <bool Attr>
