@@ -58,50 +58,25 @@ const char* find_special(const char* p, const char* end) noexcept {
   return p;
 }
 
-// Copies a run of at most 128 bytes in 16-byte pieces; the last piece may read and write
-// up to 15 bytes past the run (the callers keep both inside their bounds).
-inline void copy_run(char* out, const char* src, std::size_t len) {
-  std::memcpy(out, src, 16);
-  for (std::size_t k = 16; k < len; k += 16) std::memcpy(out + k, src + k, 16);
-}
-
-// Escapes the special bytes that `mask` marks among the 64 at `p` (bit i: byte p[i]) and
-// copies the bytes between them, starting at `run`; returns the new `run` (one past the
-// last special, or two past a C2 A0 pair). Bytes may be read up to `limit`, and up to 15
-// past each run for its copy.
-template <bool Attr>
-inline const char* escape_marked(const char* p, std::uint64_t mask, const char* run, const char* limit,
-                                 char*& out) {
-  do {  // A0 is never in the mask, so the bit after a C2 A0 pair lies at or past `run`.
-    const char* special = p + __builtin_ctzll(mask);
-    mask &= mask - 1;
-    const std::size_t len = static_cast<std::size_t>(special - run);
-    copy_run(out, run, len);
-    out += len;
-    run = special + put_replacement<Attr>(special, limit, out);
-  } while (mask);
-  return run;
-}
-
-// ---- Short texts ---------------------------------------------------------------------
-
 inline void store8(char* p, __m128i v) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v); }
 
-// A short text that has something to escape: escaped from a zero-padded copy, so that
-// its runs can be copied 16 bytes at a time.
+// Each byte's replacement packed for one 8-byte load and store: its bytes from the lowest,
+// and its length in the top byte (which the next bytes written overwrite).
 template <bool Attr>
-[[gnu::noinline]] char* escape_short_marked(const char* p, std::size_t n, char* out) noexcept {
-  alignas(16) char copy[kShortText + 16] = {};
-  std::memcpy(copy, p, n);
-  std::uint64_t mask = 0;
-  for (unsigned k = 0; k < kShortText; k += 16) mask |= std::uint64_t{special_mask16<Attr>(copy + k)} << k;
-  mask &= n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;  // the padding's zeros are no NULs
-  const char* run = escape_marked<Attr>(copy, mask, copy, copy + n, out);
-  if (run >= copy + n) return out;
-  const std::size_t tail = static_cast<std::size_t>(copy + n - run);
-  copy_run(out, run, tail);
-  return out + tail;
+constexpr std::array<std::uint64_t, 256> make_packed_replacements() {
+  std::array<std::uint64_t, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const Replacement& r = kReplacements<Attr>[c];
+    std::uint64_t v = std::uint64_t{r.len} << 56;
+    for (unsigned i = 0; i < r.len; ++i) v |= std::uint64_t{static_cast<unsigned char>(r.bytes[i])} << (8 * i);
+    t[c] = v;
+  }
+  return t;
 }
+template <bool Attr>
+alignas(64) constexpr std::array<std::uint64_t, 256> kPackedReplacements = make_packed_replacements<Attr>();
+
+// ---- Per instruction set: the window loop and the short-text kernel -----------------
 
 template <bool Attr>
 char* escape_short(const char* p, std::size_t n, char* out) noexcept {
@@ -141,6 +116,10 @@ inline __m128i special16(__m128i v) {
 }
 inline bool none_set(__m128i s) { return _mm_movemask_epi8(s) == 0; }
 
+// Runs between special bytes are copied in pieces of this many bytes.
+inline constexpr std::size_t kRunPiece = 16;
+inline void copy_piece(char* out, const char* src) { store16(out, load16(src)); }
+
 // A text of 33 to 64 bytes in four overlapping vectors: stored when clean.
 template <bool Attr>
 inline bool store_if_clean_33_64(const char* p, std::size_t n, char* out) {
@@ -155,8 +134,8 @@ inline bool store_if_clean_33_64(const char* p, std::size_t n, char* out) {
   store16(out + n - 16, v3);
   return true;
 }
-#include "qovi_core/src/shared/escape_short.inc"
 #include "qovi_core/src/shared/escape_windows.inc"
+#include "qovi_core/src/shared/escape_short.inc"
 }  // namespace sse2
 
 template <bool Attr>
@@ -199,6 +178,10 @@ QOVI_ESCAPE_TARGET inline bool none_set(__m128i s) { return _mm_testz_si128(s, s
 
 QOVI_ESCAPE_TARGET inline __m256i load32(const char* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 QOVI_ESCAPE_TARGET inline void store32(char* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+
+// Runs between special bytes are copied in pieces of this many bytes.
+inline constexpr std::size_t kRunPiece = 32;
+QOVI_ESCAPE_TARGET inline void copy_piece(char* out, const char* src) { store32(out, load32(src)); }
 // Bit i set when byte i of the 32 whose `special32` is `s` may need escaping.
 QOVI_ESCAPE_TARGET inline std::uint64_t mask32(__m256i s) {
   return ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, _mm256_setzero_si256())));
@@ -236,8 +219,8 @@ QOVI_ESCAPE_TARGET inline bool store_if_clean_33_64(const char* p, std::size_t n
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n - 32), tail);
   return true;
 }
-#include "qovi_core/src/shared/escape_short.inc"
 #include "qovi_core/src/shared/escape_windows.inc"
+#include "qovi_core/src/shared/escape_short.inc"
 }  // namespace avx2
 
 template <bool Attr>
