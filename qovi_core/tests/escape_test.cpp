@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
@@ -136,6 +137,72 @@ TEST(Escape, LongInputsMatchTheReferenceInEveryWriter) {
       }
     }
   }
+}
+
+// Escapes `text` through a writer (the window loop this processor picks) and through the
+// SSE2 window loop when that is not the one, expecting the byte-by-byte reference. The text
+// is read from a heap block of its exact size, so that the sanitizer build sees a read past
+// its end.
+void expect_every_path(const std::string& text, const std::string& what) {
+  const std::vector<char> exact(text.begin(), text.end());
+  const std::string_view s(exact.data(), exact.size());
+  for (bool is_attr : {false, true}) {
+    const std::string want = reference_escape(text, is_attr);
+    ByteBuf out;
+    if (is_attr) {
+      escape_attr_value(s, out);
+    } else {
+      escape_text(s, out);
+    }
+    EXPECT_EQ(out.view(), want) << what << " attr=" << is_attr;
+    if (!detail::cpu_has_avx2()) continue;
+    std::string room(6 * s.size() + 64, '\0');
+    const char* b = s.data();
+    const char* e = b + s.size();
+    const char* end = is_attr ? detail::escape_direct_sse2<true>(b, e, e, room.data())
+                              : detail::escape_direct_sse2<false>(b, e, e, room.data());
+    EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(end - room.data())), want)
+        << what << " attr=" << is_attr << " (SSE2)";
+  }
+}
+
+TEST(Escape, WindowAndPieceBoundariesMatchTheReference) {
+  // Lengths around the 128-byte windows and the bytes the window loop reads past them,
+  // with each kind of special byte (and a character of three bytes) at every offset.
+  const std::string specials[] = {"&", "\"", std::string(1, '\0'), "\xC2\xA0", "\xC2", "\xE2\x82\xAC"};
+  for (std::size_t len : {127u, 128u, 129u, 144u, 150u, 159u, 160u, 161u, 192u, 257u, 300u}) {
+    for (std::size_t pos = 0; pos < len; ++pos) {
+      for (const std::string& sp : specials) {
+        std::string s(len, 'a');
+        s.replace(pos, 1, sp);
+        expect_every_path(s, std::to_string(len) + "/" + std::to_string(pos));
+      }
+    }
+  }
+  // Two special bytes with gaps around the 16- and 32-byte run pieces between them, the
+  // first at each offset of a window's first half and around its second half's start.
+  for (std::size_t gap = 0; gap <= 70; ++gap) {
+    for (std::size_t pos = 0; pos < 72; ++pos) {
+      std::string s(200, 'b');
+      s[pos] = '<';
+      s[pos + 1 + gap] = '&';
+      expect_every_path(s, "gap " + std::to_string(gap) + "/" + std::to_string(pos));
+    }
+  }
+  for (std::size_t at : {62u, 63u, 64u, 126u, 127u, 128u}) {
+    std::string s(200, 'c');
+    s.replace(at, 2, "\xC2\xA0");
+    s[at + 2] = '>';
+    expect_every_path(s, "nbsp at " + std::to_string(at));
+  }
+  // Runs of special bytes, and a text that is nothing else.
+  std::string runs;
+  for (int i = 0; i < 40; ++i) runs += std::string(static_cast<std::size_t>(i % 7), 'x') + std::string(static_cast<std::size_t>(i % 5 + 1), "&<>\"'"[i % 5]);
+  expect_every_path(runs, "runs");
+  expect_every_path(std::string(300, '&'), "all ampersands");
+  std::string nbsps;
+  for (int i = 0; i < 100; ++i) nbsps += "\xC2\xA0";
+  expect_every_path(nbsps, "all no-break spaces");
 }
 
 TEST(Escape, RawTextClosingTagsAndCommentOpeners) {
