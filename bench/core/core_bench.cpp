@@ -1,6 +1,7 @@
 // Core throughput, each figure beside memcpy of the same bytes in the same run.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,6 +32,19 @@ std::string one_in_ten_special() {
   return s;
 }
 
+// One byte in ten on average, at positions a fixed pseudo-random sequence picks: the gaps
+// between special bytes vary as in real text.
+std::string one_in_ten_at_random() {
+  std::string s = plain_text();
+  const char specials[] = {'<', '&', '>'};
+  std::uint32_t x = 1;
+  for (char& c : s) {
+    x = x * 1103515245u + 12345u;
+    if ((x >> 16) % 10 == 0) c = specials[(x >> 8) % 3];
+  }
+  return s;
+}
+
 
 template <void (*Escape)(std::string_view, ByteBuf&) = escape_text<ByteBuf>>
 void escape_into_buf(benchmark::State& state, const std::string& in) {
@@ -46,9 +60,11 @@ void escape_into_buf(benchmark::State& state, const std::string& in) {
 void BM_Memcpy_1MiB(benchmark::State& s) { qovi_bench::run_memcpy_baseline(s, plain_text()); }
 void BM_EscapeText_Plain_1MiB(benchmark::State& s) { escape_into_buf(s, plain_text()); }
 void BM_EscapeText_OneInTen_1MiB(benchmark::State& s) { escape_into_buf(s, one_in_ten_special()); }
+void BM_EscapeText_OneInTenAtRandom_1MiB(benchmark::State& s) { escape_into_buf(s, one_in_ten_at_random()); }
 BENCHMARK(BM_Memcpy_1MiB);
 BENCHMARK(BM_EscapeText_Plain_1MiB);
 BENCHMARK(BM_EscapeText_OneInTen_1MiB);
+BENCHMARK(BM_EscapeText_OneInTenAtRandom_1MiB);
 
 // Script contents: only "<" stops the copy, and only a closing tag or comment opener
 // after it is rewritten.
