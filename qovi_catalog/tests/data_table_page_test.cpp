@@ -42,6 +42,7 @@ std::vector<std::string> examples(std::string_view markup) {
 
 TEST(DataTablePage, ThreeTablesWith54CellsAndOnePaginationBar) {
   const std::string markup = page();
+  EXPECT_THAT(markup, StartsWith(component_page::body_start("Data Table", "Powerful table with sorting and pagination.")));
   EXPECT_THAT(component_page::section_titles(markup), ElementsAre("Basic", "Sorting", "Pagination"));
   EXPECT_EQ(qovi_test::count(markup, "<td "), 54u);
   EXPECT_EQ(qovi_test::count(markup, "<table "), 3u);

@@ -75,7 +75,8 @@ void payments_table(qovi_core::web::WebContext<W>& cx, Headers headers, std::spa
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
   const std::span<const Payment> first_five(kPayments, 5);
-  demo_frame::header(cx, "Data Table", "Powerful table with sorting, filtering, and pagination.");
+  // The runtime sorts and pages a data table; it does not filter one.
+  demo_frame::header(cx, "Data Table", "Powerful table with sorting and pagination.");
 
   demo_frame::section(cx, "Basic", "A simple payments table.");
   show(cx, DataTable{.children = [&](auto& inner) {
