@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -124,6 +125,11 @@ class ByteBuf {
     return data_ + len_;
   }
   void commit(std::size_t n) noexcept { len_ += n; }
+
+  // All the unused room after the content, for a render that writes through a local
+  // position (`web::Cursor`); `commit_to` keeps what was written there up to `end`.
+  std::span<char> spare() noexcept { return {data_ + len_, cap_ - len_}; }
+  void commit_to(char* end) noexcept { len_ = static_cast<std::size_t>(end - data_); }
 
   ByteBuf to_vec() const { return ByteBuf(view()); }
 

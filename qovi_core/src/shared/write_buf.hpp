@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -106,6 +107,11 @@ class ChainedBumpWriter {
     return current_.used + n <= N ? current_.block + current_.used : nullptr;
   }
   void commit(std::size_t n) noexcept { current_.used += n; }
+
+  // The rest of the current block, for a render that writes through a local position
+  // (`web::Cursor`); `commit_to` keeps what was written there up to `end`.
+  std::span<char> spare() noexcept { return {current_.block + current_.used, N - current_.used}; }
+  void commit_to(char* end) noexcept { current_.used = static_cast<std::size_t>(end - current_.block); }
 
   // Closes the current block and starts the last spare block, or a new one.
   void rotate() {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_core/src/web/cursor.hpp"
 
 namespace qovi_catalog::pages::showcase::nike::catalog {
 
@@ -25,7 +26,8 @@ struct NikeProduct {
 
 // `eager` is set for the first six positions; position 0 also gets high fetch priority.
 template <class W>
-void render_product_card(const NikeProduct& product, std::size_t index, bool eager, WebContext<W>& cx) {
+void render_product_card(const NikeProduct& product, std::size_t index, bool eager, WebContext<W>& page) {
+  qovi_core::web::Cursor cx(page);  // a card is some twenty small appends in a row
   cx.chunk(R"(<div class="nike-card"><a class="nike-card__link" href="/showcase/nike/qovi/product"><div class="nike-card__img-wrap">)"
            R"(<img class="nike-card__img" src=")");
   cx.attr(product.image);

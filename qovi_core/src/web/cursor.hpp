@@ -1,0 +1,164 @@
+// A run of appends that keeps the writer's write position in a local.
+//
+// Every append through the context loads the writer's length, copies, and stores it back:
+// the bytes go through a `char*`, which the compiler must assume may point at the length
+// itself, so it cannot keep the length in a register from one append to the next. A
+// render with many small appends in a row (a card, a row of a list) opens a `Cursor` on
+// its context instead: the cursor takes the writer's unused room once, appends into it
+// through pointers that live in registers, and hands the end back when it closes.
+//
+//   Cursor cx(page_cx);           // same verbs: cx.chunk / text / attr / num
+//   cx.chunk(R"(<div class="card">)");
+//   cx.text(card.title);
+//
+// While a cursor is open, the render writes only through it. Where the room runs out (the
+// end of a chained block, a growable buffer that is full), the append goes through the
+// context and the cursor takes the new room afterwards; the bytes are the same either way.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "itoa_lut/src/itoa_lut.hpp"
+#include "qovi_core/src/shared/copy_bytes.hpp"
+#include "qovi_core/src/shared/escape.hpp"
+#include "qovi_core/src/web/context.hpp"
+
+namespace qovi_core::web {
+
+// Writers that lend all their unused room at once (`spare`) and keep what was written
+// into it up to a position (`commit_to`).
+template <class W>
+concept SpareRoomWriter = requires(W& w, char* end) {
+  { w.spare() } -> std::same_as<std::span<char>>;
+  w.commit_to(end);
+};
+
+template <class W>
+class Cursor {
+ public:
+  explicit Cursor(WebContext<W>& cx) noexcept : cx_(cx) { take_room(); }
+  ~Cursor() { give_back(); }
+  Cursor(const Cursor&) = delete;
+  Cursor& operator=(const Cursor&) = delete;
+
+  // Fixed markup, written as it stands.
+  void chunk(std::string_view markup) {
+    if constexpr (kLocal) {
+      if (markup.size() <= room()) [[likely]] {
+        if (!markup.empty()) shared::copy_bytes(at_, markup.data(), markup.size());
+        at_ += markup.size();
+        return;
+      }
+    }
+    through_context([](WebContext<W>& cx, std::string_view s) { cx.chunk(s); }, markup);
+  }
+
+  // Text, escaped as the context's escape setting says.
+  void text(std::string_view s) {
+    if constexpr (kLocal) {
+      if (cx_.escape == EscapeContext::Text && escape_here<false>(s)) [[likely]] return;
+    }
+    through_context([](WebContext<W>& cx, std::string_view v) { cx.text(v); }, s);
+  }
+
+  // An attribute value, always attribute-escaped.
+  void attr(std::string_view value) {
+    if constexpr (kLocal) {
+      if (escape_here<true>(value)) [[likely]] return;
+    }
+    through_context([](WebContext<W>& cx, std::string_view v) { cx.attr(v); }, value);
+  }
+
+  // A whole number in decimal.
+  template <std::integral N>
+    requires(!std::same_as<N, bool>)
+  void num(N n) {
+    using U = std::make_unsigned_t<N>;
+    if constexpr (std::signed_integral<N>) {
+      if (n < 0) {
+        chunk("-");
+        // Magnitude in the unsigned type, which also holds the most negative value.
+        write_unsigned(static_cast<U>(U{0} - static_cast<U>(n)));
+        return;
+      }
+    }
+    write_unsigned(static_cast<U>(n));
+  }
+
+ private:
+  static constexpr bool kLocal = SpareRoomWriter<W>;
+
+  std::size_t room() const noexcept { return static_cast<std::size_t>(end_ - at_); }
+
+  void take_room() noexcept {
+    if constexpr (kLocal) {
+      const std::span<char> spare = cx_.writer.spare();
+      at_ = spare.data();
+      end_ = spare.data() + spare.size();
+    }
+  }
+  void give_back() noexcept {
+    if constexpr (kLocal) cx_.writer.commit_to(at_);
+  }
+
+  // Escapes into the local room when it holds the worst case; false when it does not.
+  template <bool Attr>
+  bool escape_here(std::string_view s) {
+    namespace d = shared::detail;
+    const std::size_t n = s.size();
+    if (n <= d::kShortText) {
+      if (d::kShortRoom > room()) return false;
+      at_ = d::escape_short<Attr>(s.data(), n, at_);
+      return true;
+    }
+    return false;  // long values are rare: the context slices them
+  }
+
+  template <std::unsigned_integral U>
+  void write_unsigned(U n) {
+    if constexpr (kLocal) {
+      if (itoa_lut::kMaxDigitsU64 <= room()) [[likely]] {
+        if constexpr (sizeof(U) <= sizeof(std::uint32_t))
+          at_ += itoa_lut::write_u32(n, at_);
+        else
+          at_ += itoa_lut::write_u64(n, at_);
+        return;
+      }
+    }
+    give_back();
+    cx_.num(n);
+    take_room();
+  }
+
+  // The slow path: the append goes through the context, and the cursor takes the room
+  // after it. The append itself is a static function, so that the cursor never needs an
+  // address and stays in registers.
+  template <class Append>
+  void through_context(Append append, std::string_view s) {
+    if constexpr (kLocal) {
+      const std::span<char> spare = append_through(cx_, at_, s, append);
+      at_ = spare.data();
+      end_ = spare.data() + spare.size();
+    } else {
+      append(cx_, s);
+    }
+  }
+  template <class Append>
+  [[gnu::noinline]] static std::span<char> append_through(WebContext<W>& cx, char* at, std::string_view s,
+                                                          Append append) {
+    cx.writer.commit_to(at);
+    append(cx, s);
+    return cx.writer.spare();
+  }
+
+  WebContext<W>& cx_;
+  char* at_ = nullptr;
+  char* end_ = nullptr;
+};
+
+}  // namespace qovi_core::web

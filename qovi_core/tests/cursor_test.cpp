@@ -1,0 +1,112 @@
+#include "qovi_core/src/web/cursor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "qovi_core/src/shared/write_buf.hpp"
+#include "support/html.hpp"
+
+namespace cursor_test {
+
+using qovi_core::web::Cursor;
+using qovi_core::web::EscapeContext;
+using qovi_core::web::WebContext;
+using qovi_test::html;
+
+// Values that take every path of the cursor: empty, short and clean, short with something
+// to escape (also the two-byte no-break space), and longer than the short path takes.
+const std::string kLongClean(200, 'x');
+const std::string kLongMarked = std::string(70, 'a') + "<&\"'>" + std::string(90, 'b') + "\xC2\xA0" + std::string("\0z", 2);
+const std::string_view kValues[] = {"", "Nike Air Max 90", "Men's \"Big\" <Bubble> & co", "a\xC2\xA0" "b\xC2", kLongClean,
+                                    kLongMarked};
+
+const std::string kWideChunk(1500, 'c');
+
+// The same writes, once through the context's verbs and once through a cursor on it.
+template <class Cx>
+void write_everything(Cx& cx) {
+  cx.chunk(R"(<div class="card">)");
+  for (std::string_view v : kValues) {
+    cx.chunk("<p title=\"");
+    cx.attr(v);
+    cx.chunk("\">");
+    cx.text(v);
+    cx.chunk("</p>");
+  }
+  cx.chunk("");
+  cx.num(std::uint8_t{0});
+  cx.num(std::numeric_limits<std::uint64_t>::max());
+  cx.num(std::numeric_limits<std::int64_t>::min());
+  cx.num(-7);
+  cx.num(std::numeric_limits<std::uint32_t>::max());
+  cx.chunk(kWideChunk);  // larger than the room a nearly full buffer has left
+  cx.chunk("</div>");
+}
+
+template <class W>
+void through_context(WebContext<W>& cx) {
+  write_everything(cx);
+}
+
+template <class W>
+void through_cursor(WebContext<W>& page) {
+  Cursor cx(page);
+  write_everything(cx);
+}
+
+// `html` renders into a growable buffer that starts empty, a page writer, and a page writer
+// three bytes from its block end: the cursor's room runs out in the first and the last.
+TEST(Cursor, WritesTheBytesOfTheContextVerbsInEveryWriterAndEscapeSetting) {
+  for (EscapeContext escape : {EscapeContext::Text, EscapeContext::Script, EscapeContext::Style}) {
+    SCOPED_TRACE(static_cast<int>(escape));
+    const std::string expected = html([](auto& cx) { through_context(cx); }, escape);
+    EXPECT_EQ(html([](auto& cx) { through_cursor(cx); }, escape), expected);
+  }
+}
+
+TEST(Cursor, EscapesValuesLikeTheContext) {
+  const std::string out = html([](auto& page) {
+    Cursor cx(page);
+    cx.chunk("<a title=\"");
+    cx.attr("Men's \"Big\" <Bubble>");
+    cx.chunk("\">");
+    cx.text("Men's \"Big\" <Bubble> &\xC2\xA0");
+    cx.chunk("</a>");
+  });
+  EXPECT_EQ(out, "<a title=\"Men&#39;s &quot;Big&quot; &lt;Bubble&gt;\">Men's \"Big\" &lt;Bubble&gt; &amp;&nbsp;</a>");
+}
+
+// The position goes back to the writer when the cursor closes: later appends through the
+// context follow the cursor's bytes.
+TEST(Cursor, HandsItsEndBackWhenItCloses) {
+  const std::string out = html([](auto& page) {
+    page.chunk("<ul>");
+    for (std::string_view item : {"one", "two"}) {
+      Cursor cx(page);
+      cx.chunk("<li>");
+      cx.text(item);
+      cx.chunk("</li>");
+    }
+    page.chunk("</ul>");
+  });
+  EXPECT_EQ(out, "<ul><li>one</li><li>two</li></ul>");
+}
+
+// A writer without spare room (segments) gets every append through its context.
+TEST(Cursor, PassesEverythingThroughForWritersWithoutSpareRoom) {
+  using qovi_core::shared::ZeroCopyBuf;
+  static_assert(!qovi_core::web::SpareRoomWriter<ZeroCopyBuf>);
+  static_assert(qovi_core::web::SpareRoomWriter<qovi_core::shared::ByteBuf>);
+  static_assert(qovi_core::web::SpareRoomWriter<qovi_core::shared::PageWriter>);
+  ZeroCopyBuf direct, cursor;
+  WebContext<ZeroCopyBuf> a(direct), b(cursor);
+  through_context(a);
+  through_cursor(b);
+  EXPECT_EQ(cursor.to_vec().str(), direct.to_vec().str());
+}
+
+}  // namespace cursor_test
