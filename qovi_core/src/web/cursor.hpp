@@ -11,7 +11,8 @@
 //   cx.chunk(R"(<div class="card">)");
 //   cx.text(card.title);
 //
-// While a cursor is open, the render writes only through it. Where the room runs out (the
+// While a cursor is open, the render writes only through it (`with_context` lends the
+// context to a render that takes one). Where the room runs out (the
 // end of a chained block, a growable buffer that is full), the append goes through the
 // context and the cursor takes the new room afterwards; the bytes are the same either way.
 #pragma once
@@ -72,6 +73,15 @@ class Cursor {
       if (escape_here<true>(value)) [[likely]] return;
     }
     through_context([](WebContext<W>& cx, std::string_view v) { cx.attr(v); }, value);
+  }
+
+  // Runs a render that writes through the context itself (a component, or a section with
+  // a cursor of its own) at this point of the output.
+  template <class Render>
+  void with_context(Render&& render) {
+    give_back();
+    render(cx_);
+    take_room();
   }
 
   // A whole number in decimal.

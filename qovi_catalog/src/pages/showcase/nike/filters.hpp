@@ -7,7 +7,9 @@
 #include <span>
 #include <string_view>
 
+#include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_core/src/web/cursor.hpp"
 
 namespace qovi_catalog::pages::showcase::nike {
 
@@ -40,15 +42,19 @@ inline constexpr std::string_view kChevron =
 }  // namespace detail
 
 template <class W>
-void render_filter_group(const NikeFilterGroup& group, WebContext<W>& cx) {
+void render_filter_group(const NikeFilterGroup& group, WebContext<W>& page) {
+  using qovi_core::shared::joined;
+  using qovi_core::shared::piece;
+  qovi_core::web::Cursor cx(page);
   cx.chunk(R"(<div class="nike-filter-group"><div class="nike-filter-group__title">)");
   cx.text(group.title);
-  cx.chunk(detail::kChevron);
-  cx.chunk(R"(</div>)");
+  cx.chunk(joined<piece<detail::kChevron>, R"(</div>)">);
   for (const NikeFilterItem& item : group.items) {
-    cx.chunk(R"(<label class="nike-filter-item"><span class=")");
-    cx.attr(item.checked ? "nike-checkbox is-checked" : "nike-checkbox");
-    cx.chunk(R"("></span><span>)");
+    // The checkbox class is fixed text, written as it stands.
+    if (item.checked)
+      cx.chunk(R"(<label class="nike-filter-item"><span class="nike-checkbox is-checked"></span><span>)");
+    else
+      cx.chunk(R"(<label class="nike-filter-item"><span class="nike-checkbox"></span><span>)");
     cx.text(item.label);
     cx.chunk(R"(</span></label>)");
   }
@@ -56,13 +62,15 @@ void render_filter_group(const NikeFilterGroup& group, WebContext<W>& cx) {
 }
 
 template <class W>
-void render_filters(WebContext<W>& cx) {
+void render_filters(WebContext<W>& page) {
+  using qovi_core::shared::joined;
+  using qovi_core::shared::piece;
   // "Shoes" has no chevron and no rows, so the closing script leaves it fixed: intended.
-  cx.chunk(R"(<aside class="nike-filters"><div class="nike-filter-group"><div class="nike-filter-group__title">Shoes</div></div>)");
-  for (const NikeFilterGroup& group : FILTER_GROUPS) render_filter_group(group, cx);
-  cx.chunk(R"(<div class="nike-filter-group"><div class="nike-filter-group__title">Color)");
-  cx.chunk(detail::kChevron);
-  cx.chunk(R"(</div><div class="nike-filter-colors">)");
+  page.chunk(R"(<aside class="nike-filters"><div class="nike-filter-group"><div class="nike-filter-group__title">Shoes</div></div>)");
+  for (const NikeFilterGroup& group : FILTER_GROUPS) render_filter_group(group, page);
+  qovi_core::web::Cursor cx(page);
+  cx.chunk(joined<R"(<div class="nike-filter-group"><div class="nike-filter-group__title">Color)", piece<detail::kChevron>,
+                  R"(</div><div class="nike-filter-colors">)">);
   for (const NikeFilterColor& color : FILTER_COLORS) {
     cx.chunk(R"(<div class="nike-filter-color" style=")");
     cx.attr(color.style);

@@ -5,13 +5,17 @@
 
 #include "qovi_catalog/src/pages/showcase/nike/fragments.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/shell.hpp"
+#include "qovi_core/src/web/cursor.hpp"
 
 namespace qovi_catalog::pages::showcase::nike::product {
+
+using qovi_core::web::Cursor;
 
 // The buying column: name, prices, colourway chips, sizes, the two buttons and the
 // shipping notes.
 template <class W>
-void render_product_info(const NikePdpData& data, WebContext<W>& cx) {
+void render_product_info(const NikePdpData& data, WebContext<W>& page) {
+  Cursor cx(page);
   cx.chunk(R"(<h1 class="nike-pdp__title">)");
   cx.text(data.title);
   cx.chunk(R"(</h1><p class="nike-pdp__subtitle">)");
@@ -33,16 +37,20 @@ void render_product_info(const NikePdpData& data, WebContext<W>& cx) {
   cx.text(data.color_name);
   cx.chunk(R"(</p><div class="nike-pdp__colors">)");
   for (const NikeColorway& colorway : data.colorways) {
-    cx.chunk(colorway.selected ? R"(<div class="nike-pdp__color-chip selected"><img src=")"
-                               : R"(<div class="nike-pdp__color-chip"><img src=")");
+    if (colorway.selected)
+      cx.chunk(R"(<div class="nike-pdp__color-chip selected"><img src=")");
+    else
+      cx.chunk(R"(<div class="nike-pdp__color-chip"><img src=")");
     cx.attr(colorway.image);
     cx.chunk(R"(" alt="Colorway" width="80" height="80" loading="lazy"></div>)");
   }
   cx.chunk(R"(</div></div><div class="nike-pdp__size-section"><div class="nike-pdp__size-header"><span class="nike-pdp__size-label">Select Size</span><a href="#" class="nike-pdp__size-guide">Size Guide</a></div><div class="nike-pdp__sizes">)");
   for (const NikeSize& size : data.sizes) {
     // Only the class marks an unavailable size; the button stays enabled: intended.
-    cx.chunk(size.available ? R"(<button class="nike-pdp__size" type="button">)"
-                            : R"(<button class="nike-pdp__size disabled" type="button">)");
+    if (size.available)
+      cx.chunk(R"(<button class="nike-pdp__size" type="button">)");
+    else
+      cx.chunk(R"(<button class="nike-pdp__size disabled" type="button">)");
     cx.text(size.label);
     cx.chunk(R"(</button>)");
   }
@@ -55,7 +63,8 @@ void render_product_info(const NikePdpData& data, WebContext<W>& cx) {
 }
 
 template <class W>
-void render_benefit_card(const NikeBenefit& benefit, WebContext<W>& cx) {
+void render_benefit_card(const NikeBenefit& benefit, WebContext<W>& page) {
+  Cursor cx(page);
   cx.chunk(R"(<div class="nike-pdp__benefit-card"><h3 class="nike-pdp__benefit-title">)");
   cx.text(benefit.title);
   cx.chunk(R"(</h3><p class="nike-pdp__benefit-desc">)");
@@ -63,14 +72,20 @@ void render_benefit_card(const NikeBenefit& benefit, WebContext<W>& cx) {
   cx.chunk(R"(</p></div>)");
 }
 
-// Five stars, the first `rating` of them filled.
-template <class W>
-void render_stars(std::uint8_t rating, WebContext<W>& cx) {
-  for (int i = 1; i <= 5; ++i) cx.chunk(rating >= i ? kStarFilled : kStarOutline);
+// Five stars, the first `rating` of them filled; written through a context or a cursor.
+template <class Cx>
+void render_stars(std::uint8_t rating, Cx& cx) {
+  for (int i = 1; i <= 5; ++i) {
+    if (rating >= i)
+      cx.chunk(kStarFilled);
+    else
+      cx.chunk(kStarOutline);
+  }
 }
 
 template <class W>
-void render_review_card(const NikeReview& review, WebContext<W>& cx) {
+void render_review_card(const NikeReview& review, WebContext<W>& page) {
+  Cursor cx(page);
   cx.chunk(R"(<div class="nike-pdp__review-card"><div class="nike-pdp__review-header"><div class="nike-pdp__stars">)");
   render_stars(review.rating, cx);
   cx.chunk(R"(</div><span class="nike-pdp__review-date">)");
@@ -85,7 +100,8 @@ void render_review_card(const NikeReview& review, WebContext<W>& cx) {
 }
 
 template <class W>
-void render_rec_card(const NikeRecommended& rec, WebContext<W>& cx) {
+void render_rec_card(const NikeRecommended& rec, WebContext<W>& page) {
+  Cursor cx(page);
   cx.chunk(R"(<div class="nike-pdp__rec-card"><a class="nike-pdp__rec-link" href="/showcase/nike/qovi/product"><div class="nike-pdp__rec-img-wrap"><img class="nike-pdp__rec-img" src=")");
   cx.attr(rec.image);
   cx.chunk(R"(" alt=")");
@@ -100,14 +116,15 @@ void render_rec_card(const NikeRecommended& rec, WebContext<W>& cx) {
 }
 
 template <class W>
-void render_content(const NikePdpData& data, WebContext<W>& cx) {
+void render_content(const NikePdpData& data, WebContext<W>& page) {
+  Cursor cx(page);
   // The main image is the demo product's whatever colourway is selected: intended.
   cx.chunk(R"(<main><div class="nike-pdp"><nav class="nike-pdp__breadcrumbs"><a href="/showcase/nike/qovi">Home</a><span class="nike-pdp__breadcrumb-sep">/</span><a href="/showcase/nike/qovi">Men</a><span class="nike-pdp__breadcrumb-sep">/</span><a href="/showcase/nike/qovi">Running</a><span class="nike-pdp__breadcrumb-sep">/</span><span>Running Shoes</span></nav><div class="nike-pdp__hero"><div class="nike-pdp__gallery"><img class="nike-pdp__main-img" src="/images/nike/AIR+ZOOM+ALPHAFLY+NEXT%+3(10).png")"
            R"( alt=")");
   cx.attr(data.title);
   cx.chunk(R"(")"
            R"( width="800" height="800" fetchpriority="high"></div><div class="nike-pdp__info">)");
-  render_product_info(data, cx);
+  cx.with_context([&](WebContext<W>& inner) { render_product_info(data, inner); });
   cx.chunk(R"(</div></div><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">)");
   cx.text(data.title);
   cx.chunk(R"(</h2><p class="nike-pdp__description">)");
@@ -115,7 +132,9 @@ void render_content(const NikePdpData& data, WebContext<W>& cx) {
   cx.chunk(R"(</p><p class="nike-pdp__reason">)");
   cx.text(data.reason_to_buy);
   cx.chunk(R"(</p></section><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">Benefits</h2><div class="nike-pdp__benefits">)");
-  for (const NikeBenefit& benefit : data.benefits) render_benefit_card(benefit, cx);
+  cx.with_context([&](WebContext<W>& inner) {
+    for (const NikeBenefit& benefit : data.benefits) render_benefit_card(benefit, inner);
+  });
   cx.chunk(R"(</div></section><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">What's New</h2><ul class="nike-pdp__whats-new">)");
   for (std::string_view item : data.whats_new) {
     cx.chunk("<li>");
@@ -137,9 +156,13 @@ void render_content(const NikePdpData& data, WebContext<W>& cx) {
   cx.chunk(R"(</div><span class="nike-pdp__avg-rating">)");
   cx.text(data.avg_rating);
   cx.chunk(R"( out of 5</span></div><div class="nike-pdp__reviews">)");
-  for (const NikeReview& review : data.reviews) render_review_card(review, cx);
+  cx.with_context([&](WebContext<W>& inner) {
+    for (const NikeReview& review : data.reviews) render_review_card(review, inner);
+  });
   cx.chunk(R"(</div></section><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">You Might Also Like</h2><div class="nike-pdp__recommended">)");
-  for (const NikeRecommended& rec : data.recommended) render_rec_card(rec, cx);
+  cx.with_context([&](WebContext<W>& inner) {
+    for (const NikeRecommended& rec : data.recommended) render_rec_card(rec, inner);
+  });
   cx.chunk(R"(</div></section></div></main>)");
 }
 
