@@ -39,6 +39,8 @@ concept SpareRoomWriter = requires(W& w, char* end) {
   w.commit_to(end);
 };
 
+// The verbs are forced inline: a verb compiled on its own would take the cursor's
+// address, and the cursor would live in memory like the writer it stands in for.
 template <class W>
 class Cursor {
  public:
@@ -48,7 +50,7 @@ class Cursor {
   Cursor& operator=(const Cursor&) = delete;
 
   // Fixed markup, written as it stands.
-  void chunk(std::string_view markup) {
+  [[gnu::always_inline]] void chunk(std::string_view markup) {
     if constexpr (kLocal) {
       if (markup.size() <= room()) [[likely]] {
         if (!markup.empty()) shared::copy_bytes(at_, markup.data(), markup.size());
@@ -60,7 +62,7 @@ class Cursor {
   }
 
   // Text, escaped as the context's escape setting says.
-  void text(std::string_view s) {
+  [[gnu::always_inline]] void text(std::string_view s) {
     if constexpr (kLocal) {
       if (cx_.escape == EscapeContext::Text && escape_here<false>(s)) [[likely]] return;
     }
@@ -68,7 +70,7 @@ class Cursor {
   }
 
   // An attribute value, always attribute-escaped.
-  void attr(std::string_view value) {
+  [[gnu::always_inline]] void attr(std::string_view value) {
     if constexpr (kLocal) {
       if (escape_here<true>(value)) [[likely]] return;
     }
@@ -87,7 +89,7 @@ class Cursor {
   // A whole number in decimal.
   template <std::integral N>
     requires(!std::same_as<N, bool>)
-  void num(N n) {
+  [[gnu::always_inline]] void num(N n) {
     using U = std::make_unsigned_t<N>;
     if constexpr (std::signed_integral<N>) {
       if (n < 0) {
@@ -103,22 +105,22 @@ class Cursor {
  private:
   static constexpr bool kLocal = SpareRoomWriter<W>;
 
-  std::size_t room() const noexcept { return static_cast<std::size_t>(end_ - at_); }
+  [[gnu::always_inline]] std::size_t room() const noexcept { return static_cast<std::size_t>(end_ - at_); }
 
-  void take_room() noexcept {
+  [[gnu::always_inline]] void take_room() noexcept {
     if constexpr (kLocal) {
       const std::span<char> spare = cx_.writer.spare();
       at_ = spare.data();
       end_ = spare.data() + spare.size();
     }
   }
-  void give_back() noexcept {
+  [[gnu::always_inline]] void give_back() noexcept {
     if constexpr (kLocal) cx_.writer.commit_to(at_);
   }
 
   // Escapes into the local room when it holds the worst case; false when it does not.
   template <bool Attr>
-  bool escape_here(std::string_view s) {
+  [[gnu::always_inline]] bool escape_here(std::string_view s) {
     namespace d = shared::detail;
     const std::size_t n = s.size();
     if (n <= d::kShortText) {
@@ -126,11 +128,17 @@ class Cursor {
       at_ = d::escape_short<Attr>(s.data(), n, at_);
       return true;
     }
-    return false;  // long values are rare: the context slices them
+    // A longer value in one go where the room holds six bytes for each of its bytes; very
+    // long ones go through the context, which escapes them in slices.
+    if (n > kLongText || 6 * n + 64 > room()) return false;
+    const char* const end = s.data() + n;
+    at_ = d::escape_html_direct<Attr>(s.data(), end, end, at_);
+    return true;
   }
+  static constexpr std::size_t kLongText = 4096;
 
   template <std::unsigned_integral U>
-  void write_unsigned(U n) {
+  [[gnu::always_inline]] void write_unsigned(U n) {
     if constexpr (kLocal) {
       if (itoa_lut::kMaxDigitsU64 <= room()) [[likely]] {
         if constexpr (sizeof(U) <= sizeof(std::uint32_t))
@@ -149,7 +157,7 @@ class Cursor {
   // after it. The append itself is a static function, so that the cursor never needs an
   // address and stays in registers.
   template <class Append>
-  void through_context(Append append, std::string_view s) {
+  [[gnu::always_inline]] void through_context(Append append, std::string_view s) {
     if constexpr (kLocal) {
       const std::span<char> spare = append_through(cx_, at_, s, append);
       at_ = spare.data();

@@ -10,9 +10,11 @@
 #include "qovi_catalog/src/pages/showcase/airbnb/image.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/listing/pieces.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/shell.hpp"
+#include "qovi_core/src/web/cursor.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb::listing {
 
+using qovi_core::web::Cursor;
 using qovi_core::web::WebContext;
 
 namespace detail {
@@ -60,7 +62,8 @@ inline constexpr std::string_view kLaurelRight = static_air_image<kLaurelRightSr
 // every photo after the grid's five. A listing with fewer photos gets only the tiles it
 // has photos for. The section is closed by the section bar.
 template <class W>
-void photos(const ListingData& listing, WebContext<W>& cx) {
+void photos(const ListingData& listing, WebContext<W>& page) {
+  Cursor cx(page);
   cx.chunk(R"qv(<main id="site-content" data-airbnb-listing-page=""><div class="air-shell pt-8"><section id="photos" class="pb-8"><div class="mb-4 flex flex-col gap-3 md:flex-row md:items-end md:justify-between"><div><h1 class="text-[30px] font-semibold leading-[1.15] tracking-[-0.045em] text-[#222] md:text-[34px]">)qv");
   cx.text(listing.title);
   cx.chunk(R"qv(</h1><div class="mt-3 flex flex-wrap items-center gap-x-2 gap-y-1 text-sm text-[#222]">)qv");
@@ -108,7 +111,8 @@ void photos(const ListingData& listing, WebContext<W>& cx) {
 // The sticky bar: links to four sections, the nightly price, the rating and "Reserve".
 // It also opens the two-column body and its left column.
 template <class W>
-void section_bar(const ListingData& listing, WebContext<W>& cx) {
+void section_bar(const ListingData& listing, WebContext<W>& page) {
+  Cursor cx(page);
   cx.chunk(R"qv(</section></div><div class="sticky top-[80px] z-30 hidden border-y border-[var(--air-line)] bg-white/95 backdrop-blur lg:block"><div class="air-shell flex items-center justify-between gap-8 py-4"><nav class="flex items-center gap-6 text-sm font-semibold text-[#222]"><a href="#photos" class="air-link">Photos</a><a href="#amenities" class="air-link">Amenities</a><a href="#reviews" class="air-link">Reviews</a><a href="#location" class="air-link">Location</a></nav><div class="flex items-center gap-5"><div class="text-right"><div class="text-sm font-semibold text-[#222]"><span>$)qv");
   cx.num(listing.nightly_rate);
   cx.chunk(R"qv(</span><span class="font-normal text-[var(--air-muted)]"> night</span></div><div class="flex items-center justify-end gap-1 text-xs text-[#222]">)qv");
@@ -123,8 +127,9 @@ void section_bar(const ListingData& listing, WebContext<W>& cx) {
 // The summary with the host's small portrait, the guest-favourite strip and the host card.
 // Opens the highlights section.
 template <class W>
-void summary_and_host_card(const ListingData& listing, WebContext<W>& cx) {
+void summary_and_host_card(const ListingData& listing, WebContext<W>& page) {
   const HostInfo& host = listing.host;
+  Cursor cx(page);
   cx.chunk(R"qv(<section class="pb-8"><div class="flex items-start justify-between gap-4"><div><h2 class="text-[26px] font-semibold tracking-[-0.03em] text-[#222]">)qv");
   cx.text(listing.property_line);
   cx.chunk(R"qv(</h2><p class="mt-2 text-[16px] text-[#222]">)qv");
@@ -156,7 +161,8 @@ void summary_and_host_card(const ListingData& listing, WebContext<W>& cx) {
 
 // One highlight: the plus icon tile, the title and its explanation.
 template <class W>
-void render_highlight_row(const ListingHighlight& highlight, WebContext<W>& cx) {
+void render_highlight_row(const ListingHighlight& highlight, WebContext<W>& page) {
+  Cursor cx(page);
   cx.chunk(R"qv(<div class="flex gap-4"><div class="flex h-10 w-10 shrink-0 items-center justify-center rounded-xl bg-[var(--air-soft)] text-[#222]"><svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.9" stroke-linecap="round" stroke-linejoin="round"><path d="M5 12h14"/><path d="M12 5v14"/></svg></div><div><p class="font-medium text-[#222]">)qv");
   cx.text(highlight.title);
   cx.chunk(R"qv(</p><p class="mt-1 text-[15px] leading-6 text-[var(--air-muted)]">)qv");
@@ -168,7 +174,8 @@ void render_highlight_row(const ListingHighlight& highlight, WebContext<W>& cx) 
 // ("\n\n", found left to right; pieces are written as they are, empty ones included),
 // then "What this place offers" with the amenity preview.
 template <class W>
-void description_and_amenities(const ListingData& listing, WebContext<W>& cx) {
+void description_and_amenities(const ListingData& listing, WebContext<W>& page) {
+  Cursor cx(page);
   cx.chunk(R"qv(</section><hr class="air-divider"><section class="py-8"><h2 class="mb-5 text-[24px] font-semibold tracking-[-0.03em] text-[#222]">About this place</h2><div class="space-y-4 text-[16px] leading-7 text-[#222]">)qv");
   std::string_view rest = listing.description;
   for (;;) {
@@ -194,7 +201,8 @@ void description_and_amenities(const ListingData& listing, WebContext<W>& cx) {
 
 // "Where you'll be": the location line and a decorative map whose marker shows the short place name.
 template <class W>
-void location(const ListingData& listing, WebContext<W>& cx) {
+void location(const ListingData& listing, WebContext<W>& page) {
+  Cursor cx(page);
   cx.chunk(R"qv(<hr class="air-divider"><section id="location" class="py-8"><h2 class="text-[24px] font-semibold tracking-[-0.03em] text-[#222]">Where you'll be</h2><p class="mt-2 text-[15px] text-[var(--air-muted)]">)qv");
   cx.text(listing.location);
   cx.chunk(R"qv(</p><div class="air-map relative mt-6 h-[360px] overflow-hidden rounded-[26px] border border-[var(--air-line)]"><div class="absolute inset-0 bg-[linear-gradient(135deg,rgba(255,255,255,0.24),transparent_42%)]"></div><div class="absolute left-[18%] top-[24%] h-28 w-28 rounded-full border border-white/60 bg-white/35 blur-[2px]"></div><div class="absolute right-[14%] top-[18%] h-20 w-20 rounded-full border border-white/60 bg-white/30 blur-[2px]"></div><div class="absolute bottom-[18%] left-[52%] h-24 w-24 rounded-full border border-white/60 bg-white/35 blur-[2px]"></div><div class="air-price-pin left-[47%] top-[44%] bg-[#222] text-white shadow-lg">)qv");
@@ -205,8 +213,9 @@ void location(const ListingData& listing, WebContext<W>& cx) {
 // "Meet your host": the profile card with three figures, and the host's paragraph, which
 // names the co-host when there is one, with the co-host's chip before the response line.
 template <class W>
-void meet_host(const ListingData& listing, WebContext<W>& cx) {
+void meet_host(const ListingData& listing, WebContext<W>& page) {
   const HostInfo& host = listing.host;
+  Cursor cx(page);
   cx.chunk(R"qv(<hr class="air-divider"><section class="py-8"><div class="grid gap-8 lg:grid-cols-[320px_1fr]"><div class="rounded-[26px] bg-[var(--air-soft)] p-6"><div class="flex items-center gap-4">)qv");
   FixedHintsImage<kMeetHostPortraitClass>::render(host.photo, kHostPortraitAlt, cx);
   cx.chunk(R"qv(<div><h2 class="text-[24px] font-semibold tracking-[-0.03em] text-[#222]">Meet your host</h2><p class="mt-1 text-sm text-[var(--air-muted)]">)qv");
@@ -238,8 +247,8 @@ void meet_host(const ListingData& listing, WebContext<W>& cx) {
   cx.chunk(R"qv(</div></div><div class="mt-6 rounded-[20px] border border-[var(--air-line)] p-5 text-[15px] leading-6 text-[var(--air-muted)]">To help protect your payment, always use Airbnb to send money and communicate with hosts.</div><button class="mt-6 rounded-xl border border-[#222] px-6 py-3 text-sm font-semibold text-[#222] hover:bg-[var(--air-soft)]">Message host</button></div></div></section>)qv");
 }
 
-template <class W>
-void paragraphs(std::span<const std::string_view> items, WebContext<W>& cx) {
+template <class Cx>  // a context or a cursor
+void paragraphs(std::span<const std::string_view> items, Cx& cx) {
   for (std::string_view item : items) {
     cx.chunk("<p>");
     cx.text(item);
@@ -250,7 +259,8 @@ void paragraphs(std::span<const std::string_view> items, WebContext<W>& cx) {
 // "Things to know": house rules, safety and property, cancellation policy. Closes the
 // left column and opens the booking aside.
 template <class W>
-void things_to_know(const ListingData& listing, WebContext<W>& cx) {
+void things_to_know(const ListingData& listing, WebContext<W>& page) {
+  Cursor cx(page);
   cx.chunk(R"qv(<hr class="air-divider"><section class="py-8"><h2 class="mb-6 text-[24px] font-semibold tracking-[-0.03em] text-[#222]">Things to know</h2><div class="grid gap-6 md:grid-cols-3"><div class="rounded-[22px] border border-[var(--air-line)] p-6"><div class="mb-4 text-[#222]"><svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"><path d="M9 11l3 3L22 4"/><path d="M21 12v7a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2V5a2 2 0 0 1 2-2h11"/></svg></div><h3 class="text-lg font-semibold text-[#222]">House rules</h3><div class="mt-4 space-y-3 text-sm text-[var(--air-muted)]">)qv");
   paragraphs(listing.house_rules, cx);
   cx.chunk(R"qv(</div></div><div class="rounded-[22px] border border-[var(--air-line)] p-6"><div class="mb-4 text-[#222]"><svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"><path d="M12 3l7 4v5c0 5-3.5 7.5-7 9-3.5-1.5-7-4-7-9V7l7-4z"/><path d="M12 8v4"/><path d="M12 16h.01"/></svg></div><h3 class="text-lg font-semibold text-[#222]">Safety &amp; property</h3><div class="mt-4 space-y-3 text-sm text-[var(--air-muted)]">)qv");
@@ -261,8 +271,8 @@ void things_to_know(const ListingData& listing, WebContext<W>& cx) {
 }
 
 // One bar of the overall rating: its label and a fill of its share (at least 2 px wide).
-template <class W>
-void rating_bar(const ReviewDistRow& row, WebContext<W>& cx) {
+template <class Cx>  // a context or a cursor
+void rating_bar(const ReviewDistRow& row, Cx& cx) {
   cx.chunk(R"qv(<div class="airbnb-rating-bar"><div class="airbnb-rating-bar-label">)qv");
   cx.text(row.label);
   cx.chunk(R"qv(</div><div class="airbnb-rating-bar-track"><div class="airbnb-rating-bar-fill" style="width:)qv");
@@ -274,7 +284,8 @@ void rating_bar(const ReviewDistRow& row, WebContext<W>& cx) {
 // heading, the overall card with its bars and one card per rating category. The ratings
 // row is left open for the review grid.
 template <class W>
-void reviews_header(const ListingData& listing, std::span<const RatingCategory> categories, WebContext<W>& cx) {
+void reviews_header(const ListingData& listing, std::span<const RatingCategory> categories, WebContext<W>& page) {
+  Cursor cx(page);
   cx.chunk(R"qv(</aside></div></div><hr class="air-divider mx-auto" style="max-width:var(--air-shell-max)"><section id="reviews" class="air-shell py-10"><div class="airbnb-guest-fav-badge"><div class="airbnb-guest-fav-laurels">)qv");
   cx.chunk(kLaurelLeft);
   cx.chunk(R"qv(<div class="airbnb-guest-fav-score"><span class="sr-only">Rated )qv");
@@ -294,14 +305,19 @@ void reviews_header(const ListingData& listing, std::span<const RatingCategory> 
   cx.chunk(R"qv( reviews</h2></div><div class="airbnb-ratings-row"><div class="airbnb-ratings-card airbnb-ratings-card-overall"><h3 class="text-base font-semibold text-[#222]">Overall rating</h3><div class="mt-4 airbnb-rating-bars">)qv");
   for (const ReviewDistRow& row : listing.review_distribution) rating_bar(row, cx);
   cx.chunk("</div></div>");
-  for (const RatingCategory& category : categories) render_rating_category_card(category, cx);
+  cx.with_context([&](WebContext<W>& inner) {
+    for (const RatingCategory& category : categories) render_rating_category_card(category, inner);
+  });
 }
 
 // The review cards with "Show all" and "How reviews work", then the explore links; ends "</main>".
 template <class W>
-void reviews_and_explore(const ListingData& listing, WebContext<W>& cx) {
+void reviews_and_explore(const ListingData& listing, WebContext<W>& page) {
+  Cursor cx(page);
   cx.chunk(R"qv(</div><div class="mt-12 grid grid-cols-1 gap-x-10 gap-y-12 md:grid-cols-2">)qv");
-  for (const ListingReview& review : listing.reviews) render_listing_review_card(review, cx);
+  cx.with_context([&](WebContext<W>& inner) {
+    for (const ListingReview& review : listing.reviews) render_listing_review_card(review, inner);
+  });
   cx.chunk(R"qv(</div><div class="mt-10 flex flex-wrap items-center gap-4"><button class="rounded-xl border border-[#222] px-6 py-3 text-sm font-semibold text-[#222] hover:bg-[var(--air-soft)]">Show all )qv");
   cx.num(listing.review_count);
   cx.chunk(R"qv( reviews</button><button type="button" class="text-sm font-semibold underline underline-offset-4 text-[#222]">How reviews work</button></div></section><section class="mt-8 bg-[var(--air-soft)] py-12"><div class="air-shell"><h2 class="text-[24px] font-semibold tracking-[-0.03em] text-[#222]">Explore other options in and around )qv");

@@ -13,6 +13,7 @@
 #include "qovi_catalog/src/pages/showcase/airbnb/listing/listing_data.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_core/src/web/cursor.hpp"
 #include "qovi_ui/src/components/calendar/calendar.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb::listing {
@@ -35,8 +36,8 @@ struct FixedHintsImage {
       image::detail::kFetchPriorityOpen, FetchPriorityWord, image::detail::kFallbackOpen, AIR_IMAGE_PLACEHOLDER,
       image::detail::kImgClose>;
 
-  template <class W>
-  static void render(std::string_view src, std::string_view alt, qovi_core::web::WebContext<W>& cx) {
+  template <class Cx>  // a context or a cursor
+  static void render(std::string_view src, std::string_view alt, Cx& cx) {
     cx.chunk(image::detail::kImgOpen);
     cx.attr(src);
     cx.chunk(image::detail::kAltOpen);
@@ -96,21 +97,21 @@ void render_dates_section(qovi_core::web::WebContext<W>& cx) {
 }
 
 // Continues the host sentence with the co-host; the sentence ends without a full stop.
-template <class W>
-void render_cohost_suffix(const CohostInfo& cohost, qovi_core::web::WebContext<W>& cx) {
+template <class Cx>
+void render_cohost_suffix(const CohostInfo& cohost, Cx& cx) {
   cx.chunk(" and cohosts with ");
   cx.text(cohost.name);
 }
 
 // Ends the host sentence of a listing without a co-host.
-template <class W>
-void render_sentence_end(qovi_core::web::WebContext<W>& cx) {
+template <class Cx>
+void render_sentence_end(Cx& cx) {
   cx.chunk(".");
 }
 
 // The co-host's portrait and name, first in the row of the host's response line.
-template <class W>
-void render_cohost_entry(const CohostInfo& cohost, qovi_core::web::WebContext<W>& cx) {
+template <class Cx>
+void render_cohost_entry(const CohostInfo& cohost, Cx& cx) {
   cx.chunk(R"qv(<div class="flex items-center gap-3">)qv");
   detail::FixedHintsImage<detail::kCohostPortraitClass>::render(cohost.photo, "Cohost portrait", cx);
   cx.chunk(R"qv(<div><div class="text-sm font-semibold text-[#222]">)qv");
@@ -197,7 +198,8 @@ void render_booking_card(const ListingData& listing, const BookingTotals& totals
 
 // One card of the ratings row: a sentence for screen readers, the label, the score and the icon.
 template <class W>
-void render_rating_category_card(const RatingCategory& category, qovi_core::web::WebContext<W>& cx) {
+void render_rating_category_card(const RatingCategory& category, qovi_core::web::WebContext<W>& page) {
+  qovi_core::web::Cursor cx(page);
   cx.chunk(R"qv(<div class="airbnb-ratings-card"><span class="sr-only">Rated )qv");
   cx.text(category.score);
   cx.chunk(" out of 5 stars for ");
@@ -207,14 +209,15 @@ void render_rating_category_card(const RatingCategory& category, qovi_core::web:
   cx.chunk(R"qv(</div><div class="airbnb-ratings-card-score">)qv");
   cx.text(category.score);
   cx.chunk(R"qv(</div><div class="airbnb-ratings-card-icon">)qv");
-  cx.writer.extend(category.icon);  // trusted markup
+  cx.with_context([&](qovi_core::web::WebContext<W>& inner) { inner.writer.extend(category.icon); });  // trusted markup
   cx.chunk("</div></div>");
 }
 
 // One guest review, collapsed to four lines until the page script sets data-expanded.
 // Every card shows five stars: a review carries no rating of its own.
 template <class W>
-void render_listing_review_card(const ListingReview& review, qovi_core::web::WebContext<W>& cx) {
+void render_listing_review_card(const ListingReview& review, qovi_core::web::WebContext<W>& page) {
+  qovi_core::web::Cursor cx(page);
   cx.chunk(R"qv(<div data-review-card="" data-expanded="false" class="airbnb-review-card"><div class="mb-4 flex items-start justify-between gap-4"><div><div class="flex items-center gap-3">)qv");
   detail::FixedHintsImage<detail::kReviewAvatarClass>::render(review.avatar, review.name, cx);
   cx.chunk(R"qv(<div><p class="font-medium text-sm text-[#222]">)qv");

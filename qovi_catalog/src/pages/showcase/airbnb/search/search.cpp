@@ -9,13 +9,15 @@
 #include "qovi_catalog/src/pages/showcase/airbnb/fragments.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/search/search_card.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/shell.hpp"
+#include "qovi_core/src/web/cursor.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb::search {
 
 using qovi_core::web::WebContext;
 
 template <class W>
-void render_search_summary(const SearchData& data, WebContext<W>& cx) {
+void render_search_summary(const SearchData& data, WebContext<W>& page) {
+  qovi_core::web::Cursor cx(page);
   cx.chunk(R"html(<div class="air-shell pt-8 pb-5"><p class="mb-2 text-sm font-medium text-[var(--air-muted)]">)html");
   cx.text(data.subtitle);
   cx.chunk(R"html(</p><h1 class="mb-1 text-[32px] font-semibold tracking-[-0.04em] text-[#222]">)html");

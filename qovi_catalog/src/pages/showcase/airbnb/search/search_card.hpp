@@ -11,14 +11,15 @@
 #include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_core/src/web/cursor.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb::search {
 
 namespace detail {
 
-// "3 beds", "1 bed": the plural for every count but 1.
-template <class W>
-void write_count(std::uint8_t n, std::string_view noun, qovi_core::web::WebContext<W>& cx) {
+// "3 beds", "1 bed": the plural for every count but 1. Written through a context or a cursor.
+template <class Cx>
+void write_count(std::uint8_t n, std::string_view noun, Cx& cx) {
   cx.num(n);
   cx.chunk(noun);
   if (n != 1) cx.chunk("s");
@@ -29,9 +30,10 @@ void write_count(std::uint8_t n, std::string_view noun, qovi_core::web::WebConte
 // The badge is written as given: its class attribute-escaped, its text as element text.
 template <class W>
 void render_search_result_card(std::uint64_t position, const SearchListing& listing, std::string_view badge_class,
-                               std::string_view badge_text, qovi_core::web::WebContext<W>& cx) {
+                               std::string_view badge_text, qovi_core::web::WebContext<W>& page) {
   using qovi_core::shared::joined;
   using qovi_core::shared::piece;
+  qovi_core::web::Cursor cx(page);
   cx.chunk(R"html(<a href="/showcase/airbnb/qovi/listing" class="search-result-card group grid grid-cols-1 gap-5 rounded-[20px] py-6 transition-colors md:grid-cols-[315px_minmax(0,1fr)]" data-map-index=")html");
   cx.num(position);
   cx.chunk(joined<R"html("><div class="air-card-image relative md:h-[212px]">)html", piece<kCardImageOpen>>);
