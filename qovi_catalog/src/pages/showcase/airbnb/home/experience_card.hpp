@@ -11,6 +11,7 @@
 #include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_core/src/web/cursor.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb::home {
 
@@ -20,9 +21,10 @@ namespace qovi_catalog::pages::showcase::airbnb::home {
 template <qovi_core::shared::Piece Badge, qovi_core::shared::Piece Lead, qovi_core::shared::Piece Kind,
           qovi_core::shared::Piece Unit, qovi_core::shared::Piece Rating, class W>
 void render_derived_card(const HomeListing& listing, std::string_view text, std::uint32_t price,
-                         qovi_core::web::WebContext<W>& cx) {
+                         qovi_core::web::WebContext<W>& page) {
   using qovi_core::shared::joined;
   using qovi_core::shared::piece;
+  qovi_core::web::Cursor cx(page);
   cx.chunk(joined<R"(<a href="/showcase/airbnb/qovi/search" class="home-rail-card group">)"
                   R"(<div class="air-card-image relative aspect-[1.03/1] bg-[var(--air-soft)]">)",
                   piece<kCardImageOpen>>);

@@ -9,6 +9,7 @@
 #include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_core/src/web/cursor.hpp"
 
 namespace qovi_catalog::pages::showcase::airbnb::home {
 
@@ -18,9 +19,10 @@ constexpr std::uint64_t two_night_total(std::uint32_t price_per_night) noexcept 
 }
 
 template <class W>
-void render_home_card(const HomeListing& listing, std::uint64_t two_nights_price, qovi_core::web::WebContext<W>& cx) {
+void render_home_card(const HomeListing& listing, std::uint64_t two_nights_price, qovi_core::web::WebContext<W>& page) {
   using qovi_core::shared::joined;
   using qovi_core::shared::piece;
+  qovi_core::web::Cursor cx(page);
   cx.chunk(joined<R"(<a href="/showcase/airbnb/qovi/listing" class="home-rail-card group">)"
                   R"(<div class="air-card-image relative aspect-[1.03/1] bg-[var(--air-soft)]">)",
                   piece<kCardImageOpen>>);
