@@ -18,11 +18,13 @@ using qovi_core::web::WebContext;
 using qovi_test::html;
 
 // Values that take every path of the cursor: empty, short and clean, short with something
-// to escape (also the two-byte no-break space), and longer than the short path takes.
+// to escape (also the two-byte no-break space), longer than the short path takes, and
+// longer than the cursor escapes in one go.
 const std::string kLongClean(200, 'x');
 const std::string kLongMarked = std::string(70, 'a') + "<&\"'>" + std::string(90, 'b') + "\xC2\xA0" + std::string("\0z", 2);
+const std::string kVeryLong = std::string(3000, 'v') + "<>" + std::string(3000, 'w');  // escaped in slices
 const std::string_view kValues[] = {"", "Nike Air Max 90", "Men's \"Big\" <Bubble> & co", "a\xC2\xA0" "b\xC2", kLongClean,
-                                    kLongMarked};
+                                    kLongMarked, kVeryLong};
 
 const std::string kWideChunk(1500, 'c');
 
@@ -94,6 +96,25 @@ TEST(Cursor, HandsItsEndBackWhenItCloses) {
     page.chunk("</ul>");
   });
   EXPECT_EQ(out, "<ul><li>one</li><li>two</li></ul>");
+}
+
+// A render that takes the context writes at the cursor's position, and the cursor goes on
+// after it.
+TEST(Cursor, LendsItsContextToARenderInBetween) {
+  const std::string out = html([](auto& page) {
+    Cursor cx(page);
+    cx.chunk("<div>");
+    cx.text("a");
+    cx.with_context([](auto& inner) {
+      inner.chunk("<p>");
+      Cursor nested(inner);
+      nested.text("b");
+    });
+    cx.chunk("</p>");
+    cx.num(3u);
+    cx.chunk("</div>");
+  });
+  EXPECT_EQ(out, "<div>a<p>b</p>3</div>");
 }
 
 // A writer without spare room (segments) gets every append through its context.

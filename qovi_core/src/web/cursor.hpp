@@ -11,10 +11,10 @@
 //   cx.chunk(R"(<div class="card">)");
 //   cx.text(card.title);
 //
-// While a cursor is open, the render writes only through it (`with_context` lends the
-// context to a render that takes one). Where the room runs out (the
-// end of a chained block, a growable buffer that is full), the append goes through the
-// context and the cursor takes the new room afterwards; the bytes are the same either way.
+// While a cursor is open, the render writes only through it; `with_context` lends the
+// context to a render that takes one. Where the room runs out (the end of a chained
+// block, a growable buffer that is full), the append goes through the context and the
+// cursor takes the new room afterwards; the bytes are the same either way.
 #pragma once
 
 #include <concepts>
