@@ -69,9 +69,11 @@ TEST(Escape, ShortInputsMatchAByteByByteReference) {
   auto reference = reference_escape;
   const std::string specials[] = {"&", "<", ">", "\"", "'", std::string(1, '\0'), "\xC2\xA0", "\xC2", "#", "\xA0"};
   using Kernel = char* (*)(const char*, std::size_t, char*) noexcept;
-  const Kernel text_kernels[] = {detail::escape_short_sse2<false>, detail::escape_short_avx2<false>};
-  const Kernel attr_kernels[] = {detail::escape_short_sse2<true>, detail::escape_short_avx2<true>};
-  const int kernels = detail::cpu_has_avx2() ? 2 : 1;
+  const Kernel text_kernels[] = {detail::escape_short_sse2<false>, detail::escape_short_avx2<false>,
+                                 detail::escape_short_avx512<false>};
+  const Kernel attr_kernels[] = {detail::escape_short_sse2<true>, detail::escape_short_avx2<true>,
+                                 detail::escape_short_avx512<true>};
+  const int kernels = detail::cpu_has_avx512() ? 3 : detail::cpu_has_avx2() ? 2 : 1;
   std::string room(detail::kShortRoom, '\0');
   auto through = [&](Kernel k, const std::string& s) {
     return std::string(room.data(), static_cast<std::size_t>(k(s.data(), s.size(), room.data()) - room.data()));
@@ -93,6 +95,21 @@ TEST(Escape, ShortInputsMatchAByteByByteReference) {
       }
     }
   }
+}
+
+// The window loops of the instruction sets this processor has.
+struct DirectKernel {
+  const char* name;
+  char* (*text)(const char*, const char*, const char*, char*) noexcept;
+  char* (*attr)(const char*, const char*, const char*, char*) noexcept;
+};
+std::vector<DirectKernel> direct_kernels() {
+  std::vector<DirectKernel> kernels = {{"SSE2", detail::escape_direct_sse2<false>, detail::escape_direct_sse2<true>}};
+  if (detail::cpu_has_avx2())
+    kernels.push_back({"AVX2", detail::escape_direct_avx2<false>, detail::escape_direct_avx2<true>});
+  if (detail::cpu_has_avx512())
+    kernels.push_back({"AVX-512", detail::escape_direct_avx512<false>, detail::escape_direct_avx512<true>});
+  return kernels;
 }
 
 TEST(Escape, LongInputsMatchTheReferenceInEveryWriter) {
@@ -123,26 +140,23 @@ TEST(Escape, LongInputsMatchTheReferenceInEveryWriter) {
       EXPECT_EQ(vec.view(), want) << density;
       EXPECT_EQ(chained.to_vec().view(), want) << density;
 
-      // Both instruction-set kernels, whichever this processor picks at run time.
-      std::string room(6 * s.size() + 64, '\0');
-      const char* b = s.data();
-      const char* e = b + s.size();
-      char* sse_end = is_attr ? detail::escape_direct_sse2<true>(b, e, e, room.data())
-                              : detail::escape_direct_sse2<false>(b, e, e, room.data());
-      EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(sse_end - room.data())), want);
-      if (detail::cpu_has_avx2()) {
-        char* avx_end = is_attr ? detail::escape_direct_avx2<true>(b, e, e, room.data())
-                                : detail::escape_direct_avx2<false>(b, e, e, room.data());
-        EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(avx_end - room.data())), want);
+      // Every instruction-set kernel this processor has, whichever it picks at run time.
+      for (const DirectKernel& k : direct_kernels()) {
+        std::string room(6 * s.size() + 64, '\0');
+        const char* b = s.data();
+        const char* e = b + s.size();
+        const char* end = (is_attr ? k.attr : k.text)(b, e, e, room.data());
+        EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(end - room.data())), want)
+            << k.name << " " << density;
       }
     }
   }
 }
 
-// Escapes `text` through a writer (the window loop this processor picks) and through the
-// SSE2 window loop when that is not the one, expecting the byte-by-byte reference. The text
-// is read from a heap block of its exact size, so that the sanitizer build sees a read past
-// its end.
+// Escapes `text` through a writer (the window loop this processor picks) and through every
+// window loop this processor has, expecting the byte-by-byte reference. The text is read
+// from a heap block of its exact size, so that the sanitizer build sees a read past its
+// end.
 void expect_every_path(const std::string& text, const std::string& what) {
   const std::vector<char> exact(text.begin(), text.end());
   const std::string_view s(exact.data(), exact.size());
@@ -155,14 +169,14 @@ void expect_every_path(const std::string& text, const std::string& what) {
       escape_text(s, out);
     }
     EXPECT_EQ(out.view(), want) << what << " attr=" << is_attr;
-    if (!detail::cpu_has_avx2()) continue;
-    std::string room(6 * s.size() + 64, '\0');
-    const char* b = s.data();
-    const char* e = b + s.size();
-    const char* end = is_attr ? detail::escape_direct_sse2<true>(b, e, e, room.data())
-                              : detail::escape_direct_sse2<false>(b, e, e, room.data());
-    EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(end - room.data())), want)
-        << what << " attr=" << is_attr << " (SSE2)";
+    for (const DirectKernel& k : direct_kernels()) {
+      std::string room(6 * s.size() + 64, '\0');
+      const char* b = s.data();
+      const char* e = b + s.size();
+      const char* end = (is_attr ? k.attr : k.text)(b, e, e, room.data());
+      EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(end - room.data())), want)
+          << what << " attr=" << is_attr << " (" << k.name << ")";
+    }
   }
 }
 
@@ -200,6 +214,8 @@ TEST(Escape, WindowAndPieceBoundariesMatchTheReference) {
   for (int i = 0; i < 40; ++i) runs += std::string(static_cast<std::size_t>(i % 7), 'x') + std::string(static_cast<std::size_t>(i % 5 + 1), "&<>\"'"[i % 5]);
   expect_every_path(runs, "runs");
   expect_every_path(std::string(300, '&'), "all ampersands");
+  expect_every_path(std::string(300, '"'), "all quotes (six bytes each in attributes)");
+  expect_every_path(std::string(300, '\0'), "all NULs");
   std::string nbsps;
   for (int i = 0; i < 100; ++i) nbsps += "\xC2\xA0";
   expect_every_path(nbsps, "all no-break spaces");

@@ -1,7 +1,7 @@
 // The vector code of the escapers, compiled once. The SSE2 code is the baseline every
-// x86-64 has; the AVX2 functions carry their own target attribute, so that this file
-// compiles without -mavx2 under GCC and clang alike and no AVX2 instruction reaches the
-// SSE2 path (it is chosen at run time, see `escape_html_direct`).
+// x86-64 has; the AVX2 and AVX-512 functions carry their own target attributes, so that
+// this file compiles without -mavx2 under GCC and clang alike and no AVX instruction
+// reaches the SSE2 path (the kernel is chosen at run time, see `escape_html_direct`).
 #include "qovi_core/src/shared/escape.hpp"
 
 #include <immintrin.h>
@@ -80,6 +80,7 @@ alignas(64) constexpr std::array<std::uint64_t, 256> kPackedReplacements = make_
 
 template <bool Attr>
 char* escape_short(const char* p, std::size_t n, char* out) noexcept {
+  if (cpu_has_avx512()) return escape_short_avx512<Attr>(p, n, out);
   if (cpu_has_avx2()) return escape_short_avx2<Attr>(p, n, out);
   return escape_short_sse2<Attr>(p, n, out);
 }
@@ -235,6 +236,8 @@ QOVI_ESCAPE_TARGET char* escape_direct_avx2(const char* p, const char* stop, con
 }
 #undef QOVI_ESCAPE_TARGET
 
+#include "qovi_core/src/shared/escape_avx512.inc"
+
 template const char* find_special<false>(const char*, const char*) noexcept;
 template const char* find_special<true>(const char*, const char*) noexcept;
 template char* escape_short<false>(const char*, std::size_t, char*) noexcept;
@@ -247,6 +250,10 @@ template char* escape_direct_sse2<false>(const char*, const char*, const char*, 
 template char* escape_direct_sse2<true>(const char*, const char*, const char*, char*) noexcept;
 template char* escape_direct_avx2<false>(const char*, const char*, const char*, char*) noexcept;
 template char* escape_direct_avx2<true>(const char*, const char*, const char*, char*) noexcept;
+template char* escape_short_avx512<false>(const char*, std::size_t, char*) noexcept;
+template char* escape_short_avx512<true>(const char*, std::size_t, char*) noexcept;
+template char* escape_direct_avx512<false>(const char*, const char*, const char*, char*) noexcept;
+template char* escape_direct_avx512<true>(const char*, const char*, const char*, char*) noexcept;
 
 }  // namespace detail
 

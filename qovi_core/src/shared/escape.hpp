@@ -1,7 +1,8 @@
 // Escapers for every dynamic value a render writes: HTML text, attribute values, and
 // the contents of script and style elements. Special bytes are found with vector compares
-// (AVX2 where the processor has it, SSE2 otherwise) and the output is written straight
-// into room the writer lends; where it cannot, unescaped runs go out as single appends.
+// (AVX-512 or AVX2 where the processor has them, SSE2 otherwise) and the output is
+// written straight into room the writer lends; where it cannot, unescaped runs go out as
+// single appends.
 // Most values are short (a title, a class, a URL): up to 64 bytes they take one vector
 // check and, when nothing needs escaping, one store. The vector code is compiled once,
 // in escape.cpp (its templates over the escape kind are declared `extern template` here);
@@ -95,6 +96,8 @@ template <bool Attr>
 char* escape_short_sse2(const char* p, std::size_t n, char* out) noexcept;
 template <bool Attr>
 char* escape_short_avx2(const char* p, std::size_t n, char* out) noexcept;
+template <bool Attr>
+char* escape_short_avx512(const char* p, std::size_t n, char* out) noexcept;
 
 // The window loop of the escapers for each instruction set, compiled once in escape.cpp:
 // escapes [p, stop) into room the writer lent; the input may be read up to `limit` (its
@@ -103,6 +106,8 @@ template <bool Attr>
 char* escape_direct_sse2(const char* p, const char* stop, const char* limit, char* out) noexcept;
 template <bool Attr>
 char* escape_direct_avx2(const char* p, const char* stop, const char* limit, char* out) noexcept;
+template <bool Attr>
+char* escape_direct_avx512(const char* p, const char* stop, const char* limit, char* out) noexcept;
 
 extern template const char* find_special<false>(const char*, const char*) noexcept;
 extern template const char* find_special<true>(const char*, const char*) noexcept;
@@ -116,15 +121,26 @@ extern template char* escape_direct_sse2<false>(const char*, const char*, const 
 extern template char* escape_direct_sse2<true>(const char*, const char*, const char*, char*) noexcept;
 extern template char* escape_direct_avx2<false>(const char*, const char*, const char*, char*) noexcept;
 extern template char* escape_direct_avx2<true>(const char*, const char*, const char*, char*) noexcept;
+extern template char* escape_short_avx512<false>(const char*, std::size_t, char*) noexcept;
+extern template char* escape_short_avx512<true>(const char*, std::size_t, char*) noexcept;
+extern template char* escape_direct_avx512<false>(const char*, const char*, const char*, char*) noexcept;
+extern template char* escape_direct_avx512<true>(const char*, const char*, const char*, char*) noexcept;
 
 // Read once at start-up. A render that runs before this is set (from another file's
 // static initializer) takes the SSE2 path, which writes the same bytes.
 inline const bool kCpuHasAvx2 = __builtin_cpu_supports("avx2");
 inline bool cpu_has_avx2() noexcept { return kCpuHasAvx2; }
+// The AVX-512 kernels need its byte and word instructions, VBMI's byte permutes and
+// VBMI2's byte compress (and BMI2's bzhi).
+inline const bool kCpuHasAvx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                                  __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi") &&
+                                  __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi2");
+inline bool cpu_has_avx512() noexcept { return kCpuHasAvx512; }
 
 // The window loop for the instruction set this processor has.
 template <bool Attr>
 inline char* escape_html_direct(const char* p, const char* const stop, const char* const limit, char* out) noexcept {
+  if (cpu_has_avx512()) return escape_direct_avx512<Attr>(p, stop, limit, out);
   if (cpu_has_avx2()) return escape_direct_avx2<Attr>(p, stop, limit, out);
   return escape_direct_sse2<Attr>(p, stop, limit, out);
 }
