@@ -69,11 +69,9 @@ TEST(Escape, ShortInputsMatchAByteByByteReference) {
   auto reference = reference_escape;
   const std::string specials[] = {"&", "<", ">", "\"", "'", std::string(1, '\0'), "\xC2\xA0", "\xC2", "#", "\xA0"};
   using Kernel = char* (*)(const char*, std::size_t, char*) noexcept;
-  const Kernel text_kernels[] = {detail::escape_short_sse2<false>, detail::escape_short_avx2<false>,
-                                 detail::escape_short_avx512<false>};
-  const Kernel attr_kernels[] = {detail::escape_short_sse2<true>, detail::escape_short_avx2<true>,
-                                 detail::escape_short_avx512<true>};
-  const int kernels = detail::cpu_has_avx512() ? 3 : detail::cpu_has_avx2() ? 2 : 1;
+  const Kernel text_kernels[] = {detail::escape_short_sse2<false>, detail::escape_short_avx2<false>};
+  const Kernel attr_kernels[] = {detail::escape_short_sse2<true>, detail::escape_short_avx2<true>};
+  const int kernels = detail::cpu_has_avx2() ? 2 : 1;
   std::string room(detail::kShortRoom, '\0');
   auto through = [&](Kernel k, const std::string& s) {
     return std::string(room.data(), static_cast<std::size_t>(k(s.data(), s.size(), room.data()) - room.data()));
@@ -93,6 +91,22 @@ TEST(Escape, ShortInputsMatchAByteByByteReference) {
           EXPECT_EQ(through(attr_kernels[k], s), want_attr) << k << " " << len << " " << pos;
         }
       }
+    }
+  }
+}
+
+TEST(Escape, ShortValuesAreReadOnlyWithinTheirBytes) {
+  // Each value in a heap block of its exact size (the sanitizer build sees any read past
+  // it), clean or with a byte to escape at its first or last place, at every length the
+  // inline check and the short kernels take.
+  for (std::size_t len = 1; len <= 70; ++len) {
+    for (std::size_t at : {std::size_t{0}, len - 1, len}) {  // `len`: nothing to escape
+      std::vector<char> exact(len, 'v');
+      if (at < len) exact[at] = '\'';
+      const std::string_view s(exact.data(), exact.size());
+      const std::string as_string(s);
+      EXPECT_EQ(text(s), reference_escape(as_string, false)) << len << " " << at;
+      EXPECT_EQ(attr(s), reference_escape(as_string, true)) << len << " " << at;
     }
   }
 }

@@ -13,23 +13,6 @@ namespace qovi_core::shared {
 
 namespace detail {
 
-// 0xFF in each byte of `v` that may need escaping. Bit tricks halve the compares:
-// (v | 2) == '>' matches '<' and '>', (v | 4) == '&' matches '&' and '"'.
-template <bool Attr>
-inline __m128i special_bytes16(__m128i v) {
-  const __m128i brackets = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
-  const __m128i amp = Attr ? _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8('&'))
-                           : _mm_cmpeq_epi8(v, _mm_set1_epi8('&'));
-  __m128i m = _mm_or_si128(_mm_or_si128(brackets, amp),
-                           _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()),
-                                        _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xC2)))));
-  if constexpr (Attr) m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')));
-  return m;
-}
-
-inline __m128i load16(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-inline void store16(char* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
-
 template <bool Attr>
 inline __m128i special_bytes16(const char* p) {
   return special_bytes16<Attr>(load16(p));
@@ -80,7 +63,6 @@ alignas(64) constexpr std::array<std::uint64_t, 256> kPackedReplacements = make_
 
 template <bool Attr>
 char* escape_short(const char* p, std::size_t n, char* out) noexcept {
-  if (cpu_has_avx512()) return escape_short_avx512<Attr>(p, n, out);
   if (cpu_has_avx2()) return escape_short_avx2<Attr>(p, n, out);
   return escape_short_sse2<Attr>(p, n, out);
 }
@@ -250,8 +232,6 @@ template char* escape_direct_sse2<false>(const char*, const char*, const char*, 
 template char* escape_direct_sse2<true>(const char*, const char*, const char*, char*) noexcept;
 template char* escape_direct_avx2<false>(const char*, const char*, const char*, char*) noexcept;
 template char* escape_direct_avx2<true>(const char*, const char*, const char*, char*) noexcept;
-template char* escape_short_avx512<false>(const char*, std::size_t, char*) noexcept;
-template char* escape_short_avx512<true>(const char*, std::size_t, char*) noexcept;
 template char* escape_direct_avx512<false>(const char*, const char*, const char*, char*) noexcept;
 template char* escape_direct_avx512<true>(const char*, const char*, const char*, char*) noexcept;
 

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <string_view>
 
+#include <emmintrin.h>
+
 
 namespace qovi_core::shared {
 
@@ -86,6 +88,48 @@ inline std::size_t put_replacement(const char* p, const char* end, char*& out) {
   return 1;
 }
 
+// 0xFF in each byte of `v` that may need escaping. Bit tricks halve the compares:
+// (v | 2) == '>' matches '<' and '>', (v | 4) == '&' matches '&' and '"'.
+template <bool Attr>
+[[gnu::always_inline]] inline __m128i special_bytes16(__m128i v) {
+  const __m128i brackets = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
+  const __m128i amp = Attr ? _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8('&'))
+                           : _mm_cmpeq_epi8(v, _mm_set1_epi8('&'));
+  __m128i m = _mm_or_si128(_mm_or_si128(brackets, amp),
+                           _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()),
+                                        _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xC2)))));
+  if constexpr (Attr) m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')));
+  return m;
+}
+
+[[gnu::always_inline]] inline __m128i load16(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+[[gnu::always_inline]] inline void store16(char* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+// Texts of 8 to 32 bytes with nothing to escape, checked and stored where the value is
+// written, without a call (SSE2, which every x86-64 has; the text is read as two
+// overlapping halves, no byte past its end). Returns the output's end, or null when the
+// text is of another length or holds a byte that may need escaping.
+template <bool Attr>
+[[gnu::always_inline]] inline char* store_if_clean_8_32(const char* p, std::size_t n, char* out) noexcept {
+  if (n - 8 > 24) return nullptr;  // below 8 the subtraction wraps
+  // Where a value comes from a table of literals, GCC follows the pointer to one of them
+  // down a path of another length and warns of a read past it; hide where it points.
+  __asm__("" : "+r"(p));
+  if (n <= 16) {
+    const __m128i head = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    const __m128i tail = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + n - 8));
+    if (_mm_movemask_epi8(special_bytes16<Attr>(_mm_unpacklo_epi64(head, tail))) != 0) return nullptr;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), head);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n - 8), tail);
+  } else {
+    const __m128i head = load16(p), tail = load16(p + n - 16);
+    if (_mm_movemask_epi8(_mm_or_si128(special_bytes16<Attr>(head), special_bytes16<Attr>(tail))) != 0) return nullptr;
+    store16(out, head);
+    store16(out + n - 16, tail);
+  }
+  return out + n;
+}
+
 // Texts of up to `kShortText` bytes: checked whole and, when nothing needs escaping,
 // stored whole. `out` must have room for `kShortRoom` bytes.
 inline constexpr std::size_t kShortText = 64;
@@ -96,8 +140,6 @@ template <bool Attr>
 char* escape_short_sse2(const char* p, std::size_t n, char* out) noexcept;
 template <bool Attr>
 char* escape_short_avx2(const char* p, std::size_t n, char* out) noexcept;
-template <bool Attr>
-char* escape_short_avx512(const char* p, std::size_t n, char* out) noexcept;
 
 // The window loop of the escapers for each instruction set, compiled once in escape.cpp:
 // escapes [p, stop) into room the writer lent; the input may be read up to `limit` (its
@@ -121,8 +163,6 @@ extern template char* escape_direct_sse2<false>(const char*, const char*, const 
 extern template char* escape_direct_sse2<true>(const char*, const char*, const char*, char*) noexcept;
 extern template char* escape_direct_avx2<false>(const char*, const char*, const char*, char*) noexcept;
 extern template char* escape_direct_avx2<true>(const char*, const char*, const char*, char*) noexcept;
-extern template char* escape_short_avx512<false>(const char*, std::size_t, char*) noexcept;
-extern template char* escape_short_avx512<true>(const char*, std::size_t, char*) noexcept;
 extern template char* escape_direct_avx512<false>(const char*, const char*, const char*, char*) noexcept;
 extern template char* escape_direct_avx512<true>(const char*, const char*, const char*, char*) noexcept;
 
@@ -206,7 +246,9 @@ inline void escape_html(std::string_view text, W& w) {
   if constexpr (DirectWriter<W>) {
     if (n <= kShortText) [[likely]] {
       if (char* room = w.direct_room(kShortRoom)) [[likely]] {
-        w.commit(static_cast<std::size_t>(escape_short<Attr>(p, n, room) - room));
+        char* end = store_if_clean_8_32<Attr>(p, n, room);
+        if (!end) end = escape_short<Attr>(p, n, room);
+        w.commit(static_cast<std::size_t>(end - room));
         return;
       }
     }

@@ -125,7 +125,8 @@ class Cursor {
     const std::size_t n = s.size();
     if (n <= d::kShortText) {
       if (d::kShortRoom > room()) return false;
-      at_ = d::escape_short<Attr>(s.data(), n, at_);
+      char* end = d::store_if_clean_8_32<Attr>(s.data(), n, at_);
+      at_ = end ? end : d::escape_short<Attr>(s.data(), n, at_);
       return true;
     }
     // A longer value in one go where the room holds six bytes for each of its bytes; very
