@@ -116,6 +116,13 @@ struct DirectKernel {
   const char* name;
   char* (*text)(const char*, const char*, const char*, char*) noexcept;
   char* (*attr)(const char*, const char*, const char*, char*) noexcept;
+
+  // Escapes `s` into room of exactly the size the kernels ask for.
+  std::string escape(std::string_view s, bool is_attr) const {
+    std::string room(6 * s.size() + 64, '\0');
+    const char* end = (is_attr ? attr : text)(s.data(), s.data() + s.size(), s.data() + s.size(), room.data());
+    return std::string(room.data(), static_cast<std::size_t>(end - room.data()));
+  }
 };
 std::vector<DirectKernel> direct_kernels() {
   std::vector<DirectKernel> kernels = {{"SSE2", detail::escape_direct_sse2<false>, detail::escape_direct_sse2<true>}};
@@ -155,14 +162,7 @@ TEST(Escape, LongInputsMatchTheReferenceInEveryWriter) {
       EXPECT_EQ(chained.to_vec().view(), want) << density;
 
       // Every instruction-set kernel this processor has, whichever it picks at run time.
-      for (const DirectKernel& k : direct_kernels()) {
-        std::string room(6 * s.size() + 64, '\0');
-        const char* b = s.data();
-        const char* e = b + s.size();
-        const char* end = (is_attr ? k.attr : k.text)(b, e, e, room.data());
-        EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(end - room.data())), want)
-            << k.name << " " << density;
-      }
+      for (const DirectKernel& k : direct_kernels()) EXPECT_EQ(k.escape(s, is_attr), want) << k.name << " " << density;
     }
   }
 }
@@ -183,14 +183,8 @@ void expect_every_path(const std::string& text, const std::string& what) {
       escape_text(s, out);
     }
     EXPECT_EQ(out.view(), want) << what << " attr=" << is_attr;
-    for (const DirectKernel& k : direct_kernels()) {
-      std::string room(6 * s.size() + 64, '\0');
-      const char* b = s.data();
-      const char* e = b + s.size();
-      const char* end = (is_attr ? k.attr : k.text)(b, e, e, room.data());
-      EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(end - room.data())), want)
-          << what << " attr=" << is_attr << " (" << k.name << ")";
-    }
+    for (const DirectKernel& k : direct_kernels())
+      EXPECT_EQ(k.escape(s, is_attr), want) << what << " attr=" << is_attr << " (" << k.name << ")";
   }
 }
 
