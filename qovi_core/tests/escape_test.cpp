@@ -97,16 +97,18 @@ TEST(Escape, ShortInputsMatchAByteByByteReference) {
 
 TEST(Escape, ShortValuesAreReadOnlyWithinTheirBytes) {
   // Each value in a heap block of its exact size (the sanitizer build sees any read past
-  // it), clean or with a byte to escape at its first or last place, at every length the
-  // inline check and the short kernels take.
+  // it), clean or with a byte to escape (or a C2 that may start a no-break space) at its
+  // first or last place, at every length the inline check and the short kernels take.
   for (std::size_t len = 1; len <= 70; ++len) {
-    for (std::size_t at : {std::size_t{0}, len - 1, len}) {  // `len`: nothing to escape
-      std::vector<char> exact(len, 'v');
-      if (at < len) exact[at] = '\'';
-      const std::string_view s(exact.data(), exact.size());
-      const std::string as_string(s);
-      EXPECT_EQ(text(s), reference_escape(as_string, false)) << len << " " << at;
-      EXPECT_EQ(attr(s), reference_escape(as_string, true)) << len << " " << at;
+    for (char special : {'\'', '\xC2'}) {
+      for (std::size_t at : {std::size_t{0}, len - 1, len}) {  // `len`: nothing to escape
+        std::vector<char> exact(len, 'v');
+        if (at < len) exact[at] = special;
+        const std::string_view s(exact.data(), exact.size());
+        const std::string as_string(s);
+        EXPECT_EQ(text(s), reference_escape(as_string, false)) << len << " " << at;
+        EXPECT_EQ(attr(s), reference_escape(as_string, true)) << len << " " << at;
+      }
     }
   }
 }
