@@ -231,6 +231,32 @@ TEST(Escape, WindowAndPieceBoundariesMatchTheReference) {
   expect_every_path(nbsps, "all no-break spaces");
 }
 
+TEST(Escape, WindowsOfAFewSpecialBytesMatchTheReference) {
+  // Up to and past the most special bytes a window may hold to be expanded half by half,
+  // close together or spread out, in the first half, across the halves and in the second:
+  // a half's output falls short of, fills (eight "&amp;") and overflows its 64 bytes.
+  // Each kind alone (NUL's three bytes, attributes' six-byte "&quot;"), and all mixed.
+  const std::string kinds[] = {"&", "<", "\"", "'", std::string(1, '\0'), std::string("&<>\"'\0", 6)};
+  for (const std::string& kind : kinds) {
+    for (std::size_t count = 1; count <= 18; ++count) {
+      for (std::size_t stride : {1u, 2u, 3u, 4u}) {
+        for (std::size_t start : {0u, 13u, 24u, 31u, 32u, 60u}) {
+          std::string s(200, 'a');
+          for (std::size_t i = 0, at = start; i < count; ++i, at += stride) s[at] = kind[i % kind.size()];
+          expect_every_path(s, "kind " + std::to_string(static_cast<unsigned char>(kind[0])) + " count " +
+                                   std::to_string(count) + " stride " + std::to_string(stride) + " from " +
+                                   std::to_string(start));
+        }
+      }
+    }
+  }
+  // A no-break space across the halves of a window with other special bytes.
+  std::string s(200, 'a');
+  s.replace(31, 2, "\xC2\xA0");
+  s[20] = s[40] = '&';
+  expect_every_path(s, "no-break space across the halves");
+}
+
 TEST(Escape, RawTextClosingTagsAndCommentOpeners) {
   struct { const char* in; const char* out; } script_cases[] = {
       {R"({"a":"</script>"})", R"({"a":"<\/script>"})"},
