@@ -102,7 +102,9 @@ template <bool Attr>
   return m;
 }
 
-[[gnu::always_inline]] inline __m128i load16(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+[[gnu::always_inline]] inline __m128i load16(const char* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 [[gnu::always_inline]] inline void store16(char* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
 // Texts of 8 to 32 bytes with nothing to escape, checked and stored where the value is
