@@ -61,3 +61,17 @@ function(qovi_add_html_check)
       -DNODE=${QOVI_NODE} -DCHECK=${CMAKE_SOURCE_DIR}/tools/html_check/check.mjs
       -P ${CMAKE_SOURCE_DIR}/cmake/html_check.cmake)
 endfunction()
+
+# qovi_add_node_test(NAME name SCRIPT file.mjs [ENVIRONMENT var=value...])
+# A `node --test` script, registered with CTest where node is installed, with the
+# environment it reads (such as the path of the tool whose output it checks).
+function(qovi_add_node_test)
+  cmake_parse_arguments(N "" "NAME;SCRIPT" "ENVIRONMENT" ${ARGN})
+  if(NOT QOVI_NODE)
+    return()
+  endif()
+  add_test(NAME ${N_NAME} COMMAND ${QOVI_NODE} --test ${N_SCRIPT})
+  if(N_ENVIRONMENT)
+    set_tests_properties(${N_NAME} PROPERTIES ENVIRONMENT "${N_ENVIRONMENT}")
+  endif()
+endfunction()
