@@ -257,6 +257,31 @@ TEST(Escape, WindowsOfAFewSpecialBytesMatchTheReference) {
   expect_every_path(s, "no-break space across the halves");
 }
 
+TEST(Escape, ALongReplacementSpillsIntoTheNextBytesPlace) {
+  // "&amp;" (and in attributes "&#39;", "&quot;") is longer than a 4-byte slot: its last
+  // bytes go ahead of the next byte's. Followed by a plain byte, by another special byte
+  // (the window then takes another path) or by nothing: at every offset of two windows,
+  // at a window's last byte and at the text's.
+  const char longs[] = {'&', '\'', '"'};
+  const std::string followers[] = {"x", "<", "&", "\"", std::string(1, '\0'), "\xC2\xA0"};
+  for (char first : longs) {
+    for (const std::string& next : followers) {
+      for (std::size_t at = 0; at < 130; ++at) {
+        std::string s(200, 'a');
+        s[at] = first;
+        s.replace(at + 1, next.size(), next);
+        expect_every_path(s, std::string(1, first) + " then " + next + " at " + std::to_string(at));
+      }
+    }
+    for (std::size_t len : {63u, 64u, 65u, 127u, 128u, 129u}) {
+      std::string s(len, 'b');
+      s[len - 1] = first;
+      s[len / 2] = first;
+      expect_every_path(s, std::string(1, first) + " last of " + std::to_string(len));
+    }
+  }
+}
+
 TEST(Escape, RawTextClosingTagsAndCommentOpeners) {
   struct { const char* in; const char* out; } script_cases[] = {
       {R"({"a":"</script>"})", R"({"a":"<\/script>"})"},
