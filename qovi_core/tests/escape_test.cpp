@@ -282,6 +282,37 @@ TEST(Escape, ALongReplacementSpillsIntoTheNextBytesPlace) {
   }
 }
 
+TEST(Escape, RunsOfDenseAndOtherWindowsMatchTheReference) {
+  // Windows dense with special bytes go two at a time while both of a pair can; the loop
+  // moves between pairs and single windows. Every sequence of four 64-byte windows of these
+  // kinds, then a short tail.
+  auto dense = [](std::size_t phase) {
+    std::string w(64, 'd');
+    for (std::size_t i = phase % 10; i < 64; i += 10) w[i] = "<&>"[(i / 10) % 3];
+    return w;
+  };
+  std::string conflict = dense(3);
+  conflict.replace(20, 2, "&<");  // a special byte right after a long replacement
+  std::string straddle = dense(5);
+  straddle[63] = '\xC2';  // a no-break space across into the next window, whose first byte is A0
+  const std::string kinds[] = {dense(0), dense(7), conflict, std::string(64, 'c'), std::string(30, 'e') + "&" + std::string(33, 'e'),
+                               straddle};
+  const std::size_t n = std::size(kinds);
+  for (std::size_t a = 0; a < n; ++a)
+    for (std::size_t b = 0; b < n; ++b)
+      for (std::size_t c = 0; c < n; ++c)
+        for (std::size_t d = 0; d < n; ++d) {
+          std::string s;
+          for (std::size_t k : {a, b, c, d}) {
+            std::string w = kinds[k];
+            if (!s.empty() && static_cast<unsigned char>(s.back()) == 0xC2) w[0] = '\xA0';
+            s += w;
+          }
+          s += "tail&<";
+          expect_every_path(s, "windows " + std::to_string(a) + std::to_string(b) + std::to_string(c) + std::to_string(d));
+        }
+}
+
 TEST(Escape, RawTextClosingTagsAndCommentOpeners) {
   struct { const char* in; const char* out; } script_cases[] = {
       {R"({"a":"</script>"})", R"({"a":"<\/script>"})"},
