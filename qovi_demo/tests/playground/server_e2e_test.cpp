@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "qovi_demo/tests/playground/process.hpp"
@@ -33,7 +34,22 @@ struct Sandbox {
     dir.write("qovi_catalog/public/images/airbnb/room.webp", "RIFF");
     dir.write("qovi_catalog/public/images/nike/shoe+one.png", "PNG");
     dir.write("qovi_catalog/secret.txt", "secret");
-    for (const char* program : {"bin/node", "bin/bun"}) dir.write(program, "#!/bin/sh\nexec sleep 600\n", true);
+    // Links in the public folder: to a file inside it, to a file and a folder outside it.
+    const std::filesystem::path pub = dir.path() / "qovi_catalog/public";
+    std::filesystem::create_symlink("room.webp", pub / "images/airbnb/same-room.webp");
+    std::filesystem::create_symlink("../../secret.txt", pub / "assets/leak.js");
+    std::filesystem::create_symlink("../../..", pub / "images/airbnb/up");
+    // The fakes note the address they were told to listen on, then wait to be ended.
+    for (const char* program : {"bin/node", "bin/bun"})
+      dir.write(program, "#!/bin/sh\nprintf %s \"$HOST\" > \"$0.host\"\nexec sleep 600\n", true);
+  }
+  // The HOST a fake child was started with, once it has written it.
+  std::string child_host(const char* program) const {
+    const std::filesystem::path noted = dir.path() / "bin" / (std::string(program) + ".host");
+    for (int i = 0; i < 200 && !std::filesystem::exists(noted); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));  // the child's own start: no event to wait on
+    std::ifstream in(noted);
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
   std::string demo_dir() const { return (dir.path() / "qovi_demo").string(); }
   std::vector<std::pair<std::string, std::string>> env() const {
@@ -157,6 +173,9 @@ TEST_F(PlaygroundServer, RoutesAnswerAsTheTableSays) {
       {"/images/nike/missing.png", 404, "text/plain; charset=utf-8"},
       {"/assets/..%2F..%2Fsecret.txt", 403, "text/plain; charset=utf-8"},
       {"/images/airbnb/../../../secret.txt", 403, "text/plain; charset=utf-8"},
+      {"/images/airbnb/same-room.webp", 200, "image/webp"},
+      {"/assets/leak.js", 404, "text/plain; charset=utf-8"},
+      {"/images/airbnb/up/qovi_catalog/secret.txt", 404, "text/plain; charset=utf-8"},
       {"/showcase/airbnb/node", 200, "text/html; charset=utf-8"},
       {"/showcase/nike/bun/product", 200, "text/html; charset=utf-8"},
       {"/_next/static/app.js", 200, "text/javascript"},
@@ -172,6 +191,22 @@ TEST_F(PlaygroundServer, RoutesAnswerAsTheTableSays) {
   EXPECT_EQ(http_get(port_, "/favicon.ico").body.size(), 114525u);
   EXPECT_EQ(http_get(port_, "/assets/..%2F..%2Fsecret.txt").body, "Forbidden");
   EXPECT_EQ(http_get(port_, "/fonts/%FF").body, "Invalid URL: Invalid UTF-8 in `filename`");
+}
+
+TEST_F(PlaygroundServer, ChildrenListenOnLoopbackOnly) {
+  EXPECT_EQ(sandbox_->child_host("node"), "127.0.0.1");
+  EXPECT_EQ(sandbox_->child_host("bun"), "127.0.0.1");
+}
+
+TEST(PlaygroundStart, ChildrenFollowTheServedAddress) {
+  Sandbox sandbox;
+  const int first = free_port_range(1);
+  std::vector<std::string> args = run_args(first, first, sandbox.demo_dir(), 1, 1);
+  args.insert(args.end(), {"--host", "127.0.0.2"});
+  Started s = start_server(args, sandbox.env());
+  ASSERT_EQ(s.port, first);
+  EXPECT_EQ(sandbox.child_host("node"), "127.0.0.2");
+  EXPECT_EQ(sandbox.child_host("bun"), "127.0.0.2");
 }
 
 TEST_F(PlaygroundServer, RouterRefusals) {
@@ -364,6 +399,33 @@ std::string read_file(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The local addresses of the sockets listening on `port` ("127.0.0.1"; IPv6 ones in hex).
+std::vector<std::string> listening_addresses(int port) {
+  std::vector<std::string> out;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream in(table);
+    std::string line;
+    std::getline(in, line);  // the column names
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string slot, local, remote, state;
+      fields >> slot >> local >> remote >> state;
+      const std::size_t colon = local.find(':');
+      if (state != "0A" || colon == std::string::npos || std::stoi(local.substr(colon + 1), nullptr, 16) != port)
+        continue;
+      const std::string hex = local.substr(0, colon);
+      if (hex.size() != 8) {
+        out.push_back("[" + hex + "]");
+        continue;
+      }
+      const unsigned long a = std::stoul(hex, nullptr, 16);  // in the host's (little-endian) order
+      out.push_back(std::to_string(a & 255) + "." + std::to_string(a >> 8 & 255) + "." + std::to_string(a >> 16 & 255) +
+                    "." + std::to_string(a >> 24 & 255));
+    }
+  }
+  return out;
+}
+
 // The playground with the real React app under Node and Bun: the same pages from the same
 // page input, as React renders them.
 TEST(PlaygroundWithReactApp, ComparesLikeWithLike) {
@@ -381,6 +443,9 @@ TEST(PlaygroundWithReactApp, ComparesLikeWithLike) {
   };
   ASSERT_TRUE(ready("/showcase/airbnb/node")) << "the Node server did not come up";
   ASSERT_TRUE(ready("/showcase/airbnb/bun")) << "the Bun server did not come up";
+  // Both listen on loopback only, as the server does.
+  for (int child_port : {first + 1, first + 2})
+    EXPECT_THAT(listening_addresses(child_port), ElementsAre("127.0.0.1")) << "port " << child_port;
 
   const HttpReply node_home = http_get(first, "/showcase/airbnb/node");
   EXPECT_THAT(node_home.body, StartsWith("<!DOCTYPE html><html lang=\"en\">"));
