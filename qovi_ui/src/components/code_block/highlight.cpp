@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "qovi_ui/src/components/code_block/highlight_config.hpp"
@@ -55,8 +56,9 @@ std::vector<MatchPredicate> pattern_predicates(const TSQuery* query, std::uint32
                           p[1].type == TSQueryPredicateStepTypeCapture &&
                           p[2].type == TSQueryPredicateStepTypeString;
     if (!is_match) config_failure("unsupported predicate in pattern", pattern);
-    const std::string_view expr = query_string(query, p[2].value_id);
-    out.push_back({p[1].value_id, std::regex(expr.begin(), expr.end(), std::regex::ECMAScript | std::regex::optimize)});
+    std::optional<TextPattern> text_pattern = TextPattern::compile(query_string(query, p[2].value_id));
+    if (!text_pattern) config_failure("unsupported text pattern in pattern", pattern);
+    out.push_back({p[1].value_id, std::move(*text_pattern)});
     first = done + 1;
   }
   return out;
@@ -90,9 +92,8 @@ bool HighlightConfig::predicates_hold(const TSQueryMatch& match, std::string_vie
     for (std::uint16_t i = 0; i < match.capture_count; ++i) {
       const TSQueryCapture& c = match.captures[i];
       if (c.index != pred.capture_id) continue;
-      const char* text = code.data();
-      if (!std::regex_search(text + ts_node_start_byte(c.node), text + ts_node_end_byte(c.node), pred.regex))
-        return false;
+      const std::uint32_t start = ts_node_start_byte(c.node);
+      if (!pred.pattern.search(code.substr(start, ts_node_end_byte(c.node) - start))) return false;
     }
   }
   return true;
