@@ -26,6 +26,7 @@ struct HighlightConfig {
   TSQuery* query = nullptr;
   std::vector<std::optional<std::uint8_t>> capture_highlights;  // by capture id
   std::vector<std::vector<MatchPredicate>> pattern_predicates;  // by pattern index
+  std::vector<bool> has_predicates;                             // by pattern index
 
   // Whether every predicate of the match's pattern holds on the node texts of `code`.
   bool predicates_hold(const TSQueryMatch& match, std::string_view code) const;
