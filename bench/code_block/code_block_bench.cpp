@@ -3,7 +3,6 @@
 // query cursor running the same highlights query over the tree, with nothing written.
 // memcpy of the highlighted output stands beside them too.
 #include <benchmark/benchmark.h>
-#include <tree_sitter/api.h>
 
 #include <cstdint>
 #include <fstream>
@@ -11,12 +10,12 @@
 #include <sstream>
 #include <string>
 
-#include "bench/support/floor_ratio.hpp"
+#include "bench/support/highlight_floor.hpp"
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/ratio.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/code_block/code_block.hpp"
-#include "qovi_ui/src/components/code_block/highlight_config.hpp"
 
 using namespace qovi_ui::components::code_block::code_block;
 using qovi_core::shared::ByteBuf;
@@ -48,29 +47,18 @@ void BM_highlight_to_html(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * code.size()));
 }
-BENCHMARK(BM_highlight_to_html)->Apply(qovi_bench::repeated);
+// Repeated: the ratio to the floor stands on the medians and minimums of five runs.
+BENCHMARK(BM_highlight_to_html)->Repetitions(5);
+QOVI_BENCH_BESIDE(BM_highlight_to_html, BM_floor_parse_and_query);
+QOVI_BENCH_BESIDE(BM_highlight_to_html, BM_memcpy_highlighted_output);
 
 // The floor: parse, then every match of the query, as a highlighter must at the least.
 void BM_floor_parse_and_query(benchmark::State& state) {
   const std::string& code = rust_code();
-  const HighlightConfig& config = RUST_CONFIG.get();
-  for (auto _ : state) {
-    TSParser* parser = ts_parser_new();
-    ts_parser_set_language(parser, config.language);
-    TSTree* tree = ts_parser_parse_string(parser, nullptr, code.data(), static_cast<std::uint32_t>(code.size()));
-    TSQueryCursor* cursor = ts_query_cursor_new();
-    ts_query_cursor_exec(cursor, config.query, ts_tree_root_node(tree));
-    TSQueryMatch match;
-    std::uint32_t captures = 0;
-    while (ts_query_cursor_next_match(cursor, &match)) captures += match.capture_count;
-    benchmark::DoNotOptimize(captures);
-    ts_query_cursor_delete(cursor);
-    ts_tree_delete(tree);
-    ts_parser_delete(parser);
-  }
+  for (auto _ : state) qovi_bench::parse_and_query(code);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * code.size()));
 }
-BENCHMARK(BM_floor_parse_and_query)->Apply(qovi_bench::repeated);
+BENCHMARK(BM_floor_parse_and_query)->Repetitions(5);
 
 // The whole code block, rendered into one reused byte vector.
 void run_code_block(benchmark::State& state, std::optional<CodeLang> lang) {
@@ -85,7 +73,8 @@ void run_code_block(benchmark::State& state, std::optional<CodeLang> lang) {
 }
 
 void BM_code_block_rust(benchmark::State& state) { run_code_block(state, CodeLang::Rust); }
-BENCHMARK(BM_code_block_rust)->Apply(qovi_bench::repeated);
+BENCHMARK(BM_code_block_rust)->Repetitions(5);
+QOVI_BENCH_BESIDE(BM_code_block_rust, BM_floor_parse_and_query);
 
 void BM_code_block_plain(benchmark::State& state) { run_code_block(state, std::nullopt); }
 BENCHMARK(BM_code_block_plain);
@@ -97,10 +86,3 @@ void BM_memcpy_highlighted_output(benchmark::State& state) {
 BENCHMARK(BM_memcpy_highlighted_output);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  return qovi_bench::run_with_floors(argc, argv,
-                                     {{"BM_highlight_to_html", "BM_floor_parse_and_query"},
-                                      {"BM_code_block_rust", "BM_floor_parse_and_query"},
-                                      {"BM_highlight_to_html", "BM_memcpy_highlighted_output"}});
-}
