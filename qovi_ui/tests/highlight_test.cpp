@@ -289,6 +289,37 @@ TEST(Highlight, LongIdentifiersOnASmallStack) {
   }
 }
 
+std::string repeat(std::string_view s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// Nesting deeper than real code makes the query's walk quadratic; such code is shown
+// escaped without spans instead, while code nested as deep as real code gets still
+// highlights.
+TEST(Highlight, DeepNestingIsShownPlain) {
+  struct Case {
+    std::string code;
+    bool highlighted;
+  };
+  const Case cases[] = {
+      {"type A = " + repeat("B<", 20000) + "C" + repeat(">", 20000) + ";", false},
+      {"fn f() " + repeat("{", 30000) + repeat("}", 30000), false},
+      {"fn f() { let a = " + repeat("(", 30000) + "1" + repeat(")", 30000) + "; }", false},
+      {"fn f() { let a = 1" + repeat(" + 1", 30000) + "; }", false},
+      {"type A = " + repeat("B<", 100) + "C" + repeat(">", 100) + ";", true},
+      {"fn f() " + repeat("{", 100) + repeat("}", 100), true},
+      {"fn f() { let a = x" + repeat(".f()", 300) + "; }", true},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    qovi_test::run_on_small_stack([&] { out = rust(c.code); });
+    EXPECT_EQ(out.find("<span") != std::string::npos, c.highlighted) << c.code.substr(0, 24);
+    EXPECT_EQ(read_fragment(out).text, c.code);
+  }
+}
+
 TEST(Highlight, ConcurrentFirstUseGivesTheSameOutput) {
   const std::string code = "fn main() { let s = \"<&>\"; x.len(); }";
   std::vector<std::string> outs(4);

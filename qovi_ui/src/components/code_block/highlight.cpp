@@ -225,6 +225,34 @@ void write_spans(std::string_view code, const std::vector<Capture>& spans, qovi_
   text_to(static_cast<std::uint32_t>(code.size()));
 }
 
+// Whether the query cursor may run over the tree. It pays, at every node it visits, for
+// every node above it, so deep nesting (thousands of `{` or `B<`) makes it quadratic:
+// seconds to minutes for 100 KB. Trees whose nodes lie deeper on average than any real
+// code are shown plain instead; the walk that tells costs one step per node.
+bool nesting_allows_query(TSNode root) {
+  constexpr std::uint64_t kDepthPerNode = 64;
+  constexpr std::uint64_t kSpareDepth = std::uint64_t{1} << 20;
+  TSTreeCursor cursor = ts_tree_cursor_new(root);
+  std::uint64_t depth = 0, total_depth = 0, nodes = 0;
+  for (bool more = true; more;) {
+    total_depth += depth;
+    ++nodes;
+    if (ts_tree_cursor_goto_first_child(&cursor)) {
+      ++depth;
+      continue;
+    }
+    while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
+      if (!ts_tree_cursor_goto_parent(&cursor)) {
+        more = false;
+        break;
+      }
+      --depth;
+    }
+  }
+  ts_tree_cursor_delete(&cursor);
+  return total_depth <= kDepthPerNode * nodes + kSpareDepth;
+}
+
 qovi_core::shared::ByteBuf escaped_only(std::string_view code) {
   qovi_core::shared::ByteBuf out(code.size());
   html_escape_into(code, out);
@@ -242,6 +270,7 @@ qovi_core::shared::ByteBuf highlight_to_html(std::string_view code, std::optiona
   std::unique_ptr<TSTree, TreeDelete> tree(
       ts_parser_parse_string(parser.get(), nullptr, code.data(), static_cast<std::uint32_t>(code.size())));
   if (!tree) return escaped_only(code);
+  if (!nesting_allows_query(ts_tree_root_node(tree.get()))) return escaped_only(code);
 
   Captures captures = collect_captures(config, ts_tree_root_node(tree.get()), code);
   decide(captures);
