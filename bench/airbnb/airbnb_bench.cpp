@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/support/baseline.hpp"
 #include "bench/support/memcpy_baseline.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
@@ -120,3 +121,9 @@ BENCHMARK(BM_ListingRenderReusedWriter);
 BENCHMARK(BM_ListingServerMemcpy);
 BENCHMARK(BM_ListingServerRenderReusedWriter);
 BENCHMARK(BM_ListingRenderFresh);
+
+// Each page beside the memcpy of its own bytes.
+const qovi_bench::Baseline kHomeBaseline{"BM_HomeMemcpy", {"BM_HomeRenderReusedWriter", "BM_HomeRenderFresh"}};
+const qovi_bench::Baseline kSearchBaseline{"BM_SearchMemcpy", {"BM_SearchRenderReusedWriter", "BM_SearchRenderFresh"}};
+const qovi_bench::Baseline kListingBaseline{"BM_ListingMemcpy", {"BM_ListingRenderReusedWriter", "BM_ListingRenderFresh"}};
+const qovi_bench::Baseline kListingServerBaseline{"BM_ListingServerMemcpy", {"BM_ListingServerRenderReusedWriter"}};

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/support/baseline.hpp"
 #include "bench/support/memcpy_baseline.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
@@ -83,3 +84,6 @@ BENCHMARK(BM_ListingCalendars_PageWriter);
 BENCHMARK(BM_ListingCalendars_ByteBuf);
 
 }  // namespace
+
+const qovi_bench::Baseline kCalendarsBaseline{"BM_Memcpy_ListingCalendarsOutput",
+                                             {"BM_ListingCalendars_PageWriter", "BM_ListingCalendars_ByteBuf"}};

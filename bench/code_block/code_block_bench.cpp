@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/support/baseline.hpp"
 #include "bench/support/memcpy_baseline.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
@@ -73,3 +74,6 @@ void BM_memcpy_highlighted_output(benchmark::State& state) {
 BENCHMARK(BM_memcpy_highlighted_output);
 
 }  // namespace
+
+const qovi_bench::Baseline kHighlightBaseline{"BM_memcpy_highlighted_output",
+                                             {"BM_highlight_to_html", "BM_code_block_rust", "BM_code_block_plain"}};

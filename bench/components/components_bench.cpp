@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/support/baseline.hpp"
 #include "bench/support/memcpy_baseline.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
@@ -76,3 +77,6 @@ BENCHMARK(BM_ThousandDefaultButtons_ByteBuf);
 BENCHMARK(BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf);
 
 }  // namespace
+
+const qovi_bench::Baseline kButtonsBaseline{"BM_Memcpy_ThousandButtonsOutput",
+                                           {"BM_ThousandDefaultButtons_ByteBuf", "BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf"}};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/baseline.hpp"
 #include "bench/support/memcpy_baseline.hpp"
 #include "itoa_lut/src/itoa_lut.hpp"
 #include "qovi_core/src/shared/escape.hpp"
@@ -150,3 +151,10 @@ BENCHMARK(BM_WriteU32);
 BENCHMARK(BM_WriteU64);
 
 }  // namespace
+
+const qovi_bench::Baseline kEscapeBaseline{
+    "BM_Memcpy_1MiB",
+    {"BM_EscapeText_Plain_1MiB", "BM_EscapeText_OneInTen_1MiB", "BM_EscapeText_OneInTenAtRandom_1MiB",
+     "BM_EscapeScript_Plain_1MiB", "BM_EscapeScript_OneInTen_1MiB"}};
+const qovi_bench::Baseline kAppendBaseline{"BM_Memcpy_16ByteAppends", {"BM_ChainedBumpWriter_16ByteAppends"}};
+const qovi_bench::Baseline kDigitsBaseline{"BM_Memcpy_DigitsOfU64", {"BM_WriteU32", "BM_WriteU64"}};

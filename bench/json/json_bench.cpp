@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench/support/baseline.hpp"
 #include "qovi_demo/src/json_types/json_types.hpp"
 #include "qovi_demo/tests/sample_documents.hpp"
 
@@ -60,3 +61,8 @@ BENCHMARK(BM_ProductDetail_Compact_Typed);
 BENCHMARK(BM_ProductDetail_Compact_NlohmannParse);
 
 }  // namespace
+
+// The typed reader beside nlohmann's parse of the same text into its document tree.
+const qovi_bench::Baseline kListingPrettyBaseline{"BM_Listing_Pretty_NlohmannParse", {"BM_Listing_Pretty_Typed"}};
+const qovi_bench::Baseline kListingCompactBaseline{"BM_Listing_Compact_NlohmannParse", {"BM_Listing_Compact_Typed"}};
+const qovi_bench::Baseline kProductBaseline{"BM_ProductDetail_Compact_NlohmannParse", {"BM_ProductDetail_Compact_Typed"}};

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/support/baseline.hpp"
 #include "bench/support/memcpy_baseline.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
@@ -80,3 +81,5 @@ void BM_memcpy_markdown_output(benchmark::State& state) {
 BENCHMARK(BM_memcpy_markdown_output);
 
 }  // namespace
+
+const qovi_bench::Baseline kMarkdownBaseline{"BM_memcpy_markdown_output", {"BM_markdown_100kb"}};

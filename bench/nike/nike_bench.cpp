@@ -2,6 +2,7 @@
 // each beside memcpy of the page's bytes in the same run.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/baseline.hpp"
 #include "bench/support/page_bench.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
@@ -32,3 +33,6 @@ BENCHMARK(BM_NikeCatalogMemcpy);
 BENCHMARK(BM_NikeCatalogRenderReusedWriter);
 BENCHMARK(BM_NikeProductMemcpy);
 BENCHMARK(BM_NikeProductRenderReusedWriter);
+
+const qovi_bench::Baseline kCatalogBaseline{"BM_NikeCatalogMemcpy", {"BM_NikeCatalogRenderReusedWriter"}};
+const qovi_bench::Baseline kProductBaseline{"BM_NikeProductMemcpy", {"BM_NikeProductRenderReusedWriter"}};

@@ -22,7 +22,9 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/baseline.hpp"
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/report.hpp"
 #include "qovi_demo/src/playground/load_client.hpp"
 #include "qovi_demo/src/playground/loadtest.hpp"
 #include "qovi_demo/src/playground/render_timing.hpp"
@@ -145,8 +147,9 @@ void BM_Node(benchmark::State& state, std::string page) {
 }
 
 // Requests per second as Google Benchmark saw them, picked from its report.
-class SummaryReporter : public benchmark::ConsoleReporter {
+class SummaryReporter : public qovi_bench::RatioReporter {
  public:
+  using RatioReporter::RatioReporter;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const std::string name = run.benchmark_name();
@@ -160,9 +163,12 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         }
       }
     }
-    ConsoleReporter::ReportRuns(runs);
+    RatioReporter::ReportRuns(runs);
   }
 };
+
+// Each engine's request beside the memcpy of the page it answers.
+const qovi_bench::Baseline kPageBaseline{"BM_Memcpy/", {"BM_Qovi/", "BM_Node/"}};
 
 void print_summary() {
   std::printf("\n%-14s %12s %12s %8s %14s %14s %10s\n", "page", "qovi req/s", "node req/s", "x", "qovi render", "node render",
@@ -185,6 +191,7 @@ void print_summary() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto console = qovi_bench::console_options(argc, argv);
   benchmark::Initialize(&argc, argv);
   Playground playground;
   if (!playground.start()) {
@@ -202,8 +209,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("BM_Qovi/") + page).c_str(), BM_Qovi, std::string(page))->UseRealTime();
     benchmark::RegisterBenchmark((std::string("BM_Node/") + page).c_str(), BM_Node, std::string(page))->UseRealTime();
   }
-  SummaryReporter reporter;
+  SummaryReporter reporter(console);
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.print_ratios();
   print_summary();
   benchmark::Shutdown();
   return 0;
