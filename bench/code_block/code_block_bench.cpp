@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "bench/support/baseline.hpp"
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/ratio.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/code_block/code_block.hpp"
@@ -72,8 +72,8 @@ void BM_memcpy_highlighted_output(benchmark::State& state) {
   qovi_bench::run_memcpy_baseline(state, out.view());
 }
 BENCHMARK(BM_memcpy_highlighted_output);
+QOVI_BENCH_BESIDE(BM_highlight_to_html, BM_memcpy_highlighted_output);
+QOVI_BENCH_BESIDE(BM_code_block_rust, BM_memcpy_highlighted_output);
+QOVI_BENCH_BESIDE(BM_code_block_plain, BM_memcpy_highlighted_output);
 
 }  // namespace
-
-const qovi_bench::Baseline kHighlightBaseline{"BM_memcpy_highlighted_output",
-                                             {"BM_highlight_to_html", "BM_code_block_rust", "BM_code_block_plain"}};

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "bench/support/baseline.hpp"
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/ratio.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
@@ -73,10 +73,7 @@ void BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Memcpy_ThousandButtonsOutput);
-BENCHMARK(BM_ThousandDefaultButtons_ByteBuf);
-BENCHMARK(BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf);
+QOVI_BENCHMARK_BESIDE(BM_ThousandDefaultButtons_ByteBuf, BM_Memcpy_ThousandButtonsOutput);
+QOVI_BENCHMARK_BESIDE(BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf, BM_Memcpy_ThousandButtonsOutput);
 
 }  // namespace
-
-const qovi_bench::Baseline kButtonsBaseline{"BM_Memcpy_ThousandButtonsOutput",
-                                           {"BM_ThousandDefaultButtons_ByteBuf", "BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf"}};

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "bench/support/baseline.hpp"
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/ratio.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/markdown/markdown.hpp"
@@ -79,7 +79,6 @@ void BM_memcpy_markdown_output(benchmark::State& state) {
   qovi_bench::run_memcpy_baseline(state, out.view());
 }
 BENCHMARK(BM_memcpy_markdown_output);
+QOVI_BENCH_BESIDE(BM_markdown_100kb, BM_memcpy_markdown_output);
 
 }  // namespace
-
-const qovi_bench::Baseline kMarkdownBaseline{"BM_memcpy_markdown_output", {"BM_markdown_100kb"}};

@@ -2,8 +2,8 @@
 // each beside memcpy of the page's bytes in the same run.
 #include <benchmark/benchmark.h>
 
-#include "bench/support/baseline.hpp"
 #include "bench/support/page_bench.hpp"
+#include "bench/support/ratio.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
 
@@ -30,9 +30,6 @@ void BM_NikeProductRenderReusedWriter(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_NikeCatalogMemcpy);
-BENCHMARK(BM_NikeCatalogRenderReusedWriter);
+QOVI_BENCHMARK_BESIDE(BM_NikeCatalogRenderReusedWriter, BM_NikeCatalogMemcpy);
 BENCHMARK(BM_NikeProductMemcpy);
-BENCHMARK(BM_NikeProductRenderReusedWriter);
-
-const qovi_bench::Baseline kCatalogBaseline{"BM_NikeCatalogMemcpy", {"BM_NikeCatalogRenderReusedWriter"}};
-const qovi_bench::Baseline kProductBaseline{"BM_NikeProductMemcpy", {"BM_NikeProductRenderReusedWriter"}};
+QOVI_BENCHMARK_BESIDE(BM_NikeProductRenderReusedWriter, BM_NikeProductMemcpy);

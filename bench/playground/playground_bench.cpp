@@ -22,9 +22,9 @@
 #include <thread>
 #include <vector>
 
-#include "bench/support/baseline.hpp"
 #include "bench/support/memcpy_baseline.hpp"
-#include "bench/support/report.hpp"
+#include "bench/support/ratio.hpp"
+#include "bench/support/ratio_report.hpp"
 #include "qovi_demo/src/playground/load_client.hpp"
 #include "qovi_demo/src/playground/loadtest.hpp"
 #include "qovi_demo/src/playground/render_timing.hpp"
@@ -167,9 +167,6 @@ class SummaryReporter : public qovi_bench::RatioReporter {
   }
 };
 
-// Each engine's request beside the memcpy of the page it answers.
-const qovi_bench::Baseline kPageBaseline{"BM_Memcpy/", {"BM_Qovi/", "BM_Node/"}};
-
 void print_summary() {
   std::printf("\n%-14s %12s %12s %8s %14s %14s %10s\n", "page", "qovi req/s", "node req/s", "x", "qovi render", "node render",
               "x");
@@ -208,10 +205,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("BM_Memcpy/") + page).c_str(), BM_Memcpy, std::string(page));
     benchmark::RegisterBenchmark((std::string("BM_Qovi/") + page).c_str(), BM_Qovi, std::string(page))->UseRealTime();
     benchmark::RegisterBenchmark((std::string("BM_Node/") + page).c_str(), BM_Node, std::string(page))->UseRealTime();
+    // Each engine's request beside the memcpy of the page it answers.
+    qovi_bench::beside(std::string("BM_Qovi/") + page, std::string("BM_Memcpy/") + page);
+    qovi_bench::beside(std::string("BM_Node/") + page, std::string("BM_Memcpy/") + page);
   }
   SummaryReporter reporter(console);
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_ratios();
   print_summary();
   benchmark::Shutdown();
   return 0;

@@ -1,11 +1,10 @@
-// The main of the benchmark programs: the console output with each figure's ratio to its
-// baseline after it (report.hpp). Other formats (--benchmark_format=json) are written as
-// the library writes them, for programs to read.
+// The main of the benchmark programs that print ratios (see ratio.hpp). Other output formats
+// (--benchmark_format=json) are written as the library writes them, for programs to read.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
-#include "bench/support/report.hpp"
+#include "bench/support/ratio_report.hpp"
 
 int main(int argc, char** argv) {
   const auto options = qovi_bench::console_options(argc, argv);
@@ -17,7 +16,6 @@ int main(int argc, char** argv) {
   } else {
     qovi_bench::RatioReporter reporter(options);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratios();
   }
   benchmark::Shutdown();
   return 0;
