@@ -150,7 +150,9 @@ void start_children(const std::filesystem::path& app_folder, const StartOptions&
     std::fprintf(log, "  Hono app not found at %s, skipping\n", quoted_path(app_folder).c_str());
     return;
   }
-  ChildSpec node{"node", {"--import", "tsx", "server.ts"}, app_folder, {}};
+  // React's production build: the development build renders several times slower, and
+  // every comparison would measure that.
+  ChildSpec node{"node", {"--import", "tsx", "server.ts"}, app_folder, {{"NODE_ENV", "production"}}};
   if (options.node_port != 3100) node.env.emplace_back("PORT", std::to_string(options.node_port));
   std::fprintf(log, "  Starting Hono SSR server on port %d...\n", options.node_port);
   std::fflush(log);
@@ -159,7 +161,8 @@ void start_children(const std::filesystem::path& app_folder, const StartOptions&
   else std::fprintf(log, "  Warning: Could not start Hono server: %s\n", started.error.c_str());
 
   if (!metadata_readable(app_folder)) return;
-  ChildSpec bun{"bun", {"run", "server.ts"}, app_folder, {{"PORT", std::to_string(options.bun_port)}}};
+  ChildSpec bun{"bun", {"run", "server.ts"}, app_folder,
+                {{"NODE_ENV", "production"}, {"PORT", std::to_string(options.bun_port)}}};
   std::fprintf(log, "  Starting Bun SSR server on port %d...\n", options.bun_port);
   std::fflush(log);
   started = spawn_child(bun);

@@ -40,7 +40,8 @@ struct SpawnResult {
 };
 SpawnResult spawn_child(const ChildSpec& spec);
 
-// Starts the Node and Bun children when the app folder exists, writing their lines.
+// Starts the Node and Bun children when the app folder exists, writing their lines. Both
+// run with NODE_ENV=production on top of the inherited environment.
 void start_children(const std::filesystem::path& app_folder, const StartOptions& options, std::FILE* log);
 
 // A bound, listening socket on the first free port of the range, and that port.
