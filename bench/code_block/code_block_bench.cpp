@@ -84,5 +84,7 @@ void BM_memcpy_highlighted_output(benchmark::State& state) {
   qovi_bench::run_memcpy_baseline(state, out.view());
 }
 BENCHMARK(BM_memcpy_highlighted_output);
+QOVI_BENCH_BESIDE(BM_code_block_rust, BM_memcpy_highlighted_output);
+QOVI_BENCH_BESIDE(BM_code_block_plain, BM_memcpy_highlighted_output);
 
 }  // namespace
