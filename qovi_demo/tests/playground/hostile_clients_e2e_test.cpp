@@ -304,6 +304,7 @@ std::string escape_heavy_home(std::size_t quotes, std::size_t cards) {
 }
 
 TEST_F(HostileClients, EscapedPagesAreBoundedAndTheirMemoryGivenBack) {
+  const long rss_before = proc_status(server_->pid(), "VmRSS");
   const std::string heavy = escape_heavy_home(1600, 5000);
   EXPECT_LT(heavy.size(), 32u * 1024);
   const auto refused_as_too_large = [](const HttpReply& r) {
@@ -331,7 +332,10 @@ TEST_F(HostileClients, EscapedPagesAreBoundedAndTheirMemoryGivenBack) {
     EXPECT_LE(r.body.size(), 16u << 20);
   }
   if (kMemoryFiguresHold) {
-    EXPECT_LT(proc_status(server_->pid(), "VmRSS"), 100 * 1024) << "kB after the renders";
+    const long rss_after = proc_status(server_->pid(), "VmRSS");
+    EXPECT_LT(rss_after, 100 * 1024) << "kB after the renders";
+    // What stays is at most the modest room each pool thread's writer keeps.
+    EXPECT_LT(rss_after, rss_before + 24 * 1024) << "kB after the renders, " << rss_before << " kB before";
   }
 }
 
