@@ -188,12 +188,27 @@ std::optional<Listener> bind_first_free_port(const std::string& host, int first_
   return std::nullopt;
 }
 
-void open_in_browser(const std::string& url) {
+void open_in_browser(const std::string& url, std::FILE* log) {
+  auto no_browser = [url, log] {
+    std::fprintf(log, "  No browser could be opened: visit %s\n", url.c_str());
+    std::fflush(log);
+  };
+  // Without a graphical session xdg-open falls back to a text browser, which would take
+  // the terminal the server runs in.
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+  };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return no_browser();
   std::error_code ec;
   ChildSpec opener{"xdg-open", {url}, std::filesystem::current_path(ec), {}};
   const SpawnResult started = spawn_child(opener);
+  if (!started.pid) return no_browser();
   // Some launchers stay until the browser closes: reap it aside, so serving starts now.
-  if (started.pid) std::thread([pid = *started.pid] { ::waitpid(pid, nullptr, 0); }).detach();
+  std::thread([pid = *started.pid, no_browser] {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) no_browser();
+  }).detach();
 }
 
 }  // namespace qovi_demo::playground

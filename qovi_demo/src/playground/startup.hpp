@@ -54,7 +54,8 @@ std::optional<Listener> bind_first_free_port(const std::string& host, int first_
 // The path in double quotes, backslash, quote and control characters escaped.
 std::string quoted_path(const std::filesystem::path& path);
 
-// Opens `url` with xdg-open; the outcome is ignored, and serving does not wait for it.
-void open_in_browser(const std::string& url);
+// Opens `url` with xdg-open; serving does not wait for it. Without a graphical session, or
+// when the launcher cannot start or fails, a line on `log` says so and gives the URL.
+void open_in_browser(const std::string& url, std::FILE* log);
 
 }  // namespace qovi_demo::playground

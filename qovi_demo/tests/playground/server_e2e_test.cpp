@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -359,6 +360,47 @@ TEST(PlaygroundStart, NoFreePortEndsTheProgram) {
   ASSERT_GE(lines.size(), 5u);
   EXPECT_THAT(lines[3], MatchesRegex("  Bun server starting \\(pid [0-9]+\\)"));
   EXPECT_THAT(lines.back(), HasSubstr("Could not bind to any port " + std::to_string(first) + "-" + std::to_string(first)));
+}
+
+// Without --no-browser: a launcher that fails, and a session without a display, leave a
+// line after the banner that gives the address; a launcher that works leaves none.
+TEST(PlaygroundStart, BannerSaysWhenNoBrowserOpens) {
+  struct Case {
+    const char* name;
+    const char* display;
+    int launcher_exit;
+    bool launched;
+    bool line;
+  };
+  for (const Case& c : {Case{"launcher fails", ":99", 3, true, true}, Case{"no display", "", 0, false, true},
+                        Case{"launcher works", ":99", 0, true, false}}) {
+    SCOPED_TRACE(c.name);
+    Sandbox sandbox;
+    const std::string marker = (sandbox.dir.path() / "opened").string();
+    sandbox.dir.write("bin/xdg-open", "#!/bin/sh\necho \"$1\" > '" + marker + "'\nexit " +
+                                          std::to_string(c.launcher_exit) + "\n", true);
+    auto env = sandbox.env();
+    env.emplace_back("DISPLAY", c.display);
+    env.emplace_back("WAYLAND_DISPLAY", "");
+    const int port = free_port_range(1);
+    ChildProcess p({QOVI_PLAYGROUND_BIN, "--ports", std::to_string(port) + "-" + std::to_string(port), "--demo-dir",
+                    sandbox.demo_dir()},
+                   env);
+    const std::string url = "http://localhost:" + std::to_string(port);
+    const auto banner = p.read_lines_until(kBanner);
+    const auto at = std::find(banner.begin(), banner.end(), "  Qovi Playground running at " + url);
+    ASSERT_NE(at, banner.end());
+    const std::size_t after = static_cast<std::size_t>(at - banner.begin()) + 1;
+    const auto lines = p.read_lines_until("  No browser", c.line ? 10s : 1500ms, after);
+    const bool said = std::find(lines.begin() + static_cast<std::ptrdiff_t>(after), lines.end(),
+                                "  No browser could be opened: visit " + url) != lines.end();
+    EXPECT_EQ(said, c.line);
+    std::ifstream opened(marker);
+    std::string opened_url;
+    std::getline(opened, opened_url);
+    EXPECT_EQ(opened_url, c.launched ? url : "");
+    EXPECT_EQ(http_get(port, "/showcase").status, 200);
+  }
 }
 
 TEST(PlaygroundStart, ChildrenEndWithTheServer) {
