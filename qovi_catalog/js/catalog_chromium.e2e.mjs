@@ -151,3 +151,30 @@ test('the interactive demos respond to a click and to Escape', async () => {
   }
   assert.deepEqual(results, demos.map(({ path, opened, escape }) => [path, opened, escape, []]));
 });
+
+// The first dropdown menu of its page has a submenu between its rows: the arrow keys walk
+// the rows of the menu's own level, past the closed submenu, and wrap.
+test('dropdown menu page: ArrowDown walks past a closed submenu to the rows after it', async () => {
+  await open('/components/dropdown_menu');
+  const root = await page.$('[data-dropdown-root]');
+  await (await root.$('[data-dropdown-trigger]')).click();
+  const rows = '[data-dropdown-item], [data-dropdown-checkbox-item], [data-dropdown-radio-item], [data-dropdown-sub-trigger]';
+  // The level's rows in order, as the reader sees them: shown, enabled, outside the submenus.
+  const level = await page.evaluate((selector) => {
+    const content = document.body.lastElementChild;  // an open menu's content lives at the body's end
+    return Array.from(content.querySelectorAll(selector))
+      .filter((row) => !row.hasAttribute('data-disabled') && !row.closest('[data-dropdown-sub-content]'))
+      .map((row) => row.textContent.trim());
+  }, rows);
+  const subs = await page.evaluate(() => document.body.lastElementChild.querySelectorAll('[data-dropdown-sub-trigger]').length);
+  assert.ok(subs > 0 && level.length > 3);
+  const focused = [];
+  for (let i = 0; i <= level.length; i++) {
+    await page.keyboard.press('ArrowDown');
+    focused.push(await page.evaluate(() => document.activeElement.textContent.trim()));
+  }
+  assert.deepEqual(focused, [...level, level[0]]);
+  await page.keyboard.press('Escape');
+  assert.equal(await root.getAttribute('data-state'), 'closed');
+  assert.deepEqual(page.errors, []);
+});
