@@ -6,6 +6,7 @@
 //
 // By default it serves the loopback interface only; --host 0.0.0.0 serves every interface
 // (the server has no authentication: do that only on a trusted network).
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
     usage(stderr);
     return 2;
   }
+  // Buffers of a MiB and more (large pages and their copies) are mapped on their own and
+  // handed back when freed; by default the allocator raises that bound to the largest
+  // buffer freed so far and keeps later ones in its heap after use.
+  ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
   Runtime runtime;
   const Router router = build_router(app);
   start_children(app_folder(app), opts, stderr);

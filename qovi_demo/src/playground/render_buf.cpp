@@ -24,8 +24,9 @@ thread_local ThreadBuf t_render_buf;
 using Writer = qovi_core::shared::PageWriter;
 // One block of slack over the largest page: a block switch may leave a block's tail empty.
 constexpr std::size_t kMaxBlocks = kMaxPageBytes / Writer::kBlockSize + 1;
-// What a writer keeps between leases: room for every page the default input makes.
-constexpr std::size_t kKeptBlocks = 8;
+// What a writer keeps between leases: room for every page the default input makes (the
+// largest is under 200 KB).
+constexpr std::size_t kKeptBlocks = 4;
 
 std::size_t blocks_held(const Writer& w) { return w.full_blocks().size() + w.spare_blocks().size() + 1; }
 

@@ -5,7 +5,7 @@
 // descriptors or threads than when it was idle.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -138,6 +138,12 @@ bool eventually(Done done, std::chrono::milliseconds limit) {
 class HostileClients : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // Thousands of sockets at once, here and in the server (which inherits the limit).
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+      files.rlim_cur = files.rlim_max;
+      ::setrlimit(RLIMIT_NOFILE, &files);
+    }
     node_ = new FakeUpstream(slow_render_upstream);
     bun_ = new FakeUpstream(slow_render_upstream);
     server_ = new Server(node_->port(), bun_->port());
@@ -304,6 +310,7 @@ std::string escape_heavy_home(std::size_t quotes, std::size_t cards) {
 }
 
 TEST_F(HostileClients, EscapedPagesAreBoundedAndTheirMemoryGivenBack) {
+  const long rss_before = proc_status(server_->pid(), "VmRSS");
   const std::string heavy = escape_heavy_home(1600, 5000);
   EXPECT_LT(heavy.size(), 32u * 1024);
   const auto refused_as_too_large = [](const HttpReply& r) {
@@ -331,7 +338,10 @@ TEST_F(HostileClients, EscapedPagesAreBoundedAndTheirMemoryGivenBack) {
     EXPECT_LE(r.body.size(), 16u << 20);
   }
   if (kMemoryFiguresHold) {
-    EXPECT_LT(proc_status(server_->pid(), "VmRSS"), 100 * 1024) << "kB after the renders";
+    const long rss_after = proc_status(server_->pid(), "VmRSS");
+    EXPECT_LT(rss_after, 100 * 1024) << "kB after the renders";
+    // What stays is at most the modest room each pool thread's writer keeps.
+    EXPECT_LT(rss_after, rss_before + 24 * 1024) << "kB after the renders, " << rss_before << " kB before";
   }
 }
 
