@@ -459,24 +459,24 @@ bool Reader::skip_escape() {
   }
 }
 
-bool Reader::read_text(std::string& out) {
+bool Reader::scan_text_value(std::string_view& s) {
   int c;
   if (!peek_value(c)) return false;
   if (c != '"') return fail_invalid_type("a string");
   ++p_;
+  return scan_string(s);
+}
+
+bool Reader::read_text(std::string& out) {
   std::string_view s;
-  if (!scan_string(s)) return false;
+  if (!scan_text_value(s)) return false;
   out = std::string(s.data(), s.size());  // storage of exactly the text's length
   return true;
 }
 
 bool Reader::read_text(Text& out) {
-  int c;
-  if (!peek_value(c)) return false;
-  if (c != '"') return fail_invalid_type("a string");
-  ++p_;
   std::string_view s;
-  if (!scan_string(s)) return false;
+  if (!scan_text_value(s)) return false;
   if (s.empty()) {
     out = Text();
     return true;

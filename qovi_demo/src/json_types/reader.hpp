@@ -140,6 +140,8 @@ class Reader {
  private:
   int skip_ws() noexcept;
   bool scan_string(std::string_view& out);
+  // A string value where one is due (a type error otherwise), decoded into `s`.
+  bool scan_text_value(std::string_view& s);
   bool skip_string();
   bool parse_escape();
   bool skip_escape();
