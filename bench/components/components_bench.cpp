@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/ratio.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
@@ -72,7 +73,7 @@ void BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Memcpy_ThousandButtonsOutput);
-BENCHMARK(BM_ThousandDefaultButtons_ByteBuf);
-BENCHMARK(BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf);
+QOVI_BENCHMARK_BESIDE(BM_ThousandDefaultButtons_ByteBuf, BM_Memcpy_ThousandButtonsOutput);
+QOVI_BENCHMARK_BESIDE(BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf, BM_Memcpy_ThousandButtonsOutput);
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The React comparison app: the five showcase pages rendered with React's server renderer,
-// under Node (port 3100 unless PORT says otherwise) or Bun (PORT=3200 from the playground).
+// under Node (port 3100 unless PORT says otherwise) or Bun (PORT=3200 from the playground),
+// listening on HOST (127.0.0.1 when unset).
 //
-//   GET /, /search, /listing, /nike, /nike/product   the pages from their default input
+//   GET /, /search, /listing, /nike, /nike/product   the pages from the built-in data
 //   POST /api/render {"page": name, "props": input or null}
 //        the page's HTML with x-deser-us, x-render-us, x-e2e-us (microseconds) and x-html-size
 import { Hono } from "hono";
-import { isPageName, renderPage } from "./src/render.tsx";
+import { isPageName, renderBuiltinPage, renderPage } from "./src/render.tsx";
 import type { PageName } from "./src/types.ts";
 
 const app = new Hono();
@@ -18,7 +19,7 @@ const routes: [string, PageName][] = [
   ["/nike", "nike-catalog"],
   ["/nike/product", "nike-pdp"],
 ];
-for (const [path, page] of routes) app.get(path, (c) => c.html(renderPage(page, null)));
+for (const [path, page] of routes) app.get(path, (c) => c.html(renderBuiltinPage(page)));
 
 const us = (ms: number) => (ms * 1000).toFixed(3);
 
@@ -51,11 +52,15 @@ app.post("/api/render", async (c) => {
 });
 
 const port = Number(process.env.PORT ?? 3100);
+// The playground passes the address it serves on; on its own the app serves loopback only.
+const hostname = process.env.HOST || "127.0.0.1";
 
-declare const Bun: { serve(options: { port: number; fetch: typeof app.fetch }): unknown } | undefined;
+declare const Bun:
+  | { serve(options: { port: number; hostname: string; fetch: typeof app.fetch }): unknown }
+  | undefined;
 if (typeof Bun !== "undefined") {
-  Bun.serve({ port, fetch: app.fetch });
+  Bun.serve({ port, hostname, fetch: app.fetch });
 } else {
   const { serve } = await import("@hono/node-server");
-  serve({ fetch: app.fetch, port });
+  serve({ fetch: app.fetch, port, hostname });
 }
