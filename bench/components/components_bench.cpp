@@ -1,6 +1,7 @@
 // Components rendered in bulk into a reused writer, beside memcpy of the same output:
 // 1,000 default buttons labelled "Save", rendered from one button value, and built anew
-// for each render (the records' zero-filling shows in the second figure).
+// for each render (the records' zero-filling shows in the second figure); and 1,000 with
+// a caller's class, which is checked for bytes to escape on the way out.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -20,9 +21,10 @@ namespace {
 constexpr int kButtons = 1000;
 
 const Button<std::string_view> kSave{.children = "Save"};
+const Button<std::string_view> kSaveWide{.class_ = "w-full sm:w-auto", .children = "Save"};
 
-void render_buttons(WebContext<ByteBuf>& cx) {
-  for (int i = 0; i < kButtons; ++i) benchmark::DoNotOptimize(kSave.render(cx));
+void render_buttons(WebContext<ByteBuf>& cx, const Button<std::string_view>& button = kSave) {
+  for (int i = 0; i < kButtons; ++i) benchmark::DoNotOptimize(button.render(cx));
 }
 
 void build_and_render_buttons(WebContext<ByteBuf>& cx) {
@@ -71,8 +73,20 @@ void BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf(benchmark::State& state) {
   set_bytes(state);
 }
 
+void BM_ThousandButtonsWithClass_ByteBuf(benchmark::State& state) {
+  ByteBuf b;
+  WebContext<ByteBuf> cx(b);
+  for (auto _ : state) {
+    b.clear();
+    render_buttons(cx, kSaveWide);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * b.size()));
+}
+
 BENCHMARK(BM_Memcpy_ThousandButtonsOutput);
 BENCHMARK(BM_ThousandDefaultButtons_ByteBuf);
 BENCHMARK(BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf);
+BENCHMARK(BM_ThousandButtonsWithClass_ByteBuf);
 
 }  // namespace
