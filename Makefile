@@ -3,6 +3,8 @@ JOBS      ?= $(shell nproc)
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize
 CMAKE_ARGS ?=
+# Options for qovi_playground: make run ARGS="--no-browser --ports 4000-4010"
+ARGS ?=
 
 .PHONY: setup build test test-sanitize bench run clean
 
@@ -32,9 +34,11 @@ bench: build
 	@for b in $$(find $(BUILD)/bench -type f -name '*_bench' -perm -u+x | sort); do \
 	  echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
-run: build
-	@if [ -x $(BUILD)/qovi_demo/qovi_playground ]; then exec $(BUILD)/qovi_demo/qovi_playground; \
-	 else echo "qovi_playground is not built yet: nothing to run"; exit 1; fi
+# Builds the playground program alone (with the libraries and pages it serves, no test
+# program), then starts it.
+run: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target qovi_playground
+	exec $(BUILD)/qovi_demo/qovi_playground $(ARGS)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

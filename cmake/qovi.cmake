@@ -1,9 +1,28 @@
+include(GNUInstallDirs)
+
+# qovi_public_headers(target)
+# Users of the library include its headers by their path from the source root
+# ("qovi_core/src/..."): the source tree while building, the include folder once installed.
+function(qovi_public_headers target)
+  get_target_property(type ${target} TYPE)
+  set(scope PUBLIC)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope}
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+endfunction()
+
 # qovi_test_program(target)
 # Test programs and the tools that feed the HTML checks build with light optimisation:
 # their speed is not measured, and they compile in about half the time. Libraries and
-# benchmarks keep the build type's flags (the last -O on the command line wins).
+# benchmarks keep the build type's flags (the last -O on the command line wins). Without
+# the tests (QOVI_TESTS off) they are built only when asked for by name.
 function(qovi_test_program target)
   target_compile_options(${target} PRIVATE -Og)
+  if(NOT QOVI_TESTS)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endfunction()
 
 # qovi_add_test(NAME name [UNITY] SOURCES a.cpp b.cpp LIBS lib...)
@@ -13,6 +32,9 @@ endfunction()
 # It requires names at file scope, also in unnamed namespaces, to differ between the files.
 function(qovi_add_test)
   cmake_parse_arguments(T "UNITY" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(NOT QOVI_TESTS)
+    return()
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   if(T_UNITY)
     set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
@@ -34,6 +56,9 @@ find_program(QOVI_NODE node)
 function(qovi_add_html_check)
   cmake_parse_arguments(H "FRAGMENT;UNIQUE_IDS;BALANCED" "NAME;TARGET" "ARGS;ALLOW_IMPLIED" ${ARGN})
   qovi_test_program(${H_TARGET})
+  if(NOT QOVI_TESTS)
+    return()
+  endif()
   if(NOT QOVI_NODE)
     message(WARNING "node not found: HTML check ${H_NAME} is not registered")
     return()
@@ -58,8 +83,8 @@ function(qovi_add_html_check)
     COMMAND ${CMAKE_COMMAND}
       -DTOOL=$<TARGET_FILE:${H_TARGET}> "-DARGS=${args}" "-DFLAGS=${flags}"
       -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${H_NAME}.html
-      -DNODE=${QOVI_NODE} -DCHECK=${CMAKE_SOURCE_DIR}/tools/html_check/check.mjs
-      -P ${CMAKE_SOURCE_DIR}/cmake/html_check.cmake)
+      -DNODE=${QOVI_NODE} -DCHECK=${PROJECT_SOURCE_DIR}/tools/html_check/check.mjs
+      -P ${PROJECT_SOURCE_DIR}/cmake/html_check.cmake)
 endfunction()
 
 # qovi_add_node_test(NAME name SCRIPT file.mjs [ENVIRONMENT var=value...])
@@ -67,7 +92,7 @@ endfunction()
 # environment it reads (such as the path of the tool whose output it checks).
 function(qovi_add_node_test)
   cmake_parse_arguments(N "" "NAME;SCRIPT" "ENVIRONMENT" ${ARGN})
-  if(NOT QOVI_NODE)
+  if(NOT QOVI_TESTS OR NOT QOVI_NODE)
     return()
   endif()
   add_test(NAME ${N_NAME} COMMAND ${QOVI_NODE} --test ${N_SCRIPT})

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/ratio.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
@@ -110,13 +111,13 @@ void BM_ListingRenderFresh(benchmark::State& state) { render_fresh(state, [] { r
 }  // namespace
 
 BENCHMARK(BM_HomeMemcpy);
-BENCHMARK(BM_HomeRenderReusedWriter);
-BENCHMARK(BM_HomeRenderFresh);
+QOVI_BENCHMARK_BESIDE(BM_HomeRenderReusedWriter, BM_HomeMemcpy);
+QOVI_BENCHMARK_BESIDE(BM_HomeRenderFresh, BM_HomeMemcpy);
 BENCHMARK(BM_SearchMemcpy);
-BENCHMARK(BM_SearchRenderReusedWriter);
-BENCHMARK(BM_SearchRenderFresh);
+QOVI_BENCHMARK_BESIDE(BM_SearchRenderReusedWriter, BM_SearchMemcpy);
+QOVI_BENCHMARK_BESIDE(BM_SearchRenderFresh, BM_SearchMemcpy);
 BENCHMARK(BM_ListingMemcpy);
-BENCHMARK(BM_ListingRenderReusedWriter);
+QOVI_BENCHMARK_BESIDE(BM_ListingRenderReusedWriter, BM_ListingMemcpy);
 BENCHMARK(BM_ListingServerMemcpy);
-BENCHMARK(BM_ListingServerRenderReusedWriter);
-BENCHMARK(BM_ListingRenderFresh);
+QOVI_BENCHMARK_BESIDE(BM_ListingServerRenderReusedWriter, BM_ListingServerMemcpy);
+QOVI_BENCHMARK_BESIDE(BM_ListingRenderFresh, BM_ListingMemcpy);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/ratio.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
@@ -79,7 +80,7 @@ void BM_ListingCalendars_ByteBuf(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Memcpy_ListingCalendarsOutput);
-BENCHMARK(BM_ListingCalendars_PageWriter);
-BENCHMARK(BM_ListingCalendars_ByteBuf);
+QOVI_BENCHMARK_BESIDE(BM_ListingCalendars_PageWriter, BM_Memcpy_ListingCalendarsOutput);
+QOVI_BENCHMARK_BESIDE(BM_ListingCalendars_ByteBuf, BM_Memcpy_ListingCalendarsOutput);
 
 }  // namespace

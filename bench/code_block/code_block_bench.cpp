@@ -1,13 +1,18 @@
-// Highlighting 1,000 lines of Rust (the test corpus, repeated), through the code block
-// and through the highlighter alone, beside memcpy of the same output.
+// Highlighting 100 KB of Rust (the test corpus, repeated), through the code block and
+// through the highlighter alone, beside its floor: tree-sitter parsing the same code and a
+// query cursor running the same highlights query over the tree, with nothing written.
+// memcpy of the highlighted output stands beside them too.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "bench/support/highlight_floor.hpp"
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/ratio.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/code_block/code_block.hpp"
@@ -17,40 +22,47 @@ using qovi_core::shared::ByteBuf;
 
 namespace {
 
-constexpr int kLines = 1000;
+constexpr std::size_t kBytes = 100 * 1024;
 
-const std::string& thousand_lines() {
+// Whole lines of the corpus, over and over, until there are 100 KB.
+const std::string& rust_code() {
   static const std::string code = [] {
     std::ifstream in(QOVI_UI_TEST_DATA "/highlight_corpus.rs", std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     const std::string corpus = s.str();
-    if (corpus.empty()) std::abort();
+    if (corpus.empty() || corpus.back() != '\n') std::abort();
     std::string out;
-    for (int lines = 0; lines < kLines;) {
-      for (std::size_t i = 0; i < corpus.size() && lines < kLines; ++i) {
-        out.push_back(corpus[i]);
-        if (corpus[i] == '\n') ++lines;
-      }
-    }
+    while (out.size() < kBytes) out += corpus;
     return out;
   }();
   return code;
 }
 
 void BM_highlight_to_html(benchmark::State& state) {
-  const std::string& code = thousand_lines();
+  const std::string& code = rust_code();
   for (auto _ : state) {
     ByteBuf out = highlight_to_html(code, CodeLang::Rust);
     benchmark::DoNotOptimize(out.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * code.size()));
 }
-BENCHMARK(BM_highlight_to_html);
+// Repeated: the ratio to the floor stands on the medians and minimums of five runs.
+BENCHMARK(BM_highlight_to_html)->Repetitions(5);
+QOVI_BENCH_BESIDE(BM_highlight_to_html, BM_floor_parse_and_query);
+QOVI_BENCH_BESIDE(BM_highlight_to_html, BM_memcpy_highlighted_output);
+
+// The floor: parse, then every match of the query, as a highlighter must at the least.
+void BM_floor_parse_and_query(benchmark::State& state) {
+  const std::string& code = rust_code();
+  for (auto _ : state) qovi_bench::parse_and_query(code);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * code.size()));
+}
+BENCHMARK(BM_floor_parse_and_query)->Repetitions(5);
 
 // The whole code block, rendered into one reused byte vector.
 void run_code_block(benchmark::State& state, std::optional<CodeLang> lang) {
-  const CodeBlock block{.code = thousand_lines(), .lang = lang};
+  const CodeBlock block{.code = rust_code(), .lang = lang};
   ByteBuf out;
   for (auto _ : state) {
     out.clear();
@@ -61,15 +73,18 @@ void run_code_block(benchmark::State& state, std::optional<CodeLang> lang) {
 }
 
 void BM_code_block_rust(benchmark::State& state) { run_code_block(state, CodeLang::Rust); }
-BENCHMARK(BM_code_block_rust);
+BENCHMARK(BM_code_block_rust)->Repetitions(5);
+QOVI_BENCH_BESIDE(BM_code_block_rust, BM_floor_parse_and_query);
 
 void BM_code_block_plain(benchmark::State& state) { run_code_block(state, std::nullopt); }
 BENCHMARK(BM_code_block_plain);
 
 void BM_memcpy_highlighted_output(benchmark::State& state) {
-  const ByteBuf out = highlight_to_html(thousand_lines(), CodeLang::Rust);
+  const ByteBuf out = highlight_to_html(rust_code(), CodeLang::Rust);
   qovi_bench::run_memcpy_baseline(state, out.view());
 }
 BENCHMARK(BM_memcpy_highlighted_output);
+QOVI_BENCH_BESIDE(BM_code_block_rust, BM_memcpy_highlighted_output);
+QOVI_BENCH_BESIDE(BM_code_block_plain, BM_memcpy_highlighted_output);
 
 }  // namespace

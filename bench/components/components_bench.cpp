@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/ratio.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
@@ -31,24 +32,36 @@ void build_and_render_buttons(WebContext<ByteBuf>& cx) {
   for (int i = 0; i < kButtons; ++i) benchmark::DoNotOptimize(Button<std::string_view>{.children = "Save"}.render(cx));
 }
 
+std::string output_of(const Button<std::string_view>& button) {
+  ByteBuf b;
+  WebContext<ByteBuf> cx(b);
+  render_buttons(cx, button);
+  return b.str();
+}
+
 const std::string& buttons_output() {
-  static const std::string out = [] {
-    ByteBuf b;
-    WebContext<ByteBuf> cx(b);
-    render_buttons(cx);
-    return b.str();
-  }();
+  static const std::string out = output_of(kSave);
   return out;
 }
 
-void set_bytes(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * buttons_output().size()));
-  state.counters["output_bytes"] = static_cast<double>(buttons_output().size());
+const std::string& wide_buttons_output() {
+  static const std::string out = output_of(kSaveWide);
+  return out;
+}
+
+void set_bytes(benchmark::State& state, const std::string& output = buttons_output()) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * output.size()));
+  state.counters["output_bytes"] = static_cast<double>(output.size());
 }
 
 void BM_Memcpy_ThousandButtonsOutput(benchmark::State& state) {
   qovi_bench::run_memcpy_baseline(state, buttons_output());
   set_bytes(state);
+}
+
+void BM_Memcpy_ThousandButtonsWithClassOutput(benchmark::State& state) {
+  qovi_bench::run_memcpy_baseline(state, wide_buttons_output());
+  set_bytes(state, wide_buttons_output());
 }
 
 void BM_ThousandDefaultButtons_ByteBuf(benchmark::State& state) {
@@ -81,12 +94,13 @@ void BM_ThousandButtonsWithClass_ByteBuf(benchmark::State& state) {
     render_buttons(cx, kSaveWide);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * b.size()));
+  set_bytes(state, wide_buttons_output());
 }
 
 BENCHMARK(BM_Memcpy_ThousandButtonsOutput);
-BENCHMARK(BM_ThousandDefaultButtons_ByteBuf);
-BENCHMARK(BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf);
-BENCHMARK(BM_ThousandButtonsWithClass_ByteBuf);
+QOVI_BENCHMARK_BESIDE(BM_ThousandDefaultButtons_ByteBuf, BM_Memcpy_ThousandButtonsOutput);
+QOVI_BENCHMARK_BESIDE(BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf, BM_Memcpy_ThousandButtonsOutput);
+BENCHMARK(BM_Memcpy_ThousandButtonsWithClassOutput);
+QOVI_BENCHMARK_BESIDE(BM_ThousandButtonsWithClass_ByteBuf, BM_Memcpy_ThousandButtonsWithClassOutput);
 
 }  // namespace

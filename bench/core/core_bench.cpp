@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/ratio.hpp"
 #include "itoa_lut/src/itoa_lut.hpp"
 #include "qovi_core/src/shared/escape.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
@@ -62,9 +63,9 @@ void BM_EscapeText_Plain_1MiB(benchmark::State& s) { escape_into_buf(s, plain_te
 void BM_EscapeText_OneInTen_1MiB(benchmark::State& s) { escape_into_buf(s, one_in_ten_special()); }
 void BM_EscapeText_OneInTenAtRandom_1MiB(benchmark::State& s) { escape_into_buf(s, one_in_ten_at_random()); }
 BENCHMARK(BM_Memcpy_1MiB);
-BENCHMARK(BM_EscapeText_Plain_1MiB);
-BENCHMARK(BM_EscapeText_OneInTen_1MiB);
-BENCHMARK(BM_EscapeText_OneInTenAtRandom_1MiB);
+QOVI_BENCHMARK_BESIDE(BM_EscapeText_Plain_1MiB, BM_Memcpy_1MiB);
+QOVI_BENCHMARK_BESIDE(BM_EscapeText_OneInTen_1MiB, BM_Memcpy_1MiB);
+QOVI_BENCHMARK_BESIDE(BM_EscapeText_OneInTenAtRandom_1MiB, BM_Memcpy_1MiB);
 
 // Script contents: only "<" stops the copy, and only a closing tag or comment opener
 // after it is rewritten.
@@ -72,8 +73,8 @@ void BM_EscapeScript_Plain_1MiB(benchmark::State& s) { escape_into_buf<escape_sc
 void BM_EscapeScript_OneInTen_1MiB(benchmark::State& s) {
   escape_into_buf<escape_script<ByteBuf>>(s, one_in_ten_special());
 }
-BENCHMARK(BM_EscapeScript_Plain_1MiB);
-BENCHMARK(BM_EscapeScript_OneInTen_1MiB);
+QOVI_BENCHMARK_BESIDE(BM_EscapeScript_Plain_1MiB, BM_Memcpy_1MiB);
+QOVI_BENCHMARK_BESIDE(BM_EscapeScript_OneInTen_1MiB, BM_Memcpy_1MiB);
 
 // 16-byte appends into the chained writer vs memcpy of the same 16-byte pieces.
 constexpr std::size_t kAppends = 16384;
@@ -100,7 +101,7 @@ void BM_ChainedBumpWriter_16ByteAppends(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kAppends * 16));
 }
 BENCHMARK(BM_Memcpy_16ByteAppends);
-BENCHMARK(BM_ChainedBumpWriter_16ByteAppends);
+QOVI_BENCHMARK_BESIDE(BM_ChainedBumpWriter_16ByteAppends, BM_Memcpy_16ByteAppends);
 
 // Integer formatting over a spread of magnitudes, beside memcpy of the digits it writes.
 std::vector<std::uint64_t> spread_values() {
@@ -146,7 +147,7 @@ void BM_Memcpy_DigitsOfU64(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * vals.size()));
 }
 BENCHMARK(BM_Memcpy_DigitsOfU64);
-BENCHMARK(BM_WriteU32);
-BENCHMARK(BM_WriteU64);
+QOVI_BENCHMARK_BESIDE(BM_WriteU32, BM_Memcpy_DigitsOfU64);
+QOVI_BENCHMARK_BESIDE(BM_WriteU64, BM_Memcpy_DigitsOfU64);
 
 }  // namespace

@@ -1,10 +1,20 @@
 // Markdown of a 100 KB document (headings, paragraphs with inline markup, lists, task
-// lists, tables, plain and Rust code), beside memcpy of the same output.
+// lists, tables, plain and Rust code), beside its floor: cmark-gfm parsing the same text
+// with the same extensions and writing it with its own HTML renderer; then the same with
+// the highlighting floor of its Rust fences added, and the same text with plain code only.
+// memcpy of the component's output stands beside them too.
 #include <benchmark/benchmark.h>
+#include <cmark-gfm-core-extensions.h>
+#include <cmark-gfm.h>
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "bench/support/highlight_floor.hpp"
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/ratio.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/markdown/markdown.hpp"
@@ -50,26 +60,97 @@ plain <code> with "quotes" & ampersands
 
 )";
 
+// The document, and the same text with its Rust fences marked "text" (plain code).
+std::string repeat_section(std::string_view rust_info) {
+  std::string section(kSection);
+  section.replace(section.find("```rust"), 7, "```" + std::string(rust_info));
+  std::string d;
+  while (d.size() < 100 * 1024) d += section;
+  return d;
+}
 const std::string& document() {
-  static const std::string doc = [] {
-    std::string d;
-    while (d.size() < 100 * 1024) d += kSection;
-    return d;
-  }();
+  static const std::string doc = repeat_section("rust");
+  return doc;
+}
+const std::string& document_plain_code() {
+  static const std::string doc = repeat_section("text");
   return doc;
 }
 
-void BM_markdown_100kb(benchmark::State& state) {
-  const Markdown md{.content = document()};
+// The code of the document's Rust fences.
+const std::vector<std::string>& rust_fences() {
+  static const std::vector<std::string> fences = [] {
+    std::vector<std::string> out;
+    const std::string& doc = document();
+    for (std::size_t at = doc.find("```rust\n"); at != std::string::npos; at = doc.find("```rust\n", at)) {
+      at += 8;
+      const std::size_t end = doc.find("```\n", at);
+      out.push_back(doc.substr(at, end - at));
+      at = end;
+    }
+    return out;
+  }();
+  return fences;
+}
+
+void run_markdown(benchmark::State& state, const std::string& doc) {
+  const Markdown md{.content = doc};
   ByteBuf out;
   for (auto _ : state) {
     out.clear();
     qovi_core::web::WebContext<ByteBuf> cx(out);
     benchmark::DoNotOptimize(md.render(cx));
   }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+
+// cmark-gfm's own rendering: parse with the same extensions, then its HTML renderer.
+void cmark_gfm_html(const std::string& doc) {
+  cmark_parser* parser = cmark_parser_new(CMARK_OPT_DEFAULT);
+  for (const char* name : {"table", "strikethrough", "tasklist"})
+    cmark_parser_attach_syntax_extension(parser, cmark_find_syntax_extension(name));
+  cmark_parser_feed(parser, doc.data(), doc.size());
+  cmark_node* root = cmark_parser_finish(parser);
+  char* html = cmark_render_html(root, CMARK_OPT_DEFAULT, cmark_parser_get_syntax_extensions(parser));
+  benchmark::DoNotOptimize(html);
+  std::free(html);
+  cmark_node_free(root);
+  cmark_parser_free(parser);
+}
+
+void run_cmark_gfm_html(benchmark::State& state, const std::string& doc) {
+  cmark_gfm_core_extensions_ensure_registered();
+  for (auto _ : state) cmark_gfm_html(doc);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+
+// Repeated: each ratio to a floor stands on the medians and minimums of five runs.
+void BM_markdown_100kb(benchmark::State& state) { run_markdown(state, document()); }
+BENCHMARK(BM_markdown_100kb)->Repetitions(5);
+void BM_floor_cmark_gfm_html(benchmark::State& state) { run_cmark_gfm_html(state, document()); }
+BENCHMARK(BM_floor_cmark_gfm_html)->Repetitions(5);
+QOVI_BENCH_BESIDE(BM_markdown_100kb, BM_floor_cmark_gfm_html);
+
+// cmark-gfm does not highlight: the document's Rust fences also cost their highlighting
+// floor (tree-sitter's parse and query cursor over each), beside which the component's own
+// share shows.
+void BM_floor_cmark_gfm_html_and_rust_fences(benchmark::State& state) {
+  cmark_gfm_core_extensions_ensure_registered();
+  for (auto _ : state) {
+    cmark_gfm_html(document());
+    for (const std::string& code : rust_fences()) qovi_bench::parse_and_query(code);
+  }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().size()));
 }
-BENCHMARK(BM_markdown_100kb);
+BENCHMARK(BM_floor_cmark_gfm_html_and_rust_fences)->Repetitions(5);
+QOVI_BENCH_BESIDE(BM_markdown_100kb, BM_floor_cmark_gfm_html_and_rust_fences);
+
+// The same text with plain code only: Markdown alone beside cmark-gfm alone.
+void BM_markdown_100kb_plain_code(benchmark::State& state) { run_markdown(state, document_plain_code()); }
+BENCHMARK(BM_markdown_100kb_plain_code)->Repetitions(5);
+void BM_floor_cmark_gfm_html_plain_code(benchmark::State& state) { run_cmark_gfm_html(state, document_plain_code()); }
+BENCHMARK(BM_floor_cmark_gfm_html_plain_code)->Repetitions(5);
+QOVI_BENCH_BESIDE(BM_markdown_100kb_plain_code, BM_floor_cmark_gfm_html_plain_code);
 
 void BM_memcpy_markdown_output(benchmark::State& state) {
   ByteBuf out;
@@ -78,5 +159,6 @@ void BM_memcpy_markdown_output(benchmark::State& state) {
   qovi_bench::run_memcpy_baseline(state, out.view());
 }
 BENCHMARK(BM_memcpy_markdown_output);
+QOVI_BENCH_BESIDE(BM_markdown_100kb, BM_memcpy_markdown_output);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/page_bench.hpp"
+#include "bench/support/ratio.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
 #include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
 
@@ -29,6 +30,6 @@ void BM_NikeProductRenderReusedWriter(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_NikeCatalogMemcpy);
-BENCHMARK(BM_NikeCatalogRenderReusedWriter);
+QOVI_BENCHMARK_BESIDE(BM_NikeCatalogRenderReusedWriter, BM_NikeCatalogMemcpy);
 BENCHMARK(BM_NikeProductMemcpy);
-BENCHMARK(BM_NikeProductRenderReusedWriter);
+QOVI_BENCHMARK_BESIDE(BM_NikeProductRenderReusedWriter, BM_NikeProductMemcpy);

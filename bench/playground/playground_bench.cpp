@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/ratio.hpp"
+#include "bench/support/ratio_report.hpp"
 #include "qovi_demo/src/playground/load_client.hpp"
 #include "qovi_demo/src/playground/loadtest.hpp"
 #include "qovi_demo/src/playground/render_timing.hpp"
@@ -145,8 +147,9 @@ void BM_Node(benchmark::State& state, std::string page) {
 }
 
 // Requests per second as Google Benchmark saw them, picked from its report.
-class SummaryReporter : public benchmark::ConsoleReporter {
+class SummaryReporter : public qovi_bench::RatioReporter {
  public:
+  using RatioReporter::RatioReporter;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const std::string name = run.benchmark_name();
@@ -160,7 +163,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         }
       }
     }
-    ConsoleReporter::ReportRuns(runs);
+    RatioReporter::ReportRuns(runs);
   }
 };
 
@@ -185,6 +188,7 @@ void print_summary() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto console = qovi_bench::console_options(argc, argv);
   benchmark::Initialize(&argc, argv);
   Playground playground;
   if (!playground.start()) {
@@ -201,8 +205,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("BM_Memcpy/") + page).c_str(), BM_Memcpy, std::string(page));
     benchmark::RegisterBenchmark((std::string("BM_Qovi/") + page).c_str(), BM_Qovi, std::string(page))->UseRealTime();
     benchmark::RegisterBenchmark((std::string("BM_Node/") + page).c_str(), BM_Node, std::string(page))->UseRealTime();
+    // Each engine's request beside the memcpy of the page it answers.
+    qovi_bench::beside(std::string("BM_Qovi/") + page, std::string("BM_Memcpy/") + page);
+    qovi_bench::beside(std::string("BM_Node/") + page, std::string("BM_Memcpy/") + page);
   }
-  SummaryReporter reporter;
+  SummaryReporter reporter(console);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   print_summary();
   benchmark::Shutdown();

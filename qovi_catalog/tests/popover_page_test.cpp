@@ -1,5 +1,5 @@
-// The Popover page body: eleven popovers in their sections, the open root whose trigger and
-// panel stay closed, the close controls, the dimensions form and the page's last bytes.
+// The Popover page body: thirteen popovers in their sections, the one written open throughout,
+// the close controls, the dimensions form and the page's last bytes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -31,17 +31,19 @@ constexpr std::string_view kTriggerBase =
     "inline-flex items-center justify-center gap-2 whitespace-nowrap text-sm font-medium transition-all cursor-pointer rounded-md h-9 px-4 py-2 border border-input bg-background text-foreground shadow-xs hover:bg-accent hover:text-accent-foreground";
 constexpr std::string_view kContentOpen =
     R"(<div data-popover-content="" data-state="closed" role="dialog" tabindex="-1" class="z-50 w-72 border border-border bg-popover text-popover-foreground p-4 shadow-md outline-none rounded-md" style="display: none; position: absolute;">)";
+constexpr std::string_view kContentShown =
+    R"(<div data-popover-content="" data-state="open" role="dialog" tabindex="-1" class="z-50 w-72 border border-border bg-popover text-popover-foreground p-4 shadow-md outline-none rounded-md" style="position: absolute;">)";
 
 std::string root(std::string_view state, std::string_view side, std::string_view align) {
   return R"(<div data-popover-root="" data-state=")" + std::string(state) + R"(" data-side=")" + std::string(side) +
          R"(" data-align=")" + std::string(align) + R"(" style="position: relative; display: inline-block;">)";
 }
 
-std::string trigger(std::string_view label, std::string_view user_class = {}) {
+std::string trigger(std::string_view label, std::string_view user_class = {}, bool expanded = false) {
   std::string cls(kTriggerBase);
   if (!user_class.empty()) cls += " " + std::string(user_class);
-  return R"(<button type="button" data-popover-trigger="" aria-haspopup="dialog" aria-expanded="false" class=")" +
-         cls + R"(">)" + std::string(label) + "</button>";
+  return R"(<button type="button" data-popover-trigger="" aria-haspopup="dialog" aria-expanded=")" +
+         std::string(expanded ? "true" : "false") + R"(" class=")" + cls + R"(">)" + std::string(label) + "</button>";
 }
 
 TEST(PopoverPage, SectionsAndRootsInOrder) {
@@ -59,22 +61,24 @@ TEST(PopoverPage, SectionsAndRootsInOrder) {
   EXPECT_THAT(all_matches(p, R"re(data-popover-root="" data-state="[a-z]+" data-side="[a-z]+" data-align="([a-z]+)")re"),
               ElementsAre("center", "center", "center", "center", "center", "start", "center", "end", "center",
                           "center", "center", "center", "center"));
-  EXPECT_THAT(all_matches(p, R"re(aria-expanded="false" class="[^"]*">([^<]*)</button>)re"),
+  EXPECT_THAT(all_matches(p, R"re(aria-expanded="(?:true|false)" class="[^"]*">([^<]*)</button>)re"),
               ElementsAre("Open Popover", "Top", "Bottom", "Left", "Right", "Align Start", "Align Center",
                           "Align End", "Open with Close", "Already Open", "Set Dimensions", "Primary Trigger",
                           "Destructive Trigger"));
-  // Every trigger and every panel is closed, the open popover's included.
+  // Every trigger and every panel is closed but those of the open popover.
   EXPECT_EQ(count(p, "data-popover-trigger"), 13u);
-  EXPECT_EQ(count(p, R"(aria-expanded="false")"), 13u);
-  EXPECT_EQ(count(p, kContentOpen), 13u);
+  EXPECT_EQ(count(p, R"(aria-expanded="false")"), 12u);
+  EXPECT_EQ(count(p, kContentOpen), 12u);
+  EXPECT_EQ(count(p, kContentShown), 1u);
   EXPECT_EQ(count(p, "data-popover-content"), 13u);
   // The base classes stand alone except on the two custom triggers.
   EXPECT_EQ(count(p, R"(class=")" + std::string(kTriggerBase) + R"(">)"), 11u);
 }
 
-TEST(PopoverPage, DefaultOpenOpensOnlyTheRoot) {
+// The open popover is written open throughout: expanded trigger, shown panel.
+TEST(PopoverPage, DefaultOpenIsWrittenOpen) {
   const std::string p = page();
-  EXPECT_THAT(p, HasSubstr(root("open", "bottom", "center") + trigger("Already Open") + std::string(kContentOpen) +
+  EXPECT_THAT(p, HasSubstr(root("open", "bottom", "center") + trigger("Already Open", {}, true) + std::string(kContentShown) +
                            R"(<p class="text-sm">This popover starts in the open state.</p></div></div>)"));
 }
 

@@ -1,11 +1,11 @@
 // The React comparison app: the five showcase pages rendered with React's server renderer,
 // under Node (port 3100 unless PORT says otherwise) or Bun (PORT=3200 from the playground).
 //
-//   GET /, /search, /listing, /nike, /nike/product   the pages from their default input
+//   GET /, /search, /listing, /nike, /nike/product   the pages from the built-in data
 //   POST /api/render {"page": name, "props": input or null}
 //        the page's HTML with x-deser-us, x-render-us, x-e2e-us (microseconds) and x-html-size
 import { Hono } from "hono";
-import { isPageName, renderPage } from "./src/render.tsx";
+import { isPageName, renderBuiltinPage, renderPage } from "./src/render.tsx";
 import type { PageName } from "./src/types.ts";
 
 const app = new Hono();
@@ -18,7 +18,7 @@ const routes: [string, PageName][] = [
   ["/nike", "nike-catalog"],
   ["/nike/product", "nike-pdp"],
 ];
-for (const [path, page] of routes) app.get(path, (c) => c.html(renderPage(page, null)));
+for (const [path, page] of routes) app.get(path, (c) => c.html(renderBuiltinPage(page)));
 
 const us = (ms: number) => (ms * 1000).toFixed(3);
 

@@ -2,7 +2,12 @@
 // plain export (the rendered buffer handed out, shrunk to its length) and an `_into` export
 // (one copy into the caller's buffer) over two shared helpers. Nothing unwinds across the
 // boundary: a fault or a failed allocation ends the process with a message.
+//
+// Pages are written into buffers that `qovi_free` kept on the same thread (see PageCache),
+// so a host that renders and releases pages in turn writes each into memory already mapped.
 #include "qovi_demo/include/qovi_demo.h"
+
+#include <malloc.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +19,8 @@
 #include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
+#include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
+#include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/utf8.hpp"
 #include "qovi_demo/src/borrowed.hpp"
@@ -49,6 +56,63 @@ auto guarded(Fn body) noexcept -> decltype(body()) {
   }
 }
 
+// Page buffers released on this thread, kept for the next page written here: at most
+// four, none over 1 MiB; the rest go back to the allocator, and so do these when the
+// thread ends. A kept buffer holds whatever its last page left; only the bytes a render
+// writes are ever handed out.
+class PageCache {
+ public:
+  // Room for every built-in page, so that a first render on a thread allocates once.
+  static constexpr std::size_t kFirstCapacity = 256 * 1024;
+  static constexpr std::size_t kSlots = 4;
+  static constexpr std::size_t kMaxKept = 1024 * 1024;
+
+  PageCache() = default;
+  PageCache(const PageCache&) = delete;
+  PageCache& operator=(const PageCache&) = delete;
+  ~PageCache() {
+    for (std::size_t i = 0; i < count_; ++i) std::free(slots_[i].bytes);
+    count_ = 0;
+    closed_ = true;  // a release later in the thread's exit goes straight to the allocator
+  }
+
+  // The largest kept buffer, empty, or a new one.
+  ByteBuf take() {
+    if (count_ == 0) return ByteBuf(kFirstCapacity);
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < count_; ++i)
+      if (slots_[i].capacity > slots_[best].capacity) best = i;
+    const Slot slot = slots_[best];
+    slots_[best] = slots_[--count_];
+    return ByteBuf::adopt(slot.bytes, 0, slot.capacity);
+  }
+
+  // Keeps a malloc'd block of `capacity` bytes, or releases it.
+  void keep(char* bytes, std::size_t capacity) noexcept {
+    if (bytes == nullptr) return;
+    if (closed_ || count_ == kSlots || capacity > kMaxKept || capacity == 0) {
+      std::free(bytes);
+      return;
+    }
+    slots_[count_++] = Slot{bytes, capacity};
+  }
+  void keep(ByteBuf& page) noexcept {
+    const std::size_t capacity = page.capacity();
+    keep(page.release(), capacity);
+  }
+
+ private:
+  struct Slot {
+    char* bytes;
+    std::size_t capacity;
+  };
+  Slot slots_[kSlots] = {};
+  std::size_t count_ = 0;
+  bool closed_ = false;
+};
+
+thread_local PageCache t_pages;
+
 // Gives the buffer to the caller with a capacity equal to its length.
 void hand_out(ByteBuf& page, uint8_t** out_ptr, uint64_t* out_len) {
   page.shrink_to_fit();
@@ -58,22 +122,43 @@ void hand_out(ByteBuf& page, uint8_t** out_ptr, uint64_t* out_len) {
   *out_len = len;
 }
 
-int32_t render_plain(ByteBuf (*render)(), uint8_t** out_ptr, uint64_t* out_len) noexcept {
+using RenderPage = void (*)(ByteBuf&);
+
+int32_t render_plain(RenderPage render, uint8_t** out_ptr, uint64_t* out_len) noexcept {
   return guarded([&] {
-    ByteBuf page = render();
+    ByteBuf page = t_pages.take();
+    render(page);
     hand_out(page, out_ptr, out_len);
     return kOk;
   });
 }
 
-int32_t render_copy(ByteBuf (*render)(), uint8_t* dst, uint64_t dst_cap, uint64_t* out_len) noexcept {
+int32_t render_copy(RenderPage render, uint8_t* dst, uint64_t dst_cap, uint64_t* out_len) noexcept {
   return guarded([&] {
-    const ByteBuf page = render();
+    ByteBuf page = t_pages.take();
+    render(page);
     *out_len = page.size();
-    if (page.size() > dst_cap) return kTooSmall;
-    if (!page.empty()) std::memcpy(dst, page.data(), page.size());
-    return kOk;
+    const bool fits = page.size() <= dst_cap;
+    if (fits && !page.empty()) std::memcpy(dst, page.data(), page.size());
+    t_pages.keep(page);
+    return fits ? kOk : kTooSmall;
   });
+}
+
+// The built-in pages, each written as its page function writes it.
+void home_page(ByteBuf& out) { airbnb::home::render_into(out, airbnb::home::builtin_home()); }
+void search_page(ByteBuf& out) { airbnb::search::render_into(out, airbnb::search::builtin_search()); }
+void listing_page(ByteBuf& out) {
+  const airbnb::listing::ListingData listing = airbnb::listing::ListingData::malibu();
+  airbnb::listing::render_into(out, listing, airbnb::listing::build_islands(listing));
+}
+void catalog_page(ByteBuf& out) {
+  namespace catalog = qovi_catalog::pages::showcase::nike::catalog;
+  catalog::render_into(out, catalog::NikeCatalogData{.title = catalog::kDefaultTitle, .products = catalog::DEFAULT_PRODUCTS});
+}
+void product_page(ByteBuf& out) {
+  namespace product = qovi_catalog::pages::showcase::nike::product;
+  product::render_into(out, product::builtin_pdp());
 }
 
 // Reads the record, builds its view and writes the page; -2 for any rejected input, with
@@ -87,7 +172,7 @@ int32_t render_json(const uint8_t* json_bytes, uint64_t json_len, uint8_t** out_
     if (!qovi_core::shared::is_valid_utf8(text)) return kRejected;
     const json::ReadResult<Record> record = json::from_json<Record>(text);
     if (!record) return kRejected;
-    ByteBuf page;
+    ByteBuf page = t_pages.take();
     {
       const View view(record.value());
       render_into(page, view.data);
@@ -103,12 +188,12 @@ int32_t render_json(const uint8_t* json_bytes, uint64_t json_len, uint8_t** out_
 }  // namespace
 
 // The built-in pages: export name, page function.
-#define QOVI_DEMO_PAGES(X)                                   \
-  X(render_airbnb_home, airbnb::home::render)               \
-  X(render_airbnb_search, airbnb::search::render)           \
-  X(render_airbnb_listing, airbnb::listing::render)         \
-  X(render_nike_catalog, qovi_demo::nike_catalog::render)   \
-  X(render_nike_pdp, qovi_demo::nike_product::render)
+#define QOVI_DEMO_PAGES(X)            \
+  X(render_airbnb_home, home_page)       \
+  X(render_airbnb_search, search_page)   \
+  X(render_airbnb_listing, listing_page) \
+  X(render_nike_catalog, catalog_page)   \
+  X(render_nike_pdp, product_page)
 
 #define QOVI_DEMO_PAGE_EXPORTS(name, page)                                                   \
   int32_t name(uint8_t** out_ptr, uint64_t* out_len) noexcept {                             \
@@ -142,8 +227,10 @@ int32_t render_nike_pdp_json(const uint8_t* json, uint64_t json_len, uint8_t** o
       [](ByteBuf& out, const auto& data) { qovi_demo::nike_product::render_into(out, data); });
 }
 
+// The block is kept for the thread's next page with the room the allocator gave it (at
+// least `len`), so a caller's length never decides how much is written there.
 void qovi_free(uint8_t* ptr, uint64_t len) noexcept {
-  if (ptr != nullptr && len != 0) std::free(ptr);
+  if (ptr != nullptr && len != 0) t_pages.keep(reinterpret_cast<char*>(ptr), malloc_usable_size(ptr));
 }
 
 uint8_t* wasm_alloc(uint64_t len) noexcept {

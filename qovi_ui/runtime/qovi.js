@@ -73,6 +73,12 @@
 
   const FOCUSABLE = 'button, [href], input, select, textarea, [tabindex]:not([tabindex="-1"])';
 
+  // The elements under `root` that match `selector` and belong to `root` itself, not to an
+  // instance of the same family (`rootSelector`) nested inside it.
+  function ownParts(root, selector, rootSelector) {
+    return Array.prototype.filter.call(root.querySelectorAll(selector), (el) => el.closest(rootSelector) === root);
+  }
+
   // Keeps Tab inside `content`: wraps from the last focusable element to the first and,
   // with Shift, from the first to the last.
   function trapTab(content, event) {
@@ -134,6 +140,14 @@
     content.setAttribute("data-side", side);
   }
 
+  // Page scrolling, locked while a dialog or drawer is open, comes back when the last one
+  // closes.
+  function releaseScrollLock() {
+    if (!document.querySelector('[data-dialog-root][data-state="open"], [data-drawer-root][data-state="open"]')) {
+      document.body.style.overflow = "";
+    }
+  }
+
   // Opening, closing, clicks and keys shared by the modal families (dialogs and drawers):
   // a root holding a trigger and a portal, the portal an optional overlay and the content.
   const Modal = {
@@ -179,8 +193,7 @@
       setState(p.content, "closed");
       setState(p.overlay, "closed");
       if (onClose) onClose(p.content);
-      // Removes the lock whatever other dialog is still open.
-      document.body.style.overflow = "";
+      releaseScrollLock();
       finishAfterAnimation(state, p.content, fallbackMs, function () {
         if (stateOf(root) === "closed") p.portal.style.display = "none";
       });
@@ -370,7 +383,9 @@
       if (content) placeBesideRoot(root, content, "top", "center", 6);
     },
 
-    show(root) {
+    // `watched` is set by the hover and focus listeners: the label then opens only if the
+    // pointer or the focus is still on the trigger when the delay has passed.
+    show(root, watched) {
       if (stateOf(root) === "open") return;
       const content = root.querySelector(this.selectors.content);
       if (!content) return;
@@ -379,7 +394,11 @@
       const delay = raw ? parseInt(raw, 10) : 200;
       const state = getState(root);
       const self = this;
+      // One pending opening at a time: a second way in (hover, then focus) replaces it.
+      if (state.showTimeout) clearTimeout(state.showTimeout);
       state.showTimeout = setTimeout(function () {
+        state.showTimeout = null;
+        if (watched && !state.hovered && !state.focused) return;
         setState(root, "open");
         content.style.display = "block";
         setState(content, "open");
@@ -414,21 +433,26 @@
 
     init() {
       const self = this;
-      const on = function (type, capture, action) {
+      // Each listener records whether the pointer (`hovered`) or the focus (`focused`) is
+      // on the trigger, then shows or hides.
+      const on = function (type, capture, flag, inside) {
         document.addEventListener(
           type,
           function (event) {
             const root = self.rootOf(event);
-            if (root) action.call(self, root);
+            if (!root) return;
+            getState(root)[flag] = inside;
+            if (inside) self.show(root, true);
+            else self.hide(root);
           },
           capture
         );
       };
       // mouseenter and mouseleave do not bubble: capture sees them for every element.
-      on("mouseenter", true, this.show);
-      on("mouseleave", true, this.hide);
-      on("focusin", false, this.show);
-      on("focusout", false, this.hide);
+      on("mouseenter", true, "hovered", true);
+      on("mouseleave", true, "hovered", false);
+      on("focusin", false, "focused", true);
+      on("focusout", false, "focused", false);
     },
 
     handleKeydown(event) {
@@ -474,7 +498,7 @@
       const trigger = item.querySelector(this.selectors.trigger);
       if (!content) return;
       if (this.isSingle(root)) {
-        for (const other of root.querySelectorAll(this.selectors.item + '[data-state="open"]')) {
+        for (const other of this.openItems(root)) {
           if (other !== item) this.close(other, true);
         }
       }
@@ -490,7 +514,7 @@
       const state = getState(item, { isAnimating: false });
       if (state.isAnimating || stateOf(item) !== "open") return;
       if (!replaced && this.isSingle(root) && root.getAttribute("data-collapsible") !== "true") {
-        const open = root.querySelectorAll(this.selectors.item + '[data-state="open"]');
+        const open = this.openItems(root);
         if (open.length === 1 && open[0] === item) return;
       }
       const content = item.querySelector(this.selectors.content);
@@ -511,9 +535,18 @@
       else this.open(item);
     },
 
+    // The root's own items; those of an accordion nested in one of them are left alone.
+    items(root) {
+      return ownParts(root, this.selectors.item, this.selectors.root);
+    },
+
+    openItems(root) {
+      return this.items(root).filter((item) => stateOf(item) === "open");
+    },
+
     updateRootValue(root) {
       const values = [];
-      for (const item of root.querySelectorAll(this.selectors.item + '[data-state="open"]')) {
+      for (const item of this.openItems(root)) {
         const value = item.getAttribute("data-value");
         if (value) values.push(value);
       }
@@ -525,7 +558,7 @@
       for (const root of document.querySelectorAll(this.selectors.root)) {
         const value = root.getAttribute("data-value");
         if (!value) continue;
-        const items = root.querySelectorAll(this.selectors.item);
+        const items = this.items(root);
         for (const part of value.split(",")) {
           const item = findByAttr(items, "data-value", part.trim());
           if (!item) continue;
@@ -550,7 +583,7 @@
       const root = item && item.closest(this.selectors.root);
       if (!root) return false;
       const triggers = [];
-      for (const each of root.querySelectorAll(this.selectors.item)) {
+      for (const each of this.items(root)) {
         const first = each.querySelector(this.selectors.trigger);
         if (first) triggers.push(first);
       }
@@ -676,7 +709,7 @@
       setState(p.portal, "closed");
       setState(p.content, "closed");
       setState(p.overlay, "closed");
-      document.body.style.overflow = "";
+      releaseScrollLock();
       p.portal.style.display = "none";
       if (p.trigger) p.trigger.focus();
     },
@@ -934,10 +967,21 @@
       );
     },
 
+    // The enabled rows under `container`, leaving out the rows of its closed submenus,
+    // which cannot take focus while hidden.
     getFocusableItems(family, container) {
       const s = family.selectors;
       const all = container.querySelectorAll([s.item, s.checkboxItem, s.radioItem, s.subTrigger].join(", "));
-      return Array.prototype.filter.call(all, (el) => !this.isDisabled(el));
+      return Array.prototype.filter.call(all, (el) => !this.isDisabled(el) && !this.inClosedSub(family, el, container));
+    },
+
+    inClosedSub(family, el, container) {
+      for (let node = el.parentElement; node && node !== container; node = node.parentElement) {
+        if (!node.matches(family.selectors.subContent)) continue;
+        const sub = node.closest(family.selectors.sub);
+        if (sub && stateOf(sub) !== "open") return true;
+      }
+      return false;
     },
 
     // The open sub that holds the focus, when its sub-content exists.
@@ -1679,12 +1723,12 @@
       if (this.isDisabled(trigger)) return;
       const value = trigger.getAttribute("data-value");
       if (!value) return;
-      for (const each of root.querySelectorAll(this.selectors.trigger)) {
+      for (const each of this.own(root, this.selectors.trigger)) {
         each.setAttribute("data-state", "inactive");
         each.setAttribute("aria-selected", "false");
         each.setAttribute("tabindex", "-1");
       }
-      const panels = root.querySelectorAll(this.selectors.content);
+      const panels = this.own(root, this.selectors.content);
       for (const panel of panels) {
         panel.setAttribute("data-state", "inactive");
         panel.hidden = true;
@@ -1700,9 +1744,14 @@
       root.setAttribute("data-value", value);
     },
 
+    // The root's own parts; those of tabs nested in one of its panels are left alone.
+    own(root, selector) {
+      return ownParts(root, selector, this.selectors.root);
+    },
+
     init() {
       for (const root of document.querySelectorAll(this.selectors.root)) {
-        const triggers = root.querySelectorAll(this.selectors.trigger);
+        const triggers = this.own(root, this.selectors.trigger);
         if (triggers.length === 0) continue;
         const value = root.getAttribute("data-value");
         let chosen = value ? findByAttr(triggers, "data-value", value) : null;
@@ -1712,8 +1761,8 @@
     },
 
     getTriggers(root) {
-      const list = root.querySelector(this.selectors.list);
-      return list ? Array.from(list.querySelectorAll(this.selectors.trigger)) : [];
+      const list = this.own(root, this.selectors.list)[0];
+      return list ? this.own(root, this.selectors.trigger).filter((t) => list.contains(t)) : [];
     },
 
     getEnabledTriggers(root) {
@@ -1731,7 +1780,7 @@
       if (!isElement(event.target)) return false;
       const trigger = event.target.closest(this.selectors.trigger);
       const root = trigger && trigger.closest(this.selectors.root);
-      const list = root && root.querySelector(this.selectors.list);
+      const list = root && this.own(root, this.selectors.list)[0];
       if (!list) return false;
       const vertical = root.getAttribute("data-orientation") === "vertical";
       const manual = root.getAttribute("data-activation-mode") === "manual";
@@ -2693,8 +2742,10 @@
       return (sunday0 + 6) % 7;
     },
 
-    dayNumber(btn) {
-      return parseInt(btn.getAttribute("data-calendar-day"), 10);
+    // A day's date, "YYYY-MM-DD": a range is kept as dates, so that it stays on its days
+    // when another month is shown. Such texts order as the dates do.
+    dateOf(btn) {
+      return btn.getAttribute("data-date");
     },
 
     updateDayClasses(btn, selected) {
@@ -2727,19 +2778,19 @@
       const start = root.querySelector("[data-range-start]");
       const end = root.querySelector("[data-range-end]");
       if (start && end) {
-        state.rangeStart = this.dayNumber(start);
-        state.rangeEnd = this.dayNumber(end);
+        state.rangeStart = this.dateOf(start);
+        state.rangeEnd = this.dateOf(end);
         return;
       }
       const selected = root.querySelector('[data-state="selected"]');
       if (selected && selected.getAttribute("data-calendar-day")) {
-        state.rangeStart = this.dayNumber(selected);
+        state.rangeStart = this.dateOf(selected);
         state.rangeEnd = null;
       }
     },
 
     selectRange(root, btn) {
-      const day = this.dayNumber(btn);
+      const day = this.dateOf(btn);
       const state = getState(root, { rangeStart: null, rangeEnd: null });
       this.syncRangeStateFromDom(root, state);
       if (state.rangeStart === null || state.rangeEnd !== null) {
@@ -2750,8 +2801,8 @@
         this.updateDayClasses(btn, true);
         return;
       }
-      const start = Math.min(state.rangeStart, day);
-      const end = Math.max(state.rangeStart, day);
+      const start = state.rangeStart < day ? state.rangeStart : day;
+      const end = state.rangeStart < day ? day : state.rangeStart;
       state.rangeStart = start;
       state.rangeEnd = end;
       this.applyRange(root, start, end);
@@ -2774,7 +2825,7 @@
       if (!grid) return;
       for (const btn of grid.querySelectorAll("[data-calendar-day]:not([data-outside])")) {
         this.clearMarks(btn);
-        const day = this.dayNumber(btn);
+        const day = this.dateOf(btn);
         if (day === start && start === end) {
           btn.setAttribute("data-state", "selected");
           btn.classList.add(...SELECTED_CLASSES);
@@ -2856,8 +2907,8 @@
         } else if (state.rangeStart !== null) {
           const btn = findByAttr(
             grid.querySelectorAll("[data-calendar-day]:not([data-outside])"),
-            "data-calendar-day",
-            String(state.rangeStart)
+            "data-date",
+            state.rangeStart
           );
           if (btn) {
             btn.setAttribute("data-state", "selected");

@@ -13,6 +13,8 @@
 
 #include "qovi_ui/src/components/code_block/highlight.hpp"
 #include "qovi_ui/src/components/code_block/highlight_config.hpp"
+#include "qovi_ui/src/components/code_block/text_pattern.hpp"
+#include "qovi_ui/tests/support/small_stack.hpp"
 
 namespace {
 
@@ -213,6 +215,109 @@ TEST(Highlight, BrokenAndOddInputStaysFaithful) {
       "fn \xE2\x9C\x93() -> \xC3\xA9 {}",
   };
   for (std::string_view c : cases) expect_faithful(c);
+}
+
+TEST(TextPattern, SearchesLikeARegularExpression) {
+  struct Case {
+    std::string_view pattern;
+    std::string_view text;
+    bool found;
+  };
+  const Case cases[] = {
+      // The query's two patterns: a first-byte test, and one whose "'" after "$" never matches.
+      {"^[A-Z]", "Foo", true},
+      {"^[A-Z]", "foo", false},
+      {"^[A-Z]", "", false},
+      {"^[A-Z]", "xFoo", false},
+      {"^[A-Z][A-Z\\d_]+$'", "MAX_2", false},
+      {"^[A-Z][A-Z\\d_]+$'", "MAX_2'", false},
+      {"[A-Z][A-Z\\d_]+'", "MAX_2'", true},
+      // Unanchored searches find a match anywhere.
+      {"ab", "xxaby", true},
+      {"ab", "xxa", false},
+      {"a+b", "caaab", true},
+      {"a+b", "cb", false},
+      {"ca*b", "cb", true},
+      {"ca?b", "caab", false},
+      {"c.b", "c\nb", false},
+      {"c.b", "c-b", true},
+      {"^$", "", true},
+      {"^$", "a", false},
+      {"x$", "ax", true},
+      {"x$", "xa", false},
+      {"[^a-c]", "abc", false},
+      {"[^a-c]", "abcd", true},
+      {"[\\w-]+!", "a-b!", true},
+      {"\\.\\d", "v1.2", true},
+      {"\\s\\S", "a b", true},
+      {"[a\\]]", "]", true},
+  };
+  for (const Case& c : cases) {
+    const std::optional<TextPattern> p = TextPattern::compile(c.pattern);
+    ASSERT_TRUE(p) << c.pattern;
+    EXPECT_EQ(p->search(c.text), c.found) << c.pattern << " in " << c.text;
+  }
+}
+
+TEST(TextPattern, RefusesWhatItCannotMatch) {
+  for (std::string_view pattern : {"a|b", "(a)", "a{2}", "\\1", "\\b", "[a", "a**", "*a", "^*", "[z-a]", "\\"})
+    EXPECT_FALSE(TextPattern::compile(pattern)) << pattern;
+}
+
+// Identifiers far longer than a thread's stack has bytes: every predicate is checked
+// without recursion, so a small stack is enough.
+TEST(Highlight, LongIdentifiersOnASmallStack) {
+  const std::string caps(100000, 'A');
+  const std::string lower(100000, 'a');
+  struct Case {
+    std::string code;
+    std::string fragment;
+  };
+  const Case cases[] = {
+      {"fn f() { let a = " + caps + "; }", R"(<span class="hl-constructor">)" + caps + "</span>"},
+      {"let a = " + caps + ";", caps},
+      {"struct " + caps + ";", R"(<span class="hl-type">)" + caps + "</span>"},
+      {"fn f() { " + caps + "(1); }", R"(<span class="hl-function">)" + caps + "</span>"},
+      {"fn f() { let " + lower + " = 1; }", lower},
+      {"use a::" + caps + "::B;", caps},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    qovi_test::run_on_small_stack([&] { out = rust(c.code); });
+    EXPECT_THAT(out, HasSubstr(c.fragment)) << c.code.substr(0, 20);
+    EXPECT_EQ(read_fragment(out).text, c.code);
+  }
+}
+
+std::string repeat(std::string_view s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// Nesting deeper than real code makes the query's walk quadratic; such code is shown
+// escaped without spans instead, while code nested as deep as real code gets still
+// highlights.
+TEST(Highlight, DeepNestingIsShownPlain) {
+  struct Case {
+    std::string code;
+    bool highlighted;
+  };
+  const Case cases[] = {
+      {"type A = " + repeat("B<", 20000) + "C" + repeat(">", 20000) + ";", false},
+      {"fn f() " + repeat("{", 30000) + repeat("}", 30000), false},
+      {"fn f() { let a = " + repeat("(", 30000) + "1" + repeat(")", 30000) + "; }", false},
+      {"fn f() { let a = 1" + repeat(" + 1", 30000) + "; }", false},
+      {"type A = " + repeat("B<", 100) + "C" + repeat(">", 100) + ";", true},
+      {"fn f() " + repeat("{", 100) + repeat("}", 100), true},
+      {"fn f() { let a = x" + repeat(".f()", 300) + "; }", true},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    qovi_test::run_on_small_stack([&] { out = rust(c.code); });
+    EXPECT_EQ(out.find("<span") != std::string::npos, c.highlighted) << c.code.substr(0, 24);
+    EXPECT_EQ(read_fragment(out).text, c.code);
+  }
 }
 
 TEST(Highlight, ConcurrentFirstUseGivesTheSameOutput) {

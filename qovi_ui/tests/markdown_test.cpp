@@ -8,6 +8,7 @@
 
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/markdown/markdown.hpp"
+#include "qovi_ui/tests/support/small_stack.hpp"
 
 namespace {
 
@@ -19,9 +20,9 @@ using ::testing::StartsWith;
 constexpr std::string_view kOpen = R"(<div data-markdown class="max-w-none text-foreground">)";
 constexpr std::string_view kClose = "</div>";
 
-// The markup inside the wrapper.
-std::string body(std::string_view content) {
-  const std::string out = html(Markdown{.content = content});
+// The markup inside the wrapper, in the default form or the verbatim one.
+std::string body(std::string_view content, bool verbatim = false) {
+  const std::string out = html(Markdown{.content = content, .verbatim = verbatim});
   EXPECT_THAT(out, StartsWith(std::string(kOpen)));
   EXPECT_TRUE(out.ends_with(kClose));
   return out.substr(kOpen.size(), out.size() - kOpen.size() - kClose.size());
@@ -32,8 +33,8 @@ struct Case {
   std::string_view html;
 };
 
-void expect_bodies(const Case* begin, const Case* end) {
-  for (const Case* c = begin; c != end; ++c) EXPECT_EQ(body(c->markdown), c->html) << c->markdown;
+void expect_bodies(const Case* begin, const Case* end, bool verbatim = false) {
+  for (const Case* c = begin; c != end; ++c) EXPECT_EQ(body(c->markdown, verbatim), c->html) << c->markdown;
 }
 
 TEST(Markdown, Wrapper) {
@@ -157,8 +158,8 @@ TEST(Markdown, OtherCodeIsPlain) {
   EXPECT_EQ(body("```\n```"), R"(<pre class="overflow-x-auto rounded-lg border border-border p-4 text-sm leading-relaxed mb-4 font-mono"><code></code></pre>)");
 }
 
-// The text is trusted author content: inline HTML passes, HTML blocks are dropped, and
-// destinations are escaped but not judged.
+// In the verbatim form the text is the caller's own: inline HTML passes, HTML blocks are
+// dropped, and destinations are escaped but not judged.
 TEST(Markdown, AuthorHtmlAndDestinations) {
   const Case cases[] = {
       {"a <b>x</b>", R"(<p class="leading-7 mb-4">a <b>x</b></p>)"},
@@ -172,7 +173,89 @@ TEST(Markdown, AuthorHtmlAndDestinations) {
       {R"md(![x](a"><script>))md",
        R"(<p class="leading-7 mb-4"><img class="rounded-lg my-4 max-w-full" src="a&quot;&gt;&lt;script&gt;" alt="" />x</p>)"},
   };
-  expect_bodies(std::begin(cases), std::end(cases));
+  expect_bodies(std::begin(cases), std::end(cases), true);
+}
+
+TEST(Markdown, DestinationsAllowedAsABrowserReadsTheirScheme) {
+  struct Case {
+    std::string_view url;
+    bool link;
+    bool image;
+  };
+  const Case cases[] = {
+      {"https://a.b/c", true, true},
+      {"HTTP://a.b", true, true},
+      {"mailto:x@y.z", true, true},
+      {"/path?q=1", true, true},
+      {"path/x:y", true, true},
+      {"#top", true, true},
+      {"?q=a:b", true, true},
+      {"", true, true},
+      {"x@y.z", true, true},
+      {"//cdn.example/x.png", true, true},
+      {"javascript:alert(1)", false, false},
+      {"JaVaScRiPt:alert(1)", false, false},
+      {" \x01javascript:x", false, false},
+      {"java\tscript:x", false, false},
+      {"java\nscript:x", false, false},
+      {"javascript\r:x", false, false},
+      {"vbscript:msgbox", false, false},
+      {"data:text/html,<script>", false, false},
+      {"data:image/png;base64,AAAA", false, true},
+      {"DATA:Image/svg+xml,<svg>", false, true},
+      {"da\tta:im\tage/png,x", false, true},
+      {"data:imagex", false, false},
+      {"file:///etc/passwd", false, false},
+      {"ftp://a.b", false, false},
+      {"c:\\windows", false, false},
+      {"a+b.c-d:x", false, false},
+      {"1a:x", true, true},
+      {"java script:x", true, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(destination_allowed(c.url, false), c.link) << c.url;
+    EXPECT_EQ(destination_allowed(c.url, true), c.image) << c.url;
+  }
+}
+
+// By default nothing of the text reaches the page as markup: HTML is escaped or dropped,
+// and destinations with other schemes are written empty.
+TEST(Markdown, HostileTextIsWrittenSafely) {
+  const std::string p = R"(<p class="leading-7 mb-4">)";
+  const std::string a = R"(<a class="text-primary underline underline-offset-4 hover:text-primary/80" href=")";
+  const std::string img = R"(<img class="rounded-lg my-4 max-w-full" src=")";
+  const std::string cases[][2] = {
+      {"a <b>x</b>", p + "a &lt;b&gt;x&lt;/b&gt;</p>"},
+      {"x <img src=x onerror=alert(1)>", p + "x &lt;img src=x onerror=alert(1)&gt;</p>"},
+      {"x <script>alert(1)</script>", p + "x &lt;script&gt;alert(1)&lt;/script&gt;</p>"},
+      {"<script>alert(1)</script>", ""},
+      {"<div onclick=\"x\">\nhidden\n</div>\n\nafter", p + "after</p>"},
+      {"x <!-- c --> <?php ?> <![CDATA[y]]>", p + "x &lt;!-- c --&gt; &lt;?php ?&gt; &lt;![CDATA[y]]&gt;</p>"},
+      {"[c](javascript:alert(1))", p + a + R"(">c</a></p>)"},
+      {"[c](JAVASCRIPT:alert(1) \"t\")", p + a + R"(" title="t">c</a></p>)"},
+      {"[c](<java\tscript:alert(1)>)", p + a + R"(">c</a></p>)"},
+      {"[c](jav&#x61;script&colon;alert(1))", p + a + R"(">c</a></p>)"},
+      {"[c](&#106;avascript:alert(1))", p + a + R"(">c</a></p>)"},
+      {"[c](vbscript:msgbox)", p + a + R"(">c</a></p>)"},
+      {"[c](data:text/html;base64,PHNjcmlwdD4=)", p + a + R"(">c</a></p>)"},
+      {"<javascript:alert(1)>", p + a + R"(">javascript:alert(1)</a></p>)"},
+      {"[c]\n\n[c]: javascript:alert(1)", p + a + R"(">c</a></p>)"},
+      {"![i](javascript:alert(1))", p + img + R"(" alt="" />i</p>)"},
+      {"![i](data:text/html,x)", p + img + R"(" alt="" />i</p>)"},
+      {"![i](data:image/png;base64,AA)", p + img + R"(data:image/png;base64,AA" alt="" />i</p>)"},
+      {"[c](https://a.b/?q=\"x\")", p + a + R"(https://a.b/?q=&quot;x&quot;">c</a></p>)"},
+      {"[c](#top) [d](/x)", p + a + R"(#top">c</a> )" + a + R"(/x">d</a></p>)"},
+  };
+  for (const auto& [markdown, expected] : cases) EXPECT_EQ(body(markdown), expected) << markdown;
+}
+
+// A Rust fence goes through the highlighter, which recurses nowhere: long identifiers
+// render on a small stack.
+TEST(Markdown, LongRustFenceOnASmallStack) {
+  const std::string caps(100000, 'A');
+  std::string out;
+  qovi_test::run_on_small_stack([&] { out = body("```rust\nfn f() { let a = " + caps + "; }\n```"); });
+  EXPECT_THAT(out, HasSubstr(R"(<span class="hl-constructor">)" + caps + "</span>"));
 }
 
 TEST(Markdown, OddInputIsWritten) {

@@ -29,8 +29,8 @@ struct Demo {
   std::optional<std::string_view> trigger_class{};
 };
 
-// Writes one popover. The root alone follows the open flag: the trigger and the panel are
-// written closed either way, and the runtime syncs them when it takes the popover over.
+// Writes one popover. An open one is written open throughout (root, trigger and shown
+// panel), so that the reader sees the panel and the first click closes it.
 template <class W>
 void write_popover(qovi_core::web::WebContext<W>& cx, const Demo& d) {
   cx.chunk(d.open ? R"(<div data-popover-root="" data-state="open" data-side=")"
@@ -39,8 +39,8 @@ void write_popover(qovi_core::web::WebContext<W>& cx, const Demo& d) {
   cx.chunk(R"(" data-align=")");
   cx.attr(ui::kAlignWords[static_cast<std::size_t>(d.align)]);
   cx.chunk(R"(" style="position: relative; display: inline-block;">)");
-  live_example::show(cx, ui::PopoverTrigger<>{.class_ = d.trigger_class, .children = d.label});
-  live_example::show(cx, ui::PopoverContent<Markup>{.children = Markup{d.children}});
+  (void)ui::PopoverTrigger<>{.class_ = d.trigger_class, .children = d.label}.render(cx, d.open);
+  (void)ui::PopoverContent<Markup>{.children = Markup{d.children}}.render(cx, d.open);
   cx.chunk("</div>");
 }
 

@@ -1,8 +1,10 @@
 // The rental listing page: photos, overview, host, highlights, description, amenities, the
-// date picker and booking card placeholders, location, things to know, reviews and the
-// photo gallery.
+// dates, location, things to know beside the booking card, reviews and the photo gallery.
+// From page input the dates and the booking card are rendered on the server; the page of
+// the built-in data writes them as island placeholders instead.
 import type { ReactNode } from "react";
 import { AirbnbDocument, CompactHeader } from "./airbnb-shell.tsx";
+import { Calendar } from "./calendar.tsx";
 import { AirImage, Icon } from "./parts.tsx";
 import type { IconName } from "./assets.ts";
 import type { ListingData } from "./types.ts";
@@ -20,9 +22,9 @@ function Photos({ data }: { data: ListingData }) {
         <div>
           <h1 className="text-[30px] font-semibold leading-[1.15] tracking-[-0.045em] text-[#222] md:text-[34px]">{data.title}</h1>
           <div className="mt-3 flex flex-wrap items-center gap-x-2 gap-y-1 text-sm text-[#222]">
-            <Icon name="star" />
+            <Star14 />
             <span className="font-semibold">{data.rating}</span><span>·</span>
-            <a href="#reviews" className="underline font-semibold">{data.review_count} reviews</a><span>·</span>
+            <a href="#reviews" className="underline font-semibold">{`${data.review_count} reviews`}</a><span>·</span>
             <span className="font-semibold">Guest favorite</span><span>·</span>
             <span className="underline">{data.location}</span>
           </div>
@@ -59,8 +61,8 @@ function StickyNav({ data }: { data: ListingData }) {
         </nav>
         <div className="flex items-center gap-5">
           <div className="text-right">
-            <div className="text-sm font-semibold text-[#222]"><span>${data.nightly_rate}</span><span className="font-normal text-[var(--air-muted)]"> night</span></div>
-            <div className="flex items-center justify-end gap-1 text-xs text-[#222]"><Icon name="star" /><span>{data.rating} · {data.review_count} reviews</span></div>
+            <div className="text-sm font-semibold text-[#222]"><span>{`$${data.nightly_rate}`}</span><span className="font-normal text-[var(--air-muted)]"> night</span></div>
+            <div className="flex items-center justify-end gap-1 text-xs text-[#222]"><Star14 /><span>{`${data.rating} · ${data.review_count} reviews`}</span></div>
           </div>
           <button className="rounded-xl bg-gradient-to-r from-[#E61E4D] via-[#E31C5F] to-[#D70466] px-5 py-3 text-sm font-semibold text-white">Reserve</button>
         </div>
@@ -95,7 +97,7 @@ function Overview({ data }: { data: ListingData }) {
       <section className="py-8">
         <div className="airbnb-favorite-strip">
           <div className="airbnb-favorite-badge">
-            <div className="text-[#222]"><Icon name="star" /></div>
+            <div className="text-[#222]"><Star14 /></div>
             <div>
               <div className="text-base font-semibold text-[#222]">Guest favorite</div>
               <div className="text-sm text-[var(--air-muted)]">Highly rated for reliability</div>
@@ -104,7 +106,7 @@ function Overview({ data }: { data: ListingData }) {
           <div className="airbnb-favorite-copy">One of the most loved homes on Airbnb, according to guests</div>
           <div className="airbnb-favorite-score">
             <div className="text-[30px] font-semibold tracking-[-0.04em] text-[#222]">{data.rating}</div>
-            <div className="text-sm font-medium text-[#222]">{data.review_count} reviews</div>
+            <div className="text-sm font-medium text-[#222]">{`${data.review_count} reviews`}</div>
           </div>
         </div>
       </section>
@@ -113,8 +115,8 @@ function Overview({ data }: { data: ListingData }) {
         <div className="flex items-start gap-5">
           <AirImage src={host.photo} alt="Host portrait" className="h-16 w-16 rounded-full object-cover" />
           <div>
-            <h3 className="text-[22px] font-semibold tracking-[-0.03em] text-[#222]">Hosted by {host.name}</h3>
-            <p className="mt-1 text-sm text-[var(--air-muted)]">Superhost · {host.years_hosting} years hosting</p>
+            <h3 className="text-[22px] font-semibold tracking-[-0.03em] text-[#222]">{`Hosted by ${host.name}`}</h3>
+            <p className="mt-1 text-sm text-[var(--air-muted)]">{`Superhost · ${host.years_hosting} years hosting`}</p>
             <div className="mt-4 grid grid-cols-2 gap-4 sm:grid-cols-4">
               <Stat value={host.review_count} label="Reviews" />
               <Stat value={data.rating} label="Rating" />
@@ -148,7 +150,7 @@ function Overview({ data }: { data: ListingData }) {
       <section id="amenities" className="py-8">
         <div className="mb-6 flex items-end justify-between gap-4">
           <H2>What this place offers</H2>
-          <span className="text-sm text-[var(--air-muted)]">Preview of {data.total_amenity_count} amenities</span>
+          <span className="text-sm text-[var(--air-muted)]">{`Preview of ${data.total_amenity_count} amenities`}</span>
         </div>
         <div className="grid grid-cols-1 gap-x-10 gap-y-5 sm:grid-cols-2">
           {data.amenities.map((a, i) => (
@@ -158,7 +160,7 @@ function Overview({ data }: { data: ListingData }) {
             </div>
           ))}
         </div>
-        <button className="mt-8 rounded-xl border border-[#222] px-6 py-3 text-sm font-semibold text-[#222] hover:bg-[var(--air-soft)]">Show all {data.total_amenity_count} amenities</button>
+        <button className="mt-8 rounded-xl border border-[#222] px-6 py-3 text-sm font-semibold text-[#222] hover:bg-[var(--air-soft)]">{`Show all ${data.total_amenity_count} amenities`}</button>
       </section>
     </>
   );
@@ -187,6 +189,125 @@ function bookingProps(data: ListingData) {
   return { bookingKey, month1, year1, month2, year2 };
 }
 
+// The two months every calendar pair shows, whatever the booking dates: March 2026 with
+// the stay of the 18th to the 25th, and April 2026.
+function CalendarPair({ cellClass }: { cellClass: string }) {
+  return (
+    <>
+      <div data-airbnb-synced-calendar="" className={cellClass}>
+        <Calendar year={2026} month={3} rangeStart={18} rangeEnd={25} className="air-calendar" />
+      </div>
+      <div data-airbnb-synced-calendar="" className={cellClass}>
+        <Calendar year={2026} month={4} className="air-calendar" />
+      </div>
+    </>
+  );
+}
+
+function DatesSection() {
+  return (
+    <section className="py-8">
+      <div className="mb-6 flex items-end justify-between gap-4">
+        <div>
+          <H2>Select dates</H2>
+          <p className="mt-2 text-[15px] text-[var(--air-muted)]">Add your travel dates for exact pricing</p>
+        </div>
+        <button data-booking-clear-all="" type="button" className="text-sm font-semibold underline underline-offset-4">Clear dates</button>
+      </div>
+      <div className="grid gap-5 md:grid-cols-2">
+        <CalendarPair cellClass="rounded-[22px] border border-[var(--air-line)] p-5" />
+      </div>
+    </section>
+  );
+}
+
+const Star14 = () => (
+  <svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="#FF385C"><path d="M12 2l3.09 6.26L22 9.27l-5 4.87 1.18 6.88L12 17.77l-6.18 3.25L7 14.14 2 9.27l6.91-1.01L12 2z" /></svg>
+);
+const ClearIcon = () => (
+  <svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32" width="12" height="12" aria-hidden="true"><path d="m6 6 20 20M26 6 6 26" fill="none" stroke="currentColor" strokeWidth="4" /></svg>
+);
+const WarningIcon = () => (
+  <svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" strokeWidth="1.9" strokeLinecap="round" strokeLinejoin="round"><path d="M12 9v4" /><path d="M12 17h.01" /><path d="M10.29 3.86 1.82 18a2 2 0 0 0 1.71 3h16.94a2 2 0 0 0 1.71-3L13.71 3.86a2 2 0 0 0-3.42 0z" /></svg>
+);
+
+// The booking card rendered on the server: price of the stay, rating, date and guest
+// fields, the price lines and a closed date popover, with the hooks the page script reads.
+function BookingCard({ data }: { data: ListingData }) {
+  const b = data.booking;
+  const subtotal = b.nights * data.nightly_rate;
+  const total = subtotal + data.cleaning_fee + data.service_fee;
+  const labelClass = "block text-[10px] font-bold tracking-wide uppercase text-[#222]";
+  const displayClass = "airbnb-booking-display mt-0.5 block text-sm text-[#222]";
+  return (
+    <div className="sticky top-28" data-airbnb-booking-root="" data-initial-checkin={b.check_in} data-initial-checkout={b.checkout}
+         data-nightly-rate={data.nightly_rate} data-cleaning-fee={data.cleaning_fee} data-service-fee={data.service_fee}>
+      <div className="relative">
+        <div className="mb-4 flex justify-end"><div className="airbnb-booking-pill"><Star14 /><span>Prices include all fees</span></div></div>
+        <div className="air-booking-card airbnb-booking-card p-6">
+          <div className="mb-4">
+            <div className="flex flex-wrap items-baseline gap-x-2 gap-y-1 text-[#222]">
+              <span data-booking-header-total="" className="text-[32px] font-semibold tracking-[-0.04em] text-[#222]">{`$${total}`}</span>
+              <span data-booking-header-context="" className="text-[15px] text-[var(--air-muted)]">{`for ${b.nights} nights`}</span>
+            </div>
+            <div className="mt-2 flex items-center gap-1 text-sm text-[#222]">
+              <Star14 /><span className="font-medium">{data.rating}</span><span>·</span>
+              <a href="#reviews" className="underline">{`${data.review_count} reviews`}</a>
+            </div>
+          </div>
+          <div className="mb-3 overflow-hidden rounded-2xl border border-[#B0B0B0]">
+            <div className="grid grid-cols-2">
+              <button data-booking-trigger="checkIn" type="button" className="airbnb-booking-trigger border-b border-r border-[#B0B0B0] px-3 py-2.5 text-left transition-colors hover:bg-[var(--air-soft)]">
+                <span className={labelClass}>CHECK-IN</span><span data-booking-display="checkIn" className={displayClass}>{b.check_in_display}</span>
+              </button>
+              <button data-booking-trigger="checkOut" type="button" className="airbnb-booking-trigger border-b border-[#B0B0B0] px-3 py-2.5 text-left transition-colors hover:bg-[var(--air-soft)]">
+                <span className={labelClass}>CHECKOUT</span><span data-booking-display="checkOut" className={displayClass}>{b.checkout_display}</span>
+              </button>
+            </div>
+            <div className="px-3 py-2.5"><label className={labelClass}>GUESTS</label><p className="mt-0.5 text-sm text-[#222]">{b.guests}</p></div>
+          </div>
+          <div className="mb-4 rounded-xl bg-[var(--air-soft)] px-4 py-2.5 text-center text-xs font-medium text-[#222]">{`Free cancellation before ${b.free_cancel_date}`}</div>
+          <button className="mb-4 w-full rounded-xl bg-gradient-to-r from-[#E61E4D] via-[#E31C5F] to-[#D70466] py-3.5 font-semibold text-white transition-transform hover:scale-[1.01]">Reserve</button>
+          <p className="mb-5 text-center text-sm text-[var(--air-muted)]">You won't be charged yet</p>
+          <div className="space-y-4 text-sm">
+            <div className="flex justify-between">
+              <span data-booking-night-line-label="" className="text-[#222] underline">{`$${data.nightly_rate} x ${b.nights} nights`}</span>
+              <span data-booking-night-line-value="" className="text-[#222]">{`$${subtotal}`}</span>
+            </div>
+            <div className="flex justify-between"><span className="text-[#222] underline">Cleaning fee</span><span className="text-[#222]">{`$${data.cleaning_fee}`}</span></div>
+            <div className="flex justify-between"><span className="text-[#222] underline">Airbnb service fee</span><span className="text-[#222]">{`$${data.service_fee}`}</span></div>
+            <hr className="air-divider" />
+            <div className="flex justify-between font-semibold"><span className="text-[#222]">Total before taxes</span><span data-booking-total-value="" className="text-[#222]">{`$${total}`}</span></div>
+          </div>
+        </div>
+        <div data-booking-popover="" aria-hidden="true" className="airbnb-booking-popover hidden">
+          <div className="airbnb-popover-shell">
+            <div className="airbnb-popover-header">
+              <div className="airbnb-popover-summary"><h3 data-booking-nights="">{`${b.nights} nights`}</h3><p data-booking-range-label="">{b.range_label}</p></div>
+              <div className="airbnb-popover-fields">
+                <div className="airbnb-popover-field">
+                  <button data-booking-trigger="checkIn" type="button" className="block w-full text-left"><span className="airbnb-popover-field-label">Check-in</span><span data-booking-popover-display="checkIn" className="airbnb-popover-field-value airbnb-popover-value">{b.check_in_display}</span></button>
+                  <button data-booking-clear-field="checkIn" type="button" className="airbnb-popover-clear" aria-label="Clear dates"><ClearIcon /></button>
+                </div>
+                <div className="airbnb-popover-field">
+                  <button data-booking-trigger="checkOut" type="button" className="block w-full text-left"><span className="airbnb-popover-field-label">Checkout</span><span data-booking-popover-display="checkOut" className="airbnb-popover-field-value airbnb-popover-value">{b.checkout_display}</span></button>
+                  <button data-booking-clear-field="checkOut" type="button" className="airbnb-popover-clear" aria-label="Clear checkout date"><ClearIcon /></button>
+                </div>
+              </div>
+            </div>
+            <div className="airbnb-popover-calendars"><CalendarPair cellClass="airbnb-popover-calendar" /></div>
+            <div className="airbnb-popover-footer">
+              <button data-booking-clear-all="" type="button" className="airbnb-link-button">Clear dates</button>
+              <button data-booking-close="" type="button" className="airbnb-close-button">Close</button>
+            </div>
+          </div>
+        </div>
+      </div>
+      <button className="mt-6 inline-flex items-center gap-2 text-sm font-semibold text-[#222] underline underline-offset-4"><WarningIcon />Report this listing</button>
+    </div>
+  );
+}
+
 function Location({ data }: { data: ListingData }) {
   return (
     <section id="location" className="py-8">
@@ -200,8 +321,7 @@ function Location({ data }: { data: ListingData }) {
         <div className="air-price-pin left-[47%] top-[44%] bg-[#222] text-white shadow-lg">{data.location_short}</div>
       </div>
       <p className="mt-5 max-w-2xl text-[15px] leading-6 text-[var(--air-muted)]">
-        This listing's location is verified and the exact location will be provided after booking. Expect quick access to
-        the coast with a quieter canyon setting than many central {data.location_short} homes.
+        {`This listing's location is verified and the exact location will be provided after booking. Expect quick access to the coast with a quieter canyon setting than many central ${data.location_short} homes.`}
       </p>
     </section>
   );
@@ -217,7 +337,7 @@ function MeetHost({ data }: { data: ListingData }) {
             <AirImage src={host.photo} alt="Host portrait" className="h-20 w-20 rounded-full object-cover" />
             <div>
               <H2>Meet your host</H2>
-              <p className="mt-1 text-sm text-[var(--air-muted)]">{host.name} · Superhost</p>
+              <p className="mt-1 text-sm text-[var(--air-muted)]">{`${host.name} · Superhost`}</p>
             </div>
           </div>
           <div className="mt-6 grid grid-cols-3 gap-4 border-t border-[var(--air-line)] pt-5 text-center">
@@ -227,9 +347,9 @@ function MeetHost({ data }: { data: ListingData }) {
           </div>
         </div>
         <div>
-          <h3 className="text-[22px] font-semibold tracking-[-0.03em] text-[#222]">{host.name} is a Superhost</h3>
+          <h3 className="text-[22px] font-semibold tracking-[-0.03em] text-[#222]">{`${host.name} is a Superhost`}</h3>
           <p className="mt-3 max-w-2xl text-[15px] leading-6 text-[var(--air-muted)]">
-            {host.bio}{data.cohost ? ` and cohosts with ${data.cohost.name}` : ""}
+            {`${host.bio} ${host.name} lives in ${data.location}${data.cohost ? ` and cohosts with ${data.cohost.name}` : "."}`}
           </p>
           <div className="mt-6 flex flex-wrap items-center gap-6">
             {data.cohost && (
@@ -241,7 +361,7 @@ function MeetHost({ data }: { data: ListingData }) {
                 </div>
               </div>
             )}
-            <div className="text-sm text-[var(--air-muted)]">Response rate: {host.response_rate} · Responds within {host.response_time}</div>
+            <div className="text-sm text-[var(--air-muted)]">{`Response rate: ${host.response_rate} · Responds within ${host.response_time}`}</div>
           </div>
           <div className="mt-6 rounded-[20px] border border-[var(--air-line)] p-5 text-[15px] leading-6 text-[var(--air-muted)]">
             To help protect your payment, always use Airbnb to send money and communicate with hosts.
@@ -288,7 +408,7 @@ function Reviews({ data }: { data: ListingData }) {
         <div className="airbnb-guest-fav-laurels">
           <AirImage src="/images/airbnb/external/laurel-left.png" alt="Laurel left" className="airbnb-guest-fav-laurel" />
           <div className="airbnb-guest-fav-score">
-            <span className="sr-only">Rated {data.rating} out of 5 from {data.review_count} reviews.</span>
+            <span className="sr-only">{`Rated ${data.rating} out of 5 from ${data.review_count} reviews.`}</span>
             <div aria-hidden="true">{data.rating}</div>
           </div>
           <AirImage src="/images/airbnb/external/laurel-right.png" alt="Laurel right" className="airbnb-guest-fav-laurel" />
@@ -296,7 +416,7 @@ function Reviews({ data }: { data: ListingData }) {
         <div className="airbnb-guest-fav-title">Guest favorite</div>
         <div className="airbnb-guest-fav-desc">This home is a guest favorite based on ratings, reviews, and reliability</div>
       </div>
-      <div className="mb-8 flex items-center gap-2"><Icon name="star" /><H2>{data.rating} · {data.review_count} reviews</H2></div>
+      <div className="mb-8 flex items-center gap-2"><Star14 /><H2>{`${data.rating} · ${data.review_count} reviews`}</H2></div>
       <div className="airbnb-ratings-row">
         <div className="airbnb-ratings-card airbnb-ratings-card-overall">
           <h3 className="text-base font-semibold text-[#222]">Overall rating</h3>
@@ -311,7 +431,7 @@ function Reviews({ data }: { data: ListingData }) {
         </div>
         {CATEGORIES.map(([key, label, icon]) => (
           <div key={key} className="airbnb-ratings-card">
-            <span className="sr-only">Rated {data.review_scores[key]} out of 5 stars for {label}</span>
+            <span className="sr-only">{`Rated ${data.review_scores[key]} out of 5 stars for ${label}`}</span>
             <div className="airbnb-ratings-card-label">{label}</div>
             <div className="airbnb-ratings-card-score">{data.review_scores[key]}</div>
             <div className="airbnb-ratings-card-icon"><Icon name={icon} /></div>
@@ -331,7 +451,7 @@ function Reviews({ data }: { data: ListingData }) {
                   </div>
                 </div>
                 <div className="mt-4 flex flex-wrap items-center gap-2 text-xs text-[var(--air-muted)]">
-                  <div className="airbnb-review-stars">{[0, 1, 2, 3, 4].map((s) => <span key={s} aria-hidden="true"><Icon name="star" /></span>)}</div>
+                  <div className="airbnb-review-stars">{[0, 1, 2, 3, 4].map((s) => <span key={s} aria-hidden="true"><Star14 /></span>)}</div>
                   <span>{r.date}</span><span>·</span><span>{r.duration}</span>
                 </div>
               </div>
@@ -342,7 +462,7 @@ function Reviews({ data }: { data: ListingData }) {
         ))}
       </div>
       <div className="mt-10 flex flex-wrap items-center gap-4">
-        <button className="rounded-xl border border-[#222] px-6 py-3 text-sm font-semibold text-[#222] hover:bg-[var(--air-soft)]">Show all {data.review_count} reviews</button>
+        <button className="rounded-xl border border-[#222] px-6 py-3 text-sm font-semibold text-[#222] hover:bg-[var(--air-soft)]">{`Show all ${data.review_count} reviews`}</button>
         <button type="button" className="text-sm font-semibold underline underline-offset-4 text-[#222]">How reviews work</button>
       </div>
     </section>
@@ -359,8 +479,8 @@ function Gallery({ data }: { data: ListingData }) {
             <button className="gallery-header-btn" data-gallery-close="" type="button"><span className="gallery-header-btn-icon"><Icon name="galleryBack" /></span><span>Close</span></button>
           </div>
           <div className="gallery-counter">
-            <span className="sr-only" id="gallery-counter-sr" aria-live="polite" aria-atomic="true">Showing photo 1 of {data.photos.length}</span>
-            <span id="gallery-counter" aria-hidden="true">1 / {data.photos.length}</span>
+            <span className="sr-only" id="gallery-counter-sr" aria-live="polite" aria-atomic="true">Showing photo 1 of 8</span>
+            <span id="gallery-counter" aria-hidden="true">1 / 8</span>
           </div>
           <div className="gallery-header-right">
             <button className="gallery-icon-btn" type="button" aria-label="Share"><Icon name="galleryShare" /></button>
@@ -377,7 +497,9 @@ function Gallery({ data }: { data: ListingData }) {
   );
 }
 
-export function ListingPage({ data }: { data: ListingData }) {
+// With `islands` (the built-in data's page) the dates and the booking card are island
+// placeholders; otherwise both are rendered here.
+export function ListingPage({ data, islands = false }: { data: ListingData; islands?: boolean }) {
   const b = data.booking;
   const shared = bookingProps(data);
   return (
@@ -391,9 +513,11 @@ export function ListingPage({ data }: { data: ListingData }) {
             <div className="lg:col-span-7">
               <Overview data={data} />
               <Divider />
-              <Island id="date-picker" name="DatePicker" minHeight={340}
-                      props={{ bookingKey: shared.bookingKey, initialCheckIn: b.check_in, initialCheckOut: b.checkout,
-                               month1: shared.month1, year1: shared.year1, month2: shared.month2, year2: shared.year2 }} />
+              {islands ? (
+                <Island id="date-picker" name="DatePicker" minHeight={340}
+                        props={{ bookingKey: shared.bookingKey, initialCheckIn: b.check_in, initialCheckOut: b.checkout,
+                                 month1: shared.month1, year1: shared.year1, month2: shared.month2, year2: shared.year2 }} />
+              ) : <DatesSection />}
               <Divider />
               <Location data={data} />
               <Divider />
@@ -402,13 +526,15 @@ export function ListingPage({ data }: { data: ListingData }) {
               <ThingsToKnow data={data} />
             </div>
             <aside className="lg:col-span-4 lg:col-start-9">
-              <div className="sticky top-28">
-                <Island id="booking-card" name="BookingCard" minHeight={500}
-                        props={{ bookingKey: shared.bookingKey, nightlyRate: data.nightly_rate, cleaningFee: data.cleaning_fee,
-                                 serviceFee: data.service_fee, rating: data.rating, reviewCount: data.review_count, guests: b.guests,
-                                 freeCancelDate: b.free_cancel_date, initialCheckIn: b.check_in, initialCheckOut: b.checkout,
-                                 month1: shared.month1, year1: shared.year1, month2: shared.month2, year2: shared.year2 }} />
-              </div>
+              {islands ? (
+                <div className="sticky top-28">
+                  <Island id="booking-card" name="BookingCard" minHeight={500}
+                          props={{ bookingKey: shared.bookingKey, nightlyRate: data.nightly_rate, cleaningFee: data.cleaning_fee,
+                                   serviceFee: data.service_fee, rating: data.rating, reviewCount: data.review_count, guests: b.guests,
+                                   freeCancelDate: b.free_cancel_date, initialCheckIn: b.check_in, initialCheckOut: b.checkout,
+                                   month1: shared.month1, year1: shared.year1, month2: shared.month2, year2: shared.year2 }} />
+                </div>
+              ) : <BookingCard data={data} />}
             </aside>
           </div>
         </div>
@@ -416,7 +542,7 @@ export function ListingPage({ data }: { data: ListingData }) {
         <Reviews data={data} />
         <section className="mt-8 bg-[var(--air-soft)] py-12">
           <div className="air-shell">
-            <H2>Explore other options in and around {data.location_short}</H2>
+            <H2>{`Explore other options in and around ${data.location_short}`}</H2>
             <div className="mt-6 grid gap-4 sm:grid-cols-2 lg:grid-cols-4">
               {data.nearby_links.map((l, i) => (
                 <a key={i} href="#explore" className="rounded-[20px] border border-[var(--air-line)] bg-white px-5 py-4 text-sm font-medium text-[#222] transition-colors hover:bg-[#fcfcfc]">{l}</a>

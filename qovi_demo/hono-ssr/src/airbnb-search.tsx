@@ -6,7 +6,8 @@ import type { SearchData, SearchListing } from "./types.ts";
 const plural = (n: number, word: string) => `${n} ${word}${n === 1 ? "" : "s"}`;
 
 function ResultCard({ listing, index }: { listing: SearchListing; index: number }) {
-  const favorite = Number(listing.rating) >= 4.9;
+  // Even positions show the badge, odd ones an empty hidden one.
+  const favorite = index % 2 === 0;
   return (
     <a href="/showcase/airbnb/qovi/listing"
        className="search-result-card group grid grid-cols-1 gap-5 rounded-[20px] py-6 transition-colors md:grid-cols-[315px_minmax(0,1fr)]"
@@ -23,7 +24,7 @@ function ResultCard({ listing, index }: { listing: SearchListing; index: number 
       <div className="flex min-w-0 flex-col justify-between">
         <div>
           <p className="text-sm text-[var(--air-muted)]">
-            {listing.property_type} · {plural(listing.beds, "bed")} · {plural(listing.baths, "bath")}
+            {`${listing.property_type} · ${plural(listing.beds, "bed")} · ${plural(listing.baths, "bath")}`}
           </p>
           <h3 className="mt-2 text-[22px] font-medium leading-7 tracking-[-0.02em] text-[#222]">{listing.title}</h3>
           <div className="my-4 h-px w-10 bg-[var(--air-line)]" />
@@ -34,10 +35,10 @@ function ResultCard({ listing, index }: { listing: SearchListing; index: number 
           <div className="flex items-center gap-1 text-sm text-[#222]">
             <Icon name="starSearch" />
             <span>{listing.rating}</span>
-            <span className="text-[var(--air-muted)]">({listing.reviews_count} reviews)</span>
+            <span className="text-[var(--air-muted)]">{`(${listing.reviews_count} reviews)`}</span>
           </div>
           <p className="text-right text-[15px] leading-5 text-[#222]">
-            <span className="font-semibold">${listing.price_per_night}</span> night
+            <span className="font-semibold">{`$${listing.price_per_night}`}</span> night
             <span className="block text-[var(--air-muted)]">7 nights total available</span>
           </p>
         </div>
@@ -57,7 +58,7 @@ function PriceMap({ listings }: { listings: SearchListing[] }) {
         <div className="absolute inset-0 opacity-40"><Icon name="mapPattern" /></div>
         {PINS.filter(([i]) => i < listings.length).map(([i, left, top]) => (
           <button key={i} className={`air-price-pin left-[${left}] top-[${top}]`} data-map-pin={i} type="button">
-            ${listings[i].price_per_night}
+            {`$${listings[i].price_per_night}`}
           </button>
         ))}
         <div className="absolute bottom-5 left-5 rounded-full bg-[#222] px-5 py-3 text-sm font-semibold text-white shadow-lg">Show map</div>
@@ -73,7 +74,7 @@ export function SearchPage({ data }: { data: SearchData }) {
       <div className="air-shell pt-8 pb-5">
         <p className="mb-2 text-sm font-medium text-[var(--air-muted)]">{data.subtitle}</p>
         <h1 className="mb-1 text-[32px] font-semibold tracking-[-0.04em] text-[#222]">{data.title}</h1>
-        <p className="mb-5 text-sm text-[var(--air-muted)]">{data.listings.length} stays · {data.stay_info}</p>
+        <p className="mb-5 text-sm text-[var(--air-muted)]">{`${data.listings.length} stays · ${data.stay_info}`}</p>
         <div className="flex flex-wrap gap-2">
           {data.filters.map((f, i) => (
             <button key={i} className="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">{f}</button>

@@ -50,6 +50,10 @@ export function Icon({ name }: { name: IconName }) {
   return <svg {...attrs} dangerouslySetInnerHTML={{ __html: inner }} />;
 }
 
+// The fallback image's address with its apostrophes percent-encoded: the same address, which
+// React would otherwise write with an entity of six bytes for each apostrophe.
+const FALLBACK_ATTR = IMAGE_FALLBACK.replaceAll("'", "%27");
+
 // A showcase image: the page script swaps in the fallback when the file cannot load.
 export function AirImage(props: { src: string; alt: string; className: string; eager?: boolean }) {
   return (
@@ -61,7 +65,7 @@ export function AirImage(props: { src: string; alt: string; className: string; e
       loading={props.eager ? "eager" : "lazy"}
       decoding="async"
       fetchPriority="low"
-      data-fallback-src={IMAGE_FALLBACK}
+      data-fallback-src={FALLBACK_ATTR}
     />
   );
 }

@@ -7,12 +7,14 @@ import { ListingPage } from "./airbnb-listing.tsx";
 import { SearchPage } from "./airbnb-search.tsx";
 import { CatalogPage } from "./nike-catalog.tsx";
 import { ProductPage } from "./nike-product.tsx";
-import type { PageName } from "./types.ts";
+import type { ListingData, PageName } from "./types.ts";
+
+const readJson = (name: string) => JSON.parse(readFileSync(new URL(`../data/${name}`, import.meta.url), "utf8"));
 
 // The same page input as the playground's own renderer: its default props document.
-export const DEFAULT_PROPS: Record<PageName, unknown> = JSON.parse(
-  readFileSync(new URL("../data/default-props.json", import.meta.url), "utf8"),
-);
+export const DEFAULT_PROPS: Record<PageName, unknown> = readJson("default-props.json");
+// The data the in-process page routes show (written by qovi_demo's builtin_pages_json).
+export const BUILTIN_DATA: Record<PageName, unknown> = readJson("builtin-pages.json");
 
 // eslint-disable-next-line @typescript-eslint/no-explicit-any
 const PAGES: Record<PageName, (props: any) => ReactElement> = {
@@ -29,4 +31,12 @@ export function isPageName(name: unknown): name is PageName {
 
 export function renderPage(page: PageName, props: unknown): string {
   return "<!DOCTYPE html>" + renderToString(PAGES[page](props ?? DEFAULT_PROPS[page]));
+}
+
+// A page from the built-in data, as the in-process page routes show it: the listing with
+// its dates and booking card as island placeholders.
+export function renderBuiltinPage(page: PageName): string {
+  const data = BUILTIN_DATA[page];
+  const element = page === "listing" ? <ListingPage data={data as ListingData} islands /> : PAGES[page](data);
+  return "<!DOCTYPE html>" + renderToString(element);
 }

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   const std::string url = "http://localhost:" + std::to_string(listener->port);
   std::fprintf(stderr, "\n  Qovi Playground running at %s\n\n", url.c_str());
   std::fflush(stderr);
-  if (opts.open_browser) open_in_browser(url);
+  if (opts.open_browser) open_in_browser(url, stderr);
   runtime.serve(router, listener->fd);
   std::fprintf(stderr, "Error: serving stopped\n");
   return 1;

@@ -150,7 +150,9 @@ void start_children(const std::filesystem::path& app_folder, const StartOptions&
     std::fprintf(log, "  Hono app not found at %s, skipping\n", quoted_path(app_folder).c_str());
     return;
   }
-  ChildSpec node{"node", {"--import", "tsx", "server.ts"}, app_folder, {}};
+  // React's production build: the development build renders several times slower, and
+  // every comparison would measure that.
+  ChildSpec node{"node", {"--import", "tsx", "server.ts"}, app_folder, {{"NODE_ENV", "production"}}};
   if (options.node_port != 3100) node.env.emplace_back("PORT", std::to_string(options.node_port));
   std::fprintf(log, "  Starting Hono SSR server on port %d...\n", options.node_port);
   std::fflush(log);
@@ -159,7 +161,8 @@ void start_children(const std::filesystem::path& app_folder, const StartOptions&
   else std::fprintf(log, "  Warning: Could not start Hono server: %s\n", started.error.c_str());
 
   if (!metadata_readable(app_folder)) return;
-  ChildSpec bun{"bun", {"run", "server.ts"}, app_folder, {{"PORT", std::to_string(options.bun_port)}}};
+  ChildSpec bun{"bun", {"run", "server.ts"}, app_folder,
+                {{"NODE_ENV", "production"}, {"PORT", std::to_string(options.bun_port)}}};
   std::fprintf(log, "  Starting Bun SSR server on port %d...\n", options.bun_port);
   std::fflush(log);
   started = spawn_child(bun);
@@ -185,12 +188,27 @@ std::optional<Listener> bind_first_free_port(const std::string& host, int first_
   return std::nullopt;
 }
 
-void open_in_browser(const std::string& url) {
+void open_in_browser(const std::string& url, std::FILE* log) {
+  auto no_browser = [url, log] {
+    std::fprintf(log, "  No browser could be opened: visit %s\n", url.c_str());
+    std::fflush(log);
+  };
+  // Without a graphical session xdg-open falls back to a text browser, which would take
+  // the terminal the server runs in.
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+  };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return no_browser();
   std::error_code ec;
   ChildSpec opener{"xdg-open", {url}, std::filesystem::current_path(ec), {}};
   const SpawnResult started = spawn_child(opener);
+  if (!started.pid) return no_browser();
   // Some launchers stay until the browser closes: reap it aside, so serving starts now.
-  if (started.pid) std::thread([pid = *started.pid] { ::waitpid(pid, nullptr, 0); }).detach();
+  std::thread([pid = *started.pid, no_browser] {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) no_browser();
+  }).detach();
 }
 
 }  // namespace qovi_demo::playground

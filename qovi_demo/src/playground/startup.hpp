@@ -40,7 +40,8 @@ struct SpawnResult {
 };
 SpawnResult spawn_child(const ChildSpec& spec);
 
-// Starts the Node and Bun children when the app folder exists, writing their lines.
+// Starts the Node and Bun children when the app folder exists, writing their lines. Both
+// run with NODE_ENV=production on top of the inherited environment.
 void start_children(const std::filesystem::path& app_folder, const StartOptions& options, std::FILE* log);
 
 // A bound, listening socket on the first free port of the range, and that port.
@@ -53,7 +54,8 @@ std::optional<Listener> bind_first_free_port(const std::string& host, int first_
 // The path in double quotes, backslash, quote and control characters escaped.
 std::string quoted_path(const std::filesystem::path& path);
 
-// Opens `url` with xdg-open; the outcome is ignored, and serving does not wait for it.
-void open_in_browser(const std::string& url);
+// Opens `url` with xdg-open; serving does not wait for it. Without a graphical session, or
+// when the launcher cannot start or fails, a line on `log` says so and gives the URL.
+void open_in_browser(const std::string& url, std::FILE* log);
 
 }  // namespace qovi_demo::playground

@@ -131,6 +131,56 @@ static void test_buffer_functions(void) {
   api.qovi_free(block, 1);
 }
 
+/* Pages written into buffers that earlier releases left behind: released pages of every size,
+ * blocks from wasm_alloc (one byte, one far larger than any page) and pages still held while
+ * others render. Every page keeps the bytes of its first rendering, and a held page is never
+ * written over. */
+static void test_released_buffers_reused(void) {
+  fprintf(stderr, "pages in released buffers\n");
+  struct bytes first[PAGE_COUNT];
+  for (int i = 0; i < PAGE_COUNT; ++i) {
+    const struct bytes page = built_in(i);
+    first[i].len = page.len;
+    first[i].ptr = malloc(page.len);
+    memcpy(first[i].ptr, page.ptr, page.len);
+    release(page);
+  }
+  /* Orders that make a page land in a smaller buffer, a larger one, or a fresh one. */
+  static const int orders[][PAGE_COUNT] = {{1, 0, 4, 3, 2}, {2, 3, 0, 4, 1}, {0, 0, 1, 1, 3}, {4, 2, 2, 0, 3}};
+  for (size_t o = 0; o < sizeof orders / sizeof orders[0]; ++o) {
+    uint8_t* tiny = api.wasm_alloc(1);
+    tiny[0] = 7;
+    api.qovi_free(tiny, 1);
+    uint8_t* huge = api.wasm_alloc(8u << 20);
+    memset(huge, 0x5A, 8u << 20);
+    api.wasm_dealloc(huge, 8u << 20);
+
+    struct bytes held[PAGE_COUNT];
+    for (int k = 0; k < PAGE_COUNT; ++k) {
+      held[k] = built_in(orders[o][k]);
+      CHECK(same_bytes(held[k], first[orders[o][k]]));
+      if (k == 2) { /* release one in the middle: the next pages may take its buffer */
+        release(held[0]);
+        held[0].ptr = NULL;
+      }
+    }
+    for (int k = 1; k < PAGE_COUNT; ++k) CHECK(same_bytes(held[k], first[orders[o][k]]));
+
+    /* The copying form between releases, into a buffer with room to spare. */
+    for (int k = PAGE_COUNT - 1; k >= 1; --k) {
+      release(held[k]);
+      const int page = orders[o][(k + 1) % PAGE_COUNT];
+      uint8_t* dst = malloc(first[page].len + 1);
+      uint64_t got = 0;
+      CHECK(api.pages[page].into(dst, first[page].len + 1, &got) == 0);
+      const struct bytes copied = {dst, got};
+      CHECK(same_bytes(copied, first[page]));
+      free(dst);
+    }
+  }
+  for (int i = 0; i < PAGE_COUNT; ++i) free(first[i].ptr);
+}
+
 /* Calls a JSON export; on -2 the outputs must keep what the caller put there. */
 static int32_t call_json(json_fn fn, const void* json, uint64_t len, struct bytes* out) {
   uint8_t* const sentinel_ptr = (uint8_t*)&failures;
@@ -299,6 +349,7 @@ int main(int argc, char** argv) {
   api = qovi_api_load(argv[1]);
   test_built_in_pages();
   test_buffer_functions();
+  test_released_buffers_reused();
   test_listing_json();
   test_catalog_json();
   test_pdp_json();

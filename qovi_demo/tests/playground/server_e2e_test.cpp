@@ -5,9 +5,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "qovi_demo/tests/playground/process.hpp"
@@ -22,8 +25,14 @@ using ::testing::StartsWith;
 
 constexpr const char* kBanner = "  Qovi Playground running at http://localhost:";
 
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // A demo directory with the app folder and a public folder, and fake `node` and `bun`
-// programs that only wait to be ended.
+// programs that write their environment beside themselves ("bin/node.env") and wait to be
+// ended.
 struct Sandbox {
   TempDir dir;
   Sandbox() {
@@ -33,7 +42,7 @@ struct Sandbox {
     dir.write("qovi_catalog/public/images/airbnb/room.webp", "RIFF");
     dir.write("qovi_catalog/public/images/nike/shoe+one.png", "PNG");
     dir.write("qovi_catalog/secret.txt", "secret");
-    for (const char* program : {"bin/node", "bin/bun"}) dir.write(program, "#!/bin/sh\nexec sleep 600\n", true);
+    for (const char* program : {"bin/node", "bin/bun"}) dir.write(program, "#!/bin/sh\nenv > \"$0.env.part\" && mv \"$0.env.part\" \"$0.env\"\nexec sleep 600\n", true);
   }
   std::string demo_dir() const { return (dir.path() / "qovi_demo").string(); }
   std::vector<std::pair<std::string, std::string>> env() const {
@@ -133,6 +142,22 @@ TEST_F(PlaygroundServer, ConsoleLinesOfANormalStart) {
                           "  Starting Bun SSR server on port " + bun_port + "...",
                           MatchesRegex("  Bun server starting \\(pid [0-9]+\\)"), "",
                           "  Qovi Playground running at http://localhost:" + std::to_string(port_), ""));
+}
+
+// Both children run React's production build: NODE_ENV=production on top of the inherited
+// environment (PATH still reaches them), and Bun's port.
+TEST_F(PlaygroundServer, ChildrenRunInProductionMode) {
+  for (const char* program : {"node", "bun"}) {
+    const std::filesystem::path env_file = sandbox_->dir.path() / "bin" / (std::string(program) + ".env");
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!std::filesystem::exists(env_file) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(20ms);  // the child writes it in its own time
+    std::istringstream env(read_file(env_file.string()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(env, line);) lines.push_back(line);
+    EXPECT_THAT(lines, ::testing::Contains("NODE_ENV=production")) << program;
+    EXPECT_THAT(lines, ::testing::Contains(StartsWith("PATH=" + (sandbox_->dir.path() / "bin").string()))) << program;
+  }
 }
 
 TEST_F(PlaygroundServer, RoutesAnswerAsTheTableSays) {
@@ -337,6 +362,47 @@ TEST(PlaygroundStart, NoFreePortEndsTheProgram) {
   EXPECT_THAT(lines.back(), HasSubstr("Could not bind to any port " + std::to_string(first) + "-" + std::to_string(first)));
 }
 
+// Without --no-browser: a launcher that fails, and a session without a display, leave a
+// line after the banner that gives the address; a launcher that works leaves none.
+TEST(PlaygroundStart, BannerSaysWhenNoBrowserOpens) {
+  struct Case {
+    const char* name;
+    const char* display;
+    int launcher_exit;
+    bool launched;
+    bool line;
+  };
+  for (const Case& c : {Case{"launcher fails", ":99", 3, true, true}, Case{"no display", "", 0, false, true},
+                        Case{"launcher works", ":99", 0, true, false}}) {
+    SCOPED_TRACE(c.name);
+    Sandbox sandbox;
+    const std::string marker = (sandbox.dir.path() / "opened").string();
+    sandbox.dir.write("bin/xdg-open", "#!/bin/sh\necho \"$1\" > '" + marker + "'\nexit " +
+                                          std::to_string(c.launcher_exit) + "\n", true);
+    auto env = sandbox.env();
+    env.emplace_back("DISPLAY", c.display);
+    env.emplace_back("WAYLAND_DISPLAY", "");
+    const int port = free_port_range(1);
+    ChildProcess p({QOVI_PLAYGROUND_BIN, "--ports", std::to_string(port) + "-" + std::to_string(port), "--demo-dir",
+                    sandbox.demo_dir()},
+                   env);
+    const std::string url = "http://localhost:" + std::to_string(port);
+    const auto banner = p.read_lines_until(kBanner);
+    const auto at = std::find(banner.begin(), banner.end(), "  Qovi Playground running at " + url);
+    ASSERT_NE(at, banner.end());
+    const std::size_t after = static_cast<std::size_t>(at - banner.begin()) + 1;
+    const auto lines = p.read_lines_until("  No browser", c.line ? 10s : 1500ms, after);
+    const bool said = std::find(lines.begin() + static_cast<std::ptrdiff_t>(after), lines.end(),
+                                "  No browser could be opened: visit " + url) != lines.end();
+    EXPECT_EQ(said, c.line);
+    std::ifstream opened(marker);
+    std::string opened_url;
+    std::getline(opened, opened_url);
+    EXPECT_EQ(opened_url, c.launched ? url : "");
+    EXPECT_EQ(http_get(port, "/showcase").status, 200);
+  }
+}
+
 TEST(PlaygroundStart, ChildrenEndWithTheServer) {
   Sandbox sandbox;
   const int first = free_port_range(1);
@@ -359,9 +425,36 @@ TEST(PlaygroundStart, ChildrenEndWithTheServer) {
 namespace qovi_demo::playground::testing {
 namespace {
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+// The text a reader sees, in document order with runs of white space as one blank: the
+// markup, comments, scripts and style sheets dropped and the character references that
+// either renderer writes in text decoded.
+std::string document_text(const std::string& html) {
+  std::string raw;
+  for (std::size_t at = 0; at < html.size();) {
+    if (html[at] != '<') {
+      raw.push_back(html[at++]);
+      continue;
+    }
+    std::string_view rest = std::string_view(html).substr(at);
+    std::string_view close = ">";
+    if (rest.rfind("<!--", 0) == 0) close = "-->";
+    else if (rest.rfind("<script", 0) == 0) close = "</script>";
+    else if (rest.rfind("<style", 0) == 0) close = "</style>";
+    const std::size_t end = html.find(close, at);
+    at = end == std::string::npos ? html.size() : end + close.size();
+  }
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&#x27;", "'"}, {"&amp;", "&"}};
+  for (const auto& [entity, plain] : entities)
+    for (std::size_t at = 0; (at = raw.find(entity, at)) != std::string::npos; at += std::strlen(plain))
+      raw.replace(at, std::strlen(entity), plain);
+  std::string text;
+  for (char c : raw) {
+    const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\f';
+    if (!blank) text.push_back(c);
+    else if (!text.empty() && text.back() != ' ') text.push_back(' ');
+  }
+  return text;
 }
 
 // The playground with the real React app under Node and Bun: the same pages from the same
@@ -395,7 +488,9 @@ TEST(PlaygroundWithReactApp, ComparesLikeWithLike) {
   for (const char* api : {"/api/render-node", "/api/render-bun"}) {
     const HttpReply r = http_post(first, api, "{\"page\":\"listing\",\"props\":null}");
     EXPECT_EQ(r.status, 200) << api;
-    EXPECT_THAT(r.body, HasSubstr("data-island=\"BookingCard\"")) << api;
+    // From page input the dates and the booking card are rendered on the server, as Qovi does.
+    EXPECT_THAT(r.body, HasSubstr("data-airbnb-booking-root=\"\"")) << api;
+    EXPECT_THAT(r.body, ::testing::Not(HasSubstr("data-island="))) << api;
     EXPECT_EQ(r.header("x-html-size"), std::to_string(r.body.size())) << api;
     for (const char* timing : {"x-render-us", "x-deser-us", "x-e2e-us"})
       EXPECT_THAT(r.header(timing).value_or(""), MatchesRegex("[0-9]+\\.[0-9]{3}")) << api << " " << timing;
@@ -413,10 +508,30 @@ TEST(PlaygroundWithReactApp, ComparesLikeWithLike) {
       {"/showcase/nike/qovi/product", "/showcase/nike/node/product"},
   };
   for (const auto& [ours, theirs] : pages) {
-    const double qovi = static_cast<double>(http_get(first, ours).body.size());
-    const double react = static_cast<double>(http_get(first, theirs).body.size());
+    const std::string qovi_page = http_get(first, ours).body;
+    const std::string react_page = http_get(first, theirs).body;
+    const double qovi = static_cast<double>(qovi_page.size());
+    const double react = static_cast<double>(react_page.size());
     EXPECT_GT(qovi, 10000) << ours;
     EXPECT_NEAR(react / qovi, 1.0, 0.2) << theirs << ": " << react << " bytes against Qovi's " << qovi;
+    // The same data: the built-in data on every engine's page routes.
+    EXPECT_EQ(document_text(react_page), document_text(qovi_page)) << theirs;
+  }
+
+  // The render APIs write one document from one input on all three engines: the same
+  // texts, and for the listing the same bytes give or take 2%.
+  for (const char* page : {"home", "search", "listing", "nike-catalog", "nike-pdp"}) {
+    const std::string body = std::string("{\"page\":\"") + page + "\"}";
+    const std::string qovi_page = http_post(first, "/api/render", body).body;
+    ASSERT_GT(qovi_page.size(), 10000u) << page;
+    for (const char* api : {"/api/render-node", "/api/render-bun"}) {
+      const std::string react_page = http_post(first, api, body).body;
+      EXPECT_EQ(document_text(react_page), document_text(qovi_page)) << api << " " << page;
+      if (std::string_view(page) == "listing") {
+        EXPECT_NEAR(static_cast<double>(react_page.size()) / static_cast<double>(qovi_page.size()), 1.0, 0.02)
+            << api << ": " << react_page.size() << " bytes against Qovi's " << qovi_page.size();
+      }
+    }
   }
 
   // The app reads the playground's own default page input.

@@ -102,3 +102,20 @@ test("collapsible: state copied at load, flipped by click and keys, disabled con
   assert.equal(page.$("#c2").dataset.state, "open");
   assert.equal(reached, false);
 });
+
+test("nested accordions: each acts on its own items only", async () => {
+  const inner = m.accordion({ id: "i", value: "x", items: ["x", "y"] });
+  const page = await load(m.accordion({ id: "o", value: "a" }).replace('id="o-a-content">a text', `id="o-a-content">${inner}`));
+  const state = (id) => page.$(id).dataset.state;
+  page.click(page.$("#o-a-trigger"));  // the outer one's last open item stays open
+  assert.equal(state("#o-a"), "open");
+  page.click(page.$("#o-b-trigger"));
+  assert.deepEqual([state("#o-a"), state("#o-b"), state("#i-x")], ["closed", "open", "open"]);
+  assert.equal(page.$("#o").dataset.value, "b");
+  page.click(page.$("#i-y-trigger"));
+  assert.deepEqual([state("#i-x"), state("#i-y"), state("#o-b")], ["closed", "open", "open"]);
+  assert.equal(page.$("#i").dataset.value, "y");
+  page.$("#o-a-trigger").focus();
+  page.key("ArrowDown");
+  assert.equal(page.active, page.$("#o-b-trigger"));
+});

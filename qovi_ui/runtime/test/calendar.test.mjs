@@ -96,16 +96,44 @@ test("range selection", async () => {
   assert.deepEqual([page.marked("data-range-start"), page.marked("data-range-end")], [[25], [27]]);
 });
 
-test("a server-selected day starts the range; the range follows the day numbers across months", async () => {
+test("a server-selected day starts the range; the range stays on its dates across months", async () => {
   const page = await calendar(2025, 3, "range", "selected=5");
   page.click(page.day(9));
   assert.deepEqual([page.marked("data-range-start"), page.marked("data-range-end")], [[5], [9]]);
-  page.click(page.$("[data-calendar-next]"));
+  page.click(page.$("[data-calendar-next]"));  // April: nothing of the March range
+  assert.deepEqual([page.marked("data-range-start"), page.marked("data-in-range"), page.marked("data-range-end"), page.marked('data-state="selected"')], [[], [], [], []]);
+  page.click(page.$("[data-calendar-prev]"));
   assert.deepEqual([page.marked("data-range-start"), page.marked("data-in-range"), page.marked("data-range-end")], [[5], [6, 7, 8], [9]]);
   const start = await calendar(2025, 3, "range");
   start.click(start.day(7));
   start.click(start.$("[data-calendar-prev]"));
+  assert.deepEqual(start.marked('data-state="selected"'), []);
+  start.click(start.$("[data-calendar-next]"));
   assert.deepEqual(start.marked('data-state="selected"'), [7]);
+});
+
+test("a range across a month's end: each month marks its own part, and the range completes from a start in another month", async () => {
+  const page = await calendar(2025, 3, "range");
+  page.click(page.day(15));
+  page.click(page.day(18));
+  page.click(page.$("[data-calendar-next]"));  // the March 15-18 range is not April 15-18
+  assert.deepEqual(page.marked("data-in-range"), []);
+  page.click(page.day(20));  // a third click starts again, in April
+  page.click(page.$("[data-calendar-prev]"));
+  page.click(page.day(28));  // ends before the start: March 28 to April 20
+  assert.deepEqual([page.marked("data-range-start"), page.marked("data-in-range"), page.marked("data-range-end")], [[28], [29, 30, 31], []]);
+  page.click(page.$("[data-calendar-next]"));
+  assert.deepEqual(page.marked("data-range-start"), []);
+  assert.deepEqual(page.marked("data-in-range"), Array.from({ length: 19 }, (_, i) => i + 1));
+  assert.deepEqual(page.marked("data-range-end"), [20]);
+  // Across a year's end as well.
+  const winter = await calendar(2024, 12, "range");
+  winter.click(winter.day(30));
+  winter.click(winter.$("[data-calendar-next]"));
+  winter.click(winter.day(2));
+  assert.deepEqual([winter.marked("data-in-range"), winter.marked("data-range-end")], [[1], [2]]);
+  winter.click(winter.$("[data-calendar-prev]"));
+  assert.deepEqual([winter.marked("data-range-start"), winter.marked("data-in-range")], [[30], [31]]);
 });
 
 test("keys move within the month's days and select", async () => {

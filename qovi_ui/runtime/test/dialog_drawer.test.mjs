@@ -45,17 +45,32 @@ test("reopening is refused until the hide animation ends or 200 ms pass", async 
   assert.equal(page.$("#d").dataset.state, "open");
 });
 
-test("two open dialogs: Escape closes the first in the document, and either close unlocks scrolling", async () => {
-  const page = await load(m.dialog({ id: "one" }) + m.dialog({ id: "two", sheet: true }));
+test("two open dialogs: Escape closes the first in the document; scrolling comes back with the last close", async () => {
+  const page = await load(m.dialog({ id: "one" }) + m.dialog({ id: "two", sheet: true }) + m.drawer());
   page.click(page.$("#one-trigger"));
   page.click(page.$("#two-trigger"));
   page.key("Escape");
   assert.equal(page.$("#one").dataset.state, "closed");
   assert.equal(page.$("#two").dataset.state, "open");
-  assert.equal(page.document.body.style.overflow, "");
+  assert.equal(page.document.body.style.overflow, "hidden");  // the second still covers the page
   page.key("Escape");
   assert.equal(page.$("#two").dataset.state, "closed");
+  assert.equal(page.document.body.style.overflow, "");
   assert.equal(page.key("Escape").defaultPrevented, false);
+  // A dialog and a drawer: closing either leaves the lock while the other is open, by any path.
+  const closes = [
+    ["dialog by its close button", (p) => p.click(p.$("#one-close")), "#dr"],
+    ["drawer by its close button", (p) => p.click(p.$("#dr-close")), "#one"],
+    ["drawer after a drag", (p) => p.Qovi.Drawer.closeInternal(p.$("#dr")), "#one"],
+  ];
+  for (const [name, close, stillOpen] of closes) {
+    const both = await load(m.dialog({ id: "one" }) + m.drawer());
+    both.click(both.$("#dr-trigger"));
+    both.click(both.$("#one-trigger"));
+    close(both);
+    assert.equal(both.$(stillOpen).dataset.state, "open", name);
+    assert.equal(both.document.body.style.overflow, "hidden", name);
+  }
 });
 
 test("focus trap: Tab wraps at the ends, Shift+Tab from the content itself is left alone", async () => {

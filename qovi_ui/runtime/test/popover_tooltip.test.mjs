@@ -121,3 +121,38 @@ test("Escape hides the first open tooltip only", async () => {
   assert.equal(page.$("#a").dataset.state, "closed");
   assert.equal(page.$("#b").dataset.state, "open");
 });
+
+test("tooltip: hover, then a focusing click within the delay, then leaving and blurring: it stays closed", async () => {
+  const page = await load(m.tooltip({ delay: "400" }) + `<button id="elsewhere">elsewhere</button>`);
+  const trigger = page.$("#t-trigger");
+  page.fire(trigger, "mouseenter", {}, { bubbles: false });
+  page.clock.advance(100);
+  trigger.focus();  // the click's focus: a second way in while the first is pending
+  page.fire(trigger, "mouseleave", {}, { bubbles: false });
+  page.$("#elsewhere").focus();
+  assert.equal(page.clock.pendingTimers, 0);
+  page.clock.advance(1000);
+  assert.equal(page.$("#t").dataset.state, "closed");
+  assert.equal(page.$("#t-content").style.display, "none");
+  // Both ways in, one kept: the label opens once the delay has passed since the last.
+  page.fire(trigger, "mouseenter", {}, { bubbles: false });
+  page.clock.advance(300);
+  trigger.focus();
+  page.clock.advance(399);
+  assert.equal(page.$("#t").dataset.state, "closed");
+  page.clock.advance(1);
+  assert.equal(page.$("#t").dataset.state, "open");
+});
+
+test("tooltip: a pending opening from hover or focus checks them when it fires; a manual one does not", async () => {
+  const cases = [
+    ["watched, pointer and focus gone", (t, root) => t.show(root, true), "closed"],
+    ["manual", (t, root) => t.show(root), "open"],
+  ];
+  for (const [name, show, expected] of cases) {
+    const page = await load(m.tooltip());
+    show(page.Qovi.Tooltip, page.$("#t"));
+    page.clock.advance(200);
+    assert.equal(page.$("#t").dataset.state, expected, name);
+  }
+});

@@ -98,3 +98,21 @@ test("switch: flips its thumb too; only the disabled property stops it", async (
   assert.equal(page.$("#dis").dataset.state, "unchecked");
   assert.deepEqual(details, [true]);
 });
+
+test("nested tabs: the outer tabs leave the inner ones as they are", async () => {
+  const inner = m.tabs({ id: "i", value: "two" });
+  const page = await load(m.tabs({ id: "o" }).replace('id="o-one-panel">one', `id="o-one-panel">${inner}`));
+  const shown = () => page.$$("[data-tabs-content]").filter((p) => !p.hidden).map((p) => p.id);
+  assert.deepEqual(shown(), ["o-one-panel", "i-two-panel"]);
+  page.click(page.$("#o-three"));
+  page.click(page.$("#o-one"));
+  assert.deepEqual(shown(), ["o-one-panel", "i-two-panel"]);
+  assert.equal(page.$("#i-two").getAttribute("aria-selected"), "true");
+  assert.equal(page.$("#i").dataset.value, "two");
+  page.$("#o-one").focus();
+  page.key("End");
+  assert.equal(page.active, page.$("#o-three"));
+  page.click(page.$("#i-three"));
+  assert.equal(page.$("#o").dataset.value, "three");
+  assert.equal(page.$("#i").dataset.value, "three");
+});

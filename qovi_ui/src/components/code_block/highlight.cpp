@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "qovi_ui/src/components/code_block/highlight_config.hpp"
@@ -55,8 +56,9 @@ std::vector<MatchPredicate> pattern_predicates(const TSQuery* query, std::uint32
                           p[1].type == TSQueryPredicateStepTypeCapture &&
                           p[2].type == TSQueryPredicateStepTypeString;
     if (!is_match) config_failure("unsupported predicate in pattern", pattern);
-    const std::string_view expr = query_string(query, p[2].value_id);
-    out.push_back({p[1].value_id, std::regex(expr.begin(), expr.end(), std::regex::ECMAScript | std::regex::optimize)});
+    std::optional<TextPattern> text_pattern = TextPattern::compile(query_string(query, p[2].value_id));
+    if (!text_pattern) config_failure("unsupported text pattern in pattern", pattern);
+    out.push_back({p[1].value_id, std::move(*text_pattern)});
     first = done + 1;
   }
   return out;
@@ -81,7 +83,10 @@ HighlightConfig build_highlight_config(const TSLanguage* language, std::string_v
     config.capture_highlights.push_back(highlight_for_capture({name, len}));
   }
   const std::uint32_t patterns = ts_query_pattern_count(config.query);
-  for (std::uint32_t p = 0; p < patterns; ++p) config.pattern_predicates.push_back(pattern_predicates(config.query, p));
+  for (std::uint32_t p = 0; p < patterns; ++p) {
+    config.pattern_predicates.push_back(pattern_predicates(config.query, p));
+    config.has_predicates.push_back(!config.pattern_predicates.back().empty());
+  }
   return config;
 }
 
@@ -90,9 +95,8 @@ bool HighlightConfig::predicates_hold(const TSQueryMatch& match, std::string_vie
     for (std::uint16_t i = 0; i < match.capture_count; ++i) {
       const TSQueryCapture& c = match.captures[i];
       if (c.index != pred.capture_id) continue;
-      const char* text = code.data();
-      if (!std::regex_search(text + ts_node_start_byte(c.node), text + ts_node_end_byte(c.node), pred.regex))
-        return false;
+      const std::uint32_t start = ts_node_start_byte(c.node);
+      if (!pred.pattern.search(code.substr(start, ts_node_end_byte(c.node) - start))) return false;
     }
   }
   return true;
@@ -118,14 +122,21 @@ struct CursorDelete {
   void operator()(TSQueryCursor* c) const noexcept { ts_query_cursor_delete(c); }
 };
 
-// One capture of one node by one pattern.
+// One capture of one node by one pattern, in the order the cursor gave it (`seq`). The
+// node itself is kept beside, in `Captures::nodes`, for the rare ties that need it.
 struct Capture {
   std::uint32_t start;
   std::uint32_t end;
   const void* node_id;
-  std::uint32_t pattern;
-  std::optional<std::uint8_t> highlight;
-  TSNode node;
+  std::uint32_t seq;
+  std::uint16_t pattern;
+  std::uint8_t highlight;  // kNoHighlight: none
+};
+constexpr std::uint8_t kNoHighlight = 0xFF;
+
+struct Captures {
+  std::vector<Capture> list;
+  std::vector<TSNode> nodes;  // by seq
 };
 
 std::uint32_t depth_of(TSNode node) {
@@ -134,51 +145,59 @@ std::uint32_t depth_of(TSNode node) {
   return depth;
 }
 
-// Every capture whose pattern's predicates hold, in document order.
-std::vector<Capture> collect_captures(const HighlightConfig& config, TSNode root, std::string_view code) {
-  std::vector<Capture> out;
+// Every capture whose pattern's predicates hold, in document order: outer nodes before
+// inner ones, one node's captures together in pattern order.
+Captures collect_captures(const HighlightConfig& config, TSNode root, std::string_view code) {
+  Captures out;
+  // About one capture for every four bytes of code.
+  out.list.reserve(code.size() / 4 + 16);
+  out.nodes.reserve(code.size() / 4 + 16);
   std::unique_ptr<TSQueryCursor, CursorDelete> cursor(ts_query_cursor_new());
   ts_query_cursor_exec(cursor.get(), config.query, root);
   TSQueryMatch match;
   while (ts_query_cursor_next_match(cursor.get(), &match)) {
-    if (!config.predicates_hold(match, code)) continue;
+    if (config.has_predicates[match.pattern_index] && !config.predicates_hold(match, code)) continue;
     for (std::uint16_t i = 0; i < match.capture_count; ++i) {
       const TSQueryCapture& c = match.captures[i];
-      out.push_back({ts_node_start_byte(c.node), ts_node_end_byte(c.node), c.node.id, match.pattern_index,
-                     config.capture_highlights[c.index], c.node});
+      const std::optional<std::uint8_t> highlight = config.capture_highlights[c.index];
+      out.list.push_back({ts_node_start_byte(c.node), ts_node_end_byte(c.node), c.node.id,
+                          static_cast<std::uint32_t>(out.nodes.size()), static_cast<std::uint16_t>(match.pattern_index),
+                          highlight ? *highlight : kNoHighlight});
+      out.nodes.push_back(c.node);
     }
   }
-  // Outer nodes before inner ones; one node's captures together, in pattern order.
-  std::stable_sort(out.begin(), out.end(), [](const Capture& a, const Capture& b) {
+  std::sort(out.list.begin(), out.list.end(), [](const Capture& a, const Capture& b) {
     if (a.start != b.start) return a.start < b.start;
     if (a.end != b.end) return a.end > b.end;
     if (a.node_id != b.node_id) return a.node_id < b.node_id;
-    return a.pattern < b.pattern;
+    if (a.pattern != b.pattern) return a.pattern < b.pattern;
+    return a.seq < b.seq;
   });
   return out;
 }
 
 // One capture per node (the last pattern's), keeping only those that open a span.
-std::vector<Capture> decide(std::vector<Capture> captures) {
-  std::vector<Capture> out;
-  for (std::size_t i = 0; i < captures.size(); ++i) {
-    const bool last_of_node = i + 1 == captures.size() || captures[i + 1].node_id != captures[i].node_id;
+void decide(Captures& captures) {
+  std::vector<Capture>& list = captures.list;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const bool last_of_node = i + 1 == list.size() || list[i + 1].node_id != list[i].node_id;
     // A zero-width node (one the parser inserted to recover from an error) has no text to mark.
-    if (last_of_node && captures[i].highlight && captures[i].start < captures[i].end) out.push_back(captures[i]);
+    if (last_of_node && list[i].highlight != kNoHighlight && list[i].start < list[i].end) list[kept++] = list[i];
   }
+  list.resize(kept);
   // Distinct nodes over the same bytes: the parent opens first.
-  for (std::size_t i = 0; i < out.size();) {
+  for (std::size_t i = 0; i < list.size();) {
     std::size_t j = i + 1;
-    while (j < out.size() && out[j].start == out[i].start && out[j].end == out[i].end) ++j;
+    while (j < list.size() && list[j].start == list[i].start && list[j].end == list[i].end) ++j;
     if (j - i > 1) {
       std::vector<std::pair<std::uint32_t, Capture>> run;
-      for (std::size_t k = i; k < j; ++k) run.emplace_back(depth_of(out[k].node), out[k]);
+      for (std::size_t k = i; k < j; ++k) run.emplace_back(depth_of(captures.nodes[list[k].seq]), list[k]);
       std::stable_sort(run.begin(), run.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-      for (std::size_t k = i; k < j; ++k) out[k] = run[k - i].second;
+      for (std::size_t k = i; k < j; ++k) list[k] = run[k - i].second;
     }
     i = j;
   }
-  return out;
 }
 
 // Writes the code with a span around each decided capture; spans nest as the nodes do.
@@ -198,12 +217,40 @@ void write_spans(std::string_view code, const std::vector<Capture>& spans, qovi_
     while (!open_ends.empty() && open_ends.back() <= c.start) close_one();
     text_to(c.start);
     out.extend_static("<span class=\"");
-    out.extend_static(HIGHLIGHT_CLASSES[*c.highlight]);
+    out.extend_static(HIGHLIGHT_CLASSES[c.highlight]);
     out.extend_static("\">");
     open_ends.push_back(open_ends.empty() ? c.end : std::min(c.end, open_ends.back()));
   }
   while (!open_ends.empty()) close_one();
   text_to(static_cast<std::uint32_t>(code.size()));
+}
+
+// Whether the query cursor may run over the tree. It pays, at every node it visits, for
+// every node above it, so deep nesting (thousands of `{` or `B<`) makes it quadratic:
+// seconds to minutes for 100 KB. Trees whose nodes lie deeper on average than any real
+// code are shown plain instead; the walk that tells costs one step per node.
+bool nesting_allows_query(TSNode root) {
+  constexpr std::uint64_t kDepthPerNode = 64;
+  constexpr std::uint64_t kSpareDepth = std::uint64_t{1} << 20;
+  TSTreeCursor cursor = ts_tree_cursor_new(root);
+  std::uint64_t depth = 0, total_depth = 0, nodes = 0;
+  for (bool more = true; more;) {
+    total_depth += depth;
+    ++nodes;
+    if (ts_tree_cursor_goto_first_child(&cursor)) {
+      ++depth;
+      continue;
+    }
+    while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
+      if (!ts_tree_cursor_goto_parent(&cursor)) {
+        more = false;
+        break;
+      }
+      --depth;
+    }
+  }
+  ts_tree_cursor_delete(&cursor);
+  return total_depth <= kDepthPerNode * nodes + kSpareDepth;
 }
 
 qovi_core::shared::ByteBuf escaped_only(std::string_view code) {
@@ -223,10 +270,12 @@ qovi_core::shared::ByteBuf highlight_to_html(std::string_view code, std::optiona
   std::unique_ptr<TSTree, TreeDelete> tree(
       ts_parser_parse_string(parser.get(), nullptr, code.data(), static_cast<std::uint32_t>(code.size())));
   if (!tree) return escaped_only(code);
+  if (!nesting_allows_query(ts_tree_root_node(tree.get()))) return escaped_only(code);
 
-  const std::vector<Capture> spans = decide(collect_captures(config, ts_tree_root_node(tree.get()), code));
+  Captures captures = collect_captures(config, ts_tree_root_node(tree.get()), code);
+  decide(captures);
   qovi_core::shared::ByteBuf out(code.size() * 2);
-  write_spans(code, spans, out);
+  write_spans(code, captures.list, out);
   return out;
 }
 

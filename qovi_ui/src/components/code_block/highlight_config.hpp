@@ -7,16 +7,17 @@
 
 #include <cstdint>
 #include <optional>
-#include <regex>
 #include <string_view>
 #include <vector>
 
+#include "qovi_ui/src/components/code_block/text_pattern.hpp"
+
 namespace qovi_ui::components::code_block::code_block {
 
-// `(#match? @capture "regex")`: the captured node's text must contain a match.
+// `(#match? @capture "pattern")`: the captured node's text must contain a match.
 struct MatchPredicate {
   std::uint32_t capture_id = 0;
-  std::regex regex;
+  TextPattern pattern;
 };
 
 struct HighlightConfig {
@@ -25,13 +26,15 @@ struct HighlightConfig {
   TSQuery* query = nullptr;
   std::vector<std::optional<std::uint8_t>> capture_highlights;  // by capture id
   std::vector<std::vector<MatchPredicate>> pattern_predicates;  // by pattern index
+  std::vector<bool> has_predicates;                             // by pattern index
 
   // Whether every predicate of the match's pattern holds on the node texts of `code`.
   bool predicates_hold(const TSQueryMatch& match, std::string_view code) const;
 };
 
-// Compiles `highlights` for `language`; a query that does not compile, or a predicate
-// other than `#match?`, ends the process (the query is fixed at build time).
+// Compiles `highlights` for `language`; a query that does not compile, a predicate other
+// than `#match?` or a pattern beyond what `TextPattern` reads ends the process (the query
+// is fixed at build time).
 HighlightConfig build_highlight_config(const TSLanguage* language, std::string_view language_name,
                                        std::string_view highlights);
 

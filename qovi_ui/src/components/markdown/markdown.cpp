@@ -3,6 +3,7 @@
 #include "qovi_ui/src/components/markdown/markdown.hpp"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "qovi_ui/src/components/code_block/code_block.hpp"
@@ -29,10 +30,61 @@ constexpr std::array<HeadingRow, 6> kHeadings = {{
 
 const HeadingRow& heading(std::uint8_t level) { return kHeadings[level < 1 ? 0 : level > 6 ? 5 : level - 1]; }
 
+constexpr char ascii_lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr bool ascii_alpha(char c) noexcept { return ascii_lower(c) >= 'a' && ascii_lower(c) <= 'z'; }
+constexpr bool ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
+constexpr bool ignored_in_url(char c) noexcept { return c == '\t' || c == '\n' || c == '\r'; }
+
+// Reads `url` from `at` on, skipping the bytes a browser ignores inside a URL.
+struct UrlReader {
+  std::string_view url;
+  std::size_t at = 0;
+  bool done() {
+    while (at < url.size() && ignored_in_url(url[at])) ++at;
+    return at == url.size();
+  }
+  char next() { return url[at++]; }
+  // Whether the next bytes are `word` in any letter case; consumed when they are.
+  bool take(std::string_view word) {
+    const std::size_t from = at;
+    for (char want : word) {
+      if (done() || ascii_lower(next()) != want) {
+        at = from;
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+bool destination_allowed(std::string_view url, bool image) noexcept {
+  // Browsers drop C0 controls and spaces around a URL.
+  while (!url.empty() && static_cast<unsigned char>(url.front()) <= 0x20) url.remove_prefix(1);
+  while (!url.empty() && static_cast<unsigned char>(url.back()) <= 0x20) url.remove_suffix(1);
+  // A scheme is a letter, then letters, digits, "+", "-" and ".", ended by ":".
+  UrlReader r{url};
+  if (r.done() || !ascii_alpha(url[r.at])) return true;
+  std::string scheme;
+  while (!r.done()) {
+    const char c = r.next();
+    if (c == ':') {
+      if (scheme == "http" || scheme == "https" || scheme == "mailto") return true;
+      return image && scheme == "data" && r.take("image/");
+    }
+    if (!ascii_alpha(c) && !ascii_digit(c) && c != '+' && c != '-' && c != '.') return true;
+    scheme.push_back(ascii_lower(c));
+  }
+  return true;  // no ":": a relative path
+}
+
+namespace {
+
 template <class W>
 class Renderer {
  public:
-  explicit Renderer(W& out) : out_(out) {}
+  Renderer(W& out, bool verbatim) : out_(out), verbatim_(verbatim) {}
 
   void on(const Event& e) {
     if (in_code_block_) return on_in_code_block(e);
@@ -45,7 +97,7 @@ class Renderer {
         html_escape_into(e.text, out_);
         return out_.extend_static("</code>");
       case EventKind::Html: return;  // HTML blocks are dropped whole
-      case EventKind::InlineHtml: return out_.extend(e.text);
+      case EventKind::InlineHtml: return verbatim_ ? out_.extend(e.text) : html_escape_into(e.text, out_);
       case EventKind::SoftBreak: return out_.push('\n');
       case EventKind::HardBreak: return out_.extend_static("<br />");
       case EventKind::Rule: return out_.extend_static(R"(<hr class="border-t border-border my-8" />)");
@@ -82,6 +134,11 @@ class Renderer {
     out_.extend_static("</code></pre>");
   }
 
+  // A destination that may not be written is written empty.
+  void destination(std::string_view url, bool image) {
+    if (verbatim_ || destination_allowed(url, image)) html_escape_into(url, out_);
+  }
+
   void start(const Event& e) {
     switch (e.tag) {
       case Tag::Paragraph: return open_tag("p", "leading-7 mb-4", out_);
@@ -112,7 +169,7 @@ class Renderer {
       case Tag::Strikethrough: return out_.extend_static(R"(<del class="line-through text-muted-foreground">)");
       case Tag::Link:
         out_.extend_static(R"(<a class="text-primary underline underline-offset-4 hover:text-primary/80" href=")");
-        html_escape_into(e.text, out_);
+        destination(e.text, false);
         out_.push('"');
         if (!e.title.empty()) {
           out_.extend_static(R"( title=")");
@@ -123,7 +180,7 @@ class Renderer {
       case Tag::Image:
         // The alt attribute stays empty; the description follows the element as text.
         out_.extend_static(R"(<img class="rounded-lg my-4 max-w-full" src=")");
-        html_escape_into(e.text, out_);
+        destination(e.text, true);
         out_.extend_static(R"(" alt=")");
         if (!e.title.empty()) {
           out_.extend_static(R"(" title=")");
@@ -161,6 +218,7 @@ class Renderer {
   }
 
   W& out_;
+  const bool verbatim_;
   bool in_code_block_ = false;
   bool in_table_head_ = false;
   std::string code_buf_;
@@ -170,14 +228,14 @@ class Renderer {
 }  // namespace
 
 template <class W>
-void render_events(std::string_view content, W& out) {
+void render_events(std::string_view content, W& out, bool verbatim) {
   EventReader reader(content);
-  Renderer<W> renderer(out);
+  Renderer<W> renderer(out, verbatim);
   Event e;
   while (reader.next(e)) renderer.on(e);
 }
 
-template void render_events(std::string_view, qovi_core::shared::ByteBuf&);
-template void render_events(std::string_view, qovi_core::shared::PageWriter&);
+template void render_events(std::string_view, qovi_core::shared::ByteBuf&, bool);
+template void render_events(std::string_view, qovi_core::shared::PageWriter&, bool);
 
 }  // namespace qovi_ui::components::markdown::markdown

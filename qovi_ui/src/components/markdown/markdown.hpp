@@ -1,10 +1,12 @@
 // The Markdown component: a Markdown text rendered as HTML with fixed utility classes on
 // every element. Fenced code marked "rust" or "rs" becomes a highlighted code block.
 //
-// The text is trusted author content, like the page's own markup: inline HTML (a
-// `<script>` included) is copied as written, and link and image destinations are
-// escaped but their schemes are not examined (a "javascript:" link stays one). HTML
-// blocks are dropped whole. Do not render text from users through this component.
+// The text may come from the people a page serves, so by default nothing in it reaches
+// the page as markup: inline HTML is escaped and shown as text, HTML blocks are dropped
+// whole, and a link or image destination whose scheme is not http, https or mailto (an
+// image also: data:image/...) is written empty; relative paths and fragments pass. A
+// caller that owns its text sets `verbatim`: inline HTML is then copied as written and
+// destinations are written as they stand (escaped, their schemes not examined).
 #pragma once
 
 #include <optional>
@@ -32,17 +34,24 @@ void open_tag(std::string_view name, std::string_view class_, W& out) {
   out.extend_static("\">");
 }
 
-// Parses `content` (CommonMark with tables, strikethrough and task lists) and appends
-// its markup to `out`.
-template <class W>
-void render_events(std::string_view content, W& out);
+// Whether a link (or, with `image`, an image) destination may be written: its scheme,
+// read the way browsers read it (surrounding controls and spaces dropped, tabs and line
+// breaks inside ignored, letters in any case), is http, https or mailto, or for an image
+// data with an image type; or it has no scheme (a relative path or a fragment).
+bool destination_allowed(std::string_view url, bool image) noexcept;
 
-extern template void render_events(std::string_view, qovi_core::shared::ByteBuf&);
-extern template void render_events(std::string_view, qovi_core::shared::PageWriter&);
+// Parses `content` (CommonMark with tables, strikethrough and task lists) and appends
+// its markup to `out`; `verbatim` copies inline HTML and destinations as they stand.
+template <class W>
+void render_events(std::string_view content, W& out, bool verbatim = false);
+
+extern template void render_events(std::string_view, qovi_core::shared::ByteBuf&, bool);
+extern template void render_events(std::string_view, qovi_core::shared::PageWriter&, bool);
 
 struct Markdown {
   std::string_view content = {};
   std::optional<std::string_view> class_ = {};  // when present, even empty: a space and the text, attribute-escaped
+  bool verbatim = false;  // the caller's own text: inline HTML and destinations as written
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
@@ -52,7 +61,7 @@ struct Markdown {
       cx.attr(*class_);
     }
     cx.chunk(R"(">)");
-    render_events(content, cx.writer);
+    render_events(content, cx.writer, verbatim);
     cx.chunk("</div>");
     return {};
   }

@@ -1,0 +1,77 @@
+# `cmake --install` puts the libraries a C++ program renders with (the core, the behaviour
+# model, the components and the islands) under the prefix with their headers and the CMake
+# package Qovi:
+#
+#   find_package(Qovi REQUIRED)
+#   target_link_libraries(app PRIVATE Qovi::ui)
+#
+# The same names (Qovi::core, Qovi::ui, ...) stand for the targets when the tree is added to
+# another project with add_subdirectory. The showcase and catalog pages are not installed;
+# libqovi_demo.so and its header are (qovi_demo/CMakeLists.txt).
+include(CMakePackageConfigHelpers)
+
+# Target, then its name in the package. The Rust grammar is inside the components' content
+# library, so it goes along.
+set(qovi_exported
+  itoa_lut itoa_lut
+  qovi_core core
+  qovi_ir ir
+  qovi_ui ui
+  qovi_ui_content ui_content
+  qovi_ui_model ui_model
+  qovi_ui_icons ui_icons
+  qovi_ui_runtime ui_runtime
+  qovi_ui_mobile ui_mobile
+  tree_sitter_rust_grammar ui_rust_grammar
+  qovi_react react)
+
+set(qovi_install_targets "")
+set(qovi_header_dirs "")
+while(qovi_exported)
+  list(POP_FRONT qovi_exported target name)
+  if(NOT TARGET ${target})
+    continue()  # narrowed away by QOVI_LIBS: no package then (see below)
+  endif()
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
+  add_library(Qovi::${name} ALIAS ${target})
+  list(APPEND qovi_install_targets ${target})
+endwhile()
+
+# The package needs all of them; a narrowed build installs only what it has.
+if(NOT TARGET qovi_ui OR NOT TARGET qovi_react)
+  return()
+endif()
+
+install(TARGETS ${qovi_install_targets} EXPORT QoviTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+
+# Headers keep their paths from the source root: #include "qovi_ui/src/components/...".
+foreach(dir itoa_lut qovi_core qovi_ir qovi_ui qovi_react)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/src/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir}/src
+    FILES_MATCHING PATTERN "*.hpp" PATTERN "*.h" PATTERN "*.inc")
+endforeach()
+
+set(qovi_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Qovi)
+install(EXPORT QoviTargets NAMESPACE Qovi:: DESTINATION ${qovi_package_dir})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/QoviConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/QoviConfig.cmake INSTALL_DESTINATION ${qovi_package_dir})
+install(FILES ${PROJECT_BINARY_DIR}/QoviConfig.cmake DESTINATION ${qovi_package_dir})
+
+# Everything `cmake --install` copies, without the test programs:
+#   cmake --build build --target libraries && cmake --install build --prefix DIR
+add_custom_target(libraries)
+add_dependencies(libraries ${qovi_install_targets})
+if(TARGET qovi_demo)
+  add_dependencies(libraries qovi_demo)
+endif()
+
+# The README's examples, among them the C++ one built as a project of its own against a
+# fresh install prefix. The sanitizer build's libraries need the sanitizers in the program
+# that links them, which a reader's project has not: that build leaves the test out.
+if(QOVI_TESTS AND TARGET qovi_demo AND NOT QOVI_SANITIZE)
+  add_test(NAME readme_examples
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/readme_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+            ${PROJECT_BINARY_DIR}/readme_examples)
+  set_tests_properties(readme_examples PROPERTIES TIMEOUT 300)
+endif()
