@@ -141,7 +141,7 @@ const Case kCases[] = {
     {"kbd", [](const Texts& x, Cx& cx) { return kbd::Kbd<>{.class_ = x.t, .children = x.t}.render(cx); }},
     {"kbd group", [](const Texts& x, Cx& cx) { return kbd::KbdGroup<>{.children = x.t}.render(cx); }},
     {"button", [](const Texts& x, Cx& cx) {
-       return btn::Button<>{.class_ = x.t, .id = x.t, .loading = {.initial = true}, .on_click = x.t, .on_blur = x.t,
+       return btn::Button<>{.class_ = x.t, .id = x.t, .loading = qovi_ir::reactive::ReactiveAttr<bool>::fixed(true), .on_click = x.t, .on_blur = x.t,
                             .on_focus = x.t, .children = x.t}.render(cx); }},
     {"button group", [](const Texts& x, Cx& cx) { return bg::ButtonGroup<>{.class_ = x.t, .id = x.t, .children = x.t}.render(cx); }},
     {"button group text", [](const Texts& x, Cx& cx) { return bg::ButtonGroupText<>{.class_ = x.t, .id = x.t, .children = x.t}.render(cx); }},
