@@ -85,6 +85,16 @@ void BM_memcpy_highlighted_output(benchmark::State& state) {
 }
 BENCHMARK(BM_memcpy_highlighted_output);
 QOVI_BENCH_BESIDE(BM_code_block_rust, BM_memcpy_highlighted_output);
-QOVI_BENCH_BESIDE(BM_code_block_plain, BM_memcpy_highlighted_output);
+
+// The plain code block beside the memcpy of its own output.
+void BM_memcpy_plain_block_output(benchmark::State& state) {
+  const CodeBlock block{.code = rust_code(), .lang = std::nullopt};
+  ByteBuf out;
+  qovi_core::web::WebContext<ByteBuf> cx(out);
+  benchmark::DoNotOptimize(block.render(cx));
+  qovi_bench::run_memcpy_baseline(state, out.view());
+}
+BENCHMARK(BM_memcpy_plain_block_output);
+QOVI_BENCH_BESIDE(BM_code_block_plain, BM_memcpy_plain_block_output);
 
 }  // namespace

@@ -198,3 +198,56 @@ TEST(ChainedBumpWriter, ToVecCopiesEveryBlockAndLeavesTheWriterAsItWas) {
   w.reset();
   EXPECT_EQ(first.view(), page);  // the copy does not depend on the writer
 }
+
+// A bounded writer keeps at most its bound of blocks whatever is written, and tells the
+// whole size of what was written; a page within the bound is kept whole.
+TEST(ChainedBumpWriter, ABlockBoundKeepsThePageSizeButNotItsBytes) {
+  using Counted = ChainedBumpWriter<kBlock, CountingBytes>;
+  struct Case {
+    std::size_t bytes;
+    bool overflowed;
+  } cases[] = {{2 * kBlock, false}, {4 * kBlock, true}, {20 * kBlock + 17, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    Counted w;
+    w.set_block_limit(3);
+    const std::size_t before = CountingBytes::allocations;
+    const std::string page = pattern(c.bytes);
+    write_in_pieces(w, page);
+    EXPECT_LE(CountingBytes::allocations - before, 2u);  // with the first block: three
+    EXPECT_EQ(w.overflowed(), c.overflowed);
+    EXPECT_EQ(w.written(), c.bytes);
+    if (!c.overflowed) {
+      EXPECT_TRUE(w.to_vec().view() == page);
+    }
+    // One write larger than the bound is counted the same way.
+    w.reset();
+    w.extend(page);
+    EXPECT_EQ(w.overflowed(), c.overflowed);
+    EXPECT_EQ(w.written(), c.bytes);
+    // After a reset the writer writes small pages as before.
+    w.reset();
+    write_in_pieces(w, pattern(1000));
+    EXPECT_FALSE(w.overflowed());
+    EXPECT_TRUE(w.to_vec().view() == pattern(1000));
+  }
+}
+
+TEST(ChainedBumpWriter, ReleasingSparesKeepsTheFirstFilledBlocksUpToTheBound) {
+  Writer w;
+  write_in_pieces(w, pattern(5 * kBlock + 100));  // five full blocks and a current one
+  const char* current = w.current_block().block;
+  const char* first_filled = w.full_blocks()[0].block;
+  w.reset();
+  w.release_spares(2);
+  ASSERT_EQ(w.spare_blocks().size(), 1u);
+  EXPECT_EQ(w.current_block().block, current);
+  EXPECT_EQ(w.spare_blocks()[0].block, first_filled);
+  w.release_spares(1);
+  EXPECT_TRUE(w.spare_blocks().empty());
+  const std::string page = pattern(2 * kBlock + 3, 5);
+  write_in_pieces(w, page);
+  EXPECT_TRUE(w.to_vec().view() == page);
+  w.release_spares(1);  // full blocks stay while they hold the page
+  EXPECT_TRUE(w.to_vec().view() == page);
+}

@@ -1,5 +1,6 @@
 // The React comparison app: the five showcase pages rendered with React's server renderer,
-// under Node (port 3100 unless PORT says otherwise) or Bun (PORT=3200 from the playground).
+// under Node (port 3100 unless PORT says otherwise) or Bun (PORT=3200 from the playground),
+// listening on HOST (127.0.0.1 when unset).
 //
 //   GET /, /search, /listing, /nike, /nike/product   the pages from the built-in data
 //   POST /api/render {"page": name, "props": input or null}
@@ -51,11 +52,15 @@ app.post("/api/render", async (c) => {
 });
 
 const port = Number(process.env.PORT ?? 3100);
+// The playground passes the address it serves on; on its own the app serves loopback only.
+const hostname = process.env.HOST || "127.0.0.1";
 
-declare const Bun: { serve(options: { port: number; fetch: typeof app.fetch }): unknown } | undefined;
+declare const Bun:
+  | { serve(options: { port: number; hostname: string; fetch: typeof app.fetch }): unknown }
+  | undefined;
 if (typeof Bun !== "undefined") {
-  Bun.serve({ port, fetch: app.fetch });
+  Bun.serve({ port, hostname, fetch: app.fetch });
 } else {
   const { serve } = await import("@hono/node-server");
-  serve({ fetch: app.fetch, port });
+  serve({ fetch: app.fetch, port, hostname });
 }

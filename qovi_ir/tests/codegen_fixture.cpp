@@ -9,6 +9,9 @@
 #include "qovi_ir/src/codegen/js.hpp"
 #include "qovi_ir/src/codegen/runtime.hpp"
 #include "qovi_ir/tests/codegen_models.hpp"
+#include "qovi_ir/tests/random_forms.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -30,6 +33,51 @@ std::string module(const qovi_ir::form::FormIR& form, bool minify) {
   return codegen::form::FormCodegen::generate_js(form, {std::nullopt, minify});
 }
 
+// The form's script in both layouts, and its module in a script element in both.
+nlohmann::json outputs(const qovi_ir::form::FormIR& form) {
+  nlohmann::json out;
+  out["id"] = std::string(form.id);
+  nlohmann::json fields = nlohmann::json::array();
+  for (const auto& f : form.fields) fields.push_back(std::string(f.name));
+  out["fields"] = std::move(fields);
+  out["script"] = script(form, false);
+  out["script_min"] = script(form, true);
+  out["module_element"] = codegen::form::FormCodegen::generate_script(form, {std::nullopt, false});
+  out["module_element_min"] = codegen::form::FormCodegen::generate_script(form, {std::nullopt, true});
+  return out;
+}
+
+// Random forms over every kind, from a fixed seed; fails when some kind was never drawn.
+bool random_forms(nlohmann::json& out) {
+  constexpr std::size_t kForms = 200;
+  qovi_ir_test::RandomForms gen(20261215);
+  nlohmann::json forms = nlohmann::json::array();
+  for (std::size_t i = 0; i < kForms; ++i) forms.push_back(outputs(gen.next("f" + std::to_string(i))));
+  bool all = true;
+  const std::pair<const char*, const std::vector<bool>*> seen[] = {
+      {"expression", &gen.exprs_seen}, {"statement", &gen.stmts_seen},
+      {"trigger", &gen.triggers_seen}, {"rule", &gen.rules_seen}};
+  for (const auto& [family, kinds] : seen) {
+    for (std::size_t k = 0; k < kinds->size(); ++k) {
+      if ((*kinds)[k]) continue;
+      std::fprintf(stderr, "no random form holds %s kind %zu\n", family, k);
+      all = false;
+    }
+  }
+  nlohmann::json fields = nlohmann::json::array();
+  for (std::string_view name : qovi_ir_test::kFieldNames) fields.push_back(std::string(name));
+  out = {{"page_fields", std::move(fields)}, {"forms", std::move(forms)}};
+  return all;
+}
+
+nlohmann::json hostile() {
+  nlohmann::json out = outputs(qovi_ir_test::hostile_form());
+  nlohmann::json texts = nlohmann::json::array();
+  for (std::string_view t : qovi_ir_test::kHostileTexts) texts.push_back(std::string(t));
+  out["texts"] = std::move(texts);
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +87,8 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path dir = argv[1];
   std::filesystem::create_directories(dir);
+  nlohmann::json random;
+  if (!random_forms(random)) return 1;
   const auto everything = qovi_ir_test::every_variant_form();
   const auto signup = qovi_ir_test::signup_form();
   const std::pair<const char*, std::string> files[] = {
@@ -52,6 +102,9 @@ int main(int argc, char** argv) {
       {"signup.min.js", script(signup, true)},
       {"signup.mjs", module(signup, false)},
       {"signup.min.mjs", module(signup, true)},
+      {"random.json", random.dump()},
+      {"hostile.json", hostile().dump()},
+      {"cross.json", outputs(qovi_ir_test::cross_field_form()).dump()},
   };
   for (const auto& [name, text] : files) {
     if (!write_file(dir / name, text)) {

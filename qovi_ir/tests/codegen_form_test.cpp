@@ -227,9 +227,17 @@ TEST(FormCodegen, ValuesAndExpressions) {
       {Expr::MatchesPattern{x, "^\\d$"}, R"(/^\d$/u.test(x))"},
       {Expr::CardType{x}, "detectCardType(x)"},
       {Expr::ToNumber{x}, "Number(x)"},
+      // A negated receiver keeps its negation to itself.
+      {Expr::Len{Expr::Neg{lit(Value("abc"))}}, "(-('abc')).length"},
+      {Expr::Prop{Expr::Not{x}, "length"}, "(!(x)).length"},
+      {Expr::Index{Expr::Neg{x}, lit(Value(0))}, "(-(x))[0]"},
+      // Outside checks the form is at hand.
+      {Expr::Map{x, {"f"}, Expr::Field{{"a"}}}, "x.map(f => form.fields.a)"},
   };
   for (const auto& [e, js] : cases) EXPECT_EQ(expr_js(e), js) << js;
   EXPECT_EQ(escape_string("a\\'\n\r\t\""), "a\\\\\\'\\n\\r\t\"");
+  // A page's parser would turn a NUL in a script element into U+FFFD.
+  EXPECT_EQ(escape_string(std::string_view("a\0b", 3)), "a\\x00b");
 }
 
 TEST(FormCodegen, Statements) {
@@ -273,6 +281,22 @@ TEST(FormCodegen, Statements) {
             "/* TODO: Alert { message: Lit { value: String(\"* /\") } } */\n");
 }
 
+// A variable of the model that meets a name of the module (or a word no binding may take)
+// is written with one more underscore, the same at its binding and its reads.
+TEST(FormCodegen, ModelVariablesKeepClearOfTheModulesNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"form", "form_"}, {"res", "res_"}, {"err", "err_"}, {"set", "set_"}, {"fetch", "fetch_"}, {"el", "el_"},
+      {"e", "e_"}, {"toast", "toast_"}, {"let", "let_"}, {"form_", "form__"}, {"former", "former"}, {"f", "f"},
+  };
+  for (const auto& [name, written] : cases) {
+    const std::string w(written);
+    EXPECT_EQ(block_js(stmts(Stmt::Let{{name}, lit(Value(1))}, Stmt::For{{name}, std::nullopt, var(name), stmts()})),
+              "const " + w + " = 1;\nfor (const " + w + " of " + w + ") {\n}\n");
+  }
+  EXPECT_EQ(expr_js(Expr::Reduce{var("xs"), {"res"}, {"set"}, var("set"), lit(Value(0))}),
+            "xs.reduce((res_, set_) => set_, 0)");
+}
+
 TEST(FormCodegen, ValidationFunctions) {
   std::vector<R> both;
   both.push_back(R::Required{"r"});
@@ -286,7 +310,12 @@ TEST(FormCodegen, ValidationFunctions) {
       {R::Email{"m"}, R"((v) => !v || /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(v) || 'm')"},
       {R::Pattern{"^a$", "m"}, "(v) => !v || /^a$/u.test(v) || 'm'"},
       {R::Matches{{"p"}, "m"}, "(v, f) => v === f.p || 'm'"},
-      {R::Custom{Expr::Field{{"a"}}, "m"}, "(v, f, s) => (form.fields.a) || 'm'"},
+      // A check is called with (value, field values, signals): it has no `form`.
+      {R::Custom{Expr::Eq{Expr::Field{{"a"}}, Expr::Signal{{"b"}}}, "m"}, "(v, f, s) => ((f.a === s.b)) || 'm'"},
+      {R::Custom{Expr::Map{var("xs"), {"f"}, Expr::Concat{exprs(var("f"), Expr::Field{{"a"}}, Expr::FormData{})}}, "m"},
+       "(v, f, s) => (xs.map(f_ => (f_ + f.a + { ...f }))) || 'm'"},
+      {R::Custom{Expr::FieldError{{"a"}}, "m"},
+       "(v, f, s) => (undefined /* TODO: FieldError { id: FieldId(\"a\") } */) || 'm'"},
       {R::All{both},
        "(v, f, s) => [(v) => (typeof v === 'boolean' ? v : !!String(v ?? '').trim()) || 'r', () => true]"
        ".every(r => r(v, f, s) === true) || 'Invalid'"},

@@ -199,6 +199,8 @@ TEST(JsCodegen, Values) {
       {Value(inf), "Infinity"},
       {Value(-inf), "-Infinity"},
       {Value("a\\b\"c\nd\te\r'"), R"("a\\b\"c\nd\te\r'")"},
+      // A page's parser would turn a NUL in a script element into U+FFFD.
+      {Value(std::string_view("a\0b", 3)), R"("a\x00b")"},
       {Value(Value::Array{}), "[]"},
       {Value(Value::Array{Value(1), Value("x")}), R"([1, "x"])"},
       {Value(Value::Object{{"a", Value(1)}, {"b", Value()}}), "{a: 1, b: null}"},
@@ -258,13 +260,34 @@ TEST(JsCodegen, Expressions) {
       {Expr::FormData{}, "{...$f}"},
       {Expr::IsEmail{x}, R"(/^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(x))"},
       {Expr::IsUrl{x}, "(() => { try { new URL(x); return true; } catch { return false; } })()"},
-      {Expr::Substring{x, lit(Value(1)), std::nullopt},
-       "/* TODO: Substring { string: Var { id: VarId(\"x\") }, start: Lit { value: Int(1) }, end: None } */"},
-      // A comment inside the placeholder cannot be closed by the model's texts.
-      {Expr::Split{x, lit(Value("*/"))},
-       "/* TODO: Split { string: Var { id: VarId(\"x\") }, delimiter: Lit { value: String(\"* /\") } } */"},
+      {Expr::Substring{x, lit(Value(1)), std::nullopt}, "(x).substring(1)"},
+      {Expr::Substring{x, lit(Value(1)), lit(Value(3))}, "(x).substring(1, 3)"},
+      {Expr::Replace{x, lit(Value("a")), y}, R"((x).replace("a", y))"},
+      {Expr::Split{x, lit(Value("*/"))}, R"((x).split("*/"))"},
+      {Expr::Join{x, lit(Value(","))}, R"((x).join(","))"},
+      {Expr::Object{{{"a", x}, {"b", y}}}, "{a: x, b: y}"},
+      {Expr::Map{x, {"i"}, Expr::Object{{{"k", var("i")}}}}, "(x).map(i => ({k: i}))"},
+      {Expr::FindIndex{x, {"i"}, var("i")}, "(x).findIndex(i => i)"},
+      {Expr::Some{x, {"i"}, var("i")}, "(x).some(i => i)"},
+      {Expr::Every{x, {"i"}, var("i")}, "(x).every(i => i)"},
+      {Expr::Reduce{x, {"a"}, {"b"}, Expr::Add{var("a"), var("b")}, lit(Value(0))}, "(x).reduce((a, b) => (a + b), 0)"},
+      {Expr::Slice{x, lit(Value(1)), std::nullopt}, "(x).slice(1)"},
+      {Expr::Flat{x, std::nullopt}, "(x).flat()"},
+      {Expr::Flat{x, std::uint8_t{2}}, "(x).flat(2)"},
+      {Expr::ToNumber{x}, "Number(x)"},
+      {Expr::FormatDate{x, "MM */ YY"}, "new Date(x).toLocaleDateString('en-US', { /* MM * / YY */ })"},
+      {Expr::ParseDate{x, "YY"}, "new Date(x).getTime()"},
+      {Expr::MatchesPattern{x, "^\\d$"}, R"(/^\d$/u.test(x))"},
+      // A negated receiver keeps its negation to itself.
+      {Expr::Len{Expr::Neg{lit(Value("abc"))}}, R"((-("abc")).length)"},
+      {Expr::Prop{Expr::Not{x}, "length"}, "(!(x)).length"},
   };
   for (const auto& [e, js] : cases) EXPECT_EQ(expr_js(e), js) << js;
+  // The script carries no runtime: a card's brand is detected in place.
+  const std::string card = expr_js(Expr::CardType{x});
+  EXPECT_TRUE(card.starts_with("((n) => { const d = String(n ?? '').replace(/\\D/g, ''); return /^4/.test(d) ? 'visa'"))
+      << card;
+  EXPECT_TRUE(card.ends_with("'unknown'; })(x)")) << card;
 }
 
 TEST(JsCodegen, Statements) {
@@ -345,6 +368,36 @@ TEST(JsCodegen, ValidationRules) {
       {R::Any{both, "m"}, "() => true"},
   };
   for (const auto& [r, js] : cases) EXPECT_EQ(rule_js(r), js) << js;
+}
+
+// The script is inlined in a page: no text of the model may end its element or open a
+// comment that the element's end tag would not close.
+TEST(JsCodegen, ScriptElementCannotBeClosedByTheModel) {
+  FormIR form = FormIR::with_id("f");
+  form.fields.push_back(FieldDef::named("a").with_rule(ValidationRule::Required{"</SCRIPT><b>"}));
+  form.options.on_submit = stmts(Stmt::Log{lit(Value("<!--<script>")), qovi_ir::stmt::LogLevel::Log});
+  const std::string js = generate(form);
+  EXPECT_EQ(js.find("</"), std::string::npos);
+  EXPECT_EQ(js.find("<!--"), std::string::npos);
+  EXPECT_NE(js.find(R"("<\/SCRIPT><b>")"), std::string::npos);
+  EXPECT_NE(js.find(R"(console.log("\u003C!--<script>");)"), std::string::npos);
+}
+
+// A variable of the model that meets a name of the script (or a word no binding may
+// take) is written with one more underscore, the same at its binding and its reads.
+TEST(JsCodegen, ModelVariablesKeepClearOfTheScriptsNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"valid", "valid_"}, {"e", "e_"}, {"response", "response_"}, {"$f", "$f_"}, {"_el", "_el_"},
+      {"class", "class_"}, {"Math", "Math_"}, {"valid_", "valid__"}, {"validity", "validity"}, {"f", "f"},
+  };
+  for (const auto& [name, written] : cases) {
+    const std::string w(written);
+    EXPECT_EQ(block_js(stmts(Stmt::Let{{name}, lit(Value(1))}, Stmt::Log{var(name), qovi_ir::stmt::LogLevel::Log})),
+              "const " + w + " = 1;\nconsole.log(" + w + ");\n");
+    EXPECT_EQ(expr_js(Expr::Map{var("xs"), {name}, var(name)}), "(xs).map(" + w + " => " + w + ")");
+  }
+  EXPECT_EQ(block_js(stmts(Stmt::For{{"e"}, qovi_ir::types::VarId{"valid"}, var("xs"), stmts()})),
+            "for (let valid_ = 0; valid_ < (xs).length; valid_++) {\n  const e_ = (xs)[valid_];\n}\n");
 }
 
 // The script's skeleton: what is written for which parts of the form.

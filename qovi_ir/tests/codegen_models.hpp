@@ -266,6 +266,21 @@ inline FormIR every_variant_form() {
   return form;
 }
 
+// A custom check that reads another field and a signal, on a field before a required one:
+// "confirm" must equal "password" unless the signal `relaxed` is set.
+inline FormIR cross_field_form() {
+  using R = ValidationRule;
+  FormIR form = FormIR::with_id("cross");
+  form.signals.push_back(SignalDef{{"relaxed"}, Value(false)});
+  form.fields.push_back(FieldDef::named("password"));
+  form.fields.push_back(FieldDef::named("confirm").with_rule(
+      R::Custom{Expr::Or{Expr::Eq{Expr::Field{{"confirm"}}, Expr::Field{{"password"}}}, Expr::Signal{{"relaxed"}}},
+                "Passwords differ"}));
+  form.fields.push_back(FieldDef::named("terms").with_rule(R::Required{"Accept the terms"}));
+  form.options.on_submit = Stmts{};
+  return form;
+}
+
 // A sign-up form: server-checked email, password and its confirmation, formatted phone and
 // card numbers, a required terms checkbox; effects on input, blur and click; a submit
 // handler that posts the form.

@@ -54,6 +54,14 @@ TEST(Minifier, Table) {
       {"\xC3\xA9t\xC3\xA9 \xE2\x80\x83 x", "\xC3\xA9t\xC3\xA9 x"},
       {"a\xE2\x80\xA8" "b", "a b"},
       {"", ""},
+      // Operator characters that would join into another token keep a space apart.
+      {"a - -b", "a- -b"},
+      {"a + +b", "a+ +b"},
+      {"a -/* c */-b", "a- -b"},
+      {"a - - -b", "a- - -b"},
+      {"x = / /.test(s)", "x=/ /.test(s)"},
+      {"a - +b + -c", "a-+b+-c"},
+      {"i ++ ;", "i++;"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(minify(in), out) << in;
 }

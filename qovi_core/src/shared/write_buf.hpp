@@ -113,8 +113,15 @@ class ChainedBumpWriter {
   std::span<char> spare() noexcept { return {current_.block + current_.used, N - current_.used}; }
   void commit_to(char* end) noexcept { current_.used = static_cast<std::size_t>(end - current_.block); }
 
-  // Closes the current block and starts the last spare block, or a new one.
+  // Closes the current block and starts the last spare block, or a new one. Past the
+  // block bound the current block is written over again and its bytes only counted.
   void rotate() {
+    if (max_blocks_ != 0 && full_.size() + 1 >= max_blocks_) [[unlikely]] {
+      overflowed_ = true;
+      dropped_ += current_.used;
+      current_.used = 0;
+      return;
+    }
     Block next;
     if (!spare_.empty()) {
       next = std::move(spare_.back());
@@ -154,6 +161,25 @@ class ChainedBumpWriter {
       full_.pop_back();
     }
     current_.used = 0;
+    overflowed_ = false;
+    dropped_ = 0;
+  }
+
+  // Bounds the memory of one page: a page that needs more than `max_blocks` blocks goes on
+  // being written, but only its size is kept (`overflowed`, `written`), never its bytes
+  // beyond the bound. 0 lifts the bound.
+  void set_block_limit(std::size_t max_blocks) noexcept { max_blocks_ = max_blocks; }
+  // True when bytes were dropped since the last reset: the content is not the page.
+  bool overflowed() const noexcept { return overflowed_; }
+  // Every byte written since the last reset, dropped ones included.
+  std::size_t written() const noexcept { return size() + dropped_; }
+
+  // Frees spare blocks until the writer holds at most `max_blocks` blocks (the current one
+  // and the full ones always stay). A reset writer thus gives back what a large page took.
+  void release_spares(std::size_t max_blocks) {
+    const std::size_t held = full_.size() + 1;
+    const std::size_t keep = max_blocks > held ? max_blocks - held : 0;
+    if (spare_.size() > keep) spare_.erase(spare_.begin(), spare_.end() - static_cast<std::ptrdiff_t>(keep));
   }
 
   std::size_t size() const noexcept {
@@ -200,6 +226,9 @@ class ChainedBumpWriter {
   std::vector<Block> full_;
   std::vector<Block> spare_;
   Block current_;
+  std::size_t max_blocks_ = 0;
+  std::size_t dropped_ = 0;
+  bool overflowed_ = false;
 };
 
 // A writer of 16-byte segments: static slices and ranges of its own byte buffer.

@@ -13,8 +13,11 @@ struct AppConfig {
   // The source folder of qovi_demo: it holds the server-rendering app ("hono-ssr"); its
   // parent holds the catalog's public files.
   std::filesystem::path demo_dir = QOVI_DEMO_DIR;
-  std::string node_base = "http://localhost:3100";
-  std::string bun_base = "http://localhost:3200";
+  std::string node_base = "http://127.0.0.1:3100";
+  std::string bun_base = "http://127.0.0.1:3200";
+  // The address this server is asked on by its own load test: the one it serves on, or
+  // loopback when it serves every interface.
+  std::string self_host = "127.0.0.1";
   // The port the server bound, stored once it is known (the router is built before): the
   // load test measures this server's render API there.
   std::shared_ptr<std::atomic<int>> served_port = std::make_shared<std::atomic<int>>(3001);

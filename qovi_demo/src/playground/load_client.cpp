@@ -4,6 +4,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 
 #include <chrono>
@@ -53,8 +54,8 @@ class PostExchange : public std::enable_shared_from_this<PostExchange> {
   enum class Mode { WarmUp, ToBody, ToHead };
 
   PostExchange(asio::io_context& ioc, const tcp::resolver::results_type& endpoints, const Url& url,
-               const std::string& body, Mode mode, Exchange* result)
-      : socket_(ioc), endpoints_(endpoints), mode_(mode), result_(result) {
+               const std::string& body, Mode mode, const LoadTimeouts& timeouts, Exchange* result)
+      : stream_(ioc), endpoints_(endpoints), mode_(mode), timeouts_(timeouts), result_(result) {
     request_.method(http::verb::post);
     request_.target(url.target);
     request_.set(http::field::host, url.host + ":" + url.port);
@@ -66,11 +67,14 @@ class PostExchange : public std::enable_shared_from_this<PostExchange> {
 
   void start() {
     start_ = Clock::now();
-    asio::async_connect(socket_, endpoints_, [self = shared_from_this()](error_code ec, const tcp::endpoint&) {
+    stream_.expires_after(timeouts_.connect);
+    stream_.async_connect(endpoints_, [self = shared_from_this()](error_code ec, const tcp::endpoint&) {
       if (ec) return self->fail();
-      http::async_write(self->socket_, self->request_, [self](error_code ec, std::size_t) {
+      self->stream_.expires_after(self->timeouts_.send);
+      http::async_write(self->stream_, self->request_, [self](error_code ec, std::size_t) {
         if (ec) return self->fail();
-        http::async_read_header(self->socket_, self->buffer_, self->parser_,
+        self->stream_.expires_after(self->timeouts_.head);
+        http::async_read_header(self->stream_, self->buffer_, self->parser_,
                                 [self](error_code ec, std::size_t) { self->on_head(ec); });
       });
     });
@@ -94,7 +98,8 @@ class PostExchange : public std::enable_shared_from_this<PostExchange> {
           field == head.end() ? std::nullopt : std::optional<std::string>(std::string(field->value()));
       *result_ = Exchange{elapsed(), reported_render_us(reported), static_cast<int>(head.result_int())};
     }
-    http::async_read(socket_, buffer_, parser_, [self = shared_from_this()](error_code, std::size_t) {
+    stream_.expires_after(timeouts_.body);
+    http::async_read(stream_, buffer_, parser_, [self = shared_from_this()](error_code, std::size_t) {
       // A body that breaks off is ignored: the request still ends here.
       if (self->mode_ == Mode::ToBody)
         *self->result_ = Exchange{self->elapsed(), 0, static_cast<int>(self->parser_.get().result_int())};
@@ -104,13 +109,14 @@ class PostExchange : public std::enable_shared_from_this<PostExchange> {
 
   void close() {
     error_code ignored;
-    socket_.shutdown(tcp::socket::shutdown_both, ignored);
-    socket_.close(ignored);
+    stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    stream_.close();
   }
 
-  tcp::socket socket_;
+  boost::beast::tcp_stream stream_;
   const tcp::resolver::results_type& endpoints_;
   Mode mode_;
+  const LoadTimeouts& timeouts_;
   Exchange* result_;
   http::request<http::string_body> request_;
   http::response_parser<http::string_body> parser_;
@@ -121,6 +127,7 @@ class PostExchange : public std::enable_shared_from_this<PostExchange> {
 }  // namespace
 
 struct HttpLoadClient::Impl {
+  LoadTimeouts timeouts;
   asio::io_context ioc;
   std::map<std::string, std::pair<Url, tcp::resolver::results_type>> resolved;  // by URL
 
@@ -143,13 +150,14 @@ struct HttpLoadClient::Impl {
            std::vector<Exchange>* results) {
     const auto& [parsed, endpoints] = lookup(url);
     for (std::size_t i = 0; i < count; ++i)
-      std::make_shared<PostExchange>(ioc, endpoints, parsed, body, mode, results ? &(*results)[i] : nullptr)->start();
+      std::make_shared<PostExchange>(ioc, endpoints, parsed, body, mode, timeouts, results ? &(*results)[i] : nullptr)
+          ->start();
     ioc.restart();
     ioc.run();
   }
 };
 
-HttpLoadClient::HttpLoadClient() : impl_(std::make_unique<Impl>()) {}
+HttpLoadClient::HttpLoadClient(LoadTimeouts timeouts) : impl_(std::make_unique<Impl>()) { impl_->timeouts = timeouts; }
 HttpLoadClient::~HttpLoadClient() = default;
 
 void HttpLoadClient::warm_up(const std::string& url, const std::string& body) {

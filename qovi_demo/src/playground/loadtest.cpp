@@ -108,7 +108,9 @@ EngineResult result_of(std::uint64_t iterations, Clock::duration duration, std::
 std::variant<LoadTestPlan, std::string> plan_loadtest(const LoadTestRequest& request) {
   LoadTestPlan plan{request.page, request.iterations ? request.iterations->value : kDefaultIterations,
                     request.concurrency ? request.concurrency->value : kDefaultConcurrency};
+  if (!page_kind(plan.page)) return std::string(kUnknownPage);
   if (plan.concurrency == 0) return std::string("concurrency must be at least 1");
+  if (plan.concurrency > kMaxConcurrency) return "concurrency must be at most " + std::to_string(kMaxConcurrency);
   if (plan.iterations > kMaxIterations)
     return "iterations must be at most " + std::to_string(kMaxIterations);
   return plan;

@@ -36,9 +36,10 @@ struct LoadTestRequest {
 
 inline constexpr std::uint64_t kDefaultConcurrency = 50;
 inline constexpr std::uint64_t kDefaultIterations = 2000;
-// Every engine keeps its samples in memory and one test holds a worker for its whole run:
-// larger counts are refused.
-inline constexpr std::uint64_t kMaxIterations = 100'000;
+// Every engine keeps its samples in memory, a test runs for as long as its requests take
+// and every request of a batch holds two sockets of this process: larger counts are refused.
+inline constexpr std::uint64_t kMaxIterations = 10'000;
+inline constexpr std::uint64_t kMaxConcurrency = 256;
 inline constexpr int kInProcessWarmUps = 50;
 inline constexpr int kHttpWarmUps = 10;
 
@@ -48,8 +49,8 @@ struct LoadTestPlan {
   std::uint64_t concurrency = kDefaultConcurrency;
 };
 
-// The plan of a request after its defaults, or why it is refused (a concurrency of 0,
-// which would give the batches no step, or too many iterations).
+// The plan of a request after its defaults, or why it is refused: a page that is not one of
+// the five, a concurrency of 0 (the batches would have no step) or counts over the limits.
 std::variant<LoadTestPlan, std::string> plan_loadtest(const LoadTestRequest& request);
 
 // The render API's body for the page with its default props: {"page":...,"props":...},

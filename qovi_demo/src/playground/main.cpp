@@ -6,6 +6,10 @@
 //
 // By default it serves the loopback interface only; --host 0.0.0.0 serves every interface
 // (the server has no authentication: do that only on a trusted network).
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,9 +70,30 @@ bool parse_args(int argc, char** argv, StartOptions& opts, AppConfig& app) {
       return false;
     }
   }
-  app.node_base = "http://localhost:" + std::to_string(opts.node_port);
-  app.bun_base = "http://localhost:" + std::to_string(opts.bun_port);
+  // The children listen on the same address as this server (on every interface with
+  // 0.0.0.0, where loopback reaches them too).
+  app.self_host = opts.host == "0.0.0.0" ? "127.0.0.1" : opts.host;
+  app.node_base = "http://" + app.self_host + ":" + std::to_string(opts.node_port);
+  app.bun_base = "http://" + app.self_host + ":" + std::to_string(opts.bun_port);
   return true;
+}
+
+// Raises the limit of open files to the most allowed and caps the connections below it,
+// leaving room for the load test's own sockets (two per request of a batch), the upstream
+// exchanges and the files being read.
+ServerLimits connection_limits() {
+  ServerLimits limits;
+  rlimit files{};
+  if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return limits;
+  if (files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    ::getrlimit(RLIMIT_NOFILE, &files);
+  }
+  constexpr rlim_t kReserved = 640;
+  const rlim_t room = files.rlim_cur > kReserved + 64 ? files.rlim_cur - kReserved : 64;
+  limits.max_connections = std::min<std::size_t>(limits.max_connections, room);
+  return limits;
 }
 
 }  // namespace
@@ -84,6 +109,10 @@ int main(int argc, char** argv) {
     usage(stderr);
     return 2;
   }
+  // Buffers of a MiB and more (large pages and their copies) are mapped on their own and
+  // handed back when freed; by default the allocator raises that bound to the largest
+  // buffer freed so far and keeps later ones in its heap after use.
+  ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
   Runtime runtime;
   const Router router = build_router(app);
   start_children(app_folder(app), opts, stderr);
@@ -97,7 +126,7 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "\n  Qovi Playground running at %s\n\n", url.c_str());
   std::fflush(stderr);
   if (opts.open_browser) open_in_browser(url, stderr);
-  runtime.serve(router, listener->fd);
+  runtime.serve(router, listener->fd, connection_limits());
   std::fprintf(stderr, "Error: serving stopped\n");
   return 1;
 }

@@ -104,6 +104,11 @@ void write_page(PageWriter& w, const BorrowedNikePdp& v) {
 
 }  // namespace
 
+std::string page_too_large(std::size_t written_bytes) {
+  return "page too large: " + std::to_string(written_bytes) + " bytes of HTML, at most " +
+         std::to_string(kMaxPageBytes);
+}
+
 std::optional<PageKind> page_kind(std::string_view name) noexcept {
   for (std::size_t i = 0; i < kPageNames.size(); ++i)
     if (kPageNames[i] == name) return static_cast<PageKind>(i);

@@ -25,12 +25,21 @@ enum class PageKind : unsigned char { Home, Search, Listing, NikeCatalog, NikePd
 // letter case counts and nothing is trimmed.
 std::optional<PageKind> page_kind(std::string_view name) noexcept;
 
+// The refusal of a name that is none of the five.
+inline constexpr std::string_view kUnknownPage = "unknown page";
+
 // Pages are written whole into memory, ten times per request, so input that would make a
 // page without bound is refused before anything is written: at most this many cards and
 // list entries in all, and, on the home page, where every card repeats its listing's
 // texts, at most this many bytes of repeated text.
 inline constexpr std::size_t kMaxPageItems = 10'000;
 inline constexpr std::size_t kMaxCardTextBytes = 8 * 1024 * 1024;
+// Whatever the input, no page larger than this is written out: its texts are counted as
+// they are written, escaped (a quotation mark takes six bytes), not as they were sent.
+inline constexpr std::size_t kMaxPageBytes = 16 * 1024 * 1024;
+
+// The refusal of a page that came out larger than `kMaxPageBytes`.
+std::string page_too_large(std::size_t written_bytes);
 
 // One page's record and the view over it. The view points into the record, so the
 // object stays where it was made.

@@ -1,6 +1,8 @@
 #include "qovi_demo/src/playground/render_api.hpp"
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <exception>
 #include <utility>
 #include <variant>
@@ -44,6 +46,23 @@ Response guarded(Fn&& work) {
   }
 }
 
+// The one load test that may run at a time.
+class LoadTestSlot {
+ public:
+  // The slot, or nothing while another test holds it.
+  static std::shared_ptr<LoadTestSlot> take() {
+    if (taken_.exchange(true)) return nullptr;
+    return std::shared_ptr<LoadTestSlot>(new LoadTestSlot);
+  }
+  ~LoadTestSlot() { taken_.store(false); }
+  LoadTestSlot(const LoadTestSlot&) = delete;
+  LoadTestSlot& operator=(const LoadTestSlot&) = delete;
+
+ private:
+  LoadTestSlot() = default;
+  static inline std::atomic<bool> taken_{false};
+};
+
 }  // namespace
 
 Response err_response_str(std::string_view message) { return json_error(400, message); }
@@ -69,12 +88,16 @@ Reply loadtest(Request& request, const LoadTargets& targets) {
   if (auto* refused = std::get_if<Response>(&body)) return std::move(*refused);
   auto plan = plan_loadtest(std::get<LoadTestRequest>(body));
   if (auto* refusal = std::get_if<std::string>(&plan)) return err_response_str(*refusal);
-  return Offload{[plan = std::get<LoadTestPlan>(std::move(plan)), targets] {
-    return guarded([&] {
-      HttpLoadClient client;
-      return respond(200, kApplicationJson, run_loadtest(plan, client, targets));
-    });
-  }};
+  std::shared_ptr<LoadTestSlot> slot = LoadTestSlot::take();
+  if (!slot) return json_error(409, kLoadTestRunning);
+  // The slot goes with the work: it is free again once the work has run or been dropped.
+  return Offload{[plan = std::get<LoadTestPlan>(std::move(plan)), targets, slot] {
+                   return guarded([&] {
+                     HttpLoadClient client;
+                     return respond(200, kApplicationJson, run_loadtest(plan, client, targets));
+                   });
+                 },
+                 Offload::Pool::LoadTest};
 }
 
 }  // namespace qovi_demo::playground

@@ -35,8 +35,13 @@ Reply render_page(Request& request);
 // GET /api/props: the default props document as it stands.
 Response default_props();
 
-// POST /api/loadtest against the given render URLs; the whole test runs on the blocking
-// pool, so the workers keep serving the requests it sends to this server.
+// The 409 refusal of a load test asked for while another one runs.
+inline constexpr std::string_view kLoadTestRunning =
+    "a load test is already running: wait for its answer, then ask again";
+
+// POST /api/loadtest against the given render URLs. The whole test runs on a thread of its
+// own, so the workers and the blocking pool keep serving the requests it sends to this
+// server; one test runs at a time.
 Reply loadtest(Request& request, const LoadTargets& targets);
 
 }  // namespace qovi_demo::playground

@@ -1,8 +1,12 @@
 #include "qovi_demo/src/playground/render_buf.hpp"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+
+#include "qovi_demo/src/playground/page_input.hpp"
 
 namespace qovi_demo::playground {
 
@@ -16,6 +20,15 @@ struct ThreadBuf {
 };
 
 thread_local ThreadBuf t_render_buf;
+
+using Writer = qovi_core::shared::PageWriter;
+// One block of slack over the largest page: a block switch may leave a block's tail empty.
+constexpr std::size_t kMaxBlocks = kMaxPageBytes / Writer::kBlockSize + 1;
+// What a writer keeps between leases: room for every page the default input makes (the
+// largest is under 200 KB).
+constexpr std::size_t kKeptBlocks = 4;
+
+std::size_t blocks_held(const Writer& w) { return w.full_blocks().size() + w.spare_blocks().size() + 1; }
 
 }  // namespace
 
@@ -37,11 +50,22 @@ RenderBufLease::RenderBufLease() {
     std::fputs("qovi_playground: render buffer lent twice on one thread\n", stderr);
     std::abort();
   }
-  if (!buf.writer) buf.writer.emplace();
+  if (!buf.writer) {
+    buf.writer.emplace();
+    buf.writer->set_block_limit(kMaxBlocks);
+  }
   buf.lent = true;
   writer_ = &*buf.writer;
 }
 
-RenderBufLease::~RenderBufLease() { t_render_buf.lent = false; }
+RenderBufLease::~RenderBufLease() {
+  ThreadBuf& buf = t_render_buf;
+  if (blocks_held(*buf.writer) > kKeptBlocks) {
+    buf.writer->reset();
+    buf.writer->release_spares(kKeptBlocks);
+    ::malloc_trim(0);  // the allocator keeps freed blocks otherwise: hand the pages back
+  }
+  buf.lent = false;
+}
 
 }  // namespace qovi_demo::playground

@@ -15,8 +15,11 @@ double thread_cpu_us();
 double elapsed_us(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to);
 
 // This thread's page writer, lent for one render pass. The writer is created on the
-// thread's first lease and lives, with every block it ever took, until the thread ends;
-// a second lease on the same thread while one is held is a program fault and aborts.
+// thread's first lease and lives until the thread ends. It keeps its blocks between
+// leases up to a modest size, and gives back the rest when a lease of a larger page ends;
+// it never holds more than the largest page allowed (`kMaxPageBytes`): a larger one is
+// only counted (`overflowed`). A second lease on the same thread while one is held is a
+// program fault and aborts.
 class RenderBufLease {
  public:
   RenderBufLease();

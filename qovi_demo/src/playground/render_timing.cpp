@@ -15,7 +15,7 @@ RenderOutcome render_with_timing(std::string page, std::string props) {
   const Clock::time_point t0 = Clock::now();
 
   const std::optional<PageKind> kind = page_kind(page);
-  if (!kind) return RenderFailure{400, "unknown page"};
+  if (!kind) return RenderFailure{400, std::string(kUnknownPage)};
 
   PageInput input(*kind);
   const Clock::time_point d0 = Clock::now();
@@ -37,6 +37,8 @@ RenderOutcome render_with_timing(std::string page, std::string props) {
       input.render_into(writer);
       const double b = thread_cpu_us();
       if (b - a < fastest) fastest = b - a;
+      // The writer kept only the bound's worth of a larger page: refused, after one pass.
+      if (writer.overflowed()) return RenderFailure{422, page_too_large(writer.written())};
     }
     out.html = writer.to_vec();
     out.render_us = fastest;

@@ -16,9 +16,13 @@ struct Fetch {
   std::function<Response(UpstreamResult)> finish;
 };
 
-// Run `work` on the blocking-task pool and answer with its response.
+// Run `work` off the workers and answer with its response: on the blocking-task pool, or
+// on the load test's own thread, so that a running load test never holds a thread that
+// the renders it measures need.
 struct Offload {
+  enum class Pool : unsigned char { Blocking, LoadTest };
   std::function<Response()> work;
+  Pool pool = Pool::Blocking;
 };
 
 using Reply = std::variant<Response, Fetch, Offload>;

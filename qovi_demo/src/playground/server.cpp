@@ -12,13 +12,18 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <future>
+#include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -69,16 +74,76 @@ awaitable<bool> write_response(beast::tcp_stream& stream, Response& response, bo
   co_return !ec;
 }
 
+// Counts an open connection for as long as it lives.
+class ConnectionSlot {
+ public:
+  explicit ConnectionSlot(std::atomic<std::size_t>& open) : open_(&open) { open_->fetch_add(1); }
+  ConnectionSlot(ConnectionSlot&& other) noexcept : open_(std::exchange(other.open_, nullptr)) {}
+  ConnectionSlot& operator=(ConnectionSlot&&) = delete;
+  ~ConnectionSlot() {
+    if (open_) open_->fetch_sub(1);
+  }
+
+ private:
+  std::atomic<std::size_t>* open_;
+};
+
+// One line on standard error for a connection that ended with an exception.
+void log_connection_fault(std::string_view what) {
+  std::string line = "  Connection closed after an error: ";
+  for (char c : what) line.push_back(c == '\n' || c == '\r' ? ' ' : c);
+  line.push_back('\n');
+  std::fputs(line.c_str(), stderr);
+}
+
+Response status_only(int status) {
+  Response r;
+  r.status = status;
+  return r;
+}
+
+// What a request whose head cannot be read is answered, if anything: a head over the
+// limit gets 431, a malformed one 400; a closed, failed or timed-out connection nothing.
+std::optional<Response> head_refusal(const beast::error_code& ec) {
+  if (ec == http::error::header_limit) return status_only(431);
+  if (ec.category() != http::make_error_code(http::error::bad_method).category()) return std::nullopt;
+  if (ec == http::error::end_of_stream || ec == http::error::partial_message) return std::nullopt;
+  return status_only(400);
+}
+
 class Server {
  public:
-  Server(asio::io_context& io, asio::thread_pool& pool, const Router& router) : io_(io), pool_(pool), router_(router) {}
+  Server(asio::io_context& io, asio::thread_pool& pool, asio::thread_pool& loadtest_pool, const Router& router,
+         const ServerLimits& limits)
+      : io_(io), pool_(pool), loadtest_pool_(loadtest_pool), router_(router), limits_(limits) {}
 
   awaitable<void> accept_loop(tcp::acceptor acceptor) {
     for (;;) {
       beast::error_code ec;
-      tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(use_awaitable, ec));
+      // Each connection on a strand of its own: its reads, writes and time limits never
+      // run at once on the two workers.
+      tcp::socket socket(asio::make_strand(io_));
+      co_await acceptor.async_accept(socket, asio::redirect_error(use_awaitable, ec));
       if (!ec) {
-        asio::co_spawn(io_, session(std::move(socket)), asio::detached);
+        if (open_.load() >= limits_.max_connections) {
+          socket.close(ec);  // full: this one goes at once, the open ones keep their answers
+          continue;
+        }
+        try {
+          auto executor = socket.get_executor();
+          asio::co_spawn(executor, session(std::move(socket), ConnectionSlot(open_)), [](std::exception_ptr e) {
+            if (!e) return;
+            try {
+              std::rethrow_exception(e);
+            } catch (const std::exception& fault) {
+              log_connection_fault(fault.what());
+            } catch (...) {
+              log_connection_fault("unknown exception");
+            }
+          });
+        } catch (const std::exception& fault) {
+          log_connection_fault(fault.what());  // the connection was dropped before it started
+        }
         continue;
       }
       if (ec == asio::error::connection_aborted || ec == asio::error::connection_refused ||
@@ -91,32 +156,71 @@ class Server {
   }
 
  private:
+  // Where a connection stands, so that a fault is answered as far as it still can be.
+  enum class Stage : unsigned char { Reading, Handling, Writing };
+
+  struct Connection {
+    beast::tcp_stream stream;
+    beast::flat_buffer buffer;
+    Stage stage = Stage::Reading;
+  };
+
   // The response of a handler's reply: at once, after the blocking pool ran it, or after
   // the upstream exchange.
   awaitable<Response> settle(Reply reply) {
     if (auto* r = std::get_if<Response>(&reply)) co_return std::move(*r);
     if (auto* offload = std::get_if<Offload>(&reply)) {
-      // The work runs on a pool thread; this session resumes on a worker afterwards.
+      // The work runs on a pool thread; this session resumes on its strand afterwards.
       auto on_pool = [offload]() -> awaitable<Response> { co_return offload->work(); };
-      co_return co_await asio::co_spawn(pool_, on_pool(), use_awaitable);
+      asio::thread_pool& pool = offload->pool == Offload::Pool::LoadTest ? loadtest_pool_ : pool_;
+      co_return co_await asio::co_spawn(pool, on_pool(), use_awaitable);
     }
     Fetch& fetch = std::get<Fetch>(reply);
     UpstreamResult result = co_await fetch_upstream(fetch.request);
     co_return fetch.finish(std::move(result));
   }
 
-  awaitable<void> session(tcp::socket socket) {
-    beast::tcp_stream stream(std::move(socket));
-    beast::flat_buffer buffer;
-    for (;;) {
+  // `slot` counts the connection until the session ends.
+  awaitable<void> session(tcp::socket socket, [[maybe_unused]] ConnectionSlot slot) {
+    Connection c{beast::tcp_stream(std::move(socket)), {}};
+    std::optional<Response> last_word;
+    try {
+      co_await serve_connection(c);
+    } catch (const std::exception& fault) {
+      log_connection_fault(fault.what());
+      // A request that broke the reading is malformed; one whose handler failed gets 500.
+      if (c.stage == Stage::Reading) last_word = status_only(400);
+      if (c.stage == Stage::Handling) last_word = status_only(500);
+    } catch (...) {
+      log_connection_fault("unknown exception");
+    }
+    if (last_word) co_await answer_and_close(c, *last_word);
+  }
+
+  awaitable<void> serve_connection(Connection& c) {
+    for (bool first = true;; first = false) {
+      c.stage = Stage::Reading;
+      beast::error_code ec;
+      if (!first && c.buffer.size() == 0) {
+        // Kept alive: wait for the next request, then give its head the usual time.
+        c.stream.expires_after(limits_.idle_timeout);
+        const std::size_t n =
+            co_await c.stream.async_read_some(c.buffer.prepare(4096), asio::redirect_error(use_awaitable, ec));
+        if (ec) co_return;
+        c.buffer.commit(n);
+      }
       http::request_parser<http::string_body> parser;
       parser.body_limit(kBodyLimit);
-      beast::error_code ec;
-      co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, ec));
-      // A declared length over the limit is refused once the head is read; any other
-      // fault (closed, malformed or oversized head) drops the connection.
+      c.stream.expires_after(limits_.head_timeout);
+      co_await read_message(c, parser, false, ec);
+      // A declared length over the limit is refused once the head is read; a malformed or
+      // oversized head is answered and the connection closed; a closed, failed or slow
+      // connection is dropped.
       const bool declared_too_large = ec == http::error::body_limit;  // the head itself was read whole
-      if (ec && !declared_too_large) break;
+      if (ec && !declared_too_large) {
+        if (auto refusal = head_refusal(ec)) co_await answer_and_close(c, *refusal);
+        co_return;
+      }
 
       Request request = to_request(parser);
       const bool head = request.method == Method::Head;
@@ -129,27 +233,76 @@ class Server {
         if (auto refused = check_content_type(*match.route, request)) {
           response = std::move(*refused);
         } else {
-          if (!declared_too_large)
-            co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, ec));
+          if (!declared_too_large) {
+            c.stream.expires_after(limits_.body_timeout);
+            co_await read_message(c, parser, true, ec);
+          }
           if (ec == http::error::body_limit) {
             response = body_too_large();
           } else if (ec) {
-            if (match.route->body == BodyKind::None) break;
+            if (match.route->body == BodyKind::None) co_return;
             response = body_read_failed(ec.message());
           } else {
             request.body = std::move(parser.get().body());
+            c.stage = Stage::Handling;
             response = co_await settle(match.route->handler(request, match.params));
           }
         }
       }
       // A body left unread (refusals) cannot be skipped safely: close after answering.
       const bool keep_alive = parser.is_done() && !ec && parser.get().keep_alive();
-      if (!co_await write_response(stream, response, head, keep_alive)) break;
+      c.stage = Stage::Writing;
+      c.stream.expires_after(limits_.write_timeout);
+      const bool written = co_await write_response(c.stream, response, head, keep_alive);
+      if (!written) co_return;
       if (!keep_alive) {
-        co_await linger(stream);
+        co_await linger(c.stream);
         co_return;
       }
     }
+  }
+
+  // Reads into `parser` until its head, or with `whole` the whole request, is in, as Beast's
+  // reads do, but parses here: an exception of the parser (a trailer field too large for
+  // its field table) then reaches the session instead of ending a worker. A line that is
+  // not complete after as many bytes as a body may have (a chunk header or a trailer) is
+  // refused.
+  static awaitable<void> read_message(Connection& c, http::request_parser<http::string_body>& parser, bool whole,
+                                      beast::error_code& ec) {
+    parser.eager(whole);
+    for (;;) {
+      if (whole ? parser.is_done() : parser.is_header_done()) co_return;
+      if (c.buffer.size() != 0) {
+        const std::size_t used = parser.put(c.buffer.data(), ec);
+        c.buffer.consume(used);
+        if (ec && ec != http::error::need_more) co_return;
+        ec = {};
+        if (used != 0) continue;
+        if (c.buffer.size() > kBodyLimit) {
+          ec = http::error::header_limit;
+          co_return;
+        }
+      }
+      const std::size_t n =
+          co_await c.stream.async_read_some(c.buffer.prepare(16384), asio::redirect_error(use_awaitable, ec));
+      c.buffer.commit(n);
+      if (ec == asio::error::eof) {
+        // The client stopped sending: a request cut short, or no request at all.
+        ec = http::error::end_of_stream;
+        if (parser.got_some()) parser.put_eof(ec);
+        if (!ec) continue;
+      }
+      if (ec) co_return;
+    }
+  }
+
+  // The last answer of a connection, then the close. (The answer's outcome is kept in a
+  // variable: GCC 12 miscompiles a co_await in an if's condition followed by one in its branch.)
+  awaitable<void> answer_and_close(Connection& c, Response& response) {
+    c.stage = Stage::Writing;
+    c.stream.expires_after(limits_.write_timeout);
+    const bool written = co_await write_response(c.stream, response, false, false);
+    if (written) co_await linger(c.stream);
   }
 
   // Ends the sending side, then reads and drops what the client still sends for a moment,
@@ -165,7 +318,10 @@ class Server {
 
   asio::io_context& io_;
   asio::thread_pool& pool_;
+  asio::thread_pool& loadtest_pool_;
   const Router& router_;
+  const ServerLimits limits_;
+  std::atomic<std::size_t> open_{0};
 };
 
 }  // namespace
@@ -174,6 +330,7 @@ struct Runtime::Impl {
   asio::io_context io{kWorkerThreads};
   asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
   asio::thread_pool pool{std::max(4u, std::thread::hardware_concurrency())};
+  asio::thread_pool loadtest_pool{1};  // one load test runs at a time
   std::vector<std::thread> workers;
 
   Impl() {
@@ -184,16 +341,17 @@ struct Runtime::Impl {
     io.stop();
     for (auto& t : workers) t.join();
     pool.join();
+    loadtest_pool.join();
   }
 };
 
 Runtime::Runtime() : impl_(std::make_unique<Impl>()) {}
 Runtime::~Runtime() = default;
 
-void Runtime::serve(const Router& router, int listen_fd) {
+void Runtime::serve(const Router& router, int listen_fd, const ServerLimits& limits) {
   tcp::acceptor acceptor(impl_->io);
   acceptor.assign(tcp::v4(), listen_fd);
-  Server server(impl_->io, impl_->pool, router);
+  Server server(impl_->io, impl_->pool, impl_->loadtest_pool, router, limits);
   std::promise<void> done;
   asio::co_spawn(impl_->io, server.accept_loop(std::move(acceptor)), [&](std::exception_ptr) { done.set_value(); });
   done.get_future().wait();

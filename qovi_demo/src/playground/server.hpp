@@ -3,11 +3,26 @@
 // socket until the process ends. The network code stays behind this header.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 
 #include "qovi_demo/src/playground/router.hpp"
 
 namespace qovi_demo::playground {
+
+// What one connection may take of the server. A connection that breaks a time limit is
+// closed; one that arrives while `max_connections` are open is closed at once.
+struct ServerLimits {
+  // From a connection's start, or from the first byte of a later request, to its whole head.
+  std::chrono::milliseconds head_timeout{5'000};
+  // A kept-alive connection waiting for its next request.
+  std::chrono::milliseconds idle_timeout{60'000};
+  // Reading a request body; writing an answer.
+  std::chrono::milliseconds body_timeout{30'000};
+  std::chrono::milliseconds write_timeout{30'000};
+  std::size_t max_connections = 1024;
+};
 
 class Runtime {
  public:
@@ -20,8 +35,10 @@ class Runtime {
 
   // Accepts connections on `listen_fd` (a bound, listening TCP socket, taken over) and
   // serves each with HTTP/1.1 and keep-alive on the workers. Returns only if serving
-  // fails; the caller blocks in it for the life of the process.
-  void serve(const Router& router, int listen_fd);
+  // fails; the caller blocks in it for the life of the process. A fault of one connection
+  // (a malformed or oversized request, a failed read, a handler that throws) closes that
+  // connection, after an answer where one can still be given, and serving goes on.
+  void serve(const Router& router, int listen_fd, const ServerLimits& limits = {});
 
  private:
   struct Impl;

@@ -151,8 +151,10 @@ void start_children(const std::filesystem::path& app_folder, const StartOptions&
     return;
   }
   // React's production build: the development build renders several times slower, and
-  // every comparison would measure that.
-  ChildSpec node{"node", {"--import", "tsx", "server.ts"}, app_folder, {{"NODE_ENV", "production"}}};
+  // every comparison would measure that. The children listen where the server does:
+  // loopback only unless --host says otherwise.
+  ChildSpec node{"node", {"--import", "tsx", "server.ts"}, app_folder,
+                 {{"NODE_ENV", "production"}, {"HOST", options.host}}};
   if (options.node_port != 3100) node.env.emplace_back("PORT", std::to_string(options.node_port));
   std::fprintf(log, "  Starting Hono SSR server on port %d...\n", options.node_port);
   std::fflush(log);
@@ -162,7 +164,7 @@ void start_children(const std::filesystem::path& app_folder, const StartOptions&
 
   if (!metadata_readable(app_folder)) return;
   ChildSpec bun{"bun", {"run", "server.ts"}, app_folder,
-                {{"NODE_ENV", "production"}, {"PORT", std::to_string(options.bun_port)}}};
+                {{"NODE_ENV", "production"}, {"PORT", std::to_string(options.bun_port)}, {"HOST", options.host}}};
   std::fprintf(log, "  Starting Bun SSR server on port %d...\n", options.bun_port);
   std::fflush(log);
   started = spawn_child(bun);

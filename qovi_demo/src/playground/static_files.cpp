@@ -28,6 +28,21 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
   return out;
 }
 
+// The file `path` names once every symbolic link on the way is followed, or nothing when
+// it does not exist or lies outside `folder` (followed the same way).
+std::optional<std::filesystem::path> resolved_inside(const std::filesystem::path& folder,
+                                                     const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::path root = std::filesystem::canonical(folder, ec);
+  if (ec) return std::nullopt;
+  std::filesystem::path real = std::filesystem::canonical(path, ec);
+  if (ec) return std::nullopt;
+  auto r = root.begin();
+  for (auto p = real.begin(); r != root.end(); ++r, ++p)
+    if (p == real.end() || *p != *r) return std::nullopt;
+  return real;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> contained_path(const std::filesystem::path& folder, std::string_view param) {
@@ -75,7 +90,10 @@ Response serve_file(const std::filesystem::path& folder, std::string_view param,
   if (param.find('\0') != std::string_view::npos) return plain_text(404, "Not found");
   const auto path = contained_path(folder, param);
   if (!path) return plain_text(403, "Forbidden");
-  auto bytes = read_whole_file(*path);
+  // A name inside the folder may still be a link to a file outside it: not found.
+  const auto real = resolved_inside(folder, *path);
+  if (!real) return plain_text(404, "Not found");
+  auto bytes = read_whole_file(*real);
   if (!bytes) return plain_text(404, "Not found");
   std::string_view type;
   switch (kind) {

@@ -28,7 +28,7 @@ std::string_view asset_content_type(std::string_view name) noexcept;
 std::string_view image_content_type(std::string_view file_name) noexcept;
 
 // The answer for a file of `kind` named `param` under `folder`: 200 with the bytes, 403
-// "Forbidden" or 404 "Not found".
+// "Forbidden" or 404 "Not found" (also for a symbolic link that leads out of the folder).
 Response serve_file(const std::filesystem::path& folder, std::string_view param, FileKind kind);
 
 // The same, with the read handed to the blocking-task pool (fonts and images).

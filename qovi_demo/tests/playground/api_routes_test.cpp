@@ -185,9 +185,12 @@ TEST(LoadTestRoute, RefusedRequests) {
   const Response zero = post("/api/loadtest", R"({"page":"home","concurrency":0})");
   EXPECT_EQ(zero.status, 400);
   EXPECT_EQ(body_of(zero), R"({"error":"concurrency must be at least 1"})");
-  const Response many = post("/api/loadtest", R"({"page":"home","iterations":100001})");
+  const Response many = post("/api/loadtest", R"({"page":"home","iterations":10001})");
   EXPECT_EQ(many.status, 400);
-  EXPECT_EQ(body_of(many), R"({"error":"iterations must be at most 100000"})");
+  EXPECT_EQ(body_of(many), R"({"error":"iterations must be at most 10000"})");
+  const Response unknown = post("/api/loadtest", R"({"page":"nope","iterations":5})");
+  EXPECT_EQ(unknown.status, 400);
+  EXPECT_EQ(body_of(unknown), R"({"error":"unknown page"})");
 }
 
 TEST(LoadTestRoute, SmallTestWithEveryServerDown) {

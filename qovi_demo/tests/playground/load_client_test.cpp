@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -112,6 +113,54 @@ TEST(HttpLoadClient, NothingListeningFailsQuicklyWithoutRenderTimes) {
   }
   const std::vector<Exchange> bad = client.batch("ftp://nowhere", "{}", 2, RoundtripEnd::Head);
   EXPECT_EQ(bad.size(), 2u);
+}
+
+// A server that stalls at one step of an exchange: the request fails once that step's time
+// is up, so the batch ends instead of waiting for ever.
+TEST(HttpLoadClient, AStalledServerFailsTheRequestWhenItsStepTimesOut) {
+  using namespace std::chrono_literals;
+  const LoadTimeouts quick{.connect = 300ms, .send = 300ms, .head = 300ms, .body = 300ms};
+  enum class Stall { Sending, Head, Body };
+  struct Case {
+    Stall stall;
+    RoundtripEnd end;
+    std::size_t body_bytes;
+    int status;  // of each result
+  } cases[] = {
+      {Stall::Sending, RoundtripEnd::Head, 64u << 20, 0},  // never accepted: the body cannot all be sent
+      {Stall::Head, RoundtripEnd::Head, 10, 0},            // read, never answered
+      {Stall::Head, RoundtripEnd::Body, 10, 0},
+      {Stall::Body, RoundtripEnd::Head, 10, 200},  // the head arrives, the body never ends
+      {Stall::Body, RoundtripEnd::Body, 10, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.stall) * 10 + static_cast<int>(c.end));
+    Listener server;
+    std::vector<int> held;
+    std::thread serve([&] {
+      if (c.stall == Stall::Sending) return;
+      for (int i = 0; i < 2; ++i) {
+        const int fd = ::accept(server.fd, nullptr, nullptr);
+        if (c.stall == Stall::Body) {
+          const std::string head = "HTTP/1.1 200 OK\r\ncontent-length: 100\r\n\r\nabc";
+          (void)!::write(fd, head.data(), head.size());
+        }
+        held.push_back(fd);
+      }
+    });
+    HttpLoadClient client(quick);
+    const std::vector<Exchange> results = client.batch(server.url(), std::string(c.body_bytes, 'x'), 2, c.end);
+    serve.join();
+    for (int fd : held) ::close(fd);
+    ASSERT_EQ(results.size(), 2u);
+    for (const Exchange& e : results) {
+      EXPECT_EQ(e.status, c.status);
+      EXPECT_EQ(e.render_us, 0.0);
+      if (c.stall != Stall::Body || c.end == RoundtripEnd::Body) {
+        EXPECT_GE(e.roundtrip_us, 250'000.0);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -51,11 +51,19 @@ TEST(LoadTestPlanTest, DefaultsAndRefusals) {
   const auto defaults = std::get<LoadTestPlan>(plan(R"({"page":"home"})"));
   EXPECT_EQ(defaults.iterations, 2000u);
   EXPECT_EQ(defaults.concurrency, 50u);
-  EXPECT_EQ(std::get<LoadTestPlan>(plan(R"({"page":"x","iterations":100000})")).iterations, 100000u);
-  EXPECT_EQ(std::get<std::string>(plan(R"({"page":"home","concurrency":0})")), "concurrency must be at least 1");
-  EXPECT_EQ(std::get<std::string>(plan(R"({"page":"home","iterations":100001})")), "iterations must be at most 100000");
-  EXPECT_EQ(std::get<std::string>(plan(R"({"page":"home","iterations":18446744073709551615})")),
-            "iterations must be at most 100000");
+  const auto largest = std::get<LoadTestPlan>(plan(R"({"page":"listing","iterations":10000,"concurrency":256})"));
+  EXPECT_EQ(largest.iterations, 10000u);
+  EXPECT_EQ(largest.concurrency, 256u);
+  const std::pair<const char*, const char*> refusals[] = {
+      {R"({"page":"home","concurrency":0})", "concurrency must be at least 1"},
+      {R"({"page":"home","concurrency":257})", "concurrency must be at most 256"},
+      {R"({"page":"home","concurrency":11000})", "concurrency must be at most 256"},
+      {R"({"page":"home","iterations":10001})", "iterations must be at most 10000"},
+      {R"({"page":"home","iterations":18446744073709551615})", "iterations must be at most 10000"},
+      {R"({"page":"x","iterations":5})", "unknown page"},
+      {R"({"page":"Home"})", "unknown page"},
+  };
+  for (const auto& [body, message] : refusals) EXPECT_EQ(std::get<std::string>(plan(body)), message) << body;
 }
 
 TEST(LoadTestBody, PageAndItsDefaultPropsCompact) {

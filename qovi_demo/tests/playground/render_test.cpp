@@ -124,8 +124,12 @@ TEST(RenderWithTiming, PagesWithoutBoundAreRefusedBeforeWriting) {
            R"("homes_sections":[{"title":"","subtitle":"","listing_indexes":[)" +
            indexes + R"(]}],"experiences_sections":[],"services_sections":[]})";
   };
-  // One listing and one rail: 2 entries beside the cards.
-  EXPECT_THAT(rendered("home", home("a", rail(kMaxPageItems - 2))).html.view(), HasSubstr("</body></html>"));
+  // One listing and one rail: 2 entries beside the cards. So many cards pass the count
+  // but come out larger than a page may be.
+  EXPECT_THAT(rendered("home", home("a", rail(kMaxPageItems / 2))).html.view(), HasSubstr("</body></html>"));
+  const RenderFailure written = refused("home", home("a", rail(kMaxPageItems - 2)));
+  EXPECT_EQ(written.status, 422);
+  EXPECT_THAT(written.message, ::testing::MatchesRegex("page too large: [0-9]+ bytes of HTML, at most 16777216"));
   const RenderFailure cards = refused("home", home("a", rail(kMaxPageItems - 1)));
   EXPECT_EQ(cards.status, 422);
   EXPECT_EQ(cards.message, "page too large: 10001 cards and list entries, at most 10000");
@@ -146,6 +150,27 @@ TEST(RenderWithTiming, PagesWithoutBoundAreRefusedBeforeWriting) {
                                                      R"(,"listings":[]})");
   EXPECT_EQ(search.status, 422);
   EXPECT_EQ(search.message, "page too large: 10001 cards and list entries, at most 10000");
+}
+
+// The bound counts what is written: each quotation mark of a title takes six bytes on
+// every card that shows it, and a page over the bound is refused after one pass.
+TEST(RenderWithTiming, PagesAreBoundedByTheirEscapedSize) {
+  auto home = [](std::size_t quotes, std::size_t cards) {
+    std::string title, indexes = "0";
+    for (std::size_t i = 0; i < quotes; ++i) title += "\\\"";  // \" in JSON
+    for (std::size_t i = 1; i < cards; ++i) indexes += ",0";
+    return R"({"listings":[{"title":")" + title +
+           R"(","location":"","price_per_night":1,"rating":"","property_type":"","image":""}],)"
+           R"("homes_sections":[{"title":"","subtitle":"","listing_indexes":[)" +
+           indexes + R"(]}],"experiences_sections":[],"services_sections":[]})";
+  };
+  const TimedPage small = rendered("home", home(100, 100));
+  EXPECT_THAT(small.html.view(), HasSubstr("&quot;&quot;&quot;"));
+  const RenderFailure large = refused("home", home(1600, 5000));  // 8 MB of text as sent
+  EXPECT_EQ(large.status, 422);
+  EXPECT_THAT(large.message, ::testing::MatchesRegex("page too large: [0-9]{8,} bytes of HTML, at most 16777216"));
+  // The thread's writer renders on after the refusal, and no longer holds the large page.
+  EXPECT_EQ(rendered("home", home(100, 100)).html.view(), small.html.view());
 }
 
 TEST(RenderWithTiming, ConcurrentRendersUseTheirOwnWriters) {

@@ -42,7 +42,23 @@ struct Sandbox {
     dir.write("qovi_catalog/public/images/airbnb/room.webp", "RIFF");
     dir.write("qovi_catalog/public/images/nike/shoe+one.png", "PNG");
     dir.write("qovi_catalog/secret.txt", "secret");
+    // Links in the public folder: to a file inside it, to a file and a folder outside it.
+    const std::filesystem::path pub = dir.path() / "qovi_catalog/public";
+    std::filesystem::create_symlink("room.webp", pub / "images/airbnb/same-room.webp");
+    std::filesystem::create_symlink("../../secret.txt", pub / "assets/leak.js");
+    std::filesystem::create_symlink("../../..", pub / "images/airbnb/up");
     for (const char* program : {"bin/node", "bin/bun"}) dir.write(program, "#!/bin/sh\nenv > \"$0.env.part\" && mv \"$0.env.part\" \"$0.env\"\nexec sleep 600\n", true);
+  }
+  // The environment a fake child was started with, once it has written it.
+  std::vector<std::string> child_environment(const char* program) const {
+    const std::filesystem::path env_file = dir.path() / "bin" / (std::string(program) + ".env");
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!std::filesystem::exists(env_file) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(20ms);  // the child writes it in its own time
+    std::ifstream in(env_file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
   }
   std::string demo_dir() const { return (dir.path() / "qovi_demo").string(); }
   std::vector<std::pair<std::string, std::string>> env() const {
@@ -148,13 +164,7 @@ TEST_F(PlaygroundServer, ConsoleLinesOfANormalStart) {
 // environment (PATH still reaches them), and Bun's port.
 TEST_F(PlaygroundServer, ChildrenRunInProductionMode) {
   for (const char* program : {"node", "bun"}) {
-    const std::filesystem::path env_file = sandbox_->dir.path() / "bin" / (std::string(program) + ".env");
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!std::filesystem::exists(env_file) && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(20ms);  // the child writes it in its own time
-    std::istringstream env(read_file(env_file.string()));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(env, line);) lines.push_back(line);
+    const std::vector<std::string> lines = sandbox_->child_environment(program);
     EXPECT_THAT(lines, ::testing::Contains("NODE_ENV=production")) << program;
     EXPECT_THAT(lines, ::testing::Contains(StartsWith("PATH=" + (sandbox_->dir.path() / "bin").string()))) << program;
   }
@@ -182,6 +192,9 @@ TEST_F(PlaygroundServer, RoutesAnswerAsTheTableSays) {
       {"/images/nike/missing.png", 404, "text/plain; charset=utf-8"},
       {"/assets/..%2F..%2Fsecret.txt", 403, "text/plain; charset=utf-8"},
       {"/images/airbnb/../../../secret.txt", 403, "text/plain; charset=utf-8"},
+      {"/images/airbnb/same-room.webp", 200, "image/webp"},
+      {"/assets/leak.js", 404, "text/plain; charset=utf-8"},
+      {"/images/airbnb/up/qovi_catalog/secret.txt", 404, "text/plain; charset=utf-8"},
       {"/showcase/airbnb/node", 200, "text/html; charset=utf-8"},
       {"/showcase/nike/bun/product", 200, "text/html; charset=utf-8"},
       {"/_next/static/app.js", 200, "text/javascript"},
@@ -197,6 +210,24 @@ TEST_F(PlaygroundServer, RoutesAnswerAsTheTableSays) {
   EXPECT_EQ(http_get(port_, "/favicon.ico").body.size(), 114525u);
   EXPECT_EQ(http_get(port_, "/assets/..%2F..%2Fsecret.txt").body, "Forbidden");
   EXPECT_EQ(http_get(port_, "/fonts/%FF").body, "Invalid URL: Invalid UTF-8 in `filename`");
+}
+
+// The children listen where the server does: loopback by default, the --host address
+// when one is given.
+TEST_F(PlaygroundServer, ChildrenListenOnLoopbackOnly) {
+  for (const char* program : {"node", "bun"})
+    EXPECT_THAT(sandbox_->child_environment(program), ::testing::Contains("HOST=127.0.0.1")) << program;
+}
+
+TEST(PlaygroundStart, ChildrenFollowTheServedAddress) {
+  Sandbox sandbox;
+  const int first = free_port_range(1);
+  std::vector<std::string> args = run_args(first, first, sandbox.demo_dir(), 1, 1);
+  args.insert(args.end(), {"--host", "127.0.0.2"});
+  Started s = start_server(args, sandbox.env());
+  ASSERT_EQ(s.port, first);
+  for (const char* program : {"node", "bun"})
+    EXPECT_THAT(sandbox.child_environment(program), ::testing::Contains("HOST=127.0.0.2")) << program;
 }
 
 TEST_F(PlaygroundServer, RouterRefusals) {
@@ -457,6 +488,33 @@ std::string document_text(const std::string& html) {
   return text;
 }
 
+// The local addresses of the sockets listening on `port` ("127.0.0.1"; IPv6 ones in hex).
+std::vector<std::string> listening_addresses(int port) {
+  std::vector<std::string> out;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream in(table);
+    std::string line;
+    std::getline(in, line);  // the column names
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string slot, local, remote, state;
+      fields >> slot >> local >> remote >> state;
+      const std::size_t colon = local.find(':');
+      if (state != "0A" || colon == std::string::npos || std::stoi(local.substr(colon + 1), nullptr, 16) != port)
+        continue;
+      const std::string hex = local.substr(0, colon);
+      if (hex.size() != 8) {
+        out.push_back("[" + hex + "]");
+        continue;
+      }
+      const unsigned long a = std::stoul(hex, nullptr, 16);  // in the host's (little-endian) order
+      out.push_back(std::to_string(a & 255) + "." + std::to_string(a >> 8 & 255) + "." + std::to_string(a >> 16 & 255) +
+                    "." + std::to_string(a >> 24 & 255));
+    }
+  }
+  return out;
+}
+
 // The playground with the real React app under Node and Bun: the same pages from the same
 // page input, as React renders them.
 TEST(PlaygroundWithReactApp, ComparesLikeWithLike) {
@@ -474,6 +532,9 @@ TEST(PlaygroundWithReactApp, ComparesLikeWithLike) {
   };
   ASSERT_TRUE(ready("/showcase/airbnb/node")) << "the Node server did not come up";
   ASSERT_TRUE(ready("/showcase/airbnb/bun")) << "the Bun server did not come up";
+  // Both listen on loopback only, as the server does.
+  for (int child_port : {first + 1, first + 2})
+    EXPECT_THAT(listening_addresses(child_port), ElementsAre("127.0.0.1")) << "port " << child_port;
 
   const HttpReply node_home = http_get(first, "/showcase/airbnb/node");
   EXPECT_THAT(node_home.body, StartsWith("<!DOCTYPE html><html lang=\"en\">"));

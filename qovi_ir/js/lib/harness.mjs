@@ -4,7 +4,7 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import vm from "node:vm";
-import { JSDOM } from "jsdom";
+import { JSDOM, VirtualConsole } from "jsdom";
 
 const DIR = process.env.QOVI_CODEGEN_DIR;
 
@@ -13,7 +13,11 @@ export function generated(name) {
   return join(DIR, name);
 }
 
-export const read = (name) => readFileSync(generated(name), "utf8");
+const files = new Map();
+export const read = (name) => {
+  if (!files.has(name)) files.set(name, readFileSync(generated(name), "utf8"));
+  return files.get(name);
+};
 
 // The runtime as the library hands it out, whole and minified.
 export const RUNTIMES = ["runtime.mjs", "runtime.min.mjs"];
@@ -159,6 +163,62 @@ export async function loadRuntime(runtimeName, html = "<!doctype html><body></bo
     document.dispatchEvent(new dom.window.Event("DOMContentLoaded"));
   };
   return { ...pageTools(dom, stubs), runtime: runtime.namespace, finishLoading };
+}
+
+// Browser interfaces jsdom lacks that generated code calls: the clipboard and scrolling.
+function installMissingApis(window) {
+  Object.defineProperty(window.navigator, "clipboard", { configurable: true, value: { writeText: async () => {} } });
+  window.Element.prototype.scrollIntoView = function scrollIntoView() {};
+}
+
+// Exceptions that reach no handler: uncaught in listeners and scripts (reported by jsdom),
+// and rejected promises nobody awaits. jsdom's reports of what it does not implement
+// (navigation, form submission) are not exceptions of the page.
+const rejections = [];
+process.on("unhandledRejection", (reason) => rejections.push(reason));
+
+// Opens `html`, in which a generated script stands as it would in a page: a classic
+// script runs as the page is parsed; the text of a module script element (which jsdom
+// does not run) is run as a module against `runtimeName`, as a browser would. Returns
+// the page tools, the parsed script element's text and the exceptions collected so far.
+export async function openGenerated({ html, module = false, runtimeName = "runtime.mjs" }) {
+  const errors = [];
+  const virtualConsole = new VirtualConsole();
+  virtualConsole.on("jsdomError", (e) => {
+    if (!String(e.message).startsWith("Not implemented")) errors.push(e.detail ?? e);
+  });
+  let stubs;
+  const dom = new JSDOM(html, {
+    url: "http://localhost/form",
+    runScripts: module ? "outside-only" : "dangerously",
+    virtualConsole,
+    beforeParse(window) {
+      stubs = installBrowserStubs(window, { respond: () => answer(200, { valid: true, id: "id-1", message: "ok" }) });
+      installMissingApis(window);
+    },
+  });
+  const element = dom.window.document.querySelector(module ? 'script[type="module"]' : "script");
+  const scriptText = element?.textContent ?? "";
+  if (module) {
+    const context = dom.getInternalVMContext();
+    const runtime = new vm.SourceTextModule(read(runtimeName), { context, identifier: runtimeName });
+    const form = new vm.SourceTextModule(scriptText, { context, identifier: "form.mjs" });
+    await form.link((specifier) => {
+      if (specifier.endsWith("/qovi.min.js")) return runtime;
+      throw new Error(`unexpected import ${specifier}`);
+    });
+    try {
+      await form.evaluate();
+    } catch (e) {
+      errors.push(e);
+    }
+  }
+  if (dom.window.document.readyState === "loading") {
+    await new Promise((resolve) => dom.window.addEventListener("DOMContentLoaded", resolve));
+  }
+  await settle();
+  const unhandled = () => [...errors, ...rejections.splice(0)];
+  return { ...pageTools(dom, stubs), scriptText, unhandled };
 }
 
 // Runs a generated self-contained script in a page, after the document has loaded.

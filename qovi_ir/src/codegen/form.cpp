@@ -4,7 +4,6 @@
 #include <type_traits>
 #include <variant>
 
-#include "qovi_core/src/shared/escape.hpp"
 #include "qovi_ir/src/codegen/detail/js_text.hpp"
 #include "qovi_ir/src/codegen/runtime.hpp"
 #include "qovi_ir/src/debug.hpp"
@@ -19,15 +18,17 @@ using Rule = ValidationRule;
 
 bool is_async(const Rule& r) { return r.is<Rule::Async>(); }
 
-// Appends to a std::string, as the script escaper's writer.
-struct StringSink {
-  std::string& out;
-  void extend(const char* p, std::size_t n) { out.append(p, n); }
-  void push(char c) { out += c; }
+// The module's own names: its imports, the form and the submit actions that handlers
+// take, and the locals of fetches and element updates.
+constexpr std::string_view kOwnNames[] = {
+    "createForm", "debounce", "detectCardType", "e", "el", "err", "form", "getCardInfo", "redirect", "res",
+    "set", "setError", "setField", "toast",
 };
+// A check reads fields and signals through its parameters.
+constexpr std::string_view kCheckNames[] = {"f", "s"};
 
 // Single-quoted strings, objects as { a: 1 }, the state through the runtime's `form`,
-// receivers bare unless they are numbers; every expression translated.
+// receivers bare unless they are numbers or negated.
 const cd::ScriptStyle kStyle{
     .value = {'\'', &escape_string, "{ ", " }"},
     .signal = "form.signals.",
@@ -45,7 +46,14 @@ const cd::ScriptStyle kStyle{
     .parenthesize_receivers = false,
     .bare_single_concat = true,
     .clamp_bounds_first = false,
-    .wide_expressions = true,
+    .card_type = {"detectCardType(", ")"},
+    .own_names = kOwnNames,
+    // The runtime calls a check with (value, field values, signals); there is no form.
+    .check_field = "f.",
+    .check_signal = "s.",
+    .check_form_data = "{ ...f }",
+    .check_names = kCheckNames,
+    .form_state_in_checks = false,
     // A checkbox's value is a boolean and a number input's a number.
     .required = "(v) => (typeof v === 'boolean' ? v : !!String(v ?? '').trim())",
     .custom_params = "(v, f, s)",
@@ -70,6 +78,8 @@ std::string escape_string(std::string_view text) {
       case '\'': out += "\\'"; break;
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
+      // A page's parser turns a NUL inside a script element into U+FFFD.
+      case '\0': out += "\\x00"; break;
       default: out += c;
     }
   }
@@ -93,8 +103,7 @@ std::string FormCodegen::generate_script(const FormIR& form, FormCodegenOptions 
   std::string out = "<script type=\"module\">";
   if (!minify) out += '\n';
   // A text of the model must not end the script element early.
-  StringSink sink{out};
-  qovi_core::shared::escape_script(module, sink);
+  out += cd::escape_for_script_element(module);
   out += "</script>";
   return out;
 }
@@ -158,7 +167,7 @@ void FormCodegen::emit_stmt(const Stmt& s) {
           line("form.reset();");
         } else if constexpr (std::is_same_v<T, S::For>) {
           open("for (const ");
-          output += x.var.text;
+          write_var(x.var);
           output += " of ";
           emit_expr(*x.iter);
           close(") {");

@@ -50,8 +50,22 @@ constexpr HelperLine kHelpers[] = {
     {0, "};"},
 };
 
+// The script's own names: its state and helpers, the event of its listeners, the
+// submit handler's flag and the locals of its fetches and element updates.
+constexpr std::string_view kOwnNames[] = {
+    "$", "$$", "$e", "$error", "$f", "$form", "$id", "$response", "$s", "$t", "$v", "_el", "debounce",
+    "debounceTimers", "e", "isFormValid", "response", "updateError", "valid", "validate",
+};
+
+// The brand of a card number, as the forms runtime detects it; the script has no runtime.
+constexpr std::string_view kCardTypeBefore =
+    "((n) => { const d = String(n ?? '').replace(/\\D/g, ''); "
+    "return /^4/.test(d) ? 'visa' : /^(5[1-5]|2[2-7])/.test(d) ? 'mastercard' : /^3[47]/.test(d) ? 'amex' : "
+    "/^(6011|65|64[4-9])/.test(d) ? 'discover' : /^(36|38|30[0-5])/.test(d) ? 'diners' : "
+    "/^35/.test(d) ? 'jcb' : 'unknown'; })(";
+
 // Double-quoted strings, objects as {a: 1}, the state in `$s`, `$f`, `$e` and `$t`, every
-// receiver in parentheses; the wider expressions are left as TODO comments.
+// receiver in parentheses.
 const cd::ScriptStyle kStyle{
     .value = {'"', &escape_string, "{", "}"},
     .signal = "$s.",
@@ -69,7 +83,14 @@ const cd::ScriptStyle kStyle{
     .parenthesize_receivers = true,
     .bare_single_concat = false,
     .clamp_bounds_first = true,
-    .wide_expressions = false,
+    .card_type = {kCardTypeBefore, ")"},
+    .own_names = kOwnNames,
+    // The checks run inside the script, beside its state.
+    .check_field = "$f.",
+    .check_signal = "$s.",
+    .check_form_data = "{...$f}",
+    .check_names = {},
+    .form_state_in_checks = true,
     // A checkbox's value is a boolean and an initial value may be a number.
     .required = "(v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0)",
     .custom_params = "(v, f)",
@@ -92,6 +113,8 @@ std::string escape_string(std::string_view text) {
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
+      // A page's parser turns a NUL inside a script element into U+FFFD.
+      case '\0': out += "\\x00"; break;
       default: out += c;
     }
   }
@@ -158,28 +181,28 @@ void JsCodegen::emit_stmt(const Stmt& s) {
           line("$form?.reset();");
         } else if constexpr (std::is_same_v<T, S::For>) {
           if (x.index_var) {
-            const std::string_view i = x.index_var->text;
+            const types::VarId i = *x.index_var;
             open("for (let ");
-            output += i;
+            write_var(i);
             output += " = 0; ";
-            output += i;
+            write_var(i);
             output += " < (";
             emit_expr(*x.iter);
             output += ").length; ";
-            output += i;
+            write_var(i);
             close("++) {");
             ++level;
             open("const ");
-            output += x.var.text;
+            write_var(x.var);
             output += " = (";
             emit_expr(*x.iter);
             output += ")[";
-            output += i;
+            write_var(i);
             close("];");
             --level;
           } else {
             open("for (const ");
-            output += x.var.text;
+            write_var(x.var);
             output += " of ";
             emit_expr(*x.iter);
             close(") {");
@@ -280,9 +303,10 @@ void JsCodegen::emit_stmt(const Stmt& s) {
 
 // ---- the script ---------------------------------------------------------------------
 
+// The script is inlined in a <script> element: no text of the model may end it early.
 std::string JsCodegen::generate(const FormIR& form) && {
   emit_form(form);
-  return std::move(output);
+  return cd::escape_for_script_element(output);
 }
 
 void JsCodegen::emit_form(const FormIR& form) {

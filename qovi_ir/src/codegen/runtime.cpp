@@ -62,11 +62,18 @@ std::string minify(std::string_view src) {
   bool last_out_is_identifier = false;
 
   std::size_t i = 0;
-  // One space where two identifier characters would otherwise meet.
+  // One space where two identifier characters would otherwise meet, or two operator
+  // characters would join into another token: "a - -b" is not "a--b", nor "a / /x/" a
+  // comment.
   auto separate_words = [&] {
-    if (out.empty() || !last_out_is_identifier || i >= src.size()) return;
+    if (out.empty() || i >= src.size()) return;
     std::size_t peek = i;
-    if (is_identifier_char(next_char(src, peek))) {
+    const char32_t next = next_char(src, peek);
+    const char last = out.back();
+    const bool joins = last_out_is_identifier ? is_identifier_char(next)
+                                              : (last == '+' && next == '+') || (last == '-' && next == '-') ||
+                                                    (last == '/' && (next == '/' || next == '*'));
+    if (joins) {
       out += ' ';
       last_out_is_identifier = false;
     }

@@ -69,6 +69,16 @@ struct Action {
 struct MobileComponent;
 using ComponentList = std::vector<MobileComponent>;
 
+// The records below start with no children. Under clang their lists take no initialiser:
+// clang would instantiate the vector's constexpr destructor over the node type, which is
+// still incomplete there. GCC instantiates it later, and keeps the initialiser so that
+// designated initialisers may leave the children out without a warning.
+#if defined(__clang__)
+#define QOVI_MOBILE_NO_CHILDREN
+#else
+#define QOVI_MOBILE_NO_CHILDREN {}
+#endif
+
 // The two builders of the records that hold `children`: `child` appends one node and
 // `with_children` appends a whole list (consumed). Each takes the record by value and
 // returns it, so calls chain; on a named record the call works on a copy.
@@ -81,7 +91,7 @@ using ComponentList = std::vector<MobileComponent>;
 struct VStackComponent {
   std::optional<float> spacing{};
   std::optional<HorizontalAlignment> alignment{};
-  ComponentList children{};
+  ComponentList children QOVI_MOBILE_NO_CHILDREN;
 
   QOVI_MOBILE_CHILD_BUILDERS(VStackComponent)
   bool operator==(const VStackComponent&) const = default;
@@ -90,7 +100,7 @@ struct VStackComponent {
 struct HStackComponent {
   std::optional<float> spacing{};
   std::optional<VerticalAlignment> alignment{};
-  ComponentList children{};
+  ComponentList children QOVI_MOBILE_NO_CHILDREN;
 
   QOVI_MOBILE_CHILD_BUILDERS(HStackComponent)
   bool operator==(const HStackComponent&) const = default;
@@ -98,7 +108,7 @@ struct HStackComponent {
 
 struct ZStackComponent {
   std::optional<HorizontalAlignment> alignment{};
-  ComponentList children{};
+  ComponentList children QOVI_MOBILE_NO_CHILDREN;
 
   QOVI_MOBILE_CHILD_BUILDERS(ZStackComponent)
   bool operator==(const ZStackComponent&) const = default;
@@ -107,7 +117,7 @@ struct ZStackComponent {
 struct ScrollViewComponent {
   ScrollAxis axis = ScrollAxis::Vertical;
   bool shows_indicators = true;
-  ComponentList children{};
+  ComponentList children QOVI_MOBILE_NO_CHILDREN;
 
   QOVI_MOBILE_CHILD_BUILDERS(ScrollViewComponent)
   bool operator==(const ScrollViewComponent&) const = default;
@@ -177,7 +187,7 @@ struct DividerComponent {
 };
 
 struct NavigationStackComponent {
-  ComponentList children{};
+  ComponentList children QOVI_MOBILE_NO_CHILDREN;
 
   QOVI_MOBILE_CHILD_BUILDERS(NavigationStackComponent)
   bool operator==(const NavigationStackComponent&) const = default;
@@ -191,7 +201,7 @@ struct NavigationLinkComponent {
 };
 
 struct ListComponent {
-  ComponentList children{};
+  ComponentList children QOVI_MOBILE_NO_CHILDREN;
 
   QOVI_MOBILE_CHILD_BUILDERS(ListComponent)
   bool operator==(const ListComponent&) const = default;
@@ -200,13 +210,14 @@ struct ListComponent {
 struct SectionComponent {
   std::optional<std::string> header{};
   std::optional<std::string> footer{};
-  ComponentList children{};
+  ComponentList children QOVI_MOBILE_NO_CHILDREN;
 
   QOVI_MOBILE_CHILD_BUILDERS(SectionComponent)
   bool operator==(const SectionComponent&) const = default;
 };
 
 #undef QOVI_MOBILE_CHILD_BUILDERS
+#undef QOVI_MOBILE_NO_CHILDREN
 
 // The node kinds, in the order of the alternatives of `MobileComponent::node`.
 enum class ComponentKind : std::uint8_t {
@@ -222,7 +233,9 @@ inline constexpr std::array<std::string_view, 16> kKindNames{
 using encode::Bytes;
 using encode::EncodingError;
 
-// One node: a tagged union of the sixteen records. Copies are deep.
+// One node: a tagged union of the sixteen records. Copies are deep. Copying, comparing
+// and destroying work through a list of pending nodes rather than by recursion, so a tree
+// of any depth built in code leaves the stack alone.
 struct MobileComponent {
   using Node = std::variant<VStackComponent, HStackComponent, ZStackComponent, ScrollViewComponent, TextComponent,
                             ImageComponent, AsyncImageComponent, ButtonComponent, TextFieldComponent,
@@ -236,6 +249,12 @@ struct MobileComponent {
     requires(!std::is_same_v<std::remove_cvref_t<R>, MobileComponent> && std::is_constructible_v<Node, R &&>)
   MobileComponent(R&& record) : node(std::forward<R>(record)) {}  // NOLINT: implicit by design
 
+  MobileComponent(const MobileComponent& other);
+  MobileComponent(MobileComponent&&) noexcept = default;
+  MobileComponent& operator=(const MobileComponent& other);
+  MobileComponent& operator=(MobileComponent&&) noexcept = default;
+  ~MobileComponent();
+
   ComponentKind kind() const noexcept { return static_cast<ComponentKind>(node.index()); }
 
   // The JSON form as text (compact or pretty) or bytes (compact); encode.cpp.
@@ -245,7 +264,7 @@ struct MobileComponent {
   // The binary form is not defined yet: always the Binary error.
   Expected<Bytes, EncodingError> to_binary() const;
 
-  bool operator==(const MobileComponent&) const = default;
+  bool operator==(const MobileComponent& other) const;
 };
 
 namespace detail {

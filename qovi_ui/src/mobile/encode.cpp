@@ -24,7 +24,9 @@ Expected<std::string, EncodingError> encode_text(const MobileComponent& node, bo
 }  // namespace
 
 Expected<void, EncodingError> JsonEncoder::encode(const MobileComponent& node) {
-  json::write_component(node, pretty ? json::Layout::Pretty : json::Layout::Compact, buffer);
+  // The reader's own words for input nested too deeply.
+  if (!json::write_component(node, pretty ? json::Layout::Pretty : json::Layout::Compact, buffer))
+    return unexpected(EncodingError{EncodingErrorKind::Json, "recursion limit exceeded"});
   return {};
 }
 

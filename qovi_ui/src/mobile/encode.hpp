@@ -28,6 +28,8 @@ class JsonEncoder final : public MobileEncoder {
   explicit JsonEncoder(bool pretty = false) : pretty(pretty) {}
 
   // Appends the node's JSON text with no separator, so several nodes stand one after the other.
+  // A tree nested deeper than the reader accepts is refused ("recursion limit exceeded")
+  // and leaves the bytes gathered so far as they were.
   Expected<void, EncodingError> encode(const MobileComponent& node) override;
   Bytes finish() && override { return std::move(buffer); }
 

@@ -231,7 +231,7 @@ class Reader {
   template <class Variant, std::size_t... I>
   bool read_alternative(const JsonValue& v, std::size_t index, Variant& out, std::index_sequence<I...>) {
     bool ok = false;
-    ((I == index ? (ok = read(v, out.template emplace<I>()), true) : false) || ...);
+    (void)((I == index ? (ok = read(v, out.template emplace<I>()), true) : false) || ...);
     return ok;
   }
 

@@ -12,11 +12,10 @@
 
 #include "qovi_ui/src/mobile/components.hpp"
 #include "qovi_ui/src/mobile/expected.hpp"
+#include "qovi_ui/src/mobile/json_writer.hpp"
 #include "qovi_ui/src/mobile/screen.hpp"
 
 namespace qovi_ui::mobile::json {
-
-inline constexpr std::size_t kMaxDepth = 128;
 
 struct ReadError {
   std::string message;

@@ -75,7 +75,12 @@ class Writer {
  public:
   Writer(Layout layout, Bytes& out) : pretty_(layout == Layout::Pretty), out_(out) {}
 
+  // False once a container would have nested deeper than kMaxDepth; nothing more is
+  // then written, so the descent stops there.
+  bool ok() const { return ok_; }
+
   void node(const MobileComponent& n) {
+    if (!ok_) return;
     Container obj = open('{', '}');
     field(obj, "type", kKindNames[n.node.index()]);
     std::visit(
@@ -97,6 +102,7 @@ class Writer {
   };
 
   Container open(char opening, char closing) {
+    if (static_cast<std::size_t>(depth_) >= kMaxDepth) ok_ = false;
     put(opening);
     ++depth_;
     return Container{.empty = true, .closing = closing};
@@ -203,6 +209,7 @@ class Writer {
   void put(std::string_view s) { out_.insert(out_.end(), s.begin(), s.end()); }
 
   bool pretty_;
+  bool ok_ = true;
   int depth_ = 0;
   Bytes& out_;
 };
@@ -238,7 +245,14 @@ void Writer::value(std::string_view s) {
 
 }  // namespace
 
-void write_component(const MobileComponent& node, Layout layout, Bytes& out) { Writer(layout, out).node(node); }
+bool write_component(const MobileComponent& node, Layout layout, Bytes& out) {
+  const std::size_t start = out.size();
+  Writer writer(layout, out);
+  writer.node(node);
+  if (writer.ok()) return true;
+  out.resize(start);
+  return false;
+}
 
 std::string float32_text(float value) {
   char buf[48];

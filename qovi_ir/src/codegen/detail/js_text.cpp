@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "qovi_core/src/shared/escape.hpp"
+
 namespace qovi_ir::codegen::detail {
 
 void write_value(const value::Value& v, const ValueStyle& style, std::string& out) {
@@ -102,6 +104,19 @@ void write_comment_text(std::string_view text, std::string& out) {
       out += c;
     }
   }
+}
+
+std::string escape_for_script_element(std::string_view script) {
+  struct Sink {
+    std::string& out;
+    void extend(const char* p, std::size_t n) { out.append(p, n); }
+    void push(char c) { out += c; }
+  };
+  std::string out;
+  out.reserve(script.size());
+  Sink sink{out};
+  qovi_core::shared::escape_script(script, sink);
+  return out;
 }
 
 bool awaits(const stmt::Stmts& body) {

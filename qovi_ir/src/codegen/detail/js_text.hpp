@@ -34,6 +34,12 @@ void write_number(double v, std::string& out);
 // line terminators U+2028 and U+2029 (which end a line comment) become "\u2028", "\u2029".
 void write_comment_text(std::string_view text, std::string& out);
 
+// The script text made safe to stand inside a <script> element: "</script" (in any case)
+// written "<\/script" and "<!--" written "\u003C!--", as the page's script escaper does.
+// Both occur only inside the strings, patterns and comments of a generated script, where
+// the escapes read back as the same characters.
+std::string escape_for_script_element(std::string_view script);
+
 // Whether a statement list needs an async function around it: a Fetch awaits, and so do
 // the branches, loop bodies and fetch handlers written into the same function. Timer and
 // debounce bodies are functions of their own and are not looked into.

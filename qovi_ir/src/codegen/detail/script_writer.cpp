@@ -1,5 +1,6 @@
 #include "qovi_ir/src/codegen/detail/script_writer.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -15,6 +16,23 @@ using expr::Expr;
 using Rule = validate::ValidationRule;
 
 constexpr std::string_view kEmailTest = R"(/^[^\s@]+@[^\s@]+\.[^\s@]+$/.test()";
+
+// Words no variable of a script may take: those that cannot name a binding, and the
+// globals that the translations call.
+constexpr std::string_view kScriptWords[] = {
+    "arguments", "await", "break", "case", "catch", "class", "const", "continue", "debugger", "default",
+    "delete", "do", "else", "enum", "eval", "export", "extends", "false", "finally", "for", "function", "if",
+    "implements", "import", "in", "instanceof", "interface", "let", "new", "null", "package", "private",
+    "protected", "public", "return", "static", "super", "switch", "this", "throw", "true", "try", "typeof",
+    "var", "void", "while", "with", "yield",
+    "Array", "CustomEvent", "Date", "Error", "Event", "Infinity", "JSON", "Math", "NaN", "Number", "Object",
+    "String", "URL", "clearTimeout", "console", "document", "fetch", "localStorage", "navigator", "parseFloat",
+    "parseInt", "sessionStorage", "setInterval", "setTimeout", "undefined", "window",
+};
+
+bool contains(std::span<const std::string_view> names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 }  // namespace
 
@@ -32,14 +50,32 @@ void ScriptWriter::emit_binary(const Expr& left, std::string_view op, const Expr
   output += ')';
 }
 
+// A receiver that would not parse bare ("5.length") or whose prefix operator would take
+// in the member access ("-'abc'.length" is -('abc'.length)) stands in parentheses.
 void ScriptWriter::emit_receiver(const Expr& e) {
   const auto* lit = e.get_if<Expr::Lit>();
   const bool number = lit && (std::holds_alternative<std::int64_t>(lit->value.data) ||
                               std::holds_alternative<double>(lit->value.data));
-  const bool parens = style_->parenthesize_receivers || number;
+  const bool prefix = e.is<Expr::Neg>() || e.is<Expr::Not>();
+  const bool parens = style_->parenthesize_receivers || number || prefix;
   if (parens) output += '(';
   emit_expr(e);
   if (parens) output += ')';
+}
+
+void ScriptWriter::unreachable(const Expr& e) {
+  output += "undefined /* TODO: ";
+  write_comment_text(debug::text(e), output);
+  output += " */";
+}
+
+void ScriptWriter::write_var(types::VarId var) {
+  std::string_view base = var.text;
+  while (base.ends_with('_')) base.remove_suffix(1);
+  output += var.text;
+  if (contains(kScriptWords, base) || contains(style_->own_names, base) ||
+      (in_check_ && contains(style_->check_names, base)))
+    output += '_';
 }
 
 void ScriptWriter::emit_expr(const Expr& e) {
@@ -68,7 +104,7 @@ void ScriptWriter::emit_expr(const Expr& e) {
   // "array.method(var => body)".
   auto lambda = [&](const Expr& array, std::string_view method, types::VarId var, const Expr& body) {
     on(array, method);
-    output += var.text;
+    write_var(var);
     output += " => ";
     write_arrow_body(output, [&] { emit_expr(body); });
     output += ')';
@@ -86,29 +122,23 @@ void ScriptWriter::emit_expr(const Expr& e) {
       [&](const auto& x) {
         using T = std::decay_t<decltype(x)>;
         using E = Expr;
-        constexpr bool wide = is_one_of<T, E::Substring, E::Replace, E::Split, E::Join, E::Object, E::FindIndex,
-                                        E::Some, E::Every, E::Reduce, E::Slice, E::Flat, E::ToNumber,
-                                        E::FormatDate, E::ParseDate, E::MatchesPattern, E::CardType>;
-        if constexpr (wide) {
-          if (!st.wide_expressions) {
-            output += "/* TODO: ";
-            write_comment_text(debug::text(e), output);
-            output += " */";
-            return;
-          }
+        // A check sees the field values and signals only.
+        if constexpr (is_one_of<T, E::FieldHasError, E::FieldError, E::FieldTouched, E::FieldDirty, E::FormValid,
+                                E::FormDirty>) {
+          if (in_check_ && !st.form_state_in_checks) return unreachable(e);
         }
         if constexpr (!binary_operator<T>().empty()) {
           emit_binary(*x.left, binary_operator<T>(), *x.right);
         } else if constexpr (std::is_same_v<T, E::Lit>) {
           emit_value(x.value);
         } else if constexpr (std::is_same_v<T, E::Signal>) {
-          output += st.signal;
+          output += in_check_ ? st.check_signal : st.signal;
           output += x.id.text;
         } else if constexpr (std::is_same_v<T, E::Field>) {
-          output += st.field;
+          output += in_check_ ? st.check_field : st.field;
           output += x.id.text;
         } else if constexpr (std::is_same_v<T, E::Var>) {
-          output += x.id.text;
+          write_var(x.id);
         } else if constexpr (std::is_same_v<T, E::Response>) {
           output += st.response;
         } else if constexpr (std::is_same_v<T, E::Error>) {
@@ -137,7 +167,7 @@ void ScriptWriter::emit_expr(const Expr& e) {
         } else if constexpr (std::is_same_v<T, E::FormDirty>) {
           output += st.form_dirty;
         } else if constexpr (std::is_same_v<T, E::FormData>) {
-          output += st.form_data;
+          output += in_check_ && !st.form_state_in_checks ? st.check_form_data : st.form_data;
         } else if constexpr (std::is_same_v<T, E::Now>) {
           output += "Date.now()";
         } else if constexpr (std::is_same_v<T, E::Neg>) {
@@ -227,9 +257,9 @@ void ScriptWriter::emit_expr(const Expr& e) {
           lambda(*x.array, ".every(", x.var, *x.predicate);
         } else if constexpr (std::is_same_v<T, E::Reduce>) {
           on(*x.array, ".reduce((");
-          output += x.acc_var.text;
+          write_var(x.acc_var);
           output += ", ";
-          output += x.item_var.text;
+          write_var(x.item_var);
           output += ") => ";
           write_arrow_body(output, [&] { emit_expr(*x.body); });
           wrap(", ", *x.initial, ")");
@@ -295,7 +325,7 @@ void ScriptWriter::emit_expr(const Expr& e) {
           wrap("(() => { try { new URL(", *x.expr, "); return true; } catch { return false; } })()");
         } else {
           static_assert(std::is_same_v<T, E::CardType>, "every expression variant has a translation");
-          wrap("detectCardType(", *x.expr, ")");
+          wrap(st.card_type.before, *x.expr, st.card_type.after);
         }
       },
       e.node);
@@ -321,7 +351,7 @@ void ScriptWriter::emit_shared_stmt(const stmt::Stmt& s) {
         using S = stmt::Stmt;
         if constexpr (std::is_same_v<T, S::Let>) {
           open("const ");
-          output += x.var.text;
+          write_var(x.var);
           output += " = ";
           emit_expr(*x.value);
           close(";");
@@ -381,6 +411,8 @@ void ScriptWriter::emit_shared_stmt(const stmt::Stmt& s) {
 
 void ScriptWriter::emit_validation_rule(const Rule& rule) {
   const ScriptStyle& st = *style_;
+  const bool outer_check = in_check_;
+  in_check_ = true;
   const char quote = st.value.quote;
   auto message = [&](std::string_view m) {
     output += " || ";
@@ -454,6 +486,7 @@ void ScriptWriter::emit_validation_rule(const Rule& rule) {
         }
       },
       rule.node);
+  in_check_ = outer_check;
 }
 
 }  // namespace qovi_ir::codegen::detail

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,10 +48,23 @@ struct ScriptStyle {
   bool bare_single_concat;
   // Clamp as "Math.max(min, Math.min(max, v))" rather than "Math.min(Math.max(v, min), max)".
   bool clamp_bounds_first;
-  // Translate the wider set of expressions (substring, replace, split, join, objects,
-  // findIndex, some, every, reduce, slice, flat, Number, dates, patterns, card types);
-  // without it they are written as TODO comments.
-  bool wide_expressions;
+  // Around the number whose card brand is detected: "detectCardType(" and ")".
+  Affix card_type;
+
+  // Names the script declares or relies on: a variable of the model with one of these
+  // names (or one of these names followed by underscores) is written with one more "_",
+  // so that it neither meets them nor another variable of the model.
+  std::span<const std::string_view> own_names;
+
+  // Inside a validation check, which is called with (value, field values, signals):
+  // how fields and signals are read there, further names the check relies on, and
+  // whether the rest of the form's state (errors, touched and dirty flags, validity) can
+  // be reached; where it cannot, such a read is written `undefined` beside a comment.
+  std::string_view check_field;
+  std::string_view check_signal;
+  std::string_view check_form_data;
+  std::span<const std::string_view> check_names;
+  bool form_state_in_checks;
 
   // Validation checks.
   std::string_view required;         // the check of a required field
@@ -98,6 +112,8 @@ class ScriptWriter {
   void emit_shared_stmt(const stmt::Stmt& s);
   // Starts a line "<select><selector>')?.<rest>".
   void on_selector(types::Selector sel, std::string_view rest);
+  // A variable of the model, as a binding or a read (see ScriptStyle::own_names).
+  void write_var(types::VarId var);
 
   void begin_line() { write_indent(output, level, minify); }
   void end_line() {
@@ -120,6 +136,11 @@ class ScriptWriter {
 
  private:
   void emit_receiver(const expr::Expr& e);
+  // "undefined /* TODO: <debug text> */": an expression that cannot be reached here.
+  void unreachable(const expr::Expr& e);
+
+  // While a validation check is written.
+  bool in_check_ = false;
 
   const ScriptStyle* style_;
   StmtWriter emit_stmt_;

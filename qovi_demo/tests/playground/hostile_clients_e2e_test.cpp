@@ -1,0 +1,412 @@
+// The running program against hostile clients over real sockets: requests that break the
+// parser, oversized heads and bodies, idle and half-sent connections, load tests asked for
+// at once or with counts past their limits, and pages whose escaped text would be huge.
+// After each the render API still answers, and after a mixed soak the server holds no more
+// descriptors or threads than when it was idle.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "qovi_demo/tests/playground/process.hpp"
+
+namespace qovi_demo::playground::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+using ::testing::StartsWith;
+
+constexpr const char* kBanner = "  Qovi Playground running at http://localhost:";
+constexpr auto kHeadTimeout = 5s;  // the server's time for a request head
+
+// An instrumented build keeps freed memory aside and doubles it in shadow: its resident
+// figures say nothing of the program's own.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryFiguresHold = false;
+#else
+constexpr bool kMemoryFiguresHold = true;
+#endif
+
+// An outside server that answers each render after a pause, so a load test lasts a while.
+std::string slow_render_upstream(const std::string&) {
+  std::this_thread::sleep_for(60ms);  // the upstream's own pace
+  const std::string body = "<p>react</p>";
+  return "HTTP/1.1 200 OK\r\ncontent-type: text/html\r\nx-render-us: 12.5\r\ncontent-length: " +
+         std::to_string(body.size()) + "\r\nconnection: close\r\n\r\n" + body;
+}
+
+// A figure of /proc/{pid}/status ("VmRSS", "VmHWM" in kB, "Threads").
+long proc_status(pid_t pid, const std::string& field) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
+  return -1;
+}
+
+// What the process's open descriptors point to ("socket:[1234]", "/dev/null", ...).
+std::vector<std::string> open_descriptors_of(pid_t pid) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    out.push_back(std::filesystem::read_symlink(it->path(), ec).string());
+  return out;
+}
+
+long open_descriptors(pid_t pid) { return static_cast<long>(open_descriptors_of(pid).size()); }
+
+// The program without the app folder, measuring the given outside ports.
+struct Server {
+  std::unique_ptr<ChildProcess> process;
+  int port = 0;
+
+  Server(int node_port, int bun_port) {
+    const int first = free_port_range(1);
+    process = std::make_unique<ChildProcess>(std::vector<std::string>{
+        QOVI_PLAYGROUND_BIN, "--no-browser", "--ports", std::to_string(first) + "-" + std::to_string(first),
+        "--demo-dir", "/nonexistent/qovi_demo", "--node-port", std::to_string(node_port), "--bun-port",
+        std::to_string(bun_port)});
+    for (const std::string& line : process->read_lines_until(kBanner))
+      if (line.rfind(kBanner, 0) == 0) port = std::atoi(line.c_str() + std::strlen(kBanner));
+    process->read_lines_until("");  // the empty line after the banner
+  }
+  pid_t pid() const { return process->pid(); }
+  // Reads what the server wrote to standard error, so that its pipe never fills.
+  std::vector<std::string> drain(std::chrono::milliseconds wait = 10ms) { return process->read_lines_until("\x01", wait); }
+};
+
+// One answer read from `fd` by its content-length, without waiting for the close.
+HttpReply read_one_reply(int fd) {
+  std::string raw;
+  char buf[65536];
+  std::size_t want = std::string::npos;
+  while (raw.size() < want) {
+    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    if (n <= 0) break;
+    raw.append(buf, static_cast<std::size_t>(n));
+    const std::size_t end = raw.find("\r\n\r\n");
+    if (want == std::string::npos && end != std::string::npos)
+      want = end + 4 + std::stoul(parse_reply(raw).header("content-length").value_or("0"));
+  }
+  return parse_reply(raw);
+}
+
+std::string render_request(std::string_view body, bool keep_alive = false) {
+  return "POST /api/render HTTP/1.1\r\nhost: localhost\r\ncontent-type: application/json\r\n" +
+         std::string(keep_alive ? "" : "connection: close\r\n") + "content-length: " + std::to_string(body.size()) +
+         "\r\n\r\n" + std::string(body);
+}
+
+// True when the render API gave back the whole search page within `limit`.
+bool render_answers(int port, std::chrono::milliseconds limit = 1000ms) {
+  const int fd = connect_loopback(port);
+  if (fd < 0) return false;
+  timeval tv{static_cast<time_t>(limit.count() / 1000), static_cast<suseconds_t>(limit.count() % 1000 * 1000)};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  const std::string req = render_request(R"({"page":"search"})");
+  const bool sent = ::send(fd, req.data(), req.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(req.size());
+  const HttpReply r = sent ? read_one_reply(fd) : HttpReply{};
+  ::close(fd);
+  return r.status == 200 && r.body.starts_with("<!DOCTYPE html>") &&
+         r.header("x-html-size") == std::to_string(r.body.size());
+}
+
+// Polls `done` until it holds or `limit` passes (the server's own timers: no event to wait on).
+template <class Done>
+bool eventually(Done done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  return true;
+}
+
+class HostileClients : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    node_ = new FakeUpstream(slow_render_upstream);
+    bun_ = new FakeUpstream(slow_render_upstream);
+    server_ = new Server(node_->port(), bun_->port());
+  }
+  static void TearDownTestSuite() {
+    delete server_;
+    delete node_;
+    delete bun_;
+  }
+  void SetUp() override { ASSERT_GT(port(), 0); }
+  void TearDown() override {
+    server_->drain();
+    EXPECT_TRUE(render_answers(port())) << "the render API stopped answering";
+  }
+  static int port() { return server_->port; }
+
+  static FakeUpstream* node_;
+  static FakeUpstream* bun_;
+  static Server* server_;
+};
+
+FakeUpstream* HostileClients::node_ = nullptr;
+FakeUpstream* HostileClients::bun_ = nullptr;
+Server* HostileClients::server_ = nullptr;
+
+std::string chunked_post(std::string_view target, std::string_view chunks_and_trailer) {
+  return "POST " + std::string(target) + " HTTP/1.1\r\nhost: x\r\ntransfer-encoding: chunked\r\n\r\n" +
+         std::string(chunks_and_trailer);
+}
+
+TEST_F(HostileClients, EveryBrokenRequestIsAnsweredOrClosedAndServingGoesOn) {
+  std::string three_mib_chunks;
+  for (int i = 0; i < 3; ++i) three_mib_chunks += "100000\r\n" + std::string(0x100000, 'y') + "\r\n";
+  struct Case {
+    std::string name;
+    std::string raw;
+    std::string status_line;  // empty: the server may also just close
+  } cases[] = {
+      {"trailer field of 65535 bytes",
+       chunked_post("/api/render-node", "1\r\na\r\n0\r\nx-t: " + std::string(65535, 'a') + "\r\n\r\n"),
+       "HTTP/1.1 400 "},
+      {"trailer field of 65535 bytes on a JSON route",
+       "POST /api/render HTTP/1.1\r\nhost: x\r\ncontent-type: application/json\r\ntransfer-encoding: chunked\r\n\r\n"
+       "2\r\n{}\r\n0\r\nx-t: " + std::string(65535, 'a') + "\r\n\r\n",
+       "HTTP/1.1 400 "},
+      {"head over its limit", "GET /showcase HTTP/1.1\r\nhost: x\r\nx-big: " + std::string(200000, 'a') + "\r\n\r\n",
+       "HTTP/1.1 431 "},
+      {"malformed request line", "GARBAGE\r\n\r\n", "HTTP/1.1 400 "},
+      {"malformed chunk size", chunked_post("/api/render-node", "zz\r\nnope\r\n"), "HTTP/1.1 400 "},
+      {"declared body over the limit",
+       "POST /api/render-node HTTP/1.1\r\nhost: x\r\ncontent-length: 3000000\r\n\r\n" + std::string(1000, 'x'),
+       "HTTP/1.1 413 "},
+      {"chunked body over the limit", chunked_post("/api/render-bun", three_mib_chunks + "0\r\n\r\n"), "HTTP/1.1 413 "},
+      {"binary noise", std::string("\0\0\0\xff\xfe\r\n\r\n", 9), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string reply = send_raw(port(), c.raw);
+    if (!c.status_line.empty()) {
+      EXPECT_THAT(reply, StartsWith(c.status_line));
+    }
+    EXPECT_TRUE(render_answers(port()));
+  }
+  // The two requests that broke the parser with an exception left one line each.
+  std::size_t fault_lines = 0;
+  for (const std::string& line : server_->drain(300ms))
+    if (line.rfind("  Connection closed after an error: ", 0) == 0) ++fault_lines;
+  EXPECT_EQ(fault_lines, 2u);
+}
+
+TEST_F(HostileClients, CountsPastTheLimitsAndUnknownPagesAreRefused) {
+  struct Case {
+    const char* body;
+    const char* answer;
+  } cases[] = {
+      {R"({"page":"home","concurrency":11000})", R"({"error":"concurrency must be at most 256"})"},
+      {R"({"page":"home","iterations":20000})", R"({"error":"iterations must be at most 10000"})"},
+      {R"(["home", 0, 5])", R"({"error":"concurrency must be at least 1"})"},
+      {R"({"page":"nowhere","iterations":2})", R"({"error":"unknown page"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    const HttpReply r = http_post(port(), "/api/loadtest", c.body);
+    EXPECT_EQ(r.status, 400);
+    EXPECT_EQ(r.header("content-type"), "application/json");
+    EXPECT_EQ(r.body, c.answer);
+  }
+}
+
+TEST_F(HostileClients, OneLoadTestAtATimeAndRendersGoOnBesideIt) {
+  std::vector<HttpReply> tests(8);
+  std::vector<std::thread> clients;
+  for (HttpReply& r : tests)
+    clients.emplace_back([&r] { r = http_post(port(), "/api/loadtest", R"({"page":"home","iterations":2,"concurrency":2})"); });
+  bool rendered = false;
+  clients.emplace_back([&rendered] {
+    std::this_thread::sleep_for(100ms);  // while the load tests have started
+    rendered = render_answers(port());
+  });
+  for (std::thread& t : clients) t.join();
+  EXPECT_TRUE(rendered);
+  int ran = 0;
+  for (const HttpReply& r : tests) {
+    if (r.status == 200) {
+      ++ran;
+      EXPECT_EQ(nlohmann::json::parse(r.body)["react"]["total_requests"], 2);
+      continue;
+    }
+    EXPECT_EQ(r.status, 409);
+    EXPECT_EQ(r.header("content-type"), "application/json");
+    EXPECT_EQ(r.body, R"({"error":"a load test is already running: wait for its answer, then ask again"})");
+  }
+  EXPECT_EQ(ran, 1);
+  // Once it has answered, the next one runs.
+  EXPECT_EQ(http_post(port(), "/api/loadtest", R"({"page":"search","iterations":1,"concurrency":1})").status, 200);
+}
+
+TEST_F(HostileClients, IdleAndHalfSentConnectionsAreClosedAndCapped) {
+  // A kept-alive connection that has been answered once.
+  const int kept = connect_loopback(port());
+  ASSERT_GE(kept, 0);
+  const std::string req = render_request(R"({"page":"nike-pdp"})", true);
+  ASSERT_EQ(::send(kept, req.data(), req.size(), MSG_NOSIGNAL), static_cast<ssize_t>(req.size()));
+  EXPECT_EQ(read_one_reply(kept).status, 200);
+  const long descriptors = open_descriptors(server_->pid());
+
+  std::vector<int> idle;
+  for (int i = 0; i < 2000; ++i) {
+    const int fd = connect_loopback(port());
+    if (fd < 0) break;
+    if (i % 10 == 0) ::send(fd, "GET /showcase HTTP/1.1\r\nhost:", 29, MSG_NOSIGNAL);  // a head never finished
+    idle.push_back(fd);
+  }
+  EXPECT_EQ(idle.size(), 2000u);
+  // Past the cap new connections are closed at once; the ones held are closed when their
+  // time for a head is up, and the render API answers again.
+  EXPECT_TRUE(eventually([&] { return render_answers(port()); }, kHeadTimeout + 3s));
+  for (int fd : idle) {
+    char byte;
+    timeval tv{3, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    EXPECT_LE(::recv(fd, &byte, 1, 0), 0) << "an idle connection stayed open";
+    ::close(fd);
+  }
+  // The kept-alive connection waits longer than a head may take, and still serves.
+  ASSERT_EQ(::send(kept, req.data(), req.size(), MSG_NOSIGNAL), static_cast<ssize_t>(req.size()));
+  EXPECT_EQ(read_one_reply(kept).status, 200);
+  ::close(kept);
+  EXPECT_TRUE(eventually([&] { return open_descriptors(server_->pid()) <= descriptors - 1; }, 5s))
+      << open_descriptors(server_->pid()) << " descriptors open, " << descriptors << " with one connection";
+}
+
+// Home page input of about 13 KB whose one listing title is quotation marks, each written
+// as six bytes, on thousands of cards.
+std::string escape_heavy_home(std::size_t quotes, std::size_t cards) {
+  nlohmann::json listing = {{"title", std::string(quotes, '"')}, {"location", "x"},   {"price_per_night", 1},
+                            {"rating", "5"},                     {"property_type", "y"}, {"image", "/i.jpg"}};
+  nlohmann::json rail = {{"title", "t"}, {"subtitle", "s"}, {"listing_indexes", std::vector<int>(cards, 0)}};
+  nlohmann::json props = {{"listings", {listing}},
+                          {"homes_sections", {rail}},
+                          {"experiences_sections", nlohmann::json::array()},
+                          {"services_sections", nlohmann::json::array()}};
+  return nlohmann::json{{"page", "home"}, {"props", props}}.dump();
+}
+
+TEST_F(HostileClients, EscapedPagesAreBoundedAndTheirMemoryGivenBack) {
+  const long rss_before = proc_status(server_->pid(), "VmRSS");
+  const std::string heavy = escape_heavy_home(1600, 5000);
+  EXPECT_LT(heavy.size(), 32u * 1024);
+  const auto refused_as_too_large = [](const HttpReply& r) {
+    EXPECT_EQ(r.status, 422);
+    EXPECT_EQ(r.header("content-type"), "application/json");
+    EXPECT_THAT(r.body, MatchesRegex(R"(\{"error":"page too large: [0-9]{8,} bytes of HTML, at most 16777216"\})"));
+  };
+  refused_as_too_large(http_post(port(), "/api/render", heavy));
+  if (kMemoryFiguresHold) {
+    EXPECT_LT(proc_status(server_->pid(), "VmHWM"), 100 * 1024) << "kB at the peak";
+  }
+
+  // Eight at once, then large pages within the bound: each render holds at most the bound,
+  // and the blocks over a modest size are given back afterwards.
+  const std::string large = escape_heavy_home(400, 2000);
+  std::vector<HttpReply> refused(8), rendered(4);
+  std::vector<std::thread> clients;
+  for (HttpReply& r : refused) clients.emplace_back([&] { r = http_post(port(), "/api/render", heavy); });
+  for (HttpReply& r : rendered) clients.emplace_back([&] { r = http_post(port(), "/api/render", large); });
+  for (std::thread& t : clients) t.join();
+  for (const HttpReply& r : refused) refused_as_too_large(r);
+  for (const HttpReply& r : rendered) {
+    EXPECT_EQ(r.status, 200);
+    EXPECT_GT(r.body.size(), 4u << 20);
+    EXPECT_LE(r.body.size(), 16u << 20);
+  }
+  if (kMemoryFiguresHold) {
+    const long rss_after = proc_status(server_->pid(), "VmRSS");
+    EXPECT_LT(rss_after, 100 * 1024) << "kB after the renders";
+    // What stays is at most the modest room each pool thread's writer keeps.
+    EXPECT_LT(rss_after, rss_before + 24 * 1024) << "kB after the renders, " << rss_before << " kB before";
+  }
+}
+
+// Several clients for 30 seconds: valid pages and renders checked byte for byte, and
+// malformed, oversized and abandoned requests between them.
+TEST_F(HostileClients, MixedSoakLeavesNothingBehind) {
+  const pid_t pid = server_->pid();
+  const long idle_descriptors = open_descriptors(pid);
+  const long idle_threads = proc_status(pid, "Threads");
+  const std::string showcase = http_get(port(), "/showcase").body;
+  const HttpReply search = http_post(port(), "/api/render", R"({"page":"search"})");
+  ASSERT_EQ(search.status, 200);
+
+  const std::string too_large = "POST /api/render HTTP/1.1\r\nhost: x\r\ncontent-type: application/json\r\n"
+                                "content-length: 2097153\r\n\r\n" + std::string(2097153, ' ');
+  const std::string trailer_bomb =
+      chunked_post("/api/render-node", "1\r\na\r\n0\r\nx-t: " + std::string(65535, 'a') + "\r\n\r\n");
+  const std::string big_head = "GET /showcase HTTP/1.1\r\nx: " + std::string(100000, 'h') + "\r\n\r\n";
+  std::atomic<long> valid{0}, wrong{0};
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  std::vector<std::thread> clients;
+  for (int client = 0; client < 6; ++client) {
+    clients.emplace_back([&, client] {
+      for (long i = 0; i < 200'000 && std::chrono::steady_clock::now() < deadline; ++i) {
+        bool ok = true;
+        switch ((i + client) % 8) {
+          case 0:
+            ok = http_get(port(), "/showcase").body == showcase;
+            break;
+          case 1: {
+            const HttpReply r = http_post(port(), "/api/render", R"({"page":"search"})");
+            ok = r.status == 200 && r.body == search.body;
+            break;
+          }
+          case 2:
+            ok = http_post(port(), "/api/render", R"({"page":"Home"})").body == R"({"error":"unknown page"})";
+            break;
+          case 3:
+            send_raw(port(), i % 40 == 3 ? too_large : "GARBAGE \xff\r\n\r\n");
+            continue;
+          case 4:
+            send_raw(port(), i % 24 == 4 ? trailer_bomb : big_head);
+            continue;
+          case 5: {  // half a head, then gone
+            const int fd = connect_loopback(port());
+            if (fd >= 0) {
+              ::send(fd, "POST /api/render HTTP/1.1\r\ncontent-le", 37, MSG_NOSIGNAL);
+              ::close(fd);
+            }
+            continue;
+          }
+          case 6:
+            ok = http_post(port(), "/api/loadtest", R"({"page":"home","concurrency":300})").status == 400;
+            break;
+          default:
+            ok = http_get(port(), "/assets/..%2F..%2Fsecret").status == 403;
+        }
+        ++(ok ? valid : wrong);
+      }
+    });
+  }
+  while (std::chrono::steady_clock::now() < deadline) server_->drain(200ms);
+  for (std::thread& t : clients) t.join();
+  server_->drain(200ms);
+
+  EXPECT_GT(valid.load(), 0);
+  EXPECT_EQ(wrong.load(), 0) << "valid requests answered wrongly";
+  EXPECT_TRUE(eventually([&] { return open_descriptors(pid) <= idle_descriptors; }, 30s))
+      << ::testing::PrintToString(open_descriptors_of(pid)) << " open, " << idle_descriptors << " when idle";
+  EXPECT_EQ(proc_status(pid, "Threads"), idle_threads);
+}
+
+}  // namespace
+}  // namespace qovi_demo::playground::testing

@@ -1,0 +1,691 @@
+// Random form models for the code generator tests: every statement, trigger, rule and
+// expression kind, nested at random from a fixed seed. Expressions are built by type, and
+// names and event, response and error reads only where they stand in both scripts, so
+// that a script generated from any of these forms must parse and run without an
+// exception. Variables take, first, the names the generators use themselves.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "qovi_ir/src/form.hpp"
+#include "qovi_ir/tests/codegen_models.hpp"
+
+namespace qovi_ir_test {
+
+using namespace std::string_view_literals;
+
+// Texts a page must read back exactly from a generated script: quotes, backslashes, line
+// and paragraph separators, a script end tag, a comment opener, a comment closer, NUL,
+// characters outside the basic plane, template and control characters.
+inline constexpr std::string_view kHostileTexts[] = {
+    "it's \"quoted\" `ticked` ${x}"sv,
+    "back\\slash \\' \\\" \\n \\u0041"sv,
+    "line\u2028separator\u2029paragraph"sv,
+    "</script><script>alert(1)</script>"sv,
+    "</SCRIPT ><!--"sv,
+    "<!--<script>"sv,
+    "*/ /* // -->"sv,
+    "nul\0byte"sv,
+    "non-BMP \U0001F600 \U00010348"sv,
+    "cr\r\nlf\ttab\x01\x7F"sv,
+};
+
+// The form fields and signals random forms draw from; the test page holds an input and
+// an error element for each field.
+inline constexpr std::string_view kFieldNames[] = {"email", "age", "nick", "valid", "form", "e", "class"};
+inline constexpr std::string_view kSelectors[] = {"#a", "#b", "#out", ".note", "p", "#missing"};
+
+// A form that shows every hostile text: on mount as literals in "#echo<i>", as the
+// signal `label` in "#signal" and as the field `note` in "#field"; when the empty form is
+// submitted as the messages of the required fields "probe<i>".
+inline FormIR hostile_form() {
+  static constexpr std::string_view kEchoes[] = {"#echo0", "#echo1", "#echo2", "#echo3", "#echo4",
+                                                 "#echo5", "#echo6", "#echo7", "#echo8", "#echo9"};
+  static constexpr std::string_view kProbes[] = {"probe0", "probe1", "probe2", "probe3", "probe4",
+                                                 "probe5", "probe6", "probe7", "probe8", "probe9"};
+  static_assert(std::size(kEchoes) == std::size(kHostileTexts) && std::size(kProbes) == std::size(kHostileTexts));
+  FormIR form = FormIR::with_id("hostile");
+  form.signals.push_back(SignalDef{{"label"}, Value(kHostileTexts[0])});
+  FieldDef note = FieldDef::named("note");
+  note.initial = Value(kHostileTexts[1]);
+  form.fields.push_back(std::move(note));
+  Stmts mount;
+  for (std::size_t i = 0; i < std::size(kHostileTexts); ++i) {
+    form.fields.push_back(FieldDef::named(kProbes[i]).with_rule(ValidationRule::Required{kHostileTexts[i]}));
+    mount.push_back(Stmt::SetText{kEchoes[i], lit(Value(kHostileTexts[i]))});
+  }
+  mount.push_back(Stmt::SetText{"#signal", Expr::Signal{{"label"}}});
+  mount.push_back(Stmt::SetText{"#field", Expr::Field{{"note"}}});
+  form.effects.push_back(Effect{Trigger::Mount{}, std::move(mount), std::nullopt});
+  form.options.on_submit = Stmts{};
+  return form;
+}
+
+class RandomForms {
+ public:
+  explicit RandomForms(std::uint64_t seed) : rng_(seed) {}
+
+  // The kinds met so far, by variant index.
+  std::vector<bool> exprs_seen = std::vector<bool>(std::variant_size_v<Expr::Node>);
+  std::vector<bool> stmts_seen = std::vector<bool>(std::variant_size_v<Stmt::Node>);
+  std::vector<bool> triggers_seen = std::vector<bool>(std::variant_size_v<Trigger::Node>);
+  std::vector<bool> rules_seen = std::vector<bool>(std::variant_size_v<ValidationRule::Node>);
+
+  // A new form with the identifier `id` (kept alive by this object).
+  FormIR next(std::string id) {
+    names_used_ = 0;
+    fields_.clear();
+    signals_.clear();
+    // A lenient form has only rules that pass, so that its submit statements run.
+    lenient_ = chance(2);
+    FormIR form = FormIR::with_id(keep(std::move(id)));
+    for (const auto& [name, type] : kSignals) {
+      if (!chance(5)) {
+        signals_.push_back({name, type});
+        form.signals.push_back(SignalDef{{name}, literal_value(type)});
+      }
+    }
+    const std::size_t field_count = 1 + pick(4);
+    std::vector<std::size_t> order{0, 1, 2, 3, 4, 5, 6};
+    std::shuffle(order.begin(), order.end(), rng_);
+    for (std::size_t i = 0; i < field_count; ++i) fields_.push_back(kFieldNames[order[i]]);
+    for (std::string_view name : fields_) form.fields.push_back(field(name));
+    const std::size_t effect_count = 2 + pick(5);
+    for (std::size_t i = 0; i < effect_count; ++i) form.effects.push_back(effect());
+    if (pick(4) < 3) {
+      Ctx ctx;
+      ctx.js_event = true;
+      form.options.on_submit = block(ctx, 2);
+    }
+    if (chance(2)) form.derived.push_back({"total", expr(Ty::Num, Ctx{}, 2)});
+    return form;
+  }
+
+ private:
+  using VarId = qovi_ir::types::VarId;
+  enum class Ty { Num, Str, Bool, ArrN, ArrS, Obj, Any };
+
+  struct Ctx {
+    bool event = false;     // Event and Target may be read: the event is at hand
+    bool js_event = false;  // statements on the event (preventDefault) may stand
+    bool response = false;
+    bool error = false;
+    bool check = false;     // inside a validation check
+    std::vector<std::pair<std::string_view, Ty>> vars;
+  };
+
+  static constexpr std::pair<std::string_view, Ty> kSignals[] = {
+      {"busy", Ty::Bool}, {"count", Ty::Num}, {"label", Ty::Str}, {"items", Ty::ArrN}, {"info", Ty::Obj}};
+  // Names of the generators' own, then of the language, first; fresh ones after.
+  static constexpr std::string_view kVarNames[] = {
+      "valid", "e", "response", "$response", "$error", "res", "err", "form", "set", "setField", "fetch", "el",
+      "_el", "$f", "$s", "$", "f", "s", "v", "class", "let", "await", "eval", "Math", "undefined", "toast",
+      "debounce", "validate", "valid_", "x"};
+  static constexpr std::string_view kKeys[] = {"a", "b", "k", "id", "class"};
+  static constexpr std::string_view kPatterns[] = {"^[a-z]+$", "^\\d{3}$", "\\p{L}+", "a|b", "^$"};
+  static constexpr std::string_view kPlainTexts[] = {"", "abc", "a,b,c", "12", "ada@example.com", " pad "};
+
+  std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+  bool chance(std::size_t n) { return pick(n) == 0; }
+  template <class T, std::size_t N>
+  const T& one_of(const T (&items)[N]) {
+    return items[pick(N)];
+  }
+  std::string_view keep(std::string s) { return texts_.emplace_back(std::move(s)); }
+
+  std::string_view text() { return chance(2) ? one_of(kHostileTexts) : one_of(kPlainTexts); }
+  std::string_view selector() { return one_of(kSelectors); }
+  std::string_view field_name() { return fields_[pick(fields_.size())]; }
+
+  // A name for a new variable: every one once per form.
+  std::string_view fresh_name() {
+    const std::size_t n = names_used_++;
+    if (n < std::size(kVarNames)) return kVarNames[n];
+    return keep("w" + std::to_string(n));
+  }
+
+  // ---- values -----------------------------------------------------------------------
+
+  Value literal_value(Ty t) {
+    switch (t) {
+      case Ty::Num: {
+        constexpr double kFloats[] = {2.5, -0.0, 1e21, 1e-7, 0.1, -3.0};
+        return chance(2) ? Value(static_cast<int>(pick(200)) - 50) : Value(one_of(kFloats));
+      }
+      case Ty::Str: return Value(text());
+      case Ty::Bool: return Value(chance(2));
+      case Ty::ArrN: {
+        Value::Array items;
+        for (std::size_t i = pick(4); i > 0; --i) items.push_back(Value(static_cast<int>(pick(10))));
+        return Value(std::move(items));
+      }
+      case Ty::ArrS: {
+        Value::Array items;
+        for (std::size_t i = pick(3); i > 0; --i) items.push_back(Value(text()));
+        return Value(std::move(items));
+      }
+      case Ty::Obj: {
+        Value::Object pairs;
+        for (std::size_t i = pick(3); i > 0; --i) pairs.push_back({one_of(kKeys), literal_value(any_type())});
+        return Value(std::move(pairs));
+      }
+      case Ty::Any: break;
+    }
+    return chance(4) ? Value() : literal_value(any_type());
+  }
+
+  Ty any_type() {
+    constexpr Ty kTypes[] = {Ty::Num, Ty::Str, Ty::Bool, Ty::ArrN, Ty::ArrS, Ty::Obj};
+    return one_of(kTypes);
+  }
+
+  // ---- expressions ------------------------------------------------------------------
+
+  Expr expr(Ty t, const Ctx& c, int depth) {
+    Expr e = build(t, c, depth);
+    exprs_seen[e.node.index()] = true;
+    return e;
+  }
+
+  // An expression of type `t`; at depth 0 only leaves.
+  Expr build(Ty t, const Ctx& c, int depth) {
+    if (t == Ty::Any) t = chance(3) ? Ty::Any : any_type();
+    std::vector<std::function<Expr()>> options;
+    auto add = [&](auto&& f) { options.push_back(f); };
+    auto sub = [&](Ty st) { return expr(st, c, depth - 1); };
+    auto lambda_body = [&](std::function<Expr(VarId, const Ctx&)> make) {
+      Ctx inner = c;
+      const VarId var{fresh_name()};
+      inner.vars.push_back({var.text, Ty::Num});
+      return make(var, inner);
+    };
+
+    // Leaves.
+    add([&] { return Expr(Expr::Lit{literal_value(t)}); });
+    for (const auto& [name, type] : c.vars)
+      if (type == t || t == Ty::Any) add([&, n = name] { return Expr(Expr::Var{{n}}); });
+    for (const auto& [name, type] : signals_)
+      if (type == t || t == Ty::Any) add([&, n = name] { return Expr(Expr::Signal{{n}}); });
+    if (t == Ty::Str || t == Ty::Any) add([&] { return Expr(Expr::Field{{field_name()}}); });
+    if (t == Ty::Num) add([] { return Expr(Expr::Now{}); });
+    if (t == Ty::Bool || t == Ty::Any) {
+      add([&] { return Expr(Expr::FieldHasError{{field_name()}}); });
+      add([&] { return Expr(Expr::FieldTouched{{field_name()}}); });
+      add([&] { return Expr(Expr::FieldDirty{{field_name()}}); });
+      add([] { return Expr(Expr::FormValid{}); });
+      add([] { return Expr(Expr::FormDirty{}); });
+    }
+    if (t == Ty::Any) add([&] { return Expr(Expr::FieldError{{field_name()}}); });
+    if (t == Ty::Obj || t == Ty::Any) {
+      add([] { return Expr(Expr::FormData{}); });
+      if (c.event) {
+        add([] { return Expr(Expr::Event{}); });
+        add([] { return Expr(Expr::Target{}); });
+      }
+      if (c.response) add([] { return Expr(Expr::Response{}); });
+      if (c.error) add([] { return Expr(Expr::Error{}); });
+    }
+
+    if (depth > 0) {
+      switch (t) {
+        case Ty::Num:
+          add([&] { return Expr(Expr::Add{sub(Ty::Num), sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::Sub{sub(Ty::Num), sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::Mul{sub(Ty::Num), sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::Div{sub(Ty::Num), sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::Mod{sub(Ty::Num), sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::Neg{sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::Len{sub(chance(2) ? Ty::Str : Ty::ArrN)}); });
+          add([&] {
+            return lambda_body([&](VarId v, const Ctx& in) {
+              return Expr(Expr::FindIndex{sub(Ty::ArrN), v, expr(Ty::Bool, in, depth - 1)});
+            });
+          });
+          add([&] {
+            Ctx inner = c;
+            const VarId acc{fresh_name()};
+            const VarId item{fresh_name()};
+            inner.vars.push_back({acc.text, Ty::Num});
+            inner.vars.push_back({item.text, Ty::Num});
+            return Expr(Expr::Reduce{sub(Ty::ArrN), acc, item, expr(Ty::Num, inner, depth - 1), sub(Ty::Num)});
+          });
+          add([&] { return Expr(Expr::ParseInt{sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::ParseFloat{sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::ToNumber{sub(Ty::Any)}); });
+          add([&] { return Expr(Expr::Abs{sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::Round{sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::Floor{sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::Ceil{sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::Min{list(Ty::Num, c, depth)}); });
+          add([&] { return Expr(Expr::Max{list(Ty::Num, c, depth)}); });
+          add([&] { return Expr(Expr::Clamp{sub(Ty::Num), sub(Ty::Num), sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::ParseDate{sub(Ty::Str), "YYYY-MM-DD"}); });
+          add([&] { return Expr(Expr::Prop{sub(Ty::Str), "length"}); });
+          break;
+        case Ty::Str:
+          add([&] { return Expr(Expr::Add{sub(Ty::Str), sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::Concat{list(Ty::Str, c, depth, 0)}); });
+          add([&] { return Expr(Expr::Trim{sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::Lower{sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::Upper{sub(Ty::Str)}); });
+          add([&] {
+            std::optional<Expr> end;
+            if (chance(2)) end = sub(Ty::Num);
+            return Expr(Expr::Substring{sub(Ty::Str), sub(Ty::Num), std::move(end)});
+          });
+          add([&] { return Expr(Expr::Replace{sub(Ty::Str), sub(Ty::Str), sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::Join{sub(chance(2) ? Ty::ArrS : Ty::ArrN), sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::ToString{sub(Ty::Any)}); });
+          add([&] { return Expr(Expr::FormatDate{sub(Ty::Num), "MM */ DD"}); });
+          add([&] { return Expr(Expr::CardType{sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::Ternary{sub(Ty::Bool), sub(Ty::Str), sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::Coalesce{sub(Ty::Str), sub(Ty::Str)}); });
+          break;
+        case Ty::Bool:
+          add([&] { return Expr(Expr::Eq{sub(Ty::Any), sub(Ty::Any)}); });
+          add([&] { return Expr(Expr::Ne{sub(Ty::Any), sub(Ty::Any)}); });
+          add([&] { return Expr(Expr::Lt{sub(Ty::Num), sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::Le{sub(Ty::Num), sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::Gt{sub(Ty::Num), sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::Ge{sub(Ty::Num), sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::And{sub(Ty::Bool), sub(Ty::Bool)}); });
+          add([&] { return Expr(Expr::Or{sub(Ty::Bool), sub(Ty::Bool)}); });
+          add([&] { return Expr(Expr::Not{sub(Ty::Bool)}); });
+          add([&] { return Expr(Expr::Contains{sub(Ty::Str), sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::StartsWith{sub(Ty::Str), sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::EndsWith{sub(Ty::Str), sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::Matches{sub(Ty::Str), one_of(kPatterns)}); });
+          add([&] { return Expr(Expr::MatchesPattern{sub(Ty::Str), one_of(kPatterns)}); });
+          add([&] {
+            return lambda_body([&](VarId v, const Ctx& in) {
+              return Expr(Expr::Some{sub(Ty::ArrN), v, expr(Ty::Bool, in, depth - 1)});
+            });
+          });
+          add([&] {
+            return lambda_body([&](VarId v, const Ctx& in) {
+              return Expr(Expr::Every{sub(Ty::ArrN), v, expr(Ty::Bool, in, depth - 1)});
+            });
+          });
+          add([&] { return Expr(Expr::Includes{sub(Ty::ArrN), sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::IsNull{sub(Ty::Any)}); });
+          add([&] { return Expr(Expr::IsNumber{sub(Ty::Any)}); });
+          add([&] { return Expr(Expr::IsString{sub(Ty::Any)}); });
+          add([&] { return Expr(Expr::IsArray{sub(Ty::Any)}); });
+          add([&] { return Expr(Expr::IsEmail{sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::IsUrl{sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::Ternary{sub(Ty::Bool), sub(Ty::Bool), sub(Ty::Bool)}); });
+          break;
+        case Ty::ArrN:
+          add([&] { return Expr(Expr::Array{list(Ty::Num, c, depth, 0)}); });
+          add([&] {
+            return lambda_body([&](VarId v, const Ctx& in) {
+              return Expr(Expr::Map{sub(Ty::ArrN), v, expr(Ty::Num, in, depth - 1)});
+            });
+          });
+          add([&] {
+            return lambda_body([&](VarId v, const Ctx& in) {
+              return Expr(Expr::Filter{sub(Ty::ArrN), v, expr(Ty::Bool, in, depth - 1)});
+            });
+          });
+          add([&] {
+            std::optional<Expr> end;
+            if (chance(2)) end = sub(Ty::Num);
+            return Expr(Expr::Slice{sub(Ty::ArrN), sub(Ty::Num), std::move(end)});
+          });
+          add([&] {
+            std::optional<std::uint8_t> d;
+            if (chance(2)) d = static_cast<std::uint8_t>(pick(3));
+            return Expr(Expr::Flat{sub(Ty::ArrN), d});
+          });
+          add([&] { return Expr(Expr::Coalesce{sub(Ty::ArrN), sub(Ty::ArrN)}); });
+          break;
+        case Ty::ArrS:
+          add([&] { return Expr(Expr::Split{sub(Ty::Str), sub(Ty::Str)}); });
+          add([&] { return Expr(Expr::Array{list(Ty::Str, c, depth, 0)}); });
+          break;
+        case Ty::Obj:
+          add([&] {
+            qovi_ir::expr::NamedExprs entries;
+            for (std::size_t i = pick(3); i > 0; --i) entries.push_back({one_of(kKeys), sub(Ty::Any)});
+            return Expr(Expr::Object{std::move(entries)});
+          });
+          break;
+        case Ty::Any:
+          add([&] { return Expr(Expr::Prop{sub(Ty::Obj), one_of(kKeys)}); });
+          add([&] { return Expr(Expr::Index{sub(chance(2) ? Ty::ArrN : Ty::Str), sub(Ty::Num)}); });
+          add([&] { return Expr(Expr::First{sub(Ty::ArrN)}); });
+          add([&] { return Expr(Expr::Last{sub(Ty::ArrN)}); });
+          add([&] {
+            return lambda_body([&](VarId v, const Ctx& in) {
+              return Expr(Expr::Find{sub(Ty::ArrN), v, expr(Ty::Bool, in, depth - 1)});
+            });
+          });
+          add([&] { return Expr(Expr::Ternary{sub(Ty::Bool), sub(Ty::Any), sub(Ty::Any)}); });
+          break;
+      }
+    }
+    return options[pick(options.size())]();
+  }
+
+  qovi_ir::expr::ExprList list(Ty t, const Ctx& c, int depth, std::size_t min = 1) {
+    qovi_ir::expr::ExprList items;
+    for (std::size_t i = min + pick(3); i > 0; --i) items.push_back(expr(t, c, depth - 1));
+    return items;
+  }
+
+  // ---- statements -------------------------------------------------------------------
+
+  Stmts block(Ctx c, int depth) {
+    Stmts out;
+    for (std::size_t i = 1 + pick(4); i > 0; --i) {
+      Stmt s = statement(c, depth);
+      stmts_seen[s.node.index()] = true;
+      out.push_back(std::move(s));
+    }
+    return out;
+  }
+
+  // One statement; a `Let` adds its variable to `c` for the statements after it.
+  Stmt statement(Ctx& c, int depth) {
+    std::vector<std::function<Stmt()>> options;
+    auto add = [&](auto&& f) { options.push_back(f); };
+    auto e = [&](Ty t) { return expr(t, c, 2); };
+    auto nested = [&](Ctx inner) { return depth > 0 ? block(std::move(inner), depth - 1) : Stmts{}; };
+    const std::string_view sel = selector();
+
+    add([&] {
+      const Ty t = any_type();
+      Expr value = e(t);
+      const VarId var{fresh_name()};
+      c.vars.push_back({var.text, t});
+      return Stmt(Stmt::Let{var, std::move(value)});
+    });
+    if (!signals_.empty()) {
+      add([&] {
+        const auto& [name, type] = signals_[pick(signals_.size())];
+        return Stmt(Stmt::SetSignal{{name}, e(type)});
+      });
+    }
+    add([&] { return Stmt(Stmt::SetField{{field_name()}, e(Ty::Str)}); });
+    add([&] { return Stmt(Stmt::SetFieldError{{field_name()}, chance(3) ? lit(Value()) : e(Ty::Str)}); });
+    add([&] { return Stmt(Stmt::TouchField{{field_name()}}); });
+    add([&] { return Stmt(Stmt::ResetField{{field_name()}}); });
+    add([] { return Stmt(Stmt::ResetForm{}); });
+    add([&] {
+      std::optional<Stmts> else_;
+      if (chance(2)) else_ = nested(c);
+      return Stmt(Stmt::If{e(Ty::Bool), nested(c), std::move(else_)});
+    });
+    add([&] {
+      qovi_ir::stmt::MatchArms arms;
+      arms.push_back(qovi_ir::stmt::MatchArm{Pattern{Pattern::Literal{Value(1)}}, nested(c)});
+      arms.push_back(qovi_ir::stmt::MatchArm{Pattern{Pattern::Binding{{"m"}}}, Stmts{}});
+      return Stmt(Stmt::Match{e(Ty::Any), std::move(arms)});
+    });
+    add([&] {
+      Ctx inner = c;
+      const VarId var{fresh_name()};
+      std::optional<VarId> index;
+      if (chance(2)) index = VarId{fresh_name()};  // declared, but read by neither script alike
+      Expr iter = e(Ty::ArrN);
+      inner.vars.push_back({var.text, Ty::Num});
+      return Stmt(Stmt::For{var, index, std::move(iter), nested(std::move(inner))});
+    });
+    add([&] { return Stmt(Stmt::While{e(Ty::Bool), nested(c)}); });
+    add([] { return Stmt(Stmt::Break{}); });
+    add([] { return Stmt(Stmt::Continue{}); });
+    add([] { return Stmt(Stmt::Return{}); });
+    add([&] {
+      constexpr qovi_ir::types::Method kMethods[] = {qovi_ir::types::Method::Get, qovi_ir::types::Method::Post,
+                                                     qovi_ir::types::Method::Put, qovi_ir::types::Method::Patch,
+                                                     qovi_ir::types::Method::Delete};
+      std::optional<Expr> body;
+      if (chance(2)) body = e(Ty::Any);
+      FetchOptions o = fetch_options(one_of(kMethods), std::move(body));
+      o.headers.push_back({"X-Test", e(Ty::Str)});
+      Ctx ok = c, failed = c;
+      ok.response = true;
+      failed.error = true;
+      Expr url = chance(2) ? lit(Value("/api/data")) : Expr(Expr::Concat{exprs(lit(Value("/api/")), e(Ty::Str))});
+      return Stmt(Stmt::Fetch{std::move(url), std::move(o), nested(ok), nested(failed)});
+    });
+    add([&] { return Stmt(Stmt::Delay{chance(2) ? lit(Value(100)) : e(Ty::Num), nested(c)}); });
+    add([&] { return Stmt(Stmt::Debounce{"k", static_cast<std::uint32_t>(pick(400)), nested(c)}); });
+    add([&] { return Stmt(Stmt::Throttle{"t", 100, nested(c)}); });
+    add([&] { return Stmt(Stmt::Show{sel}); });
+    add([&] { return Stmt(Stmt::Hide{sel}); });
+    add([&] { return Stmt(Stmt::Toggle{sel}); });
+    add([&] { return Stmt(Stmt::SetText{sel, e(Ty::Any)}); });
+    add([&] { return Stmt(Stmt::SetHtml{"#out", e(Ty::Str)}); });
+    add([&] { return Stmt(Stmt::SetAttr{sel, "title", e(Ty::Any)}); });
+    add([&] { return Stmt(Stmt::RemoveAttr{sel, "data-x"}); });
+    // Class lists refuse empty names and names with spaces: fixed names only.
+    add([&] { return Stmt(Stmt::AddClass{sel, lit(Value("on"))}); });
+    add([&] { return Stmt(Stmt::RemoveClass{sel, lit(Value("on"))}); });
+    add([&] { return Stmt(Stmt::ToggleClass{sel, lit(Value("busy"))}); });
+    add([&] { return Stmt(Stmt::SetStyle{sel, "color", e(Ty::Str)}); });
+    add([&] { return Stmt(Stmt::SetProp{sel, "value", e(Ty::Any)}); });
+    add([&] { return Stmt(Stmt::Focus{sel}); });
+    add([&] { return Stmt(Stmt::Blur{sel}); });
+    add([&] {
+      constexpr qovi_ir::stmt::ScrollBehavior kBehaviors[] = {
+          qovi_ir::stmt::ScrollBehavior::Smooth, qovi_ir::stmt::ScrollBehavior::Instant,
+          qovi_ir::stmt::ScrollBehavior::Auto};
+      return Stmt(Stmt::ScrollTo{sel, one_of(kBehaviors)});
+    });
+    add([&] { return Stmt(Stmt::Select{sel}); });
+    add([&] { return Stmt(Stmt::Redirect{lit(Value("/next"))}); });
+    add([&] { return Stmt(Stmt::PushState{e(Ty::Str), chance(2)}); });
+    add([] { return Stmt(Stmt::HistoryBack{}); });
+    add([] { return Stmt(Stmt::HistoryForward{}); });
+    add([&] {
+      constexpr qovi_ir::types::ToastLevel kLevels[] = {qovi_ir::types::ToastLevel::Info,
+                                                        qovi_ir::types::ToastLevel::Success,
+                                                        qovi_ir::types::ToastLevel::Warning,
+                                                        qovi_ir::types::ToastLevel::Error};
+      std::optional<std::uint32_t> ms;
+      if (chance(2)) ms = 500;
+      return Stmt(Stmt::Toast{e(Ty::Str), one_of(kLevels), ms});
+    });
+    add([&] { return Stmt(Stmt::Alert{e(Ty::Str)}); });
+    add([&] { return Stmt(Stmt::Confirm{e(Ty::Str), nested(c), nested(c)}); });
+    add([&] { return Stmt(Stmt::SetLocalStorage{"key", e(Ty::Any)}); });
+    add([] { return Stmt(Stmt::RemoveLocalStorage{"key"}); });
+    add([&] { return Stmt(Stmt::SetSessionStorage{"key", e(Ty::Any)}); });
+    add([] { return Stmt(Stmt::RemoveSessionStorage{"key"}); });
+    add([&] { return Stmt(Stmt::SetUrlParam{"q", e(Ty::Str)}); });
+    add([] { return Stmt(Stmt::RemoveUrlParam{"q"}); });
+    add([&] { return Stmt(Stmt::CopyToClipboard{e(Ty::Any)}); });
+    add([&] {
+      constexpr qovi_ir::stmt::LogLevel kLevels[] = {qovi_ir::stmt::LogLevel::Log, qovi_ir::stmt::LogLevel::Info,
+                                                     qovi_ir::stmt::LogLevel::Warn, qovi_ir::stmt::LogLevel::Error,
+                                                     qovi_ir::stmt::LogLevel::Debug};
+      return Stmt(Stmt::Log{e(Ty::Any), one_of(kLevels)});
+    });
+    add([&] {
+      std::optional<Expr> detail;
+      if (chance(2)) detail = e(Ty::Any);
+      return Stmt(Stmt::DispatchEvent{sel, "ping", std::move(detail)});
+    });
+    if (c.js_event) {
+      add([] { return Stmt(Stmt::PreventDefault{}); });
+      add([] { return Stmt(Stmt::StopPropagation{}); });
+    }
+    add([] { return Stmt(Stmt::SubmitForm{}); });
+    add([&] {
+      std::optional<Expr> name;
+      if (chance(2)) name = e(Ty::Str);
+      return Stmt(Stmt::Download{e(Ty::Str), std::move(name)});
+    });
+    add([] { return Stmt(Stmt::Print{}); });
+    return options[pick(options.size())]();
+  }
+
+  // ---- effects ------------------------------------------------------------------------
+
+  Effect effect() {
+    using T = Trigger;
+    const std::size_t kind = pick(std::variant_size_v<Trigger::Node>);
+    auto keys = [&]() -> std::optional<KeyFilter> {
+      if (chance(2)) return std::nullopt;
+      return KeyFilter{chance(2) ? "Enter" : "Escape", chance(2), chance(2), chance(2), chance(2)};
+    };
+    std::vector<std::function<Trigger()>> all = {
+        [] { return Trigger(T::Mount{}); },
+        [] { return Trigger(T::Unmount{}); },
+        [&] { return Trigger(T::Input{{field_name()}}); },
+        [&] { return Trigger(T::Change{{field_name()}}); },
+        [&] { return Trigger(T::Blur{{field_name()}}); },
+        [&] { return Trigger(T::Focus{{field_name()}}); },
+        [&] { return Trigger(T::Validate{{field_name()}}); },
+        [] { return Trigger(T::Submit{}); },
+        [] { return Trigger(T::Reset{}); },
+        [] { return Trigger(T::ValidityChange{}); },
+        [&] { return Trigger(T::Click{"#go"}); },
+        [&] { return Trigger(T::DblClick{"#go"}); },
+        [&] { return Trigger(T::MouseEnter{"#go"}); },
+        [&] { return Trigger(T::MouseLeave{"#go"}); },
+        [&] { return Trigger(T::KeyDown{"#a", keys()}); },
+        [&] { return Trigger(T::KeyUp{"#a", keys()}); },
+        [&] { return Trigger(T::KeyPress{"#a", keys()}); },
+        [&] { return Trigger(T::SignalChange{{"busy"}}); },
+        [&] { return Trigger(T::SignalsChange{{{"busy"}, {"count"}}}); },
+        [&] { return Trigger(T::Computed{expr(Ty::Bool, Ctx{}, 2)}); },
+        [] { return Trigger(T::WindowFocus{}); },
+        [] { return Trigger(T::WindowBlur{}); },
+        [] { return Trigger(T::Visible{}); },
+        [] { return Trigger(T::Hidden{}); },
+        [] { return Trigger(T::Online{}); },
+        [] { return Trigger(T::Offline{}); },
+        [] { return Trigger(T::Resize{}); },
+        [&] { return Trigger(chance(2) ? T::Scroll{std::nullopt} : T::Scroll{qovi_ir::types::Selector{"#a"}}); },
+        [&] {
+          constexpr std::uint32_t kMs[] = {250, 500, 1000};
+          return Trigger(T::Interval{one_of(kMs)});
+        },
+        [] { return Trigger(T::Timeout{100}); },
+        [] { return Trigger(T::CustomEvent{"ping"}); },
+    };
+    Trigger trigger = all[kind]();
+    triggers_seen[trigger.node.index()] = true;
+
+    // Where the scripts hold the event, and where neither runs the body at all.
+    const bool runs_without_event = trigger.is<T::Mount>() || trigger.is<T::Interval>() || trigger.is<T::Unmount>() ||
+                                    trigger.is<T::Input>() || trigger.is<T::Change>() || trigger.is<T::Blur>() ||
+                                    trigger.is<T::Focus>() || trigger.is<T::Click>();
+    Ctx ctx;
+    ctx.event = !runs_without_event;
+    // Only the mount and interval listeners of the self-contained script take no event.
+    ctx.js_event = !(trigger.is<T::Mount>() || trigger.is<T::Interval>());
+    Effect effect{std::move(trigger), block(ctx, 2), std::nullopt};
+    if (chance(3)) return std::move(effect).with_condition(expr(Ty::Bool, Ctx{}, 2));
+    return effect;
+  }
+
+  // ---- fields and rules -----------------------------------------------------------------
+
+  FieldDef field(std::string_view name) {
+    FieldDef f = FieldDef::named(name);
+    if (chance(2)) f.initial = Value(text());
+    if (chance(3)) {
+      const auto kind = static_cast<qovi_ir::form::FieldFormatKind>(pick(9));
+      f.format = kind == qovi_ir::form::FieldFormatKind::Custom ? FieldFormat::custom_format("mine")
+                                                                  : FieldFormat{kind, {}};
+    }
+    for (std::size_t i = pick(4); i > 0; --i) f.rules.push_back(rule(2));
+    if (chance(3)) f.transforms.push_back(chance(2) ? qovi_ir::validate::Transform::Trim
+                                                    : qovi_ir::validate::Transform::Lowercase);
+    if (chance(4)) f.disabled_condition.emplace(expr(Ty::Bool, Ctx{}, 2));
+    return f;
+  }
+
+  ValidationRule rule(int depth) {
+    using R = ValidationRule;
+    Ctx check;
+    check.check = true;
+    auto cond = [&] { return expr(Ty::Bool, check, 2); };
+    const std::string_view m = text();
+    // Kinds that pass whatever the value: every kind that neither script checks.
+    std::vector<std::function<R()>> passing = {
+        [&] { return R(R::Length{4, m}); },
+        [&] { return R(R::LengthRange{1, 3, m}); },
+        [&] { return R(R::Range{1, 2, m}); },
+        [&] { return R(R::Integer{m}); },
+        [&] { return R(R::Positive{m}); },
+        [&] { return R(R::Negative{m}); },
+        [&] { return R(R::Url{m}); },
+        [&] { return R(R::Phone{m}); },
+        [&] { return R(R::Alphanumeric{m}); },
+        [&] { return R(R::Alpha{m}); },
+        [&] { return R(R::Numeric{m}); },
+        [&] { return R(R::Uuid{m}); },
+        [&] { return R(R::Slug{m}); },
+        [&] { return R(R::Date{chance(2) ? std::optional<std::string_view>("YYYY") : std::nullopt, m}); },
+        [&] { return R(R::DateAfter{"2020-01-01", m}); },
+        [&] { return R(R::DateBefore{"2030-01-01", m}); },
+        [&] { return R(R::FutureDate{m}); },
+        [&] { return R(R::PastDate{m}); },
+        [&] { return R(R::Different{{field_name()}, m}); },
+        [&] { return R(R::LessThan{{field_name()}, m}); },
+        [&] { return R(R::GreaterThan{{field_name()}, m}); },
+        [&] { return R::when(cond(), R::Required{m}); },
+        [&] { return R(R::RequiredIf{cond(), m}); },
+        [&] { return R(R::RequiredIfField{{field_name()}, "x", m}); },
+        [&] { return R(R::RequiredUnless{cond(), m}); },
+        [&] { return R(R::MinItems{1, m}); },
+        [&] { return R(R::MaxItems{3, m}); },
+        [&] { return R(R::UniqueItems{m}); },
+        [&] { return R(R::MaxFileSize{1024, m}); },
+        [&] { return R(R::FileExtension{m, kExtensions}); },
+        [&] { return R(R::MimeType{m, kExtensions}); },
+        [&] { return R(R::Async{"/api/check", static_cast<std::uint32_t>(pick(300)), m}); },
+        [&] { return R(R::Any{rules(depth), m}); },
+        [&] { return R(R::All{rules(depth, true)}); },
+    };
+    std::vector<std::function<R()>> checking = {
+        [&] { return R(R::Required{m}); },
+        [&] { return R(R::MinLength{pick(4), m}); },
+        [&] { return R(R::MaxLength{pick(30), m}); },
+        [&] { return R(R::Min{static_cast<double>(pick(10)), m}); },
+        [&] { return R(R::Max{static_cast<double>(pick(100)), m}); },
+        [&] { return R(R::Email{m}); },
+        [&] { return R(R::Pattern{one_of(kPatterns), m}); },
+        [&] { return R(R::Matches{{field_name()}, m}); },
+        [&] { return R(R::Custom{cond(), m}); },
+        [&] { return R(R::All{rules(depth)}); },
+    };
+    R r = lenient_ || depth == 0 || chance(2) ? passing[pick(passing.size() - (depth == 0 ? 2 : 0))]()
+                                               : checking[pick(checking.size())]();
+    rules_seen[r.node.index()] = true;
+    return r;
+  }
+
+  std::vector<ValidationRule> rules(int depth, bool lenient_only = false) {
+    std::vector<ValidationRule> out;
+    const bool was = lenient_;
+    lenient_ = lenient_ || lenient_only;
+    for (std::size_t i = pick(3); i > 0; --i) out.push_back(rule(depth - 1));
+    lenient_ = was;
+    return out;
+  }
+
+  std::mt19937_64 rng_;
+  std::deque<std::string> texts_;
+  std::size_t names_used_ = 0;
+  std::vector<std::string_view> fields_;
+  std::vector<std::pair<std::string_view, Ty>> signals_;
+  bool lenient_ = false;
+};
+
+}  // namespace qovi_ir_test
