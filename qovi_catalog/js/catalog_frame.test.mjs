@@ -8,15 +8,14 @@ import { JSDOM } from 'jsdom';
 const tool = process.env.QOVI_CATALOG_PAGE_TOOL;
 const page = tool ? execFileSync(tool, ['blocks_index']).toString('utf8') : '';
 
-// Loads the page with its inline scripts. The outside scripts are not fetched: the CSS
-// framework's global is stubbed so the tools script can configure it, and the colour-scheme
-// query answers `prefersDark`. `stored` is the darkMode entry before the page loads.
+// Loads the page with its inline scripts. The outside scripts are not fetched (the tools
+// script needs none of them), and the colour-scheme query answers `prefersDark`. `stored`
+// is the darkMode entry before the page loads.
 function load({ stored = null, prefersDark = false } = {}) {
   const dom = new JSDOM(page, {
     url: 'http://localhost/blocks',
     runScripts: 'dangerously',
     beforeParse(window) {
-      window.tailwind = {};
       window.matchMedia = (query) => ({ matches: prefersDark && query === '(prefers-color-scheme:dark)' });
       if (stored !== null) window.localStorage.setItem('darkMode', stored);
     },
@@ -72,14 +71,20 @@ test('the menu button shows and hides the sidebar', { skip: !tool }, () => {
   assert.equal(aside.classList.contains('hidden'), true);
 });
 
-test('the tools script configures the CSS framework and ends the body', { skip: !tool }, () => {
+test('the CSS framework reads its theme from the head; the tools script ends the body', { skip: !tool }, () => {
   const window = load();
-  const { config } = window.tailwind;
-  assert.equal(config.darkMode, 'class');
-  assert.equal(config.theme.extend.colors.primary.DEFAULT, 'var(--primary)');
-  assert.equal(config.theme.extend.colors.ring, 'var(--ring)');
-  assert.equal(config.theme.extend.borderRadius.sm, 'calc(var(--radius) - 4px)');
-  // Written after "</html>", the script is parsed as the body's last element.
-  assert.equal(window.document.body.lastElementChild.tagName, 'SCRIPT');
-  assert.match(window.document.body.lastElementChild.textContent, /^\ntailwind\.config = \{/);
+  const theme = window.document.head.querySelector('style[type="text/tailwindcss"]');
+  assert.match(theme.textContent, /@theme inline \{/);
+  assert.match(theme.textContent, /--color-primary: var\(--primary\);/);
+  assert.match(theme.textContent, /--radius-sm: calc\(var\(--radius\) - 4px\);/);
+  assert.match(theme.textContent, /@custom-variant dark \(&:where\(\.dark, \.dark \*\)\);/);
+  // Right after the script that reads it.
+  assert.match(theme.previousElementSibling.src, /\/npm\/@tailwindcss\/browser@4$/);
+  // Written after "</html>", the script is parsed as the body's last element; it assigns
+  // nothing to the framework, which has no global of its own.
+  const last = window.document.body.lastElementChild;
+  assert.equal(last.tagName, 'SCRIPT');
+  assert.match(last.textContent, /^\nfunction toggleDarkMode\(\) \{/);
+  assert.doesNotMatch(last.textContent, /tailwind/);
+  assert.equal(typeof window.toggleReducedMotion, 'function');
 });

@@ -322,7 +322,11 @@ TEST(ListingPhotoGrid, OnlyTheTilesThatExistAndAHiddenEntryForEveryFurtherPhoto)
       EXPECT_EQ(slot, "");
     else
       EXPECT_THAT(slot, StartsWith(R"qv(<img id="gallery-image" data-air-image="" src="/0.jpg" alt="alt" class="gallery-image" loading="eager" decoding="async" fetchpriority="auto" data-fallback-src=")qv"));
-    EXPECT_THAT(content, HasSubstr("Showing photo 1 of 8</span><span id=\"gallery-counter\" aria-hidden=\"true\">1 / 8</span>"));
+    // The counter counts the listing's photos.
+    const std::string first = n == 0 ? "0" : "1";
+    EXPECT_THAT(content, HasSubstr("Showing photo " + first + " of " + std::to_string(n) +
+                                   "</span><span id=\"gallery-counter\" aria-hidden=\"true\">" + first + " / " +
+                                   std::to_string(n) + "</span>"));
   }
 }
 

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "qovi_catalog/src/layout/nav.hpp"
@@ -16,59 +19,13 @@ using qovi_catalog::layout::NavItem;
 using qovi_catalog::pages::kToolsScript;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 TEST(CatalogToolsScript, IsExactlyTheFixedText) {
   // One line per entry; joined with line feeds and no line feed after the last.
   const std::vector<std::string> lines = {
       "<script>",
-      "tailwind.config = {",
-      "    darkMode: 'class',",
-      "    theme: {",
-      "        extend: {",
-      "            colors: {",
-      "                background: 'var(--background)',",
-      "                foreground: 'var(--foreground)',",
-      "                primary: {",
-      "                    DEFAULT: 'var(--primary)',",
-      "                    foreground: 'var(--primary-foreground)'",
-      "                },",
-      "                secondary: {",
-      "                    DEFAULT: 'var(--secondary)',",
-      "                    foreground: 'var(--secondary-foreground)'",
-      "                },",
-      "                destructive: {",
-      "                    DEFAULT: 'var(--destructive)',",
-      "                    foreground: 'var(--destructive-foreground)'",
-      "                },",
-      "                muted: {",
-      "                    DEFAULT: 'var(--muted)',",
-      "                    foreground: 'var(--muted-foreground)'",
-      "                },",
-      "                accent: {",
-      "                    DEFAULT: 'var(--accent)',",
-      "                    foreground: 'var(--accent-foreground)'",
-      "                },",
-      "                card: {",
-      "                    DEFAULT: 'var(--card)',",
-      "                    foreground: 'var(--card-foreground)'",
-      "                },",
-      "                popover: {",
-      "                    DEFAULT: 'var(--popover)',",
-      "                    foreground: 'var(--popover-foreground)'",
-      "                },",
-      "                border: 'var(--border)',",
-      "                input: 'var(--input)',",
-      "                ring: 'var(--ring)'",
-      "            },",
-      "            borderRadius: {",
-      "                lg: 'var(--radius)',",
-      "                md: 'calc(var(--radius) - 2px)',",
-      "                sm: 'calc(var(--radius) - 4px)'",
-      "            }",
-      "        }",
-      "    }",
-      "};",
       "function toggleDarkMode() {",
       "    document.documentElement.classList.toggle('dark');",
       "    localStorage.setItem('darkMode', document.documentElement.classList.contains('dark'));",
@@ -84,7 +41,8 @@ TEST(CatalogToolsScript, IsExactlyTheFixedText) {
   std::string expected;
   for (const std::string& line : lines) expected += (expected.empty() ? "" : "\n") + line;
   EXPECT_EQ(kToolsScript, expected);
-  EXPECT_EQ(kToolsScript.size(), 1958u);
+  // The framework's settings are no longer assigned here: the head carries them as a theme.
+  EXPECT_THAT(std::string(kToolsScript), Not(HasSubstr("tailwind")));
   EXPECT_THAT(std::string(kToolsScript), EndsWith("}\n</script>"));
 }
 
@@ -133,3 +91,31 @@ TEST(CatalogPageEntries, SitePagesHaveTheirTitleSidebarAndScript) {
 }
 
 }  // namespace
+
+// Each page's path is the link the site gives it; no two pages share one.
+TEST(CatalogPagePaths, AreTheLinksOfTheNavigationAndTheHeader) {
+  using qovi_catalog::pages::page_path;
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"/", "/"},
+      {"components_index", "/components"},
+      {"accordion", "/components/accordion"},
+      {"image", "/components/image"},
+      {"markdown", "/components/markdown"},
+      {"switch", "/components/switch"},
+      {"tooltip", "/components/tooltip"},
+      {"blocks_index", "/blocks"},
+      {"blocks/login", "/blocks/login"},
+      {"blocks/login_split", "/blocks/login_split"},
+      {"showcase_index", "/showcase"},
+      {"blog", "/blog"},
+      {"no_such_page", ""},
+      {"", ""},
+  };
+  for (const auto& [slug, path] : cases) EXPECT_EQ(page_path(slug), path) << slug;
+  std::set<std::string_view> paths;
+  for (const qovi_catalog::pages::PageEntry& entry : qovi_catalog::pages::page_entries()) {
+    const std::string_view path = page_path(entry.slug);
+    EXPECT_THAT(path, StartsWith("/")) << entry.slug;
+    EXPECT_TRUE(paths.insert(path).second) << path;
+  }
+}

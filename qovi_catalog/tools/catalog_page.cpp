@@ -1,18 +1,52 @@
 // Writes a catalog page to standard output by its slug, for inspection and for the
 // browser-side checks: `catalog_page accordion`, `catalog_page /`, `catalog_page --list`.
+// `catalog_page --serve [PORT]` serves the whole site on http://localhost:PORT (3000 by
+// default; 0 takes any free port).
+#include <charconv>
 #include <cstdio>
 #include <string_view>
 
 #include "qovi_catalog/src/pages/registry.hpp"
+#if QOVI_CATALOG_SERVE
+#include "qovi_catalog/tools/catalog_serve.hpp"
+#endif
 
 namespace pages = qovi_catalog::pages;
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s SLUG | --list\n", argv[0]);
+namespace {
+
+int usage(const char* program) {
+  std::fprintf(stderr, "usage: %s SLUG | --list | --serve [PORT]\n", program);
+  return 2;
+}
+
+int serve(const char* program, std::string_view port_text) {
+  int port = 0;
+  const auto [end, ec] = std::from_chars(port_text.data(), port_text.data() + port_text.size(), port);
+  if (port_text.empty() || ec != std::errc{} || end != port_text.data() + port_text.size() || port < 0 ||
+      port > 65535) {
+    std::fprintf(stderr, "%s: the port must be a number from 0 to 65535, not \"%.*s\"\n", program,
+                 static_cast<int>(port_text.size()), port_text.data());
     return 2;
   }
+#if QOVI_CATALOG_SERVE
+  return qovi_catalog::tools::serve_catalog(port);
+#else
+  std::fprintf(stderr, "%s: this build has no HTTP server (it comes with qovi_demo)\n", program);
+  return 2;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage(argv[0]);
   const std::string_view arg = argv[1];
+  if (arg == "--serve") {
+    if (argc > 3) return usage(argv[0]);
+    return serve(argv[0], argc == 3 ? std::string_view(argv[2]) : std::string_view("3000"));
+  }
+  if (argc != 2) return usage(argv[0]);
   if (arg == "--list") {
     for (const pages::PageEntry& entry : pages::page_entries())
       std::printf("%.*s\n", static_cast<int>(entry.slug.size()), entry.slug.data());

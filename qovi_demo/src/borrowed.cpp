@@ -15,8 +15,8 @@ std::vector<Out> map_exact(const std::vector<In>& in, Fn view_of) {
   return out;
 }
 
-std::vector<std::string_view> texts(const std::vector<std::string>& in) {
-  return map_exact<std::string_view>(in, [](const std::string& s) { return std::string_view(s); });
+std::vector<std::string_view> texts(const std::vector<json_types::Text>& in) {
+  return map_exact<std::string_view>(in, [](const json_types::Text& s) { return s.view(); });
 }
 
 home_page::HomeSection section_view(const json_types::HomeSectionOwned& s) {

@@ -21,8 +21,8 @@ namespace product = qovi_catalog::pages::showcase::nike::product;
 namespace {
 
 template <class T>
-std::vector<std::string> strings(const T& views) {
-  return std::vector<std::string>(views.begin(), views.end());
+std::vector<json::Text> strings(const T& views) {
+  return std::vector<json::Text>(views.begin(), views.end());
 }
 
 std::vector<json::HomeSectionOwned> owned_sections(std::span<const home::HomeSection> sections) {

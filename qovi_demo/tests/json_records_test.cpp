@@ -86,7 +86,7 @@ TEST(JsonRecords, ListingSampleValues) {
   EXPECT_EQ(l.title, "Breathtaking Malibu Ocean View Sanctuary");
   EXPECT_EQ(l.overview_summary, "6 guests \u00b7 3 bedrooms \u00b7 3 beds \u00b7 3.5 baths");
   EXPECT_EQ(l.description.size(), 526u);
-  EXPECT_NE(l.description.find("\n\n"), std::string::npos);
+  EXPECT_NE(l.description.view().find("\n\n"), std::string::npos);
   EXPECT_EQ(l.nightly_rate, 1042u);
   EXPECT_EQ(l.photos.size(), 5u);
   EXPECT_EQ(l.photos[4].alt, "Kitchen and dining area framed by large windows");
@@ -103,7 +103,7 @@ TEST(JsonRecords, ProductDetailKeepsItsInputOrder) {
   const NikePdpDataOwned p = read_ok<NikePdpDataOwned>(samples::kNikePdpJson);
   EXPECT_EQ(p.style_code, "IM6673-100");
   ASSERT_EQ(p.colorways.size(), 7u);
-  EXPECT_EQ(p.colorways[3].style_code.rfind("/images/nike/", 0), 0u);  // an image path
+  EXPECT_EQ(p.colorways[3].style_code.view().rfind("/images/nike/", 0), 0u);  // an image path
   EXPECT_TRUE(p.colorways[3].selected);
   EXPECT_EQ(p.sizes.size(), 21u);
   EXPECT_FALSE(p.sizes[5].available);
@@ -193,12 +193,20 @@ TEST(JsonRecords, UndeclaredKeysAreSkippedAtAnyDepth) {
   EXPECT_EQ(outcome<ReviewScoresOwned>(R"({"x":[)"), "EOF while parsing a list at line 1 column 6");
 }
 
+// The texts of one read lie back to back in storage of their own: each takes exactly its
+// length, and none points into the document.
 TEST(JsonRecords, TextsAreStoredWithExactlyTheirLength) {
-  const auto photo = read_ok<ListingPhotoOwned>(
-      R"({"src":"/images/airbnb/external/some-long-file-name.jpeg","alt":"Escaped \"quote\" and \u00e9 in a long text"})");
-  EXPECT_EQ(photo.src.capacity(), photo.src.size());
+  const std::string json =
+      R"({"src":"/images/airbnb/external/some-long-file-name.jpeg","alt":"Escaped \"quote\" and \u00e9 in a long text"})";
+  const auto photo = read_ok<ListingPhotoOwned>(json);
+  EXPECT_EQ(photo.src, "/images/airbnb/external/some-long-file-name.jpeg");
   EXPECT_EQ(photo.alt, "Escaped \"quote\" and \u00e9 in a long text");
-  EXPECT_EQ(photo.alt.capacity(), photo.alt.size());
+  EXPECT_EQ(photo.alt.data(), photo.src.data() + photo.src.size());
+  const auto inside_json = [&](const Text& t) {
+    return !std::less<const char*>()(t.data(), json.data()) && std::less<const char*>()(t.data(), json.data() + json.size());
+  };
+  EXPECT_FALSE(inside_json(photo.src));
+  EXPECT_FALSE(inside_json(photo.alt));
 }
 
 TEST(JsonRecords, StringEscapesDecode) {

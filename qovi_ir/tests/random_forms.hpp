@@ -121,7 +121,6 @@ class RandomForms {
     bool js_event = false;  // statements on the event (preventDefault) may stand
     bool response = false;
     bool error = false;
-    bool check = false;     // inside a validation check
     std::vector<std::pair<std::string_view, Ty>> vars;
   };
 
@@ -612,9 +611,8 @@ class RandomForms {
 
   ValidationRule rule(int depth) {
     using R = ValidationRule;
-    Ctx check;
-    check.check = true;
-    auto cond = [&] { return expr(Ty::Bool, check, 2); };
+    // A check has no event, fetch or variables of its own.
+    auto cond = [&] { return expr(Ty::Bool, Ctx{}, 2); };
     const std::string_view m = text();
     // Kinds that pass whatever the value: every kind that neither script checks.
     std::vector<std::function<R()>> passing = {

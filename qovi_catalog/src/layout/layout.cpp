@@ -16,12 +16,12 @@ inline constexpr std::string_view kHeadOpen =
     R"(<!DOCTYPE html><html lang="en" class="h-full"><head><meta charset="UTF-8"><meta name="viewport" content="width=device-width, initial-scale=1.0"><meta name="turbo-refresh-method" content="morph"><meta name="turbo-refresh-scroll" content="preserve"><title>)";
 
 // After the title: the dark-mode boot script (runs before the body is parsed, so a dark
-// page never flashes light), the Turbo module, the CSS framework's browser script, the
-// component stylesheet and runtime, the page's own style rules, and the body tag.
+// page never flashes light), the Turbo module, the CSS framework's browser script and its
+// theme, the component stylesheet and runtime, the page's own style rules, and the body tag.
 inline constexpr std::string_view kHeadRest = joined<
     R"( - Qovi UI</title><script>(function(){var s=localStorage.getItem('darkMode');if(s==='true'||(s===null&&window.matchMedia('(prefers-color-scheme:dark)').matches)){document.documentElement.classList.add('dark')}})()</script><script type="module" src=")",
     piece<kNpmHost>, R"(/npm/@hotwired/turbo@8.0.23/dist/turbo.es2017-esm.js"></script><script src=")",
-    piece<kNpmHost>, R"(/npm/@tailwindcss/browser@4"></script><link rel="stylesheet" href="/qovi.css"><script src="/qovi.js" defer=""></script><style>
+    piece<kNpmHost>, R"(/npm/@tailwindcss/browser@4"></script>)", piece<kThemeStyle>, R"(<link rel="stylesheet" href="/qovi.css"><script src="/qovi.js" defer=""></script><style>
         .prose pre {
             background: #1e293b;
             padding: 1rem;

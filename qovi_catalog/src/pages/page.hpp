@@ -27,57 +27,9 @@ struct PageSpec {
   SectionKind section = SectionKind::Components;
 };
 
-// The script every catalog page carries after its document: the CSS framework's colour and
-// radius settings (mapped onto the component stylesheet's custom properties) and the three
-// functions the header's buttons call. 1,958 bytes; no line feed after the last line.
+// The script every catalog page carries after its document: the three functions the
+// header's buttons call. No line feed after the last line.
 inline constexpr std::string_view kToolsScript = R"(<script>
-tailwind.config = {
-    darkMode: 'class',
-    theme: {
-        extend: {
-            colors: {
-                background: 'var(--background)',
-                foreground: 'var(--foreground)',
-                primary: {
-                    DEFAULT: 'var(--primary)',
-                    foreground: 'var(--primary-foreground)'
-                },
-                secondary: {
-                    DEFAULT: 'var(--secondary)',
-                    foreground: 'var(--secondary-foreground)'
-                },
-                destructive: {
-                    DEFAULT: 'var(--destructive)',
-                    foreground: 'var(--destructive-foreground)'
-                },
-                muted: {
-                    DEFAULT: 'var(--muted)',
-                    foreground: 'var(--muted-foreground)'
-                },
-                accent: {
-                    DEFAULT: 'var(--accent)',
-                    foreground: 'var(--accent-foreground)'
-                },
-                card: {
-                    DEFAULT: 'var(--card)',
-                    foreground: 'var(--card-foreground)'
-                },
-                popover: {
-                    DEFAULT: 'var(--popover)',
-                    foreground: 'var(--popover-foreground)'
-                },
-                border: 'var(--border)',
-                input: 'var(--input)',
-                ring: 'var(--ring)'
-            },
-            borderRadius: {
-                lg: 'var(--radius)',
-                md: 'calc(var(--radius) - 2px)',
-                sm: 'calc(var(--radius) - 4px)'
-            }
-        }
-    }
-};
 function toggleDarkMode() {
     document.documentElement.classList.toggle('dark');
     localStorage.setItem('darkMode', document.documentElement.classList.contains('dark'));

@@ -19,4 +19,9 @@ std::span<const PageEntry> page_entries() noexcept;
 // The entry for `slug`, or null.
 const PageEntry* find_page(std::string_view slug) noexcept;
 
+// The path the site's own links give the page of `slug`: the href of the navigation item
+// that the page marks active ("/components/accordion", "/blocks"), or the header's link for
+// the two pages that mark none ("/" for the overview, "/blog"). Empty for an unknown slug.
+std::string_view page_path(std::string_view slug);
+
 }  // namespace qovi_catalog::pages

@@ -6,17 +6,18 @@
 #include <string>
 
 #include "qovi_demo/src/json_types/schema.hpp"
+#include "qovi_demo/src/json_types/text.hpp"
 
 namespace qovi_demo::json_types {
 
 struct BookingDefaultsOwned {
-  std::string check_in;
-  std::string checkout;
-  std::string check_in_display;
-  std::string checkout_display;
-  std::string range_label;
-  std::string guests;
-  std::string free_cancel_date;
+  Text check_in;
+  Text checkout;
+  Text check_in_display;
+  Text checkout_display;
+  Text range_label;
+  Text guests;
+  Text free_cancel_date;
   std::uint32_t nights = 0;
 
   static constexpr auto json_schema() {

@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "qovi_demo/src/json_types/schema.hpp"
+#include "qovi_demo/src/json_types/text.hpp"
 
 namespace qovi_demo::json_types {
 
 struct HomeListingOwned {
-  std::string title;
-  std::string location;
+  Text title;
+  Text location;
   std::uint32_t price_per_night = 0;
-  std::string rating;
-  std::string property_type;
-  std::string image;
+  Text rating;
+  Text property_type;
+  Text image;
 
   static constexpr auto json_schema() {
     using R = HomeListingOwned;
@@ -31,8 +32,8 @@ struct HomeListingOwned {
 };
 
 struct HomeSectionOwned {
-  std::string title;
-  std::string subtitle;
+  Text title;
+  Text subtitle;
   std::vector<std::uint64_t> listing_indexes;  // positions in the home record's listings
 
   static constexpr auto json_schema() {

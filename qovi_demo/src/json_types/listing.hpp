@@ -11,35 +11,36 @@
 #include "qovi_demo/src/json_types/listing_parts.hpp"
 #include "qovi_demo/src/json_types/review_scores.hpp"
 #include "qovi_demo/src/json_types/schema.hpp"
+#include "qovi_demo/src/json_types/text.hpp"
 
 namespace qovi_demo::json_types {
 
 // A row of the rating distribution: star label and percentage, written ["5", 96].
-using ReviewDistributionRow = std::pair<std::string, std::uint8_t>;
+using ReviewDistributionRow = std::pair<Text, std::uint8_t>;
 
 struct ListingDataOwned {
-  std::string title;
-  std::string location;
-  std::string location_short;
-  std::string property_line;
-  std::string rating;
+  Text title;
+  Text location;
+  Text location_short;
+  Text property_line;
+  Text rating;
   std::uint32_t review_count = 0;
-  std::string overview_summary;
-  std::string description;
+  Text overview_summary;
+  Text description;
   std::uint32_t nightly_rate = 0;
   std::uint32_t cleaning_fee = 0;
   std::uint32_t service_fee = 0;
   std::uint32_t total_amenity_count = 0;
   std::vector<ListingPhotoOwned> photos;
   std::vector<ListingHighlightOwned> highlights;
-  std::vector<std::string> amenities;
+  std::vector<Text> amenities;
   std::vector<ReviewDistributionRow> review_distribution;
   ReviewScoresOwned review_scores;
   std::vector<ListingReviewOwned> reviews;
-  std::vector<std::string> house_rules;
-  std::vector<std::string> safety_items;
-  std::vector<std::string> cancellation_items;
-  std::vector<std::string> nearby_links;
+  std::vector<Text> house_rules;
+  std::vector<Text> safety_items;
+  std::vector<Text> cancellation_items;
+  std::vector<Text> nearby_links;
   HostInfoOwned host;
   std::optional<CohostInfoOwned> cohost;
   BookingDefaultsOwned booking;

@@ -5,17 +5,18 @@
 #include <string>
 
 #include "qovi_demo/src/json_types/schema.hpp"
+#include "qovi_demo/src/json_types/text.hpp"
 
 namespace qovi_demo::json_types {
 
 struct HostInfoOwned {
-  std::string name;
-  std::string photo;
+  Text name;
+  Text photo;
   std::uint32_t review_count = 0;
   std::uint32_t years_hosting = 0;
-  std::string response_rate;
-  std::string response_time;
-  std::string bio;
+  Text response_rate;
+  Text response_time;
+  Text bio;
 
   static constexpr auto json_schema() {
     using R = HostInfoOwned;
@@ -32,8 +33,8 @@ struct HostInfoOwned {
 };
 
 struct CohostInfoOwned {
-  std::string name;
-  std::string photo;
+  Text name;
+  Text photo;
 
   static constexpr auto json_schema() {
     using R = CohostInfoOwned;
@@ -43,8 +44,8 @@ struct CohostInfoOwned {
 };
 
 struct ListingPhotoOwned {
-  std::string src;
-  std::string alt;
+  Text src;
+  Text alt;
 
   static constexpr auto json_schema() {
     using R = ListingPhotoOwned;
@@ -54,8 +55,8 @@ struct ListingPhotoOwned {
 };
 
 struct ListingHighlightOwned {
-  std::string title;
-  std::string description;
+  Text title;
+  Text description;
 
   static constexpr auto json_schema() {
     using R = ListingHighlightOwned;
@@ -65,12 +66,12 @@ struct ListingHighlightOwned {
 };
 
 struct ListingReviewOwned {
-  std::string name;
-  std::string location;
-  std::string date;
-  std::string duration;
-  std::string body;
-  std::string avatar;
+  Text name;
+  Text location;
+  Text date;
+  Text duration;
+  Text body;
+  Text avatar;
 
   static constexpr auto json_schema() {
     using R = ListingReviewOwned;

@@ -2,6 +2,6 @@
 
 namespace qovi_demo::json_types {
 
-std::string default_nike_title() { return "Men's Shoes & Sneakers"; }
+Text default_nike_title() { return "Men's Shoes & Sneakers"; }
 
 }  // namespace qovi_demo::json_types

@@ -5,20 +5,21 @@
 #include <vector>
 
 #include "qovi_demo/src/json_types/schema.hpp"
+#include "qovi_demo/src/json_types/text.hpp"
 
 namespace qovi_demo::json_types {
 
 // The heading used when the input has no `title`: "Men's Shoes & Sneakers".
-std::string default_nike_title();
+Text default_nike_title();
 
 struct NikeProductOwned {
-  std::string title;
-  std::string subtitle;
-  std::string price;      // as shown, currency sign included
-  std::string messaging;  // badge above the name; empty for none
-  std::string image;
-  std::vector<std::string> colors;  // one inline style per colour swatch
-  std::string color_count;          // empty for none
+  Text title;
+  Text subtitle;
+  Text price;      // as shown, currency sign included
+  Text messaging;  // badge above the name; empty for none
+  Text image;
+  std::vector<Text> colors;  // one inline style per colour swatch
+  Text color_count;          // empty for none
 
   static constexpr auto json_schema() {
     using R = NikeProductOwned;
@@ -35,7 +36,7 @@ struct NikeProductOwned {
 };
 
 struct NikeCatalogDataOwned {
-  std::string title;
+  Text title;
   std::vector<NikeProductOwned> products;
 
   static constexpr auto json_schema() {

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "qovi_demo/src/json_types/schema.hpp"
+#include "qovi_demo/src/json_types/text.hpp"
 
 namespace qovi_demo::json_types {
 
 struct BenefitOwned {
-  std::string title;
-  std::string description;
+  Text title;
+  Text description;
 
   static constexpr auto json_schema() {
     using R = BenefitOwned;
@@ -23,7 +24,7 @@ struct BenefitOwned {
 };
 
 struct SizeOwned {
-  std::string label;
+  Text label;
   bool available = false;
 
   static constexpr auto json_schema() {
@@ -34,7 +35,7 @@ struct SizeOwned {
 };
 
 struct ColorwayOwned {
-  std::string style_code;  // image path of the colorway's thumbnail
+  Text style_code;  // image path of the colorway's thumbnail
   bool selected = false;
 
   static constexpr auto json_schema() {
@@ -45,10 +46,10 @@ struct ColorwayOwned {
 };
 
 struct ReviewOwned {
-  std::string author;
-  std::string date;
-  std::string title;
-  std::string body;
+  Text author;
+  Text date;
+  Text title;
+  Text body;
   std::uint8_t rating = 0;
 
   static constexpr auto json_schema() {
@@ -64,10 +65,10 @@ struct ReviewOwned {
 };
 
 struct RecommendedOwned {
-  std::string title;
-  std::string subtitle;
-  std::string price;
-  std::string image;
+  Text title;
+  Text subtitle;
+  Text price;
+  Text image;
 
   static constexpr auto json_schema() {
     using R = RecommendedOwned;
@@ -81,21 +82,21 @@ struct RecommendedOwned {
 };
 
 struct NikePdpDataOwned {
-  std::string title;
-  std::string subtitle;
-  std::string current_price;
-  std::string original_price;
-  std::string discount_pct;
-  std::string color_name;
-  std::string style_code;
-  std::string description;
-  std::string reason_to_buy;
-  std::string weight;
-  std::string drop;
-  std::string avg_rating;
-  std::string review_count;  // display text, not a number
+  Text title;
+  Text subtitle;
+  Text current_price;
+  Text original_price;
+  Text discount_pct;
+  Text color_name;
+  Text style_code;
+  Text description;
+  Text reason_to_buy;
+  Text weight;
+  Text drop;
+  Text avg_rating;
+  Text review_count;  // display text, not a number
   std::vector<BenefitOwned> benefits;
-  std::vector<std::string> whats_new;
+  std::vector<Text> whats_new;
   std::vector<SizeOwned> sizes;
   std::vector<ColorwayOwned> colorways;
   std::vector<ReviewOwned> reviews;

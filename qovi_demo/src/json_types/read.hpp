@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 
 #include "qovi_demo/src/json_types/reader.hpp"
 #include "qovi_demo/src/json_types/schema.hpp"
+#include "qovi_demo/src/json_types/text.hpp"
 
 namespace qovi_demo::json_types {
 
@@ -34,6 +37,11 @@ struct ValueKind;
 template <>
 struct ValueKind<std::string> {
   static bool read(Reader& r, std::string& out) { return r.read_text(out); }
+};
+
+template <>
+struct ValueKind<Text> {
+  static bool read(Reader& r, Text& out) { return r.read_text(out); }
 };
 
 template <>
@@ -81,6 +89,40 @@ struct ValueKind<RawJson> {
   }
 };
 
+// Lists being read on this thread, one per nesting level of lists of E: elements are read
+// there, then moved into a list allocated once with their exact count. The levels keep
+// their room for the next read, up to a bound.
+template <class E>
+class ListScratch {
+ public:
+  explicit ListScratch() : list_(level()) {}
+  ListScratch(const ListScratch&) = delete;
+  ListScratch& operator=(const ListScratch&) = delete;
+  ~ListScratch() {
+    if (list_.capacity() > kKeptElements) {
+      std::vector<E>().swap(list_);
+    } else {
+      list_.clear();
+    }
+    --depth();
+  }
+  std::vector<E>& list() noexcept { return list_; }
+
+ private:
+  static constexpr std::size_t kKeptElements = 4096;
+  static std::size_t& depth() noexcept {
+    static thread_local std::size_t d = 0;
+    return d;
+  }
+  // std::deque keeps each level in place while deeper levels are added.
+  static std::vector<E>& level() {
+    static thread_local std::deque<std::vector<E>> levels;
+    if (depth() == levels.size()) levels.emplace_back();
+    return levels[depth()++];
+  }
+  std::vector<E>& list_;
+};
+
 // A list: a JSON array of any length, each element read by its own kind.
 template <class E>
 struct ValueKind<std::vector<E>> {
@@ -89,19 +131,24 @@ struct ValueKind<std::vector<E>> {
     if (!r.peek_value(c)) return false;
     if (c != '[') return r.fail_invalid_type("a sequence");
     if (!r.open()) return false;
+    ListScratch<E> scratch;
+    std::vector<E>& elements = scratch.list();
     bool first = true;
     for (std::size_t i = 0;; ++i) {
       const Reader::Step step = r.next_element(first);
       if (step == Reader::Step::Fail) return false;
       if (step == Reader::Step::End) break;
-      if (i == 0) out.reserve(4);  // lists are usually short but rarely single
-      if (!ValueKind<E>::read(r, out.emplace_back())) {
+      if (!ValueKind<E>::read(r, elements.emplace_back())) {
         r.push_index(i);
         return false;
       }
     }
     r.close();
-    return r.end_seq();
+    if (!r.end_seq()) return false;
+    out.clear();
+    out.reserve(elements.size());
+    std::move(elements.begin(), elements.end(), std::back_inserter(out));
+    return true;
   }
 };
 

@@ -459,14 +459,39 @@ bool Reader::skip_escape() {
   }
 }
 
-bool Reader::read_text(std::string& out) {
+bool Reader::scan_text_value(std::string_view& s) {
   int c;
   if (!peek_value(c)) return false;
   if (c != '"') return fail_invalid_type("a string");
   ++p_;
+  return scan_string(s);
+}
+
+bool Reader::read_text(std::string& out) {
   std::string_view s;
-  if (!scan_string(s)) return false;
+  if (!scan_text_value(s)) return false;
   out = std::string(s.data(), s.size());  // storage of exactly the text's length
+  return true;
+}
+
+bool Reader::read_text(Text& out) {
+  std::string_view s;
+  if (!scan_text_value(s)) return false;
+  if (s.empty()) {
+    out = Text();
+    return true;
+  }
+  if (!texts_) {
+    // No decoded text is longer than its quoted form, so the rest of the document (from
+    // this text's opening quote) bounds every text still to come.
+    const std::size_t room = static_cast<std::size_t>(end_ - p_) + s.size() + 2;
+    texts_ = TextBlock::make(room, kUncounted);
+    texts_next_ = texts_->bytes();
+  }
+  std::memcpy(texts_next_, s.data(), s.size());
+  out = Text::adopt(texts_, std::string_view(texts_next_, s.size()));
+  ++texts_made_;
+  texts_next_ += s.size();
   return true;
 }
 

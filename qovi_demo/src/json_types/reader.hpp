@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "qovi_demo/src/json_types/error.hpp"
+#include "qovi_demo/src/json_types/text.hpp"
 
 namespace qovi_demo::json_types {
 
@@ -64,6 +65,13 @@ class Reader {
   explicit Reader(std::string_view text, std::size_t pos = 0) noexcept
       : begin_(text.data()), p_(text.data() + (pos < text.size() ? pos : text.size())), end_(text.data() + text.size()) {}
 
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+  // Settles the texts' block: one reference per text handed out.
+  ~Reader() {
+    if (texts_) texts_->release(kUncounted - texts_made_);
+  }
+
   std::size_t offset() const noexcept { return static_cast<std::size_t>(p_ - begin_); }
 
   // Skips whitespace; returns the next byte, or -1 at the end of the text.
@@ -81,6 +89,8 @@ class Reader {
 
   // Value kinds. Each skips leading whitespace and reads one value.
   bool read_text(std::string& out);
+  // Into the block that every text of this read shares (see text.hpp).
+  bool read_text(Text& out);
   bool read_unsigned(std::uint64_t& out, std::uint64_t max, std::string_view expected);
   bool read_bool(bool& out);
   // Reads `null` when it is due (is_null = true); otherwise reads nothing.
@@ -130,6 +140,8 @@ class Reader {
  private:
   int skip_ws() noexcept;
   bool scan_string(std::string_view& out);
+  // A string value where one is due (a type error otherwise), decoded into `s`.
+  bool scan_text_value(std::string_view& s);
   bool skip_string();
   bool parse_escape();
   bool skip_escape();
@@ -153,6 +165,12 @@ class Reader {
   const char* end_;
   int remaining_depth_ = kDepthLimit;
   std::string scratch_;  // decoded text of a string that holds escapes
+  // The texts' block: allocated at the first text, as large as the rest of the document.
+  // It starts with a count no release can reach, and the texts made are settled at the end.
+  static constexpr std::size_t kUncounted = std::size_t{1} << 62;
+  TextBlock* texts_ = nullptr;
+  char* texts_next_ = nullptr;
+  std::size_t texts_made_ = 0;
   Error err_;
 };
 

@@ -4,16 +4,17 @@
 #include <string>
 
 #include "qovi_demo/src/json_types/schema.hpp"
+#include "qovi_demo/src/json_types/text.hpp"
 
 namespace qovi_demo::json_types {
 
 struct ReviewScoresOwned {
-  std::string cleanliness;
-  std::string accuracy;
-  std::string check_in;
-  std::string communication;
-  std::string location;
-  std::string value;
+  Text cleanliness;
+  Text accuracy;
+  Text check_in;
+  Text communication;
+  Text location;
+  Text value;
 
   static constexpr auto json_schema() {
     using R = ReviewScoresOwned;

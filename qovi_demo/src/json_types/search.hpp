@@ -6,19 +6,20 @@
 #include <vector>
 
 #include "qovi_demo/src/json_types/schema.hpp"
+#include "qovi_demo/src/json_types/text.hpp"
 
 namespace qovi_demo::json_types {
 
 struct SearchListingOwned {
-  std::string title;
-  std::string location;
+  Text title;
+  Text location;
   std::uint32_t price_per_night = 0;
-  std::string rating;
+  Text rating;
   std::uint32_t reviews_count = 0;
-  std::string property_type;
+  Text property_type;
   std::uint8_t beds = 0;
   std::uint8_t baths = 0;
-  std::string image;
+  Text image;
 
   static constexpr auto json_schema() {
     using R = SearchListingOwned;
@@ -37,10 +38,10 @@ struct SearchListingOwned {
 };
 
 struct SearchDataOwned {
-  std::string title;
-  std::string subtitle;
-  std::string stay_info;
-  std::vector<std::string> filters;
+  Text title;
+  Text subtitle;
+  Text stay_info;
+  std::vector<Text> filters;
   std::vector<SearchListingOwned> listings;
 
   static constexpr auto json_schema() {

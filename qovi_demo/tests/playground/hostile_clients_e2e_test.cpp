@@ -5,7 +5,7 @@
 // descriptors or threads than when it was idle.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -138,6 +138,12 @@ bool eventually(Done done, std::chrono::milliseconds limit) {
 class HostileClients : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // Thousands of sockets at once, here and in the server (which inherits the limit).
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+      files.rlim_cur = files.rlim_max;
+      ::setrlimit(RLIMIT_NOFILE, &files);
+    }
     node_ = new FakeUpstream(slow_render_upstream);
     bun_ = new FakeUpstream(slow_render_upstream);
     server_ = new Server(node_->port(), bun_->port());

@@ -174,14 +174,19 @@ function installMissingApis(window) {
 // Exceptions that reach no handler: uncaught in listeners and scripts (reported by jsdom),
 // and rejected promises nobody awaits. jsdom's reports of what it does not implement
 // (navigation, form submission) are not exceptions of the page.
+// The rejections are collected only once a test opens such a page, and that test checks them.
 const rejections = [];
-process.on("unhandledRejection", (reason) => rejections.push(reason));
+let collectingRejections = false;
 
 // Opens `html`, in which a generated script stands as it would in a page: a classic
 // script runs as the page is parsed; the text of a module script element (which jsdom
 // does not run) is run as a module against `runtimeName`, as a browser would. Returns
 // the page tools, the parsed script element's text and the exceptions collected so far.
 export async function openGenerated({ html, module = false, runtimeName = "runtime.mjs" }) {
+  if (!collectingRejections) {
+    process.on("unhandledRejection", (reason) => rejections.push(reason));
+    collectingRejections = true;
+  }
   const errors = [];
   const virtualConsole = new VirtualConsole();
   virtualConsole.on("jsdomError", (e) => {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -181,9 +183,44 @@ void outside_cell(DateText& date, std::uint8_t d, qovi_core::web::WebContext<W>&
   cx.chunk(kNumberCloses[d].view());
 }
 
+// The plain day's markup between its date and its tail.
+inline constexpr std::string_view kPlainDayMiddle = joined<R"(" type="button" class=")", piece<kDayCellClass>>;
+// Room that holds a plain day written with the whole-table copies of `plain_day_at`.
+inline constexpr std::size_t kPlainDayRoom =
+    sizeof(kDayHeads[0].bytes) + DateText::kCapacity + kPlainDayMiddle.size() + sizeof(kDayTails[0].bytes);
+
+// Writes a plain day at `at`, where at least kPlainDayRoom bytes are free, each piece
+// copied whole from its fixed-size table entry (the bytes past a piece are written over
+// by the next, or left in the free room); returns the end of the day's markup.
+// The date is copied from the month's text and its day written over the copy: writing the
+// day into that text first would make the copy wait for the write.
+[[gnu::always_inline]] inline char* plain_day_at(char* at, const DateText& date, std::uint8_t d) noexcept {
+  std::memcpy(at, kDayHeads[d].bytes, sizeof(kDayHeads[d].bytes));
+  at += kDayHeads[d].size;
+  std::memcpy(at, date.bytes(), DateText::kCapacity);
+  at += date.size();
+  DateText::write_day_at(at, d);
+  std::memcpy(at, kPlainDayMiddle.data(), kPlainDayMiddle.size());
+  at += kPlainDayMiddle.size();
+  std::memcpy(at, kDayTails[d].bytes, sizeof(kDayTails[d].bytes));
+  return at + kDayTails[d].size;
+}
+
 template <class W>
 void month_cell(const Calendar& cal, DateText& date, std::uint8_t d, qovi_core::web::WebContext<W>& cx) {
   const DayFlags f = DayFlags::of(cal, d);
+  // Most days are plain: written in place when the writer lends room for one.
+  if constexpr (requires(W& w) {
+                  { w.direct_room(kPlainDayRoom) } -> std::same_as<char*>;
+                  w.commit(std::size_t{1});
+                }) {
+    if (!f.any()) {
+      if (char* room = cx.writer.direct_room(kPlainDayRoom)) [[likely]] {
+        cx.writer.commit(static_cast<std::size_t>(plain_day_at(room, date, d) - room));
+        return;
+      }
+    }
+  }
   cx.chunk(kDayHeads[d].view());
   cx.writer.extend(date.for_day(d));
   if (f.any()) {

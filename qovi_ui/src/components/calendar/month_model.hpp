@@ -101,6 +101,9 @@ struct YearText {
 // 10000 on), the month and the day to two.
 class DateText {
  public:
+  // Every text lies in this many bytes from its start, which may be copied whole.
+  static constexpr std::size_t kCapacity = 11;
+
   DateText(std::uint16_t year, std::uint8_t month) noexcept {
     std::uint32_t y = year;
     const std::size_t year_digits = y >= 10000 ? 5 : 4;
@@ -113,6 +116,15 @@ class DateText {
     size_ = year_digits + 6;
   }
 
+  // The text's bytes, kCapacity of them, ending in the day of the last `for_day`; and the
+  // text's length. `write_day_at` writes a day's two digits where this text ends.
+  const char* bytes() const noexcept { return buf_; }
+  std::size_t size() const noexcept { return size_; }
+  static void write_day_at(char* end, std::uint8_t day) noexcept {
+    end[-2] = static_cast<char>('0' + day / 10);
+    end[-1] = static_cast<char>('0' + day % 10);
+  }
+
   // The full text for `day` of this month (1..31).
   std::string_view for_day(std::uint8_t day) noexcept {
     buf_[size_ - 2] = static_cast<char>('0' + day / 10);
@@ -121,7 +133,7 @@ class DateText {
   }
 
  private:
-  char buf_[11] = {};  // five-digit year, "-MM-DD"
+  char buf_[kCapacity] = {};  // five-digit year, "-MM-DD"
   std::size_t size_;
 };
 

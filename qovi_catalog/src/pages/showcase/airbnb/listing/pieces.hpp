@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "qovi_catalog/src/pages/showcase/airbnb/fragments.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/image.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/listing/islands.hpp"
 #include "qovi_catalog/src/pages/showcase/airbnb/listing/listing_data.hpp"
+#include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_core/src/web/cursor.hpp"
@@ -71,6 +73,18 @@ constexpr Calendar calendar_2026(std::uint8_t month, std::optional<std::uint8_t>
 inline constexpr Calendar kMarchCalendar = calendar_2026(3, 18, 25);
 inline constexpr Calendar kAprilCalendar = calendar_2026(4);
 
+// A calendar that never changes, rendered once on first use and then written as one chunk.
+template <const Calendar& C>
+std::string_view precomposed_calendar() {
+  static const std::string markup = [] {
+    qovi_core::shared::ByteBuf out;
+    qovi_core::web::WebContext<qovi_core::shared::ByteBuf> cx(out);
+    (void)C.render(cx);
+    return out.str();
+  }();
+  return markup;
+}
+
 inline constexpr std::string_view kStarSpanOpen = R"qv(<span aria-hidden="true">)qv";
 inline constexpr std::string_view kSpanClose = "</span>";
 // A review's five stars, one chunk.
@@ -90,9 +104,9 @@ inline constexpr std::string_view kWarningIcon =
 template <class W>
 void render_dates_section(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"qv(<section class="py-8"><div class="mb-6 flex items-end justify-between gap-4"><div><h2 class="text-[24px] font-semibold tracking-[-0.03em] text-[#222]">Select dates</h2><p class="mt-2 text-[15px] text-[var(--air-muted)]">Add your travel dates for exact pricing</p></div><button data-booking-clear-all="" type="button" class="text-sm font-semibold underline underline-offset-4">Clear dates</button></div><div class="grid gap-5 md:grid-cols-2"><div data-airbnb-synced-calendar="" class="rounded-[22px] border border-[var(--air-line)] p-5">)qv");
-  (void)detail::kMarchCalendar.render(cx);
+  cx.chunk(detail::precomposed_calendar<detail::kMarchCalendar>());
   cx.chunk(R"qv(</div><div data-airbnb-synced-calendar="" class="rounded-[22px] border border-[var(--air-line)] p-5">)qv");
-  (void)detail::kAprilCalendar.render(cx);
+  cx.chunk(detail::precomposed_calendar<detail::kAprilCalendar>());
   cx.chunk(R"qv(</div></div></section>)qv");
 }
 
@@ -188,9 +202,9 @@ void render_booking_card(const ListingData& listing, const BookingTotals& totals
   cx.chunk(R"qv(</span></button><button data-booking-clear-field="checkOut" type="button" class="airbnb-popover-clear" aria-label="Clear checkout date">)qv");
   cx.chunk(detail::kClearIcon);
   cx.chunk(R"qv(</button></div></div></div><div class="airbnb-popover-calendars"><div data-airbnb-synced-calendar="" class="airbnb-popover-calendar">)qv");
-  (void)detail::kMarchCalendar.render(cx);
+  cx.chunk(detail::precomposed_calendar<detail::kMarchCalendar>());
   cx.chunk(R"qv(</div><div data-airbnb-synced-calendar="" class="airbnb-popover-calendar">)qv");
-  (void)detail::kAprilCalendar.render(cx);
+  cx.chunk(detail::precomposed_calendar<detail::kAprilCalendar>());
   cx.chunk(R"qv(</div></div><div class="airbnb-popover-footer"><button data-booking-clear-all="" type="button" class="airbnb-link-button">Clear dates</button><button data-booking-close="" type="button" class="airbnb-close-button">Close</button></div></div></div></div><button class="mt-6 inline-flex items-center gap-2 text-sm font-semibold text-[#222] underline underline-offset-4">)qv");
   cx.chunk(detail::kWarningIcon);
   cx.chunk(R"qv(Report this listing</button></div>)qv");

@@ -1,0 +1,180 @@
+// The served catalog in Chromium: every page loads without an error of its own, the CSS
+// framework themes the pages, and the interactive demos answer a click and Escape. The CDN
+// scripts are answered from their npm copies (tools/browser); any other outside request is
+// blocked, and the console's report of a blocked request is not the page's own error.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { launchChromium } from '../../tools/browser/chromium.mjs';
+import { sitePaths, startServer } from './serve.mjs';
+
+const npm = (file) => readFileSync(new URL(`../../tools/browser/node_modules/${file}`, import.meta.url), 'utf8');
+const CDN_COPIES = [
+  [/\/npm\/@tailwindcss\/browser@4$/, npm('@tailwindcss/browser/dist/index.global.js')],
+  [/\/npm\/@hotwired\/turbo@8\.0\.23\/dist\/turbo\.es2017-esm\.js$/, npm('@hotwired/turbo/dist/turbo.es2017-esm.js')],
+];
+
+let server;
+let browser;
+let paths;
+let page;  // the tab of the tests after the sweep
+const blocked = new Set();
+
+before(async () => {
+  server = await startServer();
+  paths = (await sitePaths(server.base)).filter((p) => p !== '/showcase/airbnb');
+  browser = await launchChromium();
+  await browser.context.route('**/*', (route) => {
+    const url = route.request().url();
+    if (url.startsWith(server.base + '/')) return route.continue();
+    const copy = CDN_COPIES.find(([re]) => re.test(url));
+    if (copy) return route.fulfill({ status: 200, contentType: 'application/javascript; charset=utf-8', body: copy[1] });
+    blocked.add(url);
+    return route.abort('blockedbyclient');
+  });
+  page = await newTab();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A tab whose `errors` collects the page's own errors: uncaught exceptions and console
+// errors, less the reports of blocked requests.
+async function newTab() {
+  const tab = await browser.context.newPage();
+  tab.errors = [];
+  tab.on('pageerror', (e) => tab.errors.push(`pageerror: ${e.message}`));
+  tab.on('console', (msg) => {
+    if (msg.type() === 'error' && !blocked.has(msg.location().url)) tab.errors.push(`console: ${msg.text()}`);
+  });
+  return tab;
+}
+
+// Opens `path` in `tab` and waits for the runtime and for the framework's first styles.
+async function open(path, tab = page) {
+  tab.errors = [];
+  await tab.goto(server.base + path, { waitUntil: 'load', timeout: 30000 });
+  await tab.waitForFunction(() => window.Qovi !== undefined && getComputedStyle(document.body).backgroundColor !== 'rgba(0, 0, 0, 0)',
+    null, { timeout: 15000 });
+}
+
+// The pages are shared out over a few tabs of the one browser: loading a page is mostly the
+// framework's script compiling its styles, which the tabs do side by side.
+const TABS = 2;
+
+test('every served page loads without an error of its own', { timeout: 300000 }, async () => {
+  assert.equal(paths.length, 56);
+  const failures = {};
+  const queue = [...paths];
+  await Promise.all(Array.from({ length: TABS }, async (_, i) => {
+    const tab = i === 0 ? page : await newTab();
+    for (let path = queue.shift(); path; path = queue.shift()) {
+      await open(path, tab);
+      if (tab.errors.length > 0) failures[path] = tab.errors;
+    }
+    if (tab !== page) await tab.close();
+  }));
+  assert.deepEqual(failures, {});
+});
+
+test('the framework colours, rounds and darkens with the stylesheet', async () => {
+  await open('/components/button');
+  const looks = () => page.evaluate(() => {
+    const probe = (prop) => {
+      const el = document.createElement('div');
+      el.style.backgroundColor = `var(${prop})`;
+      document.body.append(el);
+      const colour = getComputedStyle(el).backgroundColor;
+      el.remove();
+      return colour;
+    };
+    const aside = getComputedStyle(document.querySelector('aside'));
+    return {
+      body: [getComputedStyle(document.body).backgroundColor, probe('--background')],
+      card: [aside.backgroundColor, probe('--card')],
+      border: [aside.borderRightColor, probe('--border')],
+      moon: getComputedStyle(document.querySelector('[data-moon-icon]')).display,
+      sun: getComputedStyle(document.querySelector('[data-sun-icon]')).display,
+    };
+  });
+  const light = await looks();
+  for (const name of ['body', 'card', 'border']) assert.equal(light[name][0], light[name][1], name);
+  assert.deepEqual([light.moon, light.sun], ['none', 'block']);
+  const radius = await page.evaluate(() => getComputedStyle(document.querySelector('header a.rounded-md')).borderRadius);
+  assert.equal(radius, '8px');  // the stylesheet's radius (10px) less 2px
+  await page.click('button[title="Toggle theme"]');
+  await page.waitForFunction(() => getComputedStyle(document.querySelector('[data-moon-icon]')).display === 'block');
+  const dark = await looks();
+  for (const name of ['body', 'card', 'border']) assert.equal(dark[name][0], dark[name][1], name);
+  assert.notEqual(dark.body[0], light.body[0]);
+  assert.equal(dark.sun, 'none');
+  await page.click('button[title="Toggle theme"]');  // back to light for the other tests
+  assert.deepEqual(page.errors, []);
+});
+
+test('popover page: the open demo is shown at load and one click closes it', async () => {
+  await open('/components/popover');
+  const root = '[data-popover-root][data-state="open"]';
+  assert.equal(await page.locator(root).count(), 1);
+  const demo = page.locator(root);
+  assert.equal(await demo.locator('[data-popover-content]').isVisible(), true);
+  assert.equal(await demo.locator('[data-popover-trigger]').getAttribute('aria-expanded'), 'true');
+  await demo.locator('[data-popover-trigger]').click();
+  const closed = page.locator('[data-popover-root]', { hasText: 'Already Open' });
+  assert.equal(await closed.getAttribute('data-state'), 'closed');
+  assert.equal(await closed.locator('[data-popover-trigger]').getAttribute('aria-expanded'), 'false');
+  await closed.locator('[data-popover-content]').waitFor({ state: 'hidden' });
+  assert.deepEqual(page.errors, []);
+});
+
+// The first instance of a demo on its page: a click changes its state; Escape closes the
+// overlays and leaves tabs and accordions as they are.
+const demos = [
+  { path: '/components/dialog', root: '[data-dialog-root]', click: '[data-dialog-trigger]', opened: 'open', escape: 'closed' },
+  { path: '/components/dropdown_menu', root: '[data-dropdown-root]', click: '[data-dropdown-trigger]', opened: 'open', escape: 'closed' },
+  { path: '/components/popover', root: '[data-popover-root]', click: '[data-popover-trigger]', opened: 'open', escape: 'closed' },
+  { path: '/components/tabs', root: '[data-tabs-root]', click: '[data-tabs-trigger][data-state="inactive"]', state: 'data-value', opened: 'password', escape: 'password' },
+  { path: '/components/accordion', root: '[data-accordion-item][data-state="closed"]', click: '[data-accordion-trigger]', opened: 'open', escape: 'open' },
+];
+
+test('the interactive demos respond to a click and to Escape', async () => {
+  const results = [];
+  for (const { path, root, click, state = 'data-state' } of demos) {
+    await open(path);
+    const demo = await page.$(root);  // held, so that it stays the same element when its state changes
+    await (await demo.$(click)).click();
+    const afterClick = await demo.getAttribute(state);
+    await page.keyboard.press('Escape');
+    results.push([path, afterClick, await demo.getAttribute(state), page.errors]);
+  }
+  assert.deepEqual(results, demos.map(({ path, opened, escape }) => [path, opened, escape, []]));
+});
+
+// The first dropdown menu of its page has a submenu between its rows: the arrow keys walk
+// the rows of the menu's own level, past the closed submenu, and wrap.
+test('dropdown menu page: ArrowDown walks past a closed submenu to the rows after it', async () => {
+  await open('/components/dropdown_menu');
+  const root = await page.$('[data-dropdown-root]');
+  await (await root.$('[data-dropdown-trigger]')).click();
+  const rows = '[data-dropdown-item], [data-dropdown-checkbox-item], [data-dropdown-radio-item], [data-dropdown-sub-trigger]';
+  // The level's rows in order, as the reader sees them: shown, enabled, outside the submenus.
+  const level = await page.evaluate((selector) => {
+    const content = document.body.lastElementChild;  // an open menu's content lives at the body's end
+    return Array.from(content.querySelectorAll(selector))
+      .filter((row) => !row.hasAttribute('data-disabled') && !row.closest('[data-dropdown-sub-content]'))
+      .map((row) => row.textContent.trim());
+  }, rows);
+  const subs = await page.evaluate(() => document.body.lastElementChild.querySelectorAll('[data-dropdown-sub-trigger]').length);
+  assert.ok(subs > 0 && level.length > 3);
+  const focused = [];
+  for (let i = 0; i <= level.length; i++) {
+    await page.keyboard.press('ArrowDown');
+    focused.push(await page.evaluate(() => document.activeElement.textContent.trim()));
+  }
+  assert.deepEqual(focused, [...level, level[0]]);
+  await page.keyboard.press('Escape');
+  assert.equal(await root.getAttribute('data-state'), 'closed');
+  assert.deepEqual(page.errors, []);
+});

@@ -1,0 +1,129 @@
+// Text: an owned, immutable UTF-8 text, the kind of every text field of the page input
+// records. The texts read from one document share one block of storage (its size is the
+// document's, which no decoded text outgrows) and keep it alive by reference count: a
+// record's texts cost one allocation, not one each, and the reader counts the references
+// it hands out once, at its end. A text made from a C++ string owns a
+// block of its own. Either way a text's bytes are exactly its length, and nothing refers
+// back into the document it was read from.
+#pragma once
+
+#include <atomic>
+#include <compare>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace qovi_demo::json_types {
+
+// Storage that texts share, released with the last reference to it. One allocation: the
+// count, then the bytes.
+class TextBlock {
+ public:
+  // A block of `bytes` bytes that starts with `refs` references.
+  static TextBlock* make(std::size_t bytes, std::size_t refs) {
+    void* p = std::malloc(sizeof(TextBlock) + bytes);
+    if (p == nullptr) throw std::bad_alloc();
+    return new (p) TextBlock(refs);
+  }
+  char* bytes() noexcept { return reinterpret_cast<char*>(this + 1); }
+  void retain() noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
+  // Drops `n` references; the last one frees the block.
+  void release(std::size_t n = 1) noexcept {
+    if (refs_.fetch_sub(n, std::memory_order_acq_rel) == n) {
+      this->~TextBlock();
+      std::free(this);
+    }
+  }
+
+ private:
+  explicit TextBlock(std::size_t refs) noexcept : refs_(refs) {}
+  std::atomic<std::size_t> refs_;
+};
+static_assert(alignof(TextBlock) <= alignof(std::max_align_t));
+
+class Text {
+ public:
+  Text() noexcept = default;
+  Text(std::string_view s) { assign_copy(s); }  // NOLINT: implicit, as a string is
+  Text(const char* s) : Text(std::string_view(s)) {}  // NOLINT
+  Text(const std::string& s) : Text(std::string_view(s)) {}  // NOLINT
+
+  // A text of `bytes`, which lie inside `block`, holding one reference that the caller
+  // has already counted in the block.
+  static Text adopt(TextBlock* block, std::string_view bytes) noexcept {
+    Text t;
+    t.block_ = block;
+    t.data_ = bytes.data();
+    t.size_ = bytes.size();
+    return t;
+  }
+
+  Text(const Text& o) noexcept : block_(o.block_), data_(o.data_), size_(o.size_) {
+    if (block_) block_->retain();
+  }
+  Text(Text&& o) noexcept
+      : block_(std::exchange(o.block_, nullptr)), data_(std::exchange(o.data_, "")), size_(std::exchange(o.size_, 0)) {}
+  Text& operator=(const Text& o) noexcept {
+    if (this != &o) *this = Text(o);
+    return *this;
+  }
+  Text& operator=(Text&& o) noexcept {
+    if (this != &o) {
+      drop();
+      block_ = std::exchange(o.block_, nullptr);
+      data_ = std::exchange(o.data_, "");
+      size_ = std::exchange(o.size_, 0);
+    }
+    return *this;
+  }
+  ~Text() { drop(); }
+
+  Text& operator=(std::string_view s) {
+    assign_copy(s);
+    return *this;
+  }
+  Text& operator=(const char* s) { return *this = std::string_view(s); }
+  Text& operator=(const std::string& s) { return *this = std::string_view(s); }
+
+  const char* data() const noexcept { return data_; }
+  std::size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  std::string_view view() const noexcept { return {data_, size_}; }
+  operator std::string_view() const noexcept { return view(); }  // NOLINT: implicit by design
+  std::string str() const { return std::string(data_, size_); }
+
+  friend bool operator==(const Text& a, const Text& b) noexcept { return a.view() == b.view(); }
+  friend bool operator==(const Text& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const Text& a, const char* b) noexcept { return a.view() == std::string_view(b); }
+  friend bool operator==(const Text& a, const std::string& b) noexcept { return a.view() == b; }
+  friend std::strong_ordering operator<=>(const Text& a, const Text& b) noexcept { return a.view() <=> b.view(); }
+  friend std::ostream& operator<<(std::ostream& os, const Text& t) { return os << t.view(); }
+
+ private:
+  void drop() noexcept {
+    if (block_) block_->release();
+    block_ = nullptr;
+  }
+  void assign_copy(std::string_view s) {
+    TextBlock* block = s.empty() ? nullptr : TextBlock::make(s.size(), 1);
+    if (block) std::memcpy(block->bytes(), s.data(), s.size());
+    drop();
+    block_ = block;
+    data_ = block ? block->bytes() : "";
+    size_ = s.size();
+  }
+
+  TextBlock* block_ = nullptr;
+  const char* data_ = "";
+  std::size_t size_ = 0;
+};
+
+inline std::string operator+(const std::string& a, const Text& b) { return a + std::string(b.view()); }
+inline std::string operator+(const Text& a, const std::string& b) { return std::string(a.view()) + b; }
+
+}  // namespace qovi_demo::json_types
