@@ -28,11 +28,13 @@ test-sanitize: setup $(SAN_BUILD)/build.ninja
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure
 
-# The benchmark programs are outside the default build: built here, then run.
+# The benchmark programs are outside the default build: built here, then run; last the
+# HTTP benchmark of the render APIs with wrk.
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $$(find $(BUILD)/bench -type f -name '*_bench' -perm -u+x | sort); do \
 	  echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@if [ -x $(BUILD)/bench/http/http_wrk ]; then echo "== $(BUILD)/bench/http/http_wrk"; $(BUILD)/bench/http/http_wrk; fi
 
 # Builds the playground program alone (with the libraries and pages it serves, no test
 # program), then starts it.

@@ -10,6 +10,7 @@
 #include "bench/support/ratio.hpp"
 #include "itoa_lut/src/itoa_lut.hpp"
 #include "qovi_core/src/shared/escape.hpp"
+#include "qovi_core/src/shared/utf8.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 
 using namespace qovi_core::shared;
@@ -59,10 +60,37 @@ void escape_into_buf(benchmark::State& state, const std::string& in) {
 }
 
 void BM_Memcpy_1MiB(benchmark::State& s) { qovi_bench::run_memcpy_baseline(s, plain_text()); }
+
+// The UTF-8 check of a page's bytes: all ASCII, and ASCII with a two-byte character about
+// every 80 bytes (the middle dots and dashes of the showcase pages).
+std::string text_with_middle_dots() {
+  std::string s = plain_text();
+  for (std::size_t i = 40; i + 1 < s.size(); i += 80) {
+    s[i] = '\xC2';
+    s[i + 1] = '\xB7';
+  }
+  return s;
+}
+
+template <const auto& Make>
+void utf8_check(benchmark::State& state) {
+  const std::string in = Make();
+  for (auto _ : state) {
+    bool ok = is_valid_utf8(in);
+    benchmark::DoNotOptimize(ok);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
+}
+constexpr auto& kPlainText = plain_text;
+constexpr auto& kTextWithMiddleDots = text_with_middle_dots;
+void BM_Utf8Check_Ascii_1MiB(benchmark::State& s) { utf8_check<kPlainText>(s); }
+void BM_Utf8Check_MiddleDots_1MiB(benchmark::State& s) { utf8_check<kTextWithMiddleDots>(s); }
 void BM_EscapeText_Plain_1MiB(benchmark::State& s) { escape_into_buf(s, plain_text()); }
 void BM_EscapeText_OneInTen_1MiB(benchmark::State& s) { escape_into_buf(s, one_in_ten_special()); }
 void BM_EscapeText_OneInTenAtRandom_1MiB(benchmark::State& s) { escape_into_buf(s, one_in_ten_at_random()); }
 BENCHMARK(BM_Memcpy_1MiB);
+QOVI_BENCHMARK_BESIDE(BM_Utf8Check_Ascii_1MiB, BM_Memcpy_1MiB);
+QOVI_BENCHMARK_BESIDE(BM_Utf8Check_MiddleDots_1MiB, BM_Memcpy_1MiB);
 QOVI_BENCHMARK_BESIDE(BM_EscapeText_Plain_1MiB, BM_Memcpy_1MiB);
 QOVI_BENCHMARK_BESIDE(BM_EscapeText_OneInTen_1MiB, BM_Memcpy_1MiB);
 QOVI_BENCHMARK_BESIDE(BM_EscapeText_OneInTenAtRandom_1MiB, BM_Memcpy_1MiB);

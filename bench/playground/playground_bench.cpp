@@ -8,10 +8,6 @@
 // and stops it at the end. Without Node or the app, the Node rows are skipped.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -23,6 +19,7 @@
 #include <vector>
 
 #include "bench/support/memcpy_baseline.hpp"
+#include "bench/support/playground_child.hpp"
 #include "bench/support/ratio.hpp"
 #include "bench/support/ratio_report.hpp"
 #include "qovi_demo/src/playground/load_client.hpp"
@@ -37,52 +34,6 @@ using namespace qovi_demo::playground;
 constexpr int kFirstPort = 3941, kLastPort = 3950, kNodePort = 3951, kBunPort = 3952;
 constexpr std::size_t kConcurrency = 16;
 const char* const kPages[] = {"home", "search", "listing", "nike-catalog", "nike-pdp"};
-
-// qovi_playground as a child whose console is read for the banner and then drained.
-struct Playground {
-  pid_t pid = -1;
-  int port = 0;
-
-  bool start() {
-    int err[2];
-    if (::pipe(err) != 0) return false;
-    pid = ::fork();
-    if (pid == 0) {
-      ::setpgid(0, 0);
-      ::dup2(err[1], STDERR_FILENO);
-      const int null = ::open("/dev/null", O_WRONLY);
-      ::dup2(null, STDOUT_FILENO);
-      const std::string ports = std::to_string(kFirstPort) + "-" + std::to_string(kLastPort);
-      const std::string node = std::to_string(kNodePort), bun = std::to_string(kBunPort);
-      ::execl(QOVI_PLAYGROUND_PROGRAM, "qovi_playground", "--no-browser", "--ports", ports.c_str(), "--node-port",
-              node.c_str(), "--bun-port", bun.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(err[1]);
-    std::FILE* console = ::fdopen(err[0], "r");
-    char line[4096];
-    const std::string banner = "running at http://localhost:";
-    while (port == 0 && std::fgets(line, sizeof line, console)) {
-      const std::string text = line;
-      if (const auto at = text.find(banner); at != std::string::npos) port = std::stoi(text.substr(at + banner.size()));
-    }
-    // The render API writes a line per request: keep reading so the server never blocks.
-    std::thread([console] {
-      char rest[4096];
-      while (std::fgets(rest, sizeof rest, console)) {
-      }
-      std::fclose(console);
-    }).detach();
-    return port != 0;
-  }
-
-  ~Playground() {
-    if (pid > 0) {
-      ::kill(-pid, SIGTERM);
-      ::waitpid(pid, nullptr, 0);
-    }
-  }
-};
 
 struct Measured {
   double rps = 0;
@@ -190,8 +141,10 @@ void print_summary() {
 int main(int argc, char** argv) {
   const auto console = qovi_bench::console_options(argc, argv);
   benchmark::Initialize(&argc, argv);
-  Playground playground;
-  if (!playground.start()) {
+  qovi_bench::PlaygroundChild playground;
+  if (!playground.start(QOVI_PLAYGROUND_PROGRAM,
+                        {"--no-browser", "--ports", std::to_string(kFirstPort) + "-" + std::to_string(kLastPort),
+                         "--node-port", std::to_string(kNodePort), "--bun-port", std::to_string(kBunPort)})) {
     std::fprintf(stderr, "playground_bench: qovi_playground did not start\n");
     return 1;
   }

@@ -471,6 +471,7 @@ function Reviews({ data }: { data: ListingData }) {
 
 function Gallery({ data }: { data: ListingData }) {
   const first = data.photos[0];
+  const shown = first ? 1 : 0;
   return (
     <div className="gallery-modal hidden" id="gallery-modal">
       <div className="gallery-dialog" role="dialog" aria-modal="true" aria-label="Photo gallery">
@@ -479,8 +480,8 @@ function Gallery({ data }: { data: ListingData }) {
             <button className="gallery-header-btn" data-gallery-close="" type="button"><span className="gallery-header-btn-icon"><Icon name="galleryBack" /></span><span>Close</span></button>
           </div>
           <div className="gallery-counter">
-            <span className="sr-only" id="gallery-counter-sr" aria-live="polite" aria-atomic="true">Showing photo 1 of 8</span>
-            <span id="gallery-counter" aria-hidden="true">1 / 8</span>
+            <span className="sr-only" id="gallery-counter-sr" aria-live="polite" aria-atomic="true">{`Showing photo ${shown} of ${data.photos.length}`}</span>
+            <span id="gallery-counter" aria-hidden="true">{`${shown} / ${data.photos.length}`}</span>
           </div>
           <div className="gallery-header-right">
             <button className="gallery-icon-btn" type="button" aria-label="Share"><Icon name="galleryShare" /></button>

@@ -98,11 +98,17 @@ const DefaultPropsMap& default_props_raw() {
   return map;
 }
 
-std::optional<std::string> default_props_for(std::string_view page) {
+std::optional<std::string_view> default_props_view(std::string_view page) {
   const DefaultPropsMap& map = default_props_raw();
   const auto it = map.find(page);
   if (it == map.end()) return std::nullopt;
   return it->second;
+}
+
+std::optional<std::string> default_props_for(std::string_view page) {
+  const std::optional<std::string_view> text = default_props_view(page);
+  if (!text) return std::nullopt;
+  return std::string(*text);
 }
 
 }  // namespace qovi_demo::playground

@@ -21,5 +21,7 @@ const DefaultPropsMap& default_props_raw();
 
 // A copy of the page's default props text, or nothing for a name without a member.
 std::optional<std::string> default_props_for(std::string_view page);
+// The same text where the map keeps it, for the life of the process.
+std::optional<std::string_view> default_props_view(std::string_view page);
 
 }  // namespace qovi_demo::playground

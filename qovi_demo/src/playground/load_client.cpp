@@ -69,10 +69,10 @@ class PostExchange : public std::enable_shared_from_this<PostExchange> {
     start_ = Clock::now();
     stream_.expires_after(timeouts_.connect);
     stream_.async_connect(endpoints_, [self = shared_from_this()](error_code ec, const tcp::endpoint&) {
-      if (ec) return self->fail();
+      if (ec) return self->fail(ec);
       self->stream_.expires_after(self->timeouts_.send);
       http::async_write(self->stream_, self->request_, [self](error_code ec, std::size_t) {
-        if (ec) return self->fail();
+        if (ec) return self->fail(ec);
         self->stream_.expires_after(self->timeouts_.head);
         http::async_read_header(self->stream_, self->buffer_, self->parser_,
                                 [self](error_code ec, std::size_t) { self->on_head(ec); });
@@ -83,26 +83,26 @@ class PostExchange : public std::enable_shared_from_this<PostExchange> {
  private:
   double elapsed() const { return elapsed_us(start_, Clock::now()); }
 
-  void fail() {
-    if (result_) *result_ = Exchange{elapsed(), 0, 0};
+  void fail(error_code ec) {
+    if (result_) *result_ = Exchange{elapsed(), 0, 0, ec.message()};
     close();
   }
 
   void on_head(error_code ec) {
-    if (ec) return fail();
+    if (ec) return fail(ec);
     if (mode_ == Mode::WarmUp) return close();  // the body is never read
     if (mode_ == Mode::ToHead) {
       const auto& head = parser_.get();
       const auto field = head.find("x-render-us");
       const std::optional<std::string> reported =
           field == head.end() ? std::nullopt : std::optional<std::string>(std::string(field->value()));
-      *result_ = Exchange{elapsed(), reported_render_us(reported), static_cast<int>(head.result_int())};
+      *result_ = Exchange{elapsed(), reported_render_us(reported), static_cast<int>(head.result_int()), {}};
     }
     stream_.expires_after(timeouts_.body);
     http::async_read(stream_, buffer_, parser_, [self = shared_from_this()](error_code, std::size_t) {
       // A body that breaks off is ignored: the request still ends here.
       if (self->mode_ == Mode::ToBody)
-        *self->result_ = Exchange{self->elapsed(), 0, static_cast<int>(self->parser_.get().result_int())};
+        *self->result_ = Exchange{self->elapsed(), 0, static_cast<int>(self->parser_.get().result_int()), {}};
       self->close();
     });
   }

@@ -28,15 +28,29 @@ LatencyStats latency_stats(std::vector<double>& v) {
           .max = v.back()};
 }
 
+namespace {
+
+double seconds_of(std::chrono::nanoseconds elapsed) {
+  const auto ns = elapsed.count() < 0 ? 0 : elapsed.count();
+  return static_cast<double>(ns / 1'000'000'000) + static_cast<double>(ns % 1'000'000'000) / 1e9;
+}
+
+}  // namespace
+
 EngineResult engine_result(std::uint64_t iterations, std::chrono::nanoseconds elapsed, const LatencyStats& ssr,
                            const LatencyStats& roundtrip) {
-  const auto ns = elapsed.count() < 0 ? 0 : elapsed.count();
-  const double seconds = static_cast<double>(ns / 1'000'000'000) + static_cast<double>(ns % 1'000'000'000) / 1e9;
-  return {.total_requests = iterations,
-          .duration_ms = seconds * 1000.0,
-          .rps = static_cast<double>(iterations) / seconds,
-          .ssr_us = ssr,
-          .roundtrip_us = roundtrip};
+  const double seconds = seconds_of(elapsed);
+  EngineResult out;
+  out.total_requests = iterations;
+  out.duration_ms = seconds * 1000.0;
+  out.rps = static_cast<double>(iterations) / seconds;
+  out.ssr_us = ssr;
+  out.roundtrip_us = roundtrip;
+  return out;
+}
+
+double request_rate(std::uint64_t answered, std::chrono::nanoseconds elapsed) {
+  return static_cast<double>(answered) / seconds_of(elapsed);
 }
 
 namespace {
@@ -64,6 +78,18 @@ void append_engine(std::string& out, const EngineResult& e) {
   append_stats(out, e.ssr_us);
   out += ",\"roundtrip_us\":";
   append_stats(out, e.roundtrip_us);
+  if (e.has_http) {
+    append_member(out, ",\"http_duration_ms\":", e.http_duration_ms);
+    append_member(out, ",\"http_rps\":", e.http_rps);
+  }
+  out += ",\"failed\":";
+  out += std::to_string(e.failed);
+  out += ",\"first_error\":";
+  if (e.first_error.empty()) {
+    out += "null";
+  } else {
+    append_json_string(out, e.first_error);
+  }
   out.push_back('}');
 }
 

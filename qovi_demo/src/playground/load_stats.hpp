@@ -30,10 +30,23 @@ struct EngineResult {
   double rps = 0;  // infinite or not-a-number for a phase of no measurable time
   LatencyStats ssr_us;
   LatencyStats roundtrip_us;
+  // This program's HTTP figures beside its in-process ones: the phase of requests to its
+  // own render API, measured by the same client in the same way as the outside servers'.
+  bool has_http = false;
+  double http_duration_ms = 0;
+  double http_rps = 0;
+  // Requests that got no answer, or an answer that was not a success; they are counted
+  // here and left out of the latencies and the request rate.
+  std::uint64_t failed = 0;
+  std::string first_error;  // empty when none failed
 };
 
 EngineResult engine_result(std::uint64_t iterations, std::chrono::nanoseconds elapsed, const LatencyStats& ssr,
                            const LatencyStats& roundtrip);
+
+// `answered` requests over the phase's elapsed time, per second: infinite or not-a-number
+// for a phase of no measurable time.
+double request_rate(std::uint64_t answered, std::chrono::nanoseconds elapsed);
 
 // {"qovi":{...},"react":{...},"bun":{...}}, compact, members in fixed order.
 std::string loadtest_response_json(const EngineResult& qovi, const EngineResult& react, const EngineResult& bun);

@@ -70,10 +70,13 @@ std::vector<double> timed_in_process(const std::string& page, const std::string&
   return samples;
 }
 
+// The answered requests' times, how many failed and the first failure.
 struct HttpSamples {
   std::vector<double> roundtrips;
   std::vector<double> renders;
   Clock::duration duration{};
+  std::uint64_t failed = 0;
+  std::string first_error;
 };
 
 // Warm-up requests, then batches of `concurrency` (the last one smaller) until
@@ -88,6 +91,10 @@ HttpSamples http_phase(LoadClient& client, const std::string& url, const std::st
   for (std::uint64_t s = 0; s < plan.iterations; s += plan.concurrency) {
     const std::uint64_t size = std::min(plan.concurrency, plan.iterations - s);
     for (const Exchange& e : client.batch(url, body, static_cast<std::size_t>(size), end)) {
+      if (!answered(e)) {
+        if (out.failed++ == 0) out.first_error = failure_text(e);
+        continue;
+      }
       out.roundtrips.push_back(e.roundtrip_us);
       out.renders.push_back(e.render_us);
     }
@@ -101,6 +108,15 @@ EngineResult result_of(std::uint64_t iterations, Clock::duration duration, std::
   const LatencyStats ssr = latency_stats(renders);
   const LatencyStats roundtrip = latency_stats(roundtrips);
   return engine_result(iterations, std::chrono::duration_cast<std::chrono::nanoseconds>(duration), ssr, roundtrip);
+}
+
+// An outside server's result: its answered requests per second, its failures.
+EngineResult http_result(std::uint64_t iterations, HttpSamples& samples) {
+  EngineResult r = result_of(iterations, samples.duration, samples.renders, samples.roundtrips);
+  r.rps = request_rate(samples.roundtrips.size(), std::chrono::duration_cast<std::chrono::nanoseconds>(samples.duration));
+  r.failed = samples.failed;
+  r.first_error = samples.first_error;
+  return r;
 }
 
 }  // namespace
@@ -127,6 +143,11 @@ std::string loadtest_render_body(const std::string& page) {
   return body;
 }
 
+std::string failure_text(const Exchange& e) {
+  if (e.status != 0) return "answered with status " + std::to_string(e.status);
+  return e.error.empty() ? std::string("no answer") : e.error;
+}
+
 double reported_render_us(const std::optional<std::string>& header) {
   if (!header) return 0;
   for (char ch : *header) {
@@ -149,14 +170,21 @@ std::string run_loadtest(const LoadTestPlan& plan, LoadClient& client, const Loa
   Clock::duration in_process_duration{};
   std::vector<double> in_process = timed_in_process(plan.page, props, plan.iterations, in_process_duration);
 
+  // In-process figures for rendering, HTTP figures measured as the outside servers' are.
   HttpSamples self = http_phase(client, targets.self_render_url, body, plan, RoundtripEnd::Body);
-  const EngineResult qovi = result_of(plan.iterations, in_process_duration, in_process, self.roundtrips);
+  EngineResult qovi = result_of(plan.iterations, in_process_duration, in_process, self.roundtrips);
+  const EngineResult self_http = http_result(plan.iterations, self);
+  qovi.has_http = true;
+  qovi.http_duration_ms = self_http.duration_ms;
+  qovi.http_rps = self_http.rps;
+  qovi.failed = self.failed;
+  qovi.first_error = self.first_error;
 
   HttpSamples node = http_phase(client, targets.node_render_url, body, plan, RoundtripEnd::Head);
-  const EngineResult react = result_of(plan.iterations, node.duration, node.renders, node.roundtrips);
+  const EngineResult react = http_result(plan.iterations, node);
 
   HttpSamples bun = http_phase(client, targets.bun_render_url, body, plan, RoundtripEnd::Head);
-  const EngineResult bun_result = result_of(plan.iterations, bun.duration, bun.renders, bun.roundtrips);
+  const EngineResult bun_result = http_result(plan.iterations, bun);
 
   return loadtest_response_json(qovi, react, bun_result);
 }

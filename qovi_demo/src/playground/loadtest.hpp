@@ -62,8 +62,16 @@ std::string loadtest_render_body(const std::string& page);
 struct Exchange {
   double roundtrip_us = 0;
   double render_us = 0;
-  int status = 0;  // of the response; 0 when none arrived
+  int status = 0;     // of the response; 0 when none arrived
+  std::string error;  // why none arrived (the connection's or the reader's error)
 };
+
+// Whether the request was answered with a success; the others are counted as failed and
+// timed not at all.
+inline bool answered(const Exchange& e) noexcept { return e.status >= 200 && e.status < 300; }
+
+// What a failed request's failure was: its error, or the status it was answered with.
+std::string failure_text(const Exchange& e);
 
 // Where a roundtrip ends: with the whole response body (this server), or with the
 // response head, the body being read afterwards (the outside servers).
@@ -93,7 +101,9 @@ struct LoadTargets {
 // number, or reads as one that is not finite.
 double reported_render_us(const std::optional<std::string>& header);
 
-// Runs every phase in order and returns the answer's JSON body. Runs on the calling thread
+// Runs every phase in order and returns the answer's JSON body. Requests that failed are
+// counted per engine, with the first failure's text, and left out of its latencies and
+// rates: a server that is not running shows as failing every request, not as fast. Runs on the calling thread
 // from start to end; the in-process phases use that thread's render writer.
 std::string run_loadtest(const LoadTestPlan& plan, LoadClient& client, const LoadTargets& targets);
 

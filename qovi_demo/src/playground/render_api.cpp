@@ -34,6 +34,12 @@ Response page_response(TimedPage page) {
   return r;
 }
 
+// The answer of a render: the page with its timings, or the failure.
+Response answer_render(RenderOutcome outcome) {
+  if (auto* failure = std::get_if<RenderFailure>(&outcome)) return json_error(failure->status, failure->message);
+  return page_response(std::move(std::get<TimedPage>(outcome)));
+}
+
 // Work for the blocking pool whose failure to return is answered with its description.
 template <class Fn>
 Response guarded(Fn&& work) {
@@ -71,14 +77,35 @@ Reply render_page(Request& request) {
   auto body = read_json_body<RenderRequest>(request);
   if (auto* refused = std::get_if<Response>(&body)) return std::move(*refused);
   RenderRequest& req = std::get<RenderRequest>(body);
-  std::string props = req.props ? std::move(req.props->json) : default_props_for(req.page).value_or("null");
-  return Offload{[page = std::move(req.page), props = std::move(props)]() mutable {
-    return guarded([&] {
-      RenderOutcome outcome = render_with_timing(std::move(page), std::move(props));
-      if (auto* failure = std::get_if<RenderFailure>(&outcome)) return json_error(failure->status, failure->message);
-      return page_response(std::move(std::get<TimedPage>(outcome)));
+  // The page and its props: as sent, or the page's default text, read where it stands.
+  struct Job {
+    std::string page;
+    std::string sent;
+    std::string_view props;
+  };
+  auto job = std::make_shared<Job>();
+  job->page = std::move(req.page);
+  if (req.props) {
+    job->sent = std::move(req.props->json);
+    job->props = job->sent;
+  } else {
+    job->props = default_props_view(job->page).value_or("null");
+  }
+  Offload offload;
+  offload.try_here = [job]() -> std::optional<Response> {
+    std::optional<RenderOutcome> outcome;
+    Response refused = guarded([&] {
+      outcome = render_with_timing_if_short(job->page, job->props);
+      return Response{};
     });
-  }};
+    if (refused.status != 200) return refused;  // the work failed to return
+    if (!outcome) return std::nullopt;  // a long page: the pool writes it
+    return answer_render(std::move(*outcome));
+  };
+  offload.work = [job] {
+    return guarded([&] { return answer_render(render_with_timing(job->page, std::string(job->props))); });
+  };
+  return offload;
 }
 
 Response default_props() { return respond(200, kApplicationJson, Body::constant(default_props_json())); }

@@ -1,5 +1,6 @@
 #include "qovi_demo/src/playground/render_timing.hpp"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -10,7 +11,10 @@
 
 namespace qovi_demo::playground {
 
-RenderOutcome render_with_timing(std::string page, std::string props) {
+namespace {
+
+// The routine, giving up with nothing once a pass has written more than `budget` bytes.
+std::optional<RenderOutcome> timed_render(std::string_view page, std::string_view props, std::size_t budget) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point t0 = Clock::now();
 
@@ -39,6 +43,7 @@ RenderOutcome render_with_timing(std::string page, std::string props) {
       if (b - a < fastest) fastest = b - a;
       // The writer kept only the bound's worth of a larger page: refused, after one pass.
       if (writer.overflowed()) return RenderFailure{422, page_too_large(writer.written())};
+      if (writer.written() > budget) return std::nullopt;
     }
     out.html = writer.to_vec();
     out.render_us = fastest;
@@ -49,27 +54,51 @@ RenderOutcome render_with_timing(std::string page, std::string props) {
   return out;
 }
 
+}  // namespace
+
+RenderOutcome render_with_timing(std::string page, std::string props) {
+  return *timed_render(page, props, static_cast<std::size_t>(-1));
+}
+
+std::optional<RenderOutcome> render_with_timing_if_short(std::string_view page, std::string_view props) {
+  return timed_render(page, props, kShortPageBytes);
+}
+
 std::optional<RenderFailure> refuse_invalid_utf8(const qovi_core::shared::ByteBuf& html) {
   if (qovi_core::shared::is_valid_utf8(html.view())) return std::nullopt;
   return RenderFailure{400, "rendered page is not valid UTF-8"};
 }
 
+namespace {
+
+// `us` in fixed-point with `digits` digits after the point, appended without a formatted
+// print: the hot path of every answer writes four of these.
+void append_fixed(std::string& out, double us, int digits) {
+  char buf[400];  // the largest double in fixed-point, with room for the digits
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, us, std::chars_format::fixed, digits);
+  if (ec == std::errc()) out.append(buf, end);
+}
+
+}  // namespace
+
 std::string fixed_us(double us, int digits) {
-  char buf[64];
-  const int n = std::snprintf(buf, sizeof buf, "%.*f", digits, us);
-  if (n < 0) return {};
-  return std::string(buf, static_cast<std::size_t>(n) < sizeof buf ? static_cast<std::size_t>(n) : sizeof buf - 1);
+  std::string out;
+  append_fixed(out, us, digits);
+  return out;
 }
 
 std::string timing_line(const TimedPage& page) {
-  std::string line = "  render=";
-  line += fixed_us(page.render_us, 1);
+  std::string line;
+  line.reserve(96);
+  line += "  render=";
+  append_fixed(line, page.render_us, 1);
   line += "\xC2\xB5s  deser=";
-  line += fixed_us(page.parse_us, 1);
+  append_fixed(line, page.parse_us, 1);
   line += "\xC2\xB5s  e2e=";
-  line += fixed_us(page.e2e_us, 1);
+  append_fixed(line, page.e2e_us, 1);
   line += "\xC2\xB5s  size=";
-  line += std::to_string(page.html.size() >> 10);
+  char size[24];
+  line.append(size, std::to_chars(size, size + sizeof size, page.html.size() >> 10).ptr);
   line += "KB\n";
   return line;
 }

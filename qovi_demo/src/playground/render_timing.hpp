@@ -2,8 +2,10 @@
 // the page ten times into this thread's writer and keep the fastest time.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "qovi_core/src/shared/byte_buf.hpp"
@@ -29,6 +31,16 @@ using RenderOutcome = std::variant<TimedPage, RenderFailure>;
 
 // Runs on a blocking-pool thread: the passes keep that thread busy throughout.
 RenderOutcome render_with_timing(std::string page, std::string props);
+
+// A page whose first pass writes at most this many bytes is short: its ten passes take
+// less than a hand-off to another thread and back costs (tens of microseconds each way
+// under load), so it is written on the thread that received the request.
+inline constexpr std::size_t kShortPageBytes = 512 * 1024;
+
+// The same routine on the calling thread for a short page: nothing when the first pass
+// writes more than `kShortPageBytes`; the caller then runs `render_with_timing` on the
+// pool. The props are read before that is known, so a long page reads them twice.
+std::optional<RenderOutcome> render_with_timing_if_short(std::string_view page, std::string_view props);
 
 // The refusal of written bytes that are not UTF-8 (a fault of a page, never of the input,
 // whose texts are escaped on their way in), or nothing for a valid page.

@@ -12,12 +12,13 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
+#include <malloc.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -113,18 +114,23 @@ std::optional<Response> head_refusal(const beast::error_code& ec) {
 
 class Server {
  public:
-  Server(asio::io_context& io, asio::thread_pool& pool, asio::thread_pool& loadtest_pool, const Router& router,
-         const ServerLimits& limits)
-      : io_(io), pool_(pool), loadtest_pool_(loadtest_pool), router_(router), limits_(limits) {}
+  // `contexts`: one per I/O thread, each run by that thread alone.
+  Server(std::vector<asio::io_context*> contexts, asio::thread_pool& pool, asio::thread_pool& loadtest_pool,
+         const Router& router, const ServerLimits& limits)
+      : contexts_(std::move(contexts)), pool_(pool), loadtest_pool_(loadtest_pool), router_(router), limits_(limits) {}
 
   awaitable<void> accept_loop(tcp::acceptor acceptor) {
-    for (;;) {
+    for (std::size_t turn = 0;; ++turn) {
       beast::error_code ec;
-      // Each connection on a strand of its own: its reads, writes and time limits never
-      // run at once on the two workers.
-      tcp::socket socket(asio::make_strand(io_));
+      // The I/O threads take connections in turn; a connection's reads, writes, time
+      // limits and handlers all run on its thread, one at a time.
+      tcp::socket socket(*contexts_[turn % contexts_.size()]);
       co_await acceptor.async_accept(socket, asio::redirect_error(use_awaitable, ec));
       if (!ec) {
+        // Answers go out as soon as they are written: a head and a body written apart must
+        // not wait for the client's acknowledgement of the first.
+        socket.set_option(tcp::no_delay(true), ec);
+        ec = {};
         if (open_.load() >= limits_.max_connections) {
           socket.close(ec);  // full: this one goes at once, the open ones keep their answers
           continue;
@@ -150,7 +156,7 @@ class Server {
           ec == asio::error::connection_reset)
         continue;
       // Out of sockets or the like: try again in a second.
-      asio::steady_timer pause(io_, std::chrono::seconds(1));
+      asio::steady_timer pause(acceptor.get_executor(), std::chrono::seconds(1));
       co_await pause.async_wait(asio::redirect_error(use_awaitable, ec));
     }
   }
@@ -170,7 +176,10 @@ class Server {
   awaitable<Response> settle(Reply reply) {
     if (auto* r = std::get_if<Response>(&reply)) co_return std::move(*r);
     if (auto* offload = std::get_if<Offload>(&reply)) {
-      // The work runs on a pool thread; this session resumes on its strand afterwards.
+      if (offload->try_here) {
+        if (std::optional<Response> done = offload->try_here()) co_return std::move(*done);
+      }
+      // The work runs on a pool thread; this session resumes on its own thread afterwards.
       auto on_pool = [offload]() -> awaitable<Response> { co_return offload->work(); };
       asio::thread_pool& pool = offload->pool == Offload::Pool::LoadTest ? loadtest_pool_ : pool_;
       co_return co_await asio::co_spawn(pool, on_pool(), use_awaitable);
@@ -316,7 +325,7 @@ class Server {
       dropped += co_await stream.async_read_some(asio::buffer(sink), asio::redirect_error(use_awaitable, ec));
   }
 
-  asio::io_context& io_;
+  std::vector<asio::io_context*> contexts_;
   asio::thread_pool& pool_;
   asio::thread_pool& loadtest_pool_;
   const Router& router_;
@@ -327,33 +336,54 @@ class Server {
 }  // namespace
 
 struct Runtime::Impl {
-  asio::io_context io{kWorkerThreads};
-  asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
+  using WorkGuard = asio::executor_work_guard<asio::io_context::executor_type>;
+  // One context per I/O thread; the hint of one thread lets each skip the locking that
+  // threads sharing a context need.
+  std::vector<std::unique_ptr<asio::io_context>> contexts;
+  std::vector<WorkGuard> guards;
   asio::thread_pool pool{std::max(4u, std::thread::hardware_concurrency())};
   asio::thread_pool loadtest_pool{1};  // one load test runs at a time
   std::vector<std::thread> workers;
 
   Impl() {
-    for (int i = 0; i < kWorkerThreads; ++i) workers.emplace_back([this] { io.run(); });
+    // Every render answer copies its page (up to megabytes) into a buffer of its own. Left
+    // to the allocator's defaults, buffers above 128 KiB are mapped and unmapped per
+    // request, and freed ones are handed back to the system at once: each unmapping stops
+    // every thread of the process to flush its address translations, which made
+    // throughput fall as connections were added. Buffers up to 4 MiB (every showcase page
+    // from its default input) are taken from the heap, which keeps up to 64 MiB of freed
+    // memory for the next answers; larger ones are still mapped and handed back.
+    ::mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    ::mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    for (unsigned i = 0; i < io_threads(); ++i) {
+      contexts.push_back(std::make_unique<asio::io_context>(1));
+      guards.push_back(asio::make_work_guard(*contexts.back()));
+    }
+    for (auto& context : contexts) workers.emplace_back([io = context.get()] { io->run(); });
   }
   ~Impl() {
-    work.reset();
-    io.stop();
+    guards.clear();
+    for (auto& context : contexts) context->stop();
     for (auto& t : workers) t.join();
     pool.join();
     loadtest_pool.join();
   }
 };
 
+unsigned Runtime::io_threads() noexcept { return std::max(2u, std::thread::hardware_concurrency()); }
+
 Runtime::Runtime() : impl_(std::make_unique<Impl>()) {}
 Runtime::~Runtime() = default;
 
 void Runtime::serve(const Router& router, int listen_fd, const ServerLimits& limits) {
-  tcp::acceptor acceptor(impl_->io);
+  asio::io_context& first = *impl_->contexts.front();
+  tcp::acceptor acceptor(first);
   acceptor.assign(tcp::v4(), listen_fd);
-  Server server(impl_->io, impl_->pool, impl_->loadtest_pool, router, limits);
+  std::vector<asio::io_context*> contexts;
+  for (auto& context : impl_->contexts) contexts.push_back(context.get());
+  Server server(std::move(contexts), impl_->pool, impl_->loadtest_pool, router, limits);
   std::promise<void> done;
-  asio::co_spawn(impl_->io, server.accept_loop(std::move(acceptor)), [&](std::exception_ptr) { done.set_value(); });
+  asio::co_spawn(first, server.accept_loop(std::move(acceptor)), [&](std::exception_ptr) { done.set_value(); });
   done.get_future().wait();
 }
 

@@ -1,6 +1,7 @@
-// The asynchronous runtime of the playground: two worker threads that run every
-// connection and handler, and a pool for blocking work. It serves a router on a listening
-// socket until the process ends. The network code stays behind this header.
+// The asynchronous runtime of the playground: one I/O thread per processor, each running
+// the connections it was given from start to end with their handlers, and a pool for
+// blocking work. It serves a router on a listening socket until the process ends. The
+// network code stays behind this header.
 #pragma once
 
 #include <chrono>
@@ -26,7 +27,8 @@ struct ServerLimits {
 
 class Runtime {
  public:
-  static constexpr int kWorkerThreads = 2;
+  // As many I/O threads as processors, and at least two.
+  static unsigned io_threads() noexcept;
 
   Runtime();
   ~Runtime();
@@ -34,7 +36,9 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   // Accepts connections on `listen_fd` (a bound, listening TCP socket, taken over) and
-  // serves each with HTTP/1.1 and keep-alive on the workers. Returns only if serving
+  // serves each with HTTP/1.1 and keep-alive on one of the I/O threads, in turn: a
+  // connection stays on its thread, so its request passes no thread on the way to its
+  // answer unless its handler hands blocking work to the pool. Returns only if serving
   // fails; the caller blocks in it for the life of the process. A fault of one connection
   // (a malformed or oversized request, a failed read, a handler that throws) closes that
   // connection, after an answer where one can still be given, and serving goes on.

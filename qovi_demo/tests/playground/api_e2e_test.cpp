@@ -213,6 +213,13 @@ TEST_F(RenderApi, SmallLoadTestMeasuresTheBoundPortAndTheOutsideServers) {
   EXPECT_EQ(answer["react"]["ssr_us"]["avg"], 12.5);
   EXPECT_EQ(answer["bun"]["ssr_us"]["max"], 12.5);
   EXPECT_GT(answer["qovi"]["ssr_us"]["min"].get<double>(), 0.0);
+  // Beside the in-process rate, this server's HTTP rate, measured as the others' are.
+  EXPECT_GT(answer["qovi"]["http_rps"].get<double>(), 0.0);
+  EXPECT_GT(answer["qovi"]["http_duration_ms"].get<double>(), 0.0);
+  for (const char* engine : {"qovi", "react", "bun"}) {
+    EXPECT_EQ(answer[engine]["failed"], 0) << engine;
+    EXPECT_TRUE(answer[engine]["first_error"].is_null()) << engine;
+  }
   // 10 warm-ups and 5 timed requests, each with the page and its default props.
   const auto asked = node_->requests();
   ASSERT_EQ(asked.size() - node_before, 15u);
@@ -235,9 +242,16 @@ TEST(LoadTestServersDown, AnswersWithEveryEngine) {
   ASSERT_EQ(r.status, 200) << r.body;
   const auto answer = nlohmann::json::parse(r.body);
   for (const char* engine : {"qovi", "react", "bun"}) EXPECT_EQ(answer[engine]["total_requests"], 5) << engine;
-  EXPECT_EQ(answer["react"]["ssr_us"]["max"], 0.0);
-  EXPECT_EQ(answer["bun"]["ssr_us"]["max"], 0.0);
+  // The stopped servers failed every request: counted, with the error, and timed not at all.
+  for (const char* engine : {"react", "bun"}) {
+    EXPECT_EQ(answer[engine]["failed"], 5) << engine;
+    EXPECT_THAT(answer[engine]["first_error"].get<std::string>(), HasSubstr("refused")) << engine;
+    EXPECT_EQ(answer[engine]["rps"], 0.0) << engine;
+    EXPECT_EQ(answer[engine]["ssr_us"]["max"], 0.0) << engine;
+    EXPECT_EQ(answer[engine]["roundtrip_us"]["max"], 0.0) << engine;
+  }
   EXPECT_GT(answer["qovi"]["ssr_us"]["min"].get<double>(), 0.0);
+  EXPECT_EQ(answer["qovi"]["failed"], 0);
 
   const HttpReply zero = http_post(server.port, "/api/loadtest", R"({"page":"home","concurrency":0})");
   EXPECT_EQ(zero.status, 400);

@@ -115,18 +115,27 @@ TEST(LoadStats, EngineResultFromThePhaseTime) {
 TEST(LoadStats, ResponseBodyHasTheFixedShape) {
   std::vector<double> renders = {10.0, 20.0};
   std::vector<double> roundtrips = {100.0, 300.0};
-  const EngineResult qovi =
+  EngineResult qovi =
       engine_result(2, std::chrono::milliseconds(1), latency_stats(renders), latency_stats(roundtrips));
-  const EngineResult idle = engine_result(0, std::chrono::nanoseconds(0), {}, {});
+  qovi.has_http = true;
+  qovi.http_duration_ms = 2.5;
+  qovi.http_rps = 800;
+  EngineResult idle = engine_result(0, std::chrono::nanoseconds(0), {}, {});
+  EngineResult down = idle;
+  down.failed = 3;
+  down.first_error = "Connection \"refused\"";
   const std::string engine =
       R"({"total_requests":2,"duration_ms":1.0,"rps":2000.0,)"
       R"("ssr_us":{"avg":15.0,"p50":10.0,"p99":20.0,"min":10.0,"max":20.0},)"
-      R"("roundtrip_us":{"avg":200.0,"p50":100.0,"p99":300.0,"min":100.0,"max":300.0}})";
+      R"("roundtrip_us":{"avg":200.0,"p50":100.0,"p99":300.0,"min":100.0,"max":300.0},)"
+      R"("http_duration_ms":2.5,"http_rps":800.0,"failed":0,"first_error":null})";
   const std::string empty =
       R"({"total_requests":0,"duration_ms":0.0,"rps":null,)"
       R"("ssr_us":{"avg":0.0,"p50":0.0,"p99":0.0,"min":0.0,"max":0.0},)"
-      R"("roundtrip_us":{"avg":0.0,"p50":0.0,"p99":0.0,"min":0.0,"max":0.0}})";
-  EXPECT_EQ(loadtest_response_json(qovi, idle, idle), "{\"qovi\":" + engine + ",\"react\":" + empty + ",\"bun\":" + empty + "}");
+      R"("roundtrip_us":{"avg":0.0,"p50":0.0,"p99":0.0,"min":0.0,"max":0.0},)";
+  EXPECT_EQ(loadtest_response_json(qovi, idle, down),
+            "{\"qovi\":" + engine + ",\"react\":" + empty + R"("failed":0,"first_error":null})" + ",\"bun\":" + empty +
+                R"("failed":3,"first_error":"Connection \"refused\""})" + "}");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -82,6 +83,8 @@ TEST(ReportedRenderTime, OnlyPlainFiniteDecimalNumbersCount) {
 }
 
 // Answers every request at once: roundtrips count up per URL, outside servers report 7us.
+// With `servers_down` the outside servers refuse every connection; `failing` lists the
+// request numbers (counted over the whole test from 0) that are answered with status 500.
 class FakeClient : public LoadClient {
  public:
   struct Batch {
@@ -93,6 +96,8 @@ class FakeClient : public LoadClient {
   std::vector<Batch> batches;
   std::string last_body;
   bool servers_down = false;
+  std::vector<std::size_t> failing;
+  std::size_t sent = 0;
 
   void warm_up(const std::string& url, const std::string& body) override {
     warm_ups.push_back(url);
@@ -103,9 +108,14 @@ class FakeClient : public LoadClient {
     batches.push_back({url, count, end});
     last_body = body;
     std::vector<Exchange> out;
-    for (std::size_t i = 0; i < count; ++i) {
-      const bool down = servers_down && end == RoundtripEnd::Head;
-      out.push_back({static_cast<double>(batches.size() * 10 + i), down ? 0.0 : 7.0});
+    for (std::size_t i = 0; i < count; ++i, ++sent) {
+      const double roundtrip = static_cast<double>(batches.size() * 10 + i);
+      if (servers_down && end == RoundtripEnd::Head) {
+        out.push_back({roundtrip, 0.0, 0, "Connection refused"});
+      } else {
+        const bool fails = std::find(failing.begin(), failing.end(), sent) != failing.end();
+        out.push_back({roundtrip, 7.0, fails ? 500 : 200, {}});
+      }
     }
     return out;
   }
@@ -169,7 +179,49 @@ TEST(RunLoadTest, UnknownPageAndDownServersStillAnswer) {
     EXPECT_EQ(answer["react"]["ssr_us"][field], 0.0) << field;
   }
   EXPECT_EQ(answer["qovi"]["total_requests"], 4);
-  EXPECT_EQ(answer["react"]["roundtrip_us"]["min"], 30.0);  // after this server's two batches
+}
+
+// A server that is not running fails every request: each is counted with the first error,
+// nothing of it is timed, and it answers no request per second.
+TEST(RunLoadTest, AStoppedServerIsReportedFailedAndTimesNothing) {
+  FakeClient client;
+  client.servers_down = true;
+  const auto answer = nlohmann::json::parse(run_loadtest({"home", 4, 2}, client, kTargets));
+  for (const char* engine : {"react", "bun"}) {
+    EXPECT_EQ(answer[engine]["total_requests"], 4) << engine;
+    EXPECT_EQ(answer[engine]["failed"], 4) << engine;
+    EXPECT_EQ(answer[engine]["first_error"], "Connection refused") << engine;
+    EXPECT_EQ(answer[engine]["rps"], 0.0) << engine;
+    for (const char* stats : {"ssr_us", "roundtrip_us"})
+      for (const char* field : {"avg", "p50", "p99", "min", "max"})
+        EXPECT_EQ(answer[engine][stats][field], 0.0) << engine << " " << stats << " " << field;
+  }
+  EXPECT_EQ(answer["qovi"]["failed"], 0);
+  EXPECT_TRUE(answer["qovi"]["first_error"].is_null());
+}
+
+// Failed requests among answered ones: counted, the first one's status kept, their times
+// left out of the latencies; this server's HTTP figures stand beside its in-process ones.
+TEST(RunLoadTest, FailuresAreCountedApartAndQoviCarriesItsHttpFigures) {
+  FakeClient client;
+  client.failing = {0, 6, 7};  // this server's first request; Node's second and third
+  const auto answer = nlohmann::json::parse(run_loadtest({"home", 5, 2}, client, kTargets));
+  const auto& qovi = answer["qovi"];
+  EXPECT_EQ(qovi["failed"], 1);
+  EXPECT_EQ(qovi["first_error"], "answered with status 500");
+  EXPECT_EQ(qovi["roundtrip_us"]["min"], 11.0);  // 10 was the failed one
+  EXPECT_GT(qovi["http_rps"].get<double>(), 0.0);
+  EXPECT_GT(qovi["http_duration_ms"].get<double>(), 0.0);
+  EXPECT_NEAR(qovi["http_rps"].get<double>(), 4 / (qovi["http_duration_ms"].get<double>() / 1000), 1e-6);
+  EXPECT_GT(qovi["rps"].get<double>(), 0.0);  // the in-process rate stays
+  const auto& node = answer["react"];
+  EXPECT_EQ(node["failed"], 2);
+  EXPECT_EQ(node["total_requests"], 5);
+  EXPECT_EQ(node["roundtrip_us"]["min"], 40.0);  // 41 and 50 failed: 40, 51, 60 remain
+  EXPECT_EQ(node["roundtrip_us"]["max"], 60.0);
+  EXPECT_NEAR(node["rps"].get<double>(), 3 / (node["duration_ms"].get<double>() / 1000), 1e-6);
+  EXPECT_FALSE(answer["react"].contains("http_rps"));
+  EXPECT_EQ(answer["bun"]["failed"], 0);
 }
 
 }  // namespace

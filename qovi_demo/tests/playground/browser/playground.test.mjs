@@ -373,17 +373,25 @@ describe('playground page', () => {
       const button = page.locator('#loadtest-btn');
       assert.ok(await button.isDisabled());
       assert.equal(await button.textContent(), 'Running (500 × 10)...');
+      // The plan and the time so far stand beside the controls while the test runs.
+      assert.match(await page.locator('#loadtest-status').textContent(),
+        /^Load test listing: 500 × 10 on Qovi \(in-process, HTTP\), Node, Bun · \d+\.\d s$/);
       const response = await answer;
       assert.deepEqual(response.request().postDataJSON(), { page: 'listing', iterations: 500, concurrency: 10 });
       const result = await response.json();
 
       const overlay = page.locator('#loadtest-overlay');
       await overlay.waitFor();
+      assert.ok(await page.locator('#loadtest-status').isHidden());
       assert.equal(await button.textContent(), 'Load Test');
       assert.ok(await button.isEnabled());
       assert.equal(await overlay.locator('h2').textContent(), 'Load Test Results');
-      assert.match(await overlay.locator('.lt-line').textContent(),
-        /^500 iterations · listing page · Throughput: Qovi [\d.]+K? req\/s vs Node [\d.]+K? req\/s vs Bun [\d.]+K? req\/s$/);
+      const lines = await overlay.locator('.lt-line').allTextContents();
+      assert.match(lines[0], new RegExp('^500 iterations · listing page · HTTP throughput: Qovi [\\d.]+K? req/s ' +
+        'vs Node [\\d.]+K? req/s(\\(Qovi [\\d.]+x\\))? vs Bun [\\d.]+K? req/s(\\(Qovi [\\d.]+x\\))?$'));
+      assert.match(lines[1], /^Qovi in-process \(no HTTP\): [\d.]+K? renders\/s$/);
+      assert.equal(result.qovi.failed, 0);
+      assert.ok(result.qovi.http_rps > 0, `Qovi's HTTP rate: ${result.qovi.http_rps}`);
       assert.deepEqual(await overlay.locator('h3').allTextContents(),
         ['SSR Render Time', 'HTTP Roundtrip', 'SSR Render Time', 'HTTP Roundtrip']);
       // The stand-ins report 999.94 and 0.04 µs for every render.
@@ -407,6 +415,36 @@ describe('playground page', () => {
 
       await overlay.locator('.lt-close').click();
       assert.equal(await overlay.count(), 0);
+
+      // Bun down and a Qovi render time of 0: Bun shows "not running" with its error and no
+      // figures, and no ratio that is not a finite number is shown.
+      const stats = (avg) => ({ avg, p50: avg, p99: avg, min: avg, max: avg });
+      const engine = (extra) => ({ total_requests: 500, duration_ms: 100, rps: 5000, ssr_us: stats(10),
+        roundtrip_us: stats(200), failed: 0, first_error: null, ...extra });
+      const fake = {
+        qovi: engine({ ssr_us: stats(0), http_rps: 4000, http_duration_ms: 125 }),
+        react: engine({ rps: 400, failed: 3, first_error: 'HTTP 500' }),
+        bun: engine({ rps: 0, ssr_us: stats(0), roundtrip_us: stats(0), failed: 500,
+          first_error: 'Connection refused' }),
+      };
+      await page.route('**/api/loadtest', (route) => route.fulfill({ status: 200, contentType: 'application/json',
+        body: JSON.stringify(fake) }));
+      await button.click();
+      await overlay.waitFor();
+      const text = await overlay.textContent();
+      assert.ok(!/Infinity|NaN/.test(text), text);
+      const fakeLines = await overlay.locator('.lt-line').allTextContents();
+      assert.equal(fakeLines[0], '500 iterations · listing page · HTTP throughput: Qovi 4.0K req/s ' +
+        'vs Node 400 req/s(Qovi 10.0x) vs Bun not running: Connection refused');
+      assert.equal(await overlay.locator('.lt-failures').textContent(), 'Node: 3 of 500 requests failed (HTTP 500)');
+      const fakeBars = await overlay.locator('.lt-bar-head').allTextContents();
+      assert.deepEqual(fakeBars.slice(0, 3), ['Qovi (C++)0.0 µs', 'Hono (Node)10.0 µs',
+        'Hono (Bun)not running: Connection refused']);
+      assert.equal(fakeBars[4], 'Hono (Node)200.0 µs1x slower');
+      const bunCells = await overlay.locator('table').first().locator('tbody tr td:nth-child(4)').allTextContents();
+      assert.deepEqual(bunCells, ['—', '—', '—', '—', '—']);
+      await overlay.locator('.lt-close').click();
+      await page.unroute('**/api/loadtest');
 
       // An answer that is not a result: the alert says so and the button comes back.
       await page.route('**/api/loadtest', (route) => route.fulfill({ status: 200, body: '<h1>not JSON</h1>' }));

@@ -1,0 +1,285 @@
+// The render API over HTTP, driven by wrk: qovi_playground's /api/render beside the React
+// app's /api/render under Node and under Bun (both in production mode, started by the
+// playground), for the home, search and listing pages at 1, 8 and 64 connections. The
+// engines take turns for every page and connection count, so that all three meet the
+// same machine. Printed per engine: requests per second, p50 and p99 latency; per row:
+// Qovi's ratio to Node and to Bun; for Qovi also the server's CPU time per request and
+// how much of it lies beyond the ten timed renders of each request. Last, the parse time
+// the render API reports for the listing's props under load, beside the typed reader's
+// own time for the same text measured here.
+//
+//   http_wrk [--duration SECONDS]        (default 3; other arguments are ignored)
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/support/playground_child.hpp"
+#include "qovi_demo/src/json_types/json_types.hpp"
+#include "qovi_demo/src/playground/default_props.hpp"
+#include "qovi_demo/src/playground/load_client.hpp"
+#include "qovi_demo/src/playground/loadtest.hpp"
+#include "qovi_demo/src/playground/render_timing.hpp"
+
+namespace {
+
+using namespace qovi_demo::playground;
+using Clock = std::chrono::steady_clock;
+
+const char* const kPages[] = {"home", "search", "listing"};
+const int kConnections[] = {1, 8, 64};
+const char* const kEngines[] = {"qovi", "node", "bun"};
+
+// A TCP port on the loopback interface that is free when asked.
+int free_port() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  int port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+    port = ntohs(addr.sin_port);
+  ::close(fd);
+  return port;
+}
+
+// Asks `url` until it answers with a page: the apps start in the background.
+bool wait_until_answering(const std::string& url) {
+  HttpLoadClient client;
+  const auto deadline = Clock::now() + std::chrono::seconds(60);
+  while (Clock::now() < deadline) {
+    if (client.batch(url, loadtest_render_body("home"), 1, RoundtripEnd::Head)[0].status == 200) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the child's own start: no event to wait on
+  }
+  return false;
+}
+
+// The median of the render times a server reports for the page, over a few requests one
+// after the other.
+double reported_render_us(const std::string& url, const std::string& page) {
+  HttpLoadClient client;
+  std::vector<double> times;
+  for (int i = 0; i < 21; ++i) times.push_back(client.batch(url, loadtest_render_body(page), 1, RoundtripEnd::Head)[0].render_us);
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+// Processor time (user and system) the process has used so far, in microseconds.
+double process_cpu_us(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), {});
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  double utime = 0, stime = 0;
+  for (int i = 3; fields >> field; ++i) {
+    if (i == 14) utime = std::stod(field);
+    if (i == 15) {
+      stime = std::stod(field);
+      break;
+    }
+  }
+  return (utime + stime) * 1e6 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+std::string write_temp(const std::string& name, const std::string& text) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path.string();
+}
+
+// A Lua quoted string for any bytes.
+std::string lua_string(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "\\%03u", c);
+    out += (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') ? std::string(1, static_cast<char>(c)) : buf;
+  }
+  return out + "\"";
+}
+
+// wrk's script for POSTing the page with its default props. With `tally`, every answer's
+// "x-deser-us" is summed and the mean printed at the end ("deser_us <mean>").
+std::string wrk_script(const std::string& page, bool tally) {
+  std::string lua = "wrk.method = \"POST\"\nwrk.headers[\"Content-Type\"] = \"application/json\"\nwrk.body = " +
+                    lua_string(loadtest_render_body(page)) + "\n";
+  if (tally) {
+    lua += R"lua(
+local threads = {}
+function setup(thread) table.insert(threads, thread) end
+function init(args) sum = 0; count = 0 end
+function response(status, headers, body)
+  local v = tonumber(headers["x-deser-us"])
+  if v then sum = sum + v; count = count + 1 end
+end
+function done(summary, latency, requests)
+  local s, c = 0, 0
+  for _, t in ipairs(threads) do s = s + t:get("sum"); c = c + t:get("count") end
+  if c > 0 then io.write(string.format("deser_us %f\n", s / c)) end
+end
+)lua";
+  }
+  return write_temp("qovi_http_wrk_" + page + (tally ? "_tally" : "") + ".lua", lua);
+}
+
+struct WrkRun {
+  double rps = 0;
+  double p50_us = 0;
+  double p99_us = 0;
+  double requests = 0;
+  double deser_us = -1;
+  std::string errors;  // socket errors and answers that were not 2xx, as wrk prints them
+};
+
+double duration_us(const std::string& text) {
+  const double v = std::atof(text.c_str());
+  if (text.find("us") != std::string::npos) return v;
+  if (text.find("ms") != std::string::npos) return v * 1e3;
+  if (text.find("m") != std::string::npos) return v * 60e6;
+  return v * 1e6;  // seconds
+}
+
+WrkRun run_wrk(const std::string& url, const std::string& script, int connections, int seconds) {
+  const int threads = std::min(connections, 4);
+  const std::string command = "wrk --latency -t" + std::to_string(threads) + " -c" + std::to_string(connections) +
+                              " -d" + std::to_string(seconds) + "s -s " + script + " " + url + " 2>&1";
+  WrkRun run;
+  std::FILE* out = ::popen(command.c_str(), "r");
+  if (!out) return run;
+  char line[1024];
+  while (std::fgets(line, sizeof line, out)) {
+    std::istringstream in(line);
+    std::string first, second;
+    in >> first >> second;
+    if (first == "50%") run.p50_us = duration_us(second);
+    else if (first == "99%") run.p99_us = duration_us(second);
+    else if (first == "Requests/sec:") run.rps = std::atof(second.c_str());
+    else if (first == "deser_us") run.deser_us = std::atof(second.c_str());
+    else if (first == "Socket" || first == "Non-2xx") run.errors += std::string(line);
+    else if (std::strstr(line, "requests in")) run.requests = std::atof(first.c_str());
+  }
+  ::pclose(out);
+  return run;
+}
+
+// The typed reader's own time for the text, in microseconds: the fastest mean of a few
+// rounds of reads, on this thread alone.
+template <class Record>
+double typed_read_us(const std::string& text) {
+  double best = 1e300;
+  for (int round = 0; round < 5; ++round) {
+    constexpr int kReads = 200;
+    const auto start = Clock::now();
+    for (int i = 0; i < kReads; ++i) {
+      auto record = qovi_demo::json_types::from_json<Record>(text);
+      if (!record) return -1;
+    }
+    best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kReads);
+  }
+  return best;
+}
+
+std::string ratio(double a, double b) {
+  if (!(a > 0) || !(b > 0)) return "-";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1fx", a / b);
+  return buf;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int seconds = 3;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--duration") == 0) seconds = std::max(1, std::atoi(argv[i + 1]));
+  if (std::system("command -v wrk >/dev/null 2>&1") != 0) {
+    std::fprintf(stderr, "http_wrk: wrk is not installed (scripts/setup installs it)\n");
+    return 1;
+  }
+  const int port = free_port(), node_port = free_port(), bun_port = free_port();
+  qovi_bench::PlaygroundChild playground;
+  if (!playground.start(QOVI_PLAYGROUND_PROGRAM,
+                        {"--no-browser", "--ports", std::to_string(port) + "-" + std::to_string(port), "--node-port",
+                         std::to_string(node_port), "--bun-port", std::to_string(bun_port)})) {
+    std::fprintf(stderr, "http_wrk: qovi_playground did not start\n");
+    return 1;
+  }
+  std::map<std::string, std::string> urls = {
+      {"qovi", "http://127.0.0.1:" + std::to_string(playground.port) + "/api/render"},
+      {"node", "http://127.0.0.1:" + std::to_string(node_port) + "/api/render"},
+      {"bun", "http://127.0.0.1:" + std::to_string(bun_port) + "/api/render"},
+  };
+  std::map<std::string, bool> up;
+  for (const char* engine : kEngines) {
+    up[engine] = wait_until_answering(urls[engine]);
+    if (!up[engine]) std::fprintf(stderr, "http_wrk: %s did not answer; its figures are left out\n", engine);
+  }
+  if (!up["qovi"]) return 1;
+
+  std::printf("%-8s %5s | %-28s | %-28s | %-28s | %7s %7s | %9s %9s\n", "page", "conns",
+              "qovi req/s  p50  p99", "node req/s  p50  p99", "bun req/s  p50  p99", "x node", "x bun",
+              "cpu/req", "beyond");
+  for (const char* page : kPages) {
+    std::map<std::string, std::string> scripts;
+    for (const char* engine : kEngines) {
+      scripts[engine] = wrk_script(page, false);
+      if (up[engine]) run_wrk(urls[engine], scripts[engine], 8, 1);  // warm-up
+    }
+    const double render_us = reported_render_us(urls["qovi"], page);
+    for (int connections : kConnections) {
+      std::map<std::string, WrkRun> runs;
+      double cpu_per_request = 0;
+      for (const char* engine : kEngines) {
+        if (!up[engine]) continue;
+        const double cpu_before = engine == std::string("qovi") ? process_cpu_us(playground.pid) : 0;
+        runs[engine] = run_wrk(urls[engine], scripts[engine], connections, seconds);
+        if (engine == std::string("qovi") && runs[engine].requests > 0)
+          cpu_per_request = (process_cpu_us(playground.pid) - cpu_before) / runs[engine].requests;
+        if (!runs[engine].errors.empty())
+          std::fprintf(stderr, "http_wrk: %s %s at %d connections:\n%s", engine, page, connections,
+                       runs[engine].errors.c_str());
+      }
+      auto cell = [&](const char* engine) {
+        char buf[64];
+        const auto it = runs.find(engine);
+        if (it == runs.end()) return std::string("not running");
+        std::snprintf(buf, sizeof buf, "%9.0f %7.0fus %7.0fus", it->second.rps, it->second.p50_us, it->second.p99_us);
+        return std::string(buf);
+      };
+      std::printf("%-8s %5d | %-28s | %-28s | %-28s | %7s %7s | %7.0fus %7.0fus\n", page, connections,
+                  cell("qovi").c_str(), cell("node").c_str(), cell("bun").c_str(),
+                  ratio(runs["qovi"].rps, runs.count("node") ? runs["node"].rps : 0).c_str(),
+                  ratio(runs["qovi"].rps, runs.count("bun") ? runs["bun"].rps : 0).c_str(), cpu_per_request,
+                  cpu_per_request - kTimedPasses * render_us);
+      std::fflush(stdout);
+    }
+  }
+  std::printf("(cpu/req: the server's processor time per request; beyond: cpu/req less %d times the reported render time)\n",
+              kTimedPasses);
+
+  // The parse time the render API reports for the listing's props under load, beside the
+  // typed reader's own time for the same text.
+  const std::string props = default_props_for("listing").value_or("null");
+  const double reader_us = typed_read_us<qovi_demo::json_types::ListingDataOwned>(props);
+  const WrkRun tallied = run_wrk(urls["qovi"], wrk_script("listing", true), 64, seconds);
+  std::printf("\nlisting props (%zu bytes): reported deser %.1fus at 64 connections, typed reader alone %.1fus (%s)\n",
+              props.size(), tallied.deser_us, reader_us, ratio(tallied.deser_us, reader_us).c_str());
+  return 0;
+}
