@@ -161,31 +161,6 @@ void product_page(ByteBuf& out) {
   product::render_into(out, product::builtin_pdp());
 }
 
-// Whether `s` is UTF-8: runs of ASCII are stepped over eight bytes at a time, every other
-// character checked as `is_valid_utf8` checks it. (The JSON input and the page are checked
-// whole, and both are mostly ASCII.)
-bool is_utf8(std::string_view s) noexcept {
-  const std::size_t n = s.size();
-  std::size_t i = 0;
-  while (i < n) {
-    while (n - i >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, s.data() + i, 8);
-      if (word & 0x8080808080808080ull) break;
-      i += 8;
-    }
-    if (i == n) break;
-    if (static_cast<unsigned char>(s[i]) < 0x80) {
-      ++i;
-      continue;
-    }
-    const std::size_t len = qovi_core::shared::decode_utf8(s, i).length;
-    if (len == 0) return false;
-    i += len;
-  }
-  return true;
-}
-
 // Reads the record, builds its view and writes the page; -2 for any rejected input, with
 // nothing stored through the out pointers.
 template <class Record, class View, class RenderInto>
@@ -194,7 +169,7 @@ int32_t render_json(const uint8_t* json_bytes, uint64_t json_len, uint8_t** out_
   return guarded([&] {
     if (json_bytes == nullptr) return kRejected;
     const std::string_view text(reinterpret_cast<const char*>(json_bytes), json_len);
-    if (!is_utf8(text)) return kRejected;
+    if (!qovi_core::shared::is_valid_utf8(text)) return kRejected;
     const json::ReadResult<Record> record = json::from_json<Record>(text);
     if (!record) return kRejected;
     ByteBuf page = t_pages.take();
@@ -204,7 +179,7 @@ int32_t render_json(const uint8_t* json_bytes, uint64_t json_len, uint8_t** out_
     }
     // Every value is escaped on the way in, so the page is UTF-8 whenever the input is;
     // anything else is a fault of the library, not an answer for the caller.
-    if (!is_utf8(page.view())) fatal("internal fault: rendered page is not UTF-8");
+    if (!qovi_core::shared::is_valid_utf8(page.view())) fatal("internal fault: rendered page is not UTF-8");
     hand_out(page, out_ptr, out_len);
     return kOk;
   });
