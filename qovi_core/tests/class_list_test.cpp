@@ -14,11 +14,34 @@ std::string classes(const ClassParts<3>& parts) {
   return out.str();
 }
 
-TEST(ClassParts, JoinsWithSingleSpacesAndSkipsAnEmptyUserClass) {
+TEST(ClassParts, JoinsWithSingleSpacesSkipsAnEmptyUserClassAndEscapesIt) {
   EXPECT_EQ(classes(ClassParts<3>{}), "");
   EXPECT_EQ(classes(ClassParts<3>{}.add("base").add("v").add_user(std::string_view(""))), " class=\"base v\"");
   EXPECT_EQ(classes(ClassParts<3>{}.add("base").add_user(std::nullopt)), " class=\"base\"");
-  EXPECT_EQ(classes(ClassParts<3>{}.add("base").add("").add_user(std::string_view("mine<"))), " class=\"base  mine<\"");
+  EXPECT_EQ(classes(ClassParts<3>{}.add("base").add("").add_user(std::string_view("mine<"))), " class=\"base  mine&lt;\"");
+  // Only the user class is escaped, wherever it stands; the component's own go as they are.
+  EXPECT_EQ(classes(ClassParts<3>{}.add_user(std::string_view(R"(u"&)")).add("[&_p]:a")),
+            " class=\"u&quot;&amp; [&_p]:a\"");
+  EXPECT_EQ(classes(ClassParts<3>{}.add("[&>svg]:x").add_user(std::string_view("w-full"))),
+            " class=\"[&>svg]:x w-full\"");
+}
+
+TEST(ClassParts, WriteUserClassEscapesAfterOneSpace) {
+  struct Case {
+    std::optional<std::string_view> user;
+    std::string_view out;
+  };
+  const Case cases[] = {
+      {std::nullopt, ""},
+      {"", ""},
+      {"w-full", " w-full"},
+      {R"(<script>"'&)", " &lt;script&gt;&quot;&#39;&amp;"},
+  };
+  for (const Case& c : cases) {
+    ByteBuf out;
+    write_user_class(c.user, out);
+    EXPECT_EQ(out.view(), c.out);
+  }
 }
 
 TEST(ClassPartsDeath, TooManyPartsStops) {

@@ -50,14 +50,19 @@ class Island {
   }
 
   // Stores the value as JSON under `prop_name`, replacing an earlier value of that name.
+  // A name or a text in the value that is not valid UTF-8 is refused: std::invalid_argument.
   template <class T>
   Island prop(std::string_view prop_name, T&& value) && {
-    props_[std::string(prop_name)] = js::Json(std::forward<T>(value));
+    js::Json json(std::forward<T>(value));
+    if (!js::is_utf8(prop_name) || !js::holds_only_utf8(json)) refuse_props("prop is not valid UTF-8");
+    props_[std::string(prop_name)] = std::move(json);
     return std::move(*this);
   }
 
-  // Ready-made props JSON, written instead of the props map.
+  // Ready-made props JSON, written instead of the props map. A text that is not valid
+  // UTF-8 is refused: std::invalid_argument.
   Island props_json(std::string json) && {
+    if (!js::is_utf8(json)) refuse_props("props JSON is not valid UTF-8");
     props_json_ = std::move(json);
     return std::move(*this);
   }
@@ -105,6 +110,9 @@ class Island {
   qovi_core::RenderResult render(Context& cx) &&;
 
  private:
+  // Throws std::invalid_argument naming the island and the fault.
+  [[noreturn]] void refuse_props(std::string_view fault) const;
+
   std::string name_;
   std::optional<std::string> id_;
   std::optional<std::string> props_json_;

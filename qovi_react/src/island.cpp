@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 
 #include "itoa_lut/src/itoa_lut.hpp"
@@ -45,12 +46,24 @@ class PropsId {
   std::string_view props_id() const noexcept { return {data_, len_}; }
   std::string_view identifier() const noexcept { return {data_, len_ - kPropsSuffix.size()}; }
 
+  // For an identifier another island holds: the first identifier, "-" and a generated number.
+  void renumber() {
+    const std::string head(data_, first_len_);
+    char digits[itoa_lut::kMaxDigitsU64];
+    const std::size_t n = itoa_lut::write_u64(next_generated_number(), digits);
+    assemble(head, "-", {digits, n});
+    first_len_ = head.size();
+  }
+
  private:
   void assemble(std::string_view head, std::string_view sep, std::string_view number) {
     len_ = head.size() + sep.size() + number.size() + kPropsSuffix.size();
+    first_len_ = len_ - kPropsSuffix.size();
     if (len_ > inline_.size()) {
       heap_.resize(len_);
       data_ = heap_.data();
+    } else {
+      data_ = inline_.data();
     }
     char* p = data_;
     for (std::string_view part : {head, sep, number, kPropsSuffix}) {
@@ -63,7 +76,22 @@ class PropsId {
   std::string heap_;
   char* data_ = inline_.data();
   std::size_t len_ = 0;
+  std::size_t first_len_ = 0;  // the identifier before any renumbering
 };
+
+// Whether the page already holds an island with this props identifier: one written into
+// the same writer, or one rendered in the thread's open tracking scope. Takes the
+// identifier in the scope when it is free.
+bool held_by_another(const PropsId& ids, const ByteBuf& page) {
+  if (!page.empty()) {
+    ByteBuf attr;
+    attr.extend_static(" data-props-id=\"");
+    qovi_core::shared::escape_attr_value(ids.props_id(), attr);
+    attr.push('"');
+    if (page.view().find(attr.view()) != std::string_view::npos) return true;
+  }
+  return !tracker::claim_island_id(ids.identifier());
+}
 
 // Fallback HTML in an attribute: quotes, ampersands and angle brackets become entities;
 // everything else, the apostrophe included, is copied.
@@ -90,6 +118,14 @@ void write_fallback_attr(std::string_view text, ByteBuf& w) {
 
 namespace qovi_react::builder {
 
+void Island::refuse_props(std::string_view fault) const {
+  std::string message = "island ";
+  message += name_;
+  message += ": ";
+  message += fault;
+  throw std::invalid_argument(message);
+}
+
 qovi_core::RenderResult Island::render(Context& cx) && {
   using qovi_core::shared::Attr;
   using qovi_core::shared::AttrName;
@@ -99,7 +135,9 @@ qovi_core::RenderResult Island::render(Context& cx) && {
 
   tracker::record_island(self.name_);
 
-  const island::PropsId ids(self.id_, self.name_);
+  // Each island on a page has an identifier of its own, so that none reads another's props.
+  island::PropsId ids(self.id_, self.name_);
+  while (island::held_by_another(ids, cx.writer)) ids.renumber();
 
   // Props JSON that no "<" can turn into markup, whether serialised here or given ready-made.
   ByteBuf props;

@@ -114,6 +114,23 @@ void write_double(double v, ByteBuf& out) {
 
 }  // namespace
 
+bool is_utf8(std::string_view text) noexcept { return qovi_core::shared::is_valid_utf8(text); }
+
+bool holds_only_utf8(const Json& value) noexcept {
+  switch (value.type()) {
+    case Json::value_t::string: return is_utf8(value.get_ref<const std::string&>());
+    case Json::value_t::array:
+      for (const Json& item : value)
+        if (!holds_only_utf8(item)) return false;
+      return true;
+    case Json::value_t::object:
+      for (auto it = value.begin(); it != value.end(); ++it)
+        if (!is_utf8(it.key()) || !holds_only_utf8(it.value())) return false;
+      return true;
+    default: return true;
+  }
+}
+
 void write_script_json_text(std::string_view json, ByteBuf& out) {
   for (std::size_t lt; (lt = json.find('<')) != std::string_view::npos; json.remove_prefix(lt + 1)) {
     out.extend(json.substr(0, lt));

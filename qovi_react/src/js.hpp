@@ -27,6 +27,12 @@ void append_quote_js(std::string_view text, std::string& out);
 // when a string is not valid UTF-8 or the value has no JSON form (binary).
 bool write_script_json(const Json& value, qovi_core::shared::ByteBuf& out);
 
+// Whether `text` is valid UTF-8.
+bool is_utf8(std::string_view text) noexcept;
+
+// Whether every string and member name in `value` is valid UTF-8.
+bool holds_only_utf8(const Json& value) noexcept;
+
 // Ready-made JSON text for a script element: every "<" becomes \u003c. In valid JSON a
 // "<" stands only inside a string, where the escape reads back as the same character.
 void write_script_json_text(std::string_view json, qovi_core::shared::ByteBuf& out);

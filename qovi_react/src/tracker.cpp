@@ -10,6 +10,8 @@ void record_island(std::string_view name) {
   if (ISLAND_TRACKER) ISLAND_TRACKER->record(name);
 }
 
+bool claim_island_id(std::string_view id) { return !ISLAND_TRACKER || ISLAND_TRACKER->claim_id(id); }
+
 TrackingScope::TrackingScope() { ISLAND_TRACKER.emplace(); }
 
 TrackingScope::~TrackingScope() {

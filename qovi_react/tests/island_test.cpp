@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
 #include <set>
 #include <string>
 #include <thread>
@@ -129,9 +133,84 @@ TEST(Island, PropsMapAndPresetJson) {
             "\"min\":-9223372036854775808}");
 }
 
-TEST(Island, PropsWriterFailureFallsBackToEmptyObject) {
-  // Not UTF-8: the JSON writer refuses it and the island writes "{}".
-  EXPECT_EQ(props_of(render_island(Island("A").id("a").prop("ok", "fine").prop("bad", std::string("\xff\xfe")))), "{}");
+TEST(Island, PropsThatAreNotUtf8AreRefused) {
+  const std::string bad = "ok\xff\xfe";
+  const std::string overlong = "\xC0\xAF";
+  qovi_react::js::Json nested = {{"list", {"fine", bad}}};
+  qovi_react::js::Json bad_key = {{overlong, 1}};
+  struct Case {
+    const char* what;
+    std::function<Island()> build;
+  };
+  const Case cases[] = {
+      {"text value", [&] { return Island("Card").id("a").prop("ok", "fine").prop("bad", bad); }},
+      {"prop name", [&] { return Island("Card").id("a").prop(overlong, 1); }},
+      {"text inside a list", [&] { return Island("Card").id("a").prop("n", nested); }},
+      {"member name inside an object", [&] { return Island("Card").id("a").prop("n", bad_key); }},
+      {"ready-made JSON", [&] { return Island("Card").id("a").props_json("{\"t\":\"" + bad + "\"}"); }},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.build();
+      ADD_FAILURE() << c.what << ": accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string_view(e.what()).find("island Card: "), std::string_view::npos) << e.what();
+      EXPECT_NE(std::string_view(e.what()).find("not valid UTF-8"), std::string_view::npos) << e.what();
+    }
+  }
+  // Valid multi-byte texts are kept as they are.
+  EXPECT_EQ(props_of(render_island(Island("A").id("a").prop("t", "\xC3\xA9\xF0\x9F\x98\x80"))),
+            "{\"t\":\"\xC3\xA9\xF0\x9F\x98\x80\"}");
+}
+
+TEST(Island, PropsWithoutAJsonFormFallBackToEmptyObject) {
+  EXPECT_EQ(props_of(render_island(Island("A").id("a").prop("ok", "fine").prop(
+                "blob", qovi_react::js::Json::binary({1, 2, 3})))),
+            "{}");
+}
+
+// The identifier and props identifier of every island in `html`, in order.
+std::vector<std::pair<std::string, std::string>> island_ids(const std::string& html) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (std::size_t at = html.find("<div id=\""); at != std::string::npos; at = html.find("<div id=\"", at + 1)) {
+    const std::size_t id = at + 9;
+    const std::size_t props = html.find("data-props-id=\"", id) + 15;
+    out.emplace_back(html.substr(id, html.find('"', id) - id), html.substr(props, html.find('"', props) - props));
+  }
+  return out;
+}
+
+TEST(Island, IslandsGivenOneIdOnAPageGetDistinctIds) {
+  // Into one writer: the first keeps the identifier, a later one gets a number after it.
+  ByteBuf page;
+  WebContext<ByteBuf> cx(page);
+  ASSERT_TRUE(Island("A").id("card").prop("n", 1).render(cx).ok());
+  ASSERT_TRUE(Island("B").id("other").prop("n", 2).render(cx).ok());
+  ASSERT_TRUE(Island("A").id("card").prop("n", 3).render(cx).ok());
+  const std::string html = page.str();
+  const auto ids = island_ids(html);
+  ASSERT_EQ(ids.size(), 3u);
+  EXPECT_EQ(ids[0], (std::pair<std::string, std::string>{"card", "card__props"}));
+  EXPECT_EQ(ids[1], (std::pair<std::string, std::string>{"other", "other__props"}));
+  EXPECT_TRUE(ids[2].first.starts_with("card-")) << ids[2].first;
+  EXPECT_EQ(ids[2].second, ids[2].first + "__props");
+  // Each props script follows its own island and holds its own props.
+  EXPECT_NE(html.find("<script type=\"application/json\" id=\"" + ids[2].second + "\">{\"n\":3}</script>"),
+            std::string::npos);
+  EXPECT_NE(html.find("<script type=\"application/json\" id=\"card__props\">{\"n\":1}</script>"), std::string::npos);
+
+  // Rendered one by one within a page's tracking scope: the same.
+  std::vector<std::string> parts;
+  {
+    qovi_react::TrackingScope scope;
+    for (int i = 0; i < 3; ++i) parts.push_back(render_island(Island("A").id("card")));
+  }
+  EXPECT_EQ(island_ids(parts[0])[0].first, "card");
+  EXPECT_NE(island_ids(parts[1])[0].first, "card");
+  EXPECT_NE(island_ids(parts[2])[0].first, island_ids(parts[1])[0].first);
+  // Outside a scope, separate renders are separate pages.
+  EXPECT_EQ(island_ids(render_island(Island("A").id("card")))[0].first, "card");
+  EXPECT_EQ(island_ids(render_island(Island("A").id("card")))[0].first, "card");
 }
 
 TEST(Island, HostilePropTextsCannotLeaveTheScript) {

@@ -133,6 +133,8 @@ std::string markdown(const Button<std::string_view>& b) {
 TEST(Button, MarkdownWritesOnlyTheEscapedLabel) {
   EXPECT_EQ(markdown(Button<std::string_view>{.children = "**Save** now"}), R"(\*\*Save\*\* now)");
   EXPECT_EQ(markdown(Button<std::string_view>{}), "");
+  // Nothing in a label can read as inline HTML or an entity.
+  EXPECT_EQ(markdown(Button<std::string_view>{.children = R"(<script>"'&amp; a>b)"}), R"(\<script\>"'\&amp; a\>b)");
 }
 
 }  // namespace

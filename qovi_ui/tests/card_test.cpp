@@ -28,11 +28,11 @@ TEST(Card, EachPartWritesItsHookBeforeItsBaseClass) {
   EXPECT_EQ(html(CardFooter{.children = "x"}), R"(<div data-card-footer="" class="flex items-center p-6 pt-0">x</div>)");
 }
 
-TEST(Card, ExtraClassFollowsAfterOneSpaceUnescapedAndEmptyCountsAsAbsent) {
+TEST(Card, ExtraClassFollowsAfterOneSpaceEscapedAndEmptyCountsAsAbsent) {
   EXPECT_EQ(html(CardFooter{.class_ = "flex justify-between"}),
             R"(<div data-card-footer="" class="flex items-center p-6 pt-0 flex justify-between"></div>)");
   EXPECT_EQ(html(CardTitle{.class_ = "a&b"}),
-            R"(<h3 data-card-title="" class="leading-none font-semibold tracking-tight a&b"></h3>)");
+            R"(<h3 data-card-title="" class="leading-none font-semibold tracking-tight a&amp;b"></h3>)");
   EXPECT_EQ(html(Card{.class_ = ""}), html(Card{}));
   EXPECT_EQ(html(CardTitle{.class_ = ""}),
             R"(<h3 data-card-title="" class="leading-none font-semibold tracking-tight"></h3>)");

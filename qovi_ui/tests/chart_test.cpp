@@ -255,11 +255,39 @@ TEST(Charts, ClassIsAttributeEscapedAndAlwaysWritten) {
   EXPECT_THAT(html(DonutChart{.data = kTraffic, .class_ = "'"}), HasSubstr(R"( class="&#39;" role="img")"));
 }
 
-TEST(LineChart, LabelsAndColourAreWrittenVerbatim) {
+TEST(LineChart, LabelsAreEscapedAsTextAndTheColourAsAnAttribute) {
   const std::vector<ChartPoint> one = {{"a&b", 1}};
   const std::string out = html(LineChart{.data = one, .color = "rgb(1 2 3 / 50%)"});
-  EXPECT_THAT(out, HasSubstr("<title>a&b: 1</title>"));
+  EXPECT_THAT(out, HasSubstr("<title>a&amp;b: 1</title>"));
   EXPECT_THAT(out, HasSubstr(R"~(stroke="rgb(1 2 3 / 50%)")~"));
+}
+
+TEST(Charts, HostileLabelsAndColoursStayTextAndAttributeValues) {
+  const std::vector<ChartPoint> one = {{R"(<b>"'&)", 1}};
+  constexpr std::string_view kColor = R"(red" onload="x)";
+  const std::string label = R"(&lt;b&gt;"'&amp;)";
+  const std::string color = "red&quot; onload=&quot;x";
+  struct Case {
+    const char* what;
+    std::string out;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"line", html(LineChart{.data = one, .color = kColor, .show_dots = true}),
+       {"<title>" + label + ": 1</title>", R"(stroke=")" + color + R"(" stroke-width="2" stroke-linejoin)",
+        R"(stroke=")" + color + R"(" stroke-width="2"/>)", R"(font-family="system-ui">)" + label + "</text>"}},
+      {"area", html(AreaChart{.data = one, .color = kColor}),
+       {"<title>" + label + ": 1</title>", R"(stop-color=")" + color + R"(" stop-opacity="0.3")",
+        R"(stop-color=")" + color + R"(" stop-opacity="0.02")", R"(font-family="system-ui">)" + label + "</text>"}},
+      {"bar", html(BarChart{.data = one, .color = kColor}),
+       {"<title>" + label + ": 1</title>", R"(rx="3" fill=")" + color + R"("/>)",
+        R"(font-family="system-ui">)" + label + "</text>"}},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& piece : c.pieces) EXPECT_THAT(c.out, HasSubstr(piece)) << c.what;
+    EXPECT_THAT(c.out, Not(HasSubstr("<b>"))) << c.what;
+    EXPECT_THAT(c.out, Not(HasSubstr(R"(" onload)"))) << c.what;
+  }
 }
 
 TEST(LineChart, AllValuesZeroOrNegativeUseAScaleOfOne) {

@@ -28,7 +28,7 @@ TEST(CodeBlock, CallerClass) {
       {std::nullopt, R"(class="relative rounded-lg border border-border overflow-hidden">)"},
       {"", R"(class="relative rounded-lg border border-border overflow-hidden">)"},
       {"shadow-lg", R"(class="relative rounded-lg border border-border overflow-hidden shadow-lg">)"},
-      {"a&b", R"(class="relative rounded-lg border border-border overflow-hidden a&b">)"},  // verbatim
+      {"a&b", R"(class="relative rounded-lg border border-border overflow-hidden a&amp;b">)"},  // escaped
   };
   for (const Case& c : cases) EXPECT_THAT(html(CodeBlock{.code = "x", .class_ = c.class_}), HasSubstr(std::string(c.wrapper)));
 }

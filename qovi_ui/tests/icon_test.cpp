@@ -52,10 +52,10 @@ TEST(Icon, TheFullFormNeedsAllThreeStrokeDetails) {
             kSvg + R"( width="32" height="32" viewBox="0 0 16 16" fill="red" stroke="" class="shrink-0"></svg>)");
 }
 
-TEST(Icon, AttributeTextsAreEscapedMarkupAndClassAreNot) {
+TEST(Icon, AttributeTextsAndClassAreEscapedMarkupIsNot) {
   const IconData hostile{.inner = R"(<g a="'&"/>)", .view_box = R"(0" onload="x)", .fill = "<&>'"};
   EXPECT_EQ(html(Icon{.icon = &hostile, .size = IconSize::Lg, .class_ = "a&b"}),
-            kSvg + R"( width="24" height="24" viewBox="0&quot; onload=&quot;x" fill="&lt;&amp;&gt;&#39;" stroke="currentColor" class="shrink-0 a&b"><g a="'&"/></svg>)");
+            kSvg + R"( width="24" height="24" viewBox="0&quot; onload=&quot;x" fill="&lt;&amp;&gt;&#39;" stroke="currentColor" class="shrink-0 a&amp;b"><g a="'&"/></svg>)");
 }
 
 TEST(IconSets, LucideRecordsCarryTheirStrokeAttributes) {

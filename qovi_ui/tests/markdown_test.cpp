@@ -41,7 +41,7 @@ TEST(Markdown, Wrapper) {
   EXPECT_EQ(html(Markdown{}), R"(<div data-markdown class="max-w-none text-foreground"></div>)");
   EXPECT_EQ(html(Markdown{.class_ = ""}), R"(<div data-markdown class="max-w-none text-foreground "></div>)");
   EXPECT_EQ(html(Markdown{.content = "x", .class_ = "prose a&b"}),
-            R"(<div data-markdown class="max-w-none text-foreground prose a&b"><p class="leading-7 mb-4">x</p></div>)");
+            R"(<div data-markdown class="max-w-none text-foreground prose a&amp;b"><p class="leading-7 mb-4">x</p></div>)");
 }
 
 TEST(Markdown, Blocks) {

@@ -117,7 +117,10 @@ TEST(ColorPicker, EmptyListClassAndEscaping) {
   EXPECT_THAT(out, HasSubstr(R"( name="n&quot;x")"));
   EXPECT_THAT(out, HasSubstr(R"( title="Say &quot;hi&quot; &amp; &lt;b&gt;" aria-label="Say &quot;hi&quot; &amp; &lt;b&gt;")"));
   EXPECT_THAT(out, HasSubstr(R"( data-color-name="Say &quot;hi&quot; &amp; &lt;b&gt;")"));
-  EXPECT_THAT(out, HasSubstr(R"(style="background:red;&quot; onmouseover=&quot;x;")"));
+  // Not a colour: left out of both styles, kept (escaped) in the data attributes.
+  EXPECT_THAT(out, HasSubstr(R"( style="background:;"></span>)"));
+  EXPECT_THAT(out, HasSubstr(R"( data-color-value="red;&quot; onmouseover=&quot;x")"));
+  EXPECT_THAT(out, HasSubstr(R"( style="background:;" onclick=")"));
   EXPECT_THAT(out, HasSubstr(R"(class="min-w-[4rem]">Say "hi" &amp; &lt;b&gt;</span>)"));
   EXPECT_THAT(out, Not(HasSubstr(R"(" onmouseover)")));
 }

@@ -94,11 +94,11 @@ TEST(Popover, ClassStylesAndEscaping) {
        trigger_open + cls(texts::kTrigger) + "></button>"},
       {"trigger with class", html(PopoverTrigger<>{.class_ = "bg-primary", .children = "a < b & c"}),
        trigger_open + cls(texts::kTrigger, "bg-primary") + ">a &lt; b &amp; c</button>"},
-      {"trigger class copied as given", html(PopoverTrigger<>{.class_ = "a&b"}),
-       trigger_open + cls(texts::kTrigger, "a&b") + "></button>"},
-      {"panel class copied as given", html(PopoverContent<>{.class_ = "a&b"}),
+      {"trigger class escaped", html(PopoverTrigger<>{.class_ = "a&b"}),
+       trigger_open + cls(texts::kTrigger, "a&amp;b") + "></button>"},
+      {"panel class escaped", html(PopoverContent<>{.class_ = "a&b"}),
        R"(<div data-popover-content="" data-state="closed" role="dialog" tabindex="-1")" +
-           cls(texts::kPopoverContent, "a&b") + R"( style="display: none; position: absolute;"></div>)"},
+           cls(texts::kPopoverContent, "a&amp;b") + R"( style="display: none; position: absolute;"></div>)"},
       {"close marker escapes its class and text", html(PopoverClose<>{.class_ = kHostile, .children = kHostile}),
        R"(<span data-popover-close="" class=")" + std::string(kHostileAttr) + R"(">)" + std::string(kHostileText) +
            "</span>"},

@@ -41,13 +41,13 @@ TEST(TableParts, HeadWithClassAndText) {
             R"~(<th data-table-head="" class="h-10 px-2 text-left align-middle font-medium text-muted-foreground [&:has([role=checkbox])]:pr-0 [&>[role=checkbox]]:translate-y-[2px] w-[100px]">Invoice</th>)~");
 }
 
-TEST(TableParts, ExtraClassIsAddedOnlyWhenNotEmptyAndCopiedAsItIs) {
+TEST(TableParts, ExtraClassIsAddedOnlyWhenNotEmptyAndAttributeEscaped) {
   EXPECT_EQ(html(TableCell{.class_ = ""}), html(TableCell{}));
   EXPECT_EQ(html(TableCell{.class_ = "text-right", .children = "$250.00"}),
             R"~(<td data-table-cell="" class=")~" + kCellClass + R"~( text-right">$250.00</td>)~");
-  // Class lists are trusted: a double quote ends the attribute early.
+  // A double quote in the caller's class cannot end the attribute.
   EXPECT_EQ(html(TableCell{.class_ = R"(a"b)"}),
-            R"~(<td data-table-cell="" class=")~" + kCellClass + R"~( a"b"></td>)~");
+            R"~(<td data-table-cell="" class=")~" + kCellClass + R"~( a&quot;b"></td>)~");
 }
 
 TEST(TableParts, TextChildrenAreEscapedByTheContext) {

@@ -81,8 +81,8 @@ TEST(Tooltip, PartsClassesAndEscaping) {
       {"trigger escapes its class and text", html(TooltipTrigger<>{.class_ = kHostile, .children = kHostile}),
        R"(<span data-tooltip-trigger="" tabindex="0" class=")" + std::string(kHostileAttr) + R"(">)" +
            std::string(kHostileText) + "</span>"},
-      {"bubble copies its class", html(TooltipContent<>{.class_ = R"(a"&b)"}),
-       kBubbleOpen + cls(texts::kTooltipContent, R"(a"&b)") + kBubbleStyle + "</div>"},
+      {"bubble escapes its class", html(TooltipContent<>{.class_ = R"(a"&b)"}),
+       kBubbleOpen + cls(texts::kTooltipContent, "a&quot;&amp;b") + kBubbleStyle + "</div>"},
       {"bubble with empty class and text", html(TooltipContent<>{.class_ = "", .children = "a < b & c"}),
        kBubbleOpen + cls(texts::kTooltipContent) + kBubbleStyle + "a &lt; b &amp; c</div>"},
       {"trigger only", html(Tooltip<>{.trigger = TooltipTrigger<>{.children = "t"}}),

@@ -77,7 +77,7 @@ export function checkHtml(html, { fragment = false, uniqueIds = false, balanced 
   if (uniqueIds)
     for (const [id, n] of ids) if (n > 1) problems.push(`id "${id}" appears ${n} times`);
   if (balanced) problems.push(...unbalancedTags(html));
-  return { problems, elements, startTags };
+  return { problems, elements, startTags, tree };
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {

@@ -52,17 +52,27 @@ struct MdContext {
     at_block_start = false;
   }
 
+  // As `text`, and "<", ">" and "&" get a backslash too, so that the text can never read
+  // as inline HTML or an entity.
+  void text_no_html(std::string_view t) {
+    if (t.empty()) return;
+    escape_md<true>(t, out);
+    at_block_start = false;
+  }
+
   static constexpr bool is_md_special(char c) noexcept {
     switch (c) {
       case '#': case '*': case '[': case '\\': case ']': case '_': case '`': case '|': return true;
       default: return false;
     }
   }
+  static constexpr bool is_html_special(char c) noexcept { return c == '<' || c == '>' || c == '&'; }
 
+  template <bool NoHtml = false>
   static void escape_md(std::string_view t, shared::ByteBuf& out) {
     std::size_t run = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
-      if (is_md_special(t[i])) {
+      if (is_md_special(t[i]) || (NoHtml && is_html_special(t[i]))) {
         out.extend(t.data() + run, i - run);
         out.push('\\');
         run = i;  // the special byte itself starts the next run

@@ -15,7 +15,8 @@
 namespace qovi_core::shared {
 
 // A fixed-capacity list of borrowed class texts: the base class, per-variant classes,
-// then the user class when present and not empty.
+// then the user class when present and not empty. The component's own classes are
+// written as they are; the user class is attribute-escaped (a clean one is copied whole).
 template <std::size_t Max>
 class ClassParts {
  public:
@@ -33,25 +34,33 @@ class ClassParts {
 
   // The user class: only when present and not empty.
   constexpr ClassParts& add_user(std::optional<std::string_view> user) {
-    if (user && !user->empty()) add(*user);
+    if (user && !user->empty()) {
+      user_ = count_;
+      add(*user);
+    }
     return *this;
   }
 
   constexpr std::size_t size() const noexcept { return count_; }
   constexpr std::string_view operator[](std::size_t i) const noexcept { return parts_[i]; }
 
-  // The parts joined by single spaces, unescaped.
+  // The parts joined by single spaces: the component's own as they are, the user class
+  // attribute-escaped.
   template <class W>
   void write_joined(W& w) const {
     for (std::size_t i = 0; i < count_; ++i) {
       if (i) w.push(' ');
-      w.extend(parts_[i]);
+      if (i == user_)
+        escape_attr_value(parts_[i], w);
+      else
+        w.extend(parts_[i]);
     }
   }
 
  private:
   std::array<std::string_view, Max> parts_{};
   std::size_t count_ = 0;
+  std::size_t user_ = Max;  // the user class's index; Max when it has none
 };
 
 // ` class="a b c"`, or nothing when the list is empty.
@@ -82,13 +91,13 @@ void write_pieces(W& w, const std::array<std::string_view, N>& pieces) {
   for (std::string_view p : pieces) w.extend(p);
 }
 
-// After a class attribute's fixed classes: one space and the user class, when present and
-// not empty. Class texts are trusted: not escaped.
+// After a class attribute's fixed classes: one space and the user class, attribute-escaped,
+// when present and not empty.
 template <class W>
 void write_user_class(std::optional<std::string_view> user, W& w) {
   if (user && !user->empty()) {
     w.push(' ');
-    w.extend(*user);
+    escape_attr_value(*user, w);
   }
 }
 

@@ -255,6 +255,20 @@ static void test_json_input_rules(json_fn fn, const char* valid, const char* rec
   CHECK(json_status(fn, doc, n) == -2);
   doc[2] = (char)0xC3; /* a lead byte followed by an ASCII letter */
   CHECK(json_status(fn, doc, n) == -2);
+  /* A stray continuation byte in place of every ASCII byte, in runs of ASCII and between
+   * characters; and a lead byte as the very last byte. */
+  memcpy(doc, valid, n);
+  int all_rejected = 1;
+  for (size_t k = 0; k < n; ++k) {
+    const char kept = doc[k];
+    if ((unsigned char)kept >= 0x80) continue;
+    doc[k] = (char)0x80;
+    all_rejected &= json_status(fn, doc, n) == -2;
+    doc[k] = kept;
+  }
+  CHECK(all_rejected);
+  doc[n - 1] = (char)0xE2;
+  CHECK(json_status(fn, doc, n) == -2);
   free(doc);
 
   CHECK(json_status(fn, record_error, strlen(record_error)) == -2);

@@ -10,6 +10,7 @@
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/md/context.hpp"
 #include "qovi_core/src/render/traits.hpp"
+#include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
 
 // Declares `render` for lvalues and rvalues of a component with a `Children` parameter
@@ -46,17 +47,14 @@
 namespace qovi_ui::components {
 
 // `open` is the whole opening tag up to the end of the class attribute's base value; the
-// user class, when present and not empty, follows after one space (class lists are
-// trusted text: not escaped); then the children and `close`.
+// user class, when present and not empty, follows after one space, attribute-escaped;
+// then the children and `close`.
 template <class W, class C>
 qovi_core::RenderResult write_container(qovi_core::web::WebContext<W>& cx, std::string_view open,
                                         std::optional<std::string_view> class_, C&& children,
                                         std::string_view close) {
   cx.chunk(open);
-  if (class_ && !class_->empty()) {
-    cx.writer.push(' ');
-    cx.writer.extend(*class_);
-  }
+  qovi_core::shared::write_user_class(class_, cx.writer);
   cx.chunk(R"(">)");
   QOVI_TRY(qovi_core::render::render_child(cx, std::forward<C>(children)));
   cx.chunk(close);
@@ -68,10 +66,7 @@ template <class W>
 void write_text_element(qovi_core::web::WebContext<W>& cx, std::string_view open,
                         std::optional<std::string_view> class_, std::string_view text, std::string_view close) {
   cx.chunk(open);
-  if (class_ && !class_->empty()) {
-    cx.writer.push(' ');
-    cx.writer.extend(*class_);
-  }
+  qovi_core::shared::write_user_class(class_, cx.writer);
   cx.chunk(R"(">)");
   cx.text(text);
   cx.chunk(close);

@@ -6,7 +6,7 @@
 //   Button{.children = "Save"}.render(cx);
 //   Button{.size = ButtonSize::Sm, .variant = ButtonVariant::Outline, .children = "Cancel"}
 //
-// Its Markdown rendition writes only the label.
+// Its Markdown rendition writes only the label, with nothing that could read as HTML.
 #pragma once
 
 #include <array>
@@ -134,13 +134,13 @@ struct Button {
 
   QOVI_UI_CHILDREN_RENDER
 
-  // The label as Markdown text (special characters escaped); nothing else.
+  // The label as Markdown text (special characters, and "<", ">" and "&", escaped); nothing else.
   void render_md(qovi_core::md::MdContext& cx) const
     requires qovi_core::render::Text<Children>
   {
     const std::uint8_t saved = cx.in_button;
     cx.in_button = 1;
-    cx.text(std::string_view(children));
+    cx.text_no_html(std::string_view(children));
     cx.in_button = saved;
   }
 

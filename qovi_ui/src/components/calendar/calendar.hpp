@@ -258,7 +258,7 @@ void root(const Calendar& cal, const CalendarMonth& m, std::string_view year_tex
   cx.chunk(R"(" class="w-fit p-3)");
   if (cal.class_ && !cal.class_->empty()) {
     cx.chunk(" ");
-    cx.writer.extend(*cal.class_);  // the caller's class, unescaped
+    cx.attr(*cal.class_);
   }
   cx.chunk(R"(">)");
 

@@ -16,8 +16,7 @@
 
 namespace qovi_ui::components::chart::chart {
 
-// Labels and the colour are written verbatim: callers pass texts that are safe inside SVG
-// text and attribute values.
+// Labels are escaped as text, the colour as an attribute value.
 struct BarChart {
   std::span<const ChartPoint> data{};
   std::string_view color = "var(--primary)";  // fill of every bar
@@ -59,7 +58,7 @@ qovi_core::RenderResult BarChart::render(qovi_core::web::WebContext<W>& cx) cons
     const NumberText centre = one_decimal(bar_width * 0.5 + bar_x);
 
     cx.chunk(R"~(<g class="chart-bar"><title>)~");
-    w.extend(point.label);
+    detail::write_label(w, point.label);
     cx.chunk(": ");
     detail::put(w, format_tooltip_value(point.value));
     cx.chunk(R"~(</title><rect x=")~");
@@ -77,7 +76,7 @@ qovi_core::RenderResult BarChart::render(qovi_core::web::WebContext<W>& cx) cons
     cx.chunk(R"~(" height=")~");
     detail::put(w, one_decimal(bar_height));
     cx.chunk(R"~(" rx="3" fill=")~");
-    w.extend(color);
+    detail::write_color(w, color);
     cx.chunk(R"~("/><text class="bar-val" x=")~");
     detail::put(w, centre);
     cx.chunk(R"~(" y=")~");
@@ -90,7 +89,7 @@ qovi_core::RenderResult BarChart::render(qovi_core::web::WebContext<W>& cx) cons
     cx.chunk(R"~(" y=")~");
     detail::put(w, label_y);
     cx.chunk(R"~(" text-anchor="middle" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~");
-    w.extend(point.label);
+    detail::write_label(w, point.label);
     cx.chunk("</text>");
   }
   cx.chunk("</svg>");

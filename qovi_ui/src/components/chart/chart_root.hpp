@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "qovi_core/src/shared/escape.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/chart/number_text.hpp"
 
@@ -15,6 +16,17 @@ namespace qovi_ui::components::chart::chart::detail {
 template <class W>
 void put(W& w, const NumberText& n) {
   w.extend(n.view());
+}
+
+// Labels and colours come from the caller's data: labels are escaped as text, colours as
+// attribute values, so no value can end an attribute or open an element.
+template <class W>
+void write_label(W& w, std::string_view label) {
+  qovi_core::shared::escape_text(label, w);
+}
+template <class W>
+void write_color(W& w, std::string_view color) {
+  qovi_core::shared::escape_attr_value(color, w);
 }
 
 // `open` is `<svg data-chart="" data-chart-KIND=""`, `close` the role and label up to the

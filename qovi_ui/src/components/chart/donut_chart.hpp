@@ -71,17 +71,6 @@ void write_dashes(W& w, const Arc& arc) {
   put(w, arc.offset);
 }
 
-// Labels and colours come from the caller's data: labels are escaped as text, colours as
-// attribute values, so no value can end an attribute or open an element.
-template <class W>
-void write_label(W& w, std::string_view label) {
-  qovi_core::shared::escape_text(label, w);
-}
-template <class W>
-void write_color(W& w, std::string_view color) {
-  qovi_core::shared::escape_attr_value(color, w);
-}
-
 }  // namespace detail
 
 template <class W>

@@ -17,8 +17,7 @@
 
 namespace qovi_ui::components::chart::chart {
 
-// Labels and the colour are written verbatim: callers pass texts that are safe inside SVG
-// text and attribute values.
+// Labels are escaped as text, the colour as an attribute value.
 struct LineChart {
   std::span<const ChartPoint> data{};
   std::string_view color = "var(--primary)";  // the line and the markers' outline
@@ -83,7 +82,7 @@ void write_points_list(W& w, const Series& s) {
 template <class W>
 void write_polyline(W& w, const Series& s, std::string_view color) {
   w.extend_static(R"~(<polyline fill="none" stroke=")~");
-  w.extend(color);
+  detail::write_color(w, color);
   w.extend_static(R"~(" stroke-width="2" stroke-linejoin="round" stroke-linecap="round" points=")~");
   write_points_list(w, s);
   w.extend_static(R"~("/>)~");
@@ -101,7 +100,7 @@ void write_point_groups(W& w, const Series& s, std::string_view color, std::stri
     const NumberText x = one_decimal(p.x);
     const NumberText y = one_decimal(p.y);
     w.extend_static(R"~(<g class="chart-dot"><title>)~");
-    w.extend(point.label);
+    detail::write_label(w, point.label);
     w.extend_static(": ");
     put(w, format_tooltip_value(point.value));
     w.extend_static(R"~(</title><circle cx=")~");
@@ -117,7 +116,7 @@ void write_point_groups(W& w, const Series& s, std::string_view color, std::stri
       w.extend_static(R"~(" r=")~");
       w.extend_static(marker_radius);
       w.extend_static(R"~(" fill="var(--background)" stroke=")~");
-      w.extend(color);
+      detail::write_color(w, color);
       w.extend_static(R"~(" stroke-width="2"/>)~");
     }
     w.extend_static(R"~(<text class="dot-val" x=")~");
@@ -135,7 +134,7 @@ void write_point_groups(W& w, const Series& s, std::string_view color, std::stri
       put(w, label_y);
       w.extend_static(
           R"~(" text-anchor="middle" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~");
-      w.extend(point.label);
+      detail::write_label(w, point.label);
       w.extend_static("</text>");
     }
   }
@@ -182,9 +181,9 @@ qovi_core::RenderResult AreaChart::render(qovi_core::web::WebContext<W>& cx) con
   cx.chunk(R"~(<defs><linearGradient id=")~");
   detail::write_gradient_id(cx, gradient);
   cx.chunk(R"~(" x1="0" y1="0" x2="0" y2="1"><stop offset="0%" stop-color=")~");
-  cx.writer.extend(color);
+  detail::write_color(cx.writer, color);
   cx.chunk(R"~(" stop-opacity="0.3"/><stop offset="100%" stop-color=")~");
-  cx.writer.extend(color);
+  detail::write_color(cx.writer, color);
   cx.chunk(R"~(" stop-opacity="0.02"/></linearGradient></defs>)~");
   cx.chunk(detail::kDotStyle);
   detail::write_grid(cx.writer, s);

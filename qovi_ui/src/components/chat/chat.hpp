@@ -167,14 +167,14 @@ struct ChatTypingIndicator {
 // one the bar's class value ends with a space. Intended.
 struct ChatInput {
   std::string_view placeholder{};            // attribute-escaped
-  std::optional<std::string_view> class_{};  // trusted class list
+  std::optional<std::string_view> class_{};  // attribute-escaped
   bool disabled = false;                     // disables the text area and the button
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     const std::string_view disabled_attr = disabled ? " disabled" : "";
     cx.chunk(R"(<div data-chat-input class="flex items-end gap-2 border-t border-border bg-background p-4 )");
-    cx.writer.extend(class_.value_or(std::string_view{}));
+    cx.attr(class_.value_or(std::string_view{}));
     cx.chunk(
         R"(">)"
         "\n"

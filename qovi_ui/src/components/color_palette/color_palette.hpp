@@ -2,7 +2,8 @@
 // with the value, and a closed panel with a six-column grid of swatches. Its behaviour is
 // two fixed inline click handlers (trigger and swatch) that hold no value of the instance:
 // they find the picker's parts from its root hook, so pickers need no ids and any number
-// can share a page. Values reach them only through escaped attributes.
+// can share a page. Values reach them only through escaped attributes, and a style only
+// when they are a CSS colour: anything else is left out of it.
 //
 //   ColorPicker{.swatches = kSwatches, .name = "accent", .placeholder = "Pick a colour", .value = "#ef4444"}
 #pragma once
@@ -13,12 +14,13 @@
 
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/shared/class_list.hpp"
+#include "qovi_core/src/shared/css_color.hpp"
 #include "qovi_core/src/web/context.hpp"
 
 namespace qovi_ui::components::color_palette::color_palette {
 
 struct Swatch {
-  std::string_view value;  // a CSS colour
+  std::string_view value;  // a CSS colour; another text is left out of the swatch's style
   std::string_view name;   // the human label
 };
 
@@ -49,6 +51,13 @@ inline constexpr std::string_view kSwatchClass =
 inline constexpr std::string_view kSelectedSwatchClass =
     "h-8 w-8 rounded-lg border border-border cursor-pointer transition-all hover:scale-110 ring-2 ring-primary ring-offset-2";
 
+// A colour inside a style attribute: written only when it is a CSS colour, so that no
+// value can add a declaration; anything else leaves the declaration without a value.
+template <class W>
+void write_color(qovi_core::web::WebContext<W>& cx, std::string_view color) {
+  if (qovi_core::shared::is_css_color(color)) cx.attr(color);
+}
+
 }  // namespace detail
 
 struct ColorPicker {
@@ -56,7 +65,7 @@ struct ColorPicker {
   std::string_view name{};         // the hidden input's name; always written
   std::string_view placeholder{};  // the label when no swatch matches `value`
   std::optional<std::string_view> value{};
-  std::optional<std::string_view> class_{};  // trusted class list of the root
+  std::optional<std::string_view> class_{};  // the root's extra class, attribute-escaped
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
@@ -73,7 +82,7 @@ struct ColorPicker {
     cx.chunk(
         R"(" class="inline-flex items-center gap-2 rounded-lg border border-input bg-background px-3 py-2 text-sm text-foreground shadow-xs transition-colors hover:bg-accent hover:text-accent-foreground cursor-pointer">)"
         R"(<span data-color-preview="" class="inline-block h-5 w-5 rounded-md border border-border" style="background:)");
-    cx.attr(value.value_or("transparent"));
+    detail::write_color(cx, value.value_or("transparent"));
     cx.chunk(R"(;"></span><span data-color-label="" class="min-w-[4rem]">)");
     cx.text(selected_label(swatches, value).value_or(placeholder));
     // The chevron's path is left unclosed; the svg's end tag closes it. Intended.
@@ -94,7 +103,7 @@ struct ColorPicker {
       cx.chunk(R"(" class=")");
       cx.attr(selected ? detail::kSelectedSwatchClass : detail::kSwatchClass);
       cx.chunk(R"(" style="background:)");
-      cx.attr(s.value);
+      detail::write_color(cx, s.value);
       cx.chunk(R"(;" onclick=")");
       cx.chunk(detail::kSwatchScript);
       cx.chunk(R"("></button>)");

@@ -20,19 +20,12 @@ namespace qovi_ui::components::data_table::data_table {
 
 namespace detail {
 
-template <class W>
-void write_extra_class(qovi_core::web::WebContext<W>& cx, std::optional<std::string_view> class_) {
-  if (!class_ || class_->empty()) return;
-  cx.writer.push(' ');
-  cx.writer.extend(*class_);  // class lists are trusted text: not escaped
-}
-
 template <class W, class C>
 qovi_core::RenderResult write_root(qovi_core::web::WebContext<W>& cx, std::optional<std::string_view> class_,
                                    std::optional<std::string_view> id, C&& children) {
   // The root's base class is empty, yet the attribute is always written.
   cx.chunk(R"~(<div data-slot="data-table" data-data-table="" class=")~");
-  write_extra_class(cx, class_);
+  qovi_core::shared::write_user_class(class_, cx.writer);
   cx.writer.push('"');
   qovi_core::shared::write_optional_attr(R"~( id=")~", id, cx.writer);
   cx.chunk(">");
@@ -78,7 +71,7 @@ struct DataTableColumnHeader {
     cx.chunk(
         "flex items-center gap-1 cursor-pointer select-none hover:text-foreground transition-colors "
         "[&>svg]:h-4 [&>svg]:w-4 [&>svg]:text-muted-foreground");
-    detail::write_extra_class(cx, class_);
+    qovi_core::shared::write_user_class(class_, cx.writer);
     cx.chunk(R"~(">)~");
     if (title) cx.text(*title);
     if (sortable)

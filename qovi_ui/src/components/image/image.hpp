@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "qovi_core/src/error.hpp"
+#include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
 
 namespace qovi_ui::components::image::image {
@@ -127,10 +128,7 @@ struct Image {
       w.extend_static(detail::kFitClasses[static_cast<std::size_t>(fit)]);
     }
     if (rounded) w.extend_static(" rounded-lg");
-    if (class_ && !class_->empty()) {
-      w.push(' ');
-      w.extend(*class_);
-    }
+    qovi_core::shared::write_user_class(class_, w);
     w.push('"');
     if (width) {
       w.extend_static(R"( width=")");

@@ -50,7 +50,7 @@ extern template void render_events(std::string_view, qovi_core::shared::PageWrit
 
 struct Markdown {
   std::string_view content = {};
-  std::optional<std::string_view> class_ = {};  // when present, even empty: a space and the text, unescaped
+  std::optional<std::string_view> class_ = {};  // when present, even empty: a space and the text, attribute-escaped
   bool verbatim = false;  // the caller's own text: inline HTML and destinations as written
 
   template <class W>
@@ -58,7 +58,7 @@ struct Markdown {
     cx.chunk(R"(<div data-markdown class="max-w-none text-foreground)");
     if (class_) {
       cx.writer.push(' ');
-      cx.writer.extend(*class_);
+      cx.attr(*class_);
     }
     cx.chunk(R"(">)");
     render_events(content, cx.writer, verbatim);
