@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/color_palette/color_palette.hpp"
@@ -220,7 +221,9 @@ TEST(PickerHandlers, NodeAcceptsEachHandler) {
   for (const auto& [name, handler] : handlers) {
     const std::string decoded = decode_entities(handler);
     ASSERT_THAT(decoded, Not(HasSubstr("&#"))) << name;
-    const std::string path = ::testing::TempDir() + "qovi_handler_" + name + ".js";
+    // The process id keeps two runs of this test on one machine off each other's files.
+    const std::string path =
+        ::testing::TempDir() + "qovi_handler_" + std::to_string(::getpid()) + "_" + name + ".js";
     std::ofstream(path) << decoded << "\n";
     const std::string command = std::string(QOVI_NODE_PROGRAM) + " --check '" + path + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << name << ": " << decoded;
