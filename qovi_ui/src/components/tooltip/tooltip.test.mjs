@@ -1,69 +1,8 @@
-// Popovers and tooltips: placement beside the root, opening and closing, hover delays.
+// Tooltips: hover and focus delays, placement, Escape.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { box, load } from "./harness.mjs";
-import * as m from "./markup.mjs";
-
-// Opens a popover whose root measures W x H and content w x h; returns [left, top, side].
-async function placed(side, align, [W, H], [w, h]) {
-  const page = await load(m.popover({ side, align }));
-  box(page.$("#p"), { width: W, height: H });
-  box(page.$("#p-content"), { width: w, height: h });
-  page.click(page.$("#p-trigger"));
-  const c = page.$("#p-content");
-  return [c.style.left, c.style.top, c.dataset.side];
-}
-
-test("popover placement", async () => {
-  const cases = [
-    [undefined, undefined, ["-94px", "48px", "bottom"]],  // defaults: bottom, centre
-    ["bottom", "center", ["-94px", "48px", "bottom"]],
-    ["top", "start", ["0px", "-128px", "top"]],
-    ["top", "end", ["-188px", "-128px", "top"]],
-    ["left", "end", ["-296px", "-80px", "left"]],
-    ["right", "center", ["108px", "-40px", "right"]],
-    ["diagonal", "center", ["0px", "0px", "diagonal"]],  // unknown side: the root's corner
-    ["top", "middle", ["0px", "-128px", "top"]],  // unknown alignment: start
-    ["left", "middle", ["-296px", "-40px", "left"]],  // unknown alignment: centred
-  ];
-  for (const [side, align, expected] of cases) {
-    assert.deepEqual(await placed(side, align, [100, 40], [288, 120]), expected, `${side} ${align}`);
-  }
-  assert.deepEqual(await placed("bottom", "center", [101, 40], [288, 120]), ["-93.5px", "48px", "bottom"]);
-});
-
-test("popover: open, click inside, close by the close element, Escape and focus", async () => {
-  const page = await load(m.popover());
-  page.click(page.$("#p-trigger"));
-  assert.equal(page.$("#p-trigger").getAttribute("aria-expanded"), "true");
-  assert.equal(page.$("#p-content").style.display, "block");
-  page.clock.frame();
-  assert.equal(page.active, page.$("#p-content"));
-  page.click(page.$("#p-input"));
-  assert.equal(page.$("#p").dataset.state, "open");
-  page.click(page.$("#p-close"));
-  assert.equal(page.$("#p").dataset.state, "closed");
-  assert.equal(page.$("#p-trigger").getAttribute("aria-expanded"), "false");
-  assert.equal(page.active, page.$("#p-trigger"));
-  page.click(page.$("#p-trigger"));  // within 200 ms: refused
-  assert.equal(page.$("#p").dataset.state, "closed");
-  page.animationEnd(page.$("#p-content"));
-  assert.equal(page.$("#p-content").style.display, "none");
-  page.click(page.$("#p-trigger"));
-  assert.equal(page.key("Escape").defaultPrevented, false);
-  assert.equal(page.$("#p").dataset.state, "closed");
-});
-
-test("two popovers stay open together; an outside click closes the first in the document", async () => {
-  const page = await load(m.popover({ id: "p1" }) + m.popover({ id: "p2" }) + `<p id="out">x</p>`);
-  page.click(page.$("#p1-trigger"));
-  page.click(page.$("#p2-trigger"));
-  assert.equal(page.$("#p1").dataset.state, "open");
-  assert.equal(page.$("#p2").dataset.state, "open");
-  page.click(page.$("#out"));
-  assert.equal(page.$("#p1").dataset.state, "closed");
-  assert.equal(page.$("#p2").dataset.state, "open");
-});
+import { box, component, load } from "../../../runtime/test/harness.mjs";
+import * as m from "../../../runtime/test/markup.mjs";
 
 test("tooltip: shown after the delay while hovered, never when left early", async () => {
   const page = await load(m.tooltip());
@@ -154,5 +93,20 @@ test("tooltip: a pending opening from hover or focus checks them when it fires; 
     show(page.Qovi.Tooltip, page.$("#t"));
     page.clock.advance(200);
     assert.equal(page.$("#t").dataset.state, expected, name);
+  }
+});
+
+test("tooltip: each delay word is the wait before the bubble shows", async () => {
+  for (const [name, ms] of [["none", 0], ["short", 100], ["normal", 200], ["long", 400]]) {
+    const page = await load(component("tooltip", name));
+    const bubble = page.$("[data-tooltip-content]");
+    page.fire(page.$("[data-tooltip-trigger]"), "mouseenter", {}, { bubbles: false });
+    if (ms > 0) {
+      page.clock.advance(ms - 1);
+      assert.equal(bubble.style.display, "none", name);
+    }
+    page.clock.advance(1);
+    assert.equal(bubble.dataset.state, "open", name);
+    assert.equal(bubble.style.display, "block", name);
   }
 });

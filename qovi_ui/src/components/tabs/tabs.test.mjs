@@ -1,8 +1,8 @@
-// Tabs (automatic and manual, loop, disabled triggers), toggles and switches.
+// Tabs: automatic and manual activation, loop, disabled triggers, nesting.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { load } from "./harness.mjs";
-import * as m from "./markup.mjs";
+import { component, load } from "../../../runtime/test/harness.mjs";
+import * as m from "../../../runtime/test/markup.mjs";
 
 const activeTab = (page) => page.$$("[data-tabs-trigger]").filter((t) => t.dataset.state === "active").map((t) => t.dataset.value);
 const shownPanels = (page) => page.$$("[data-tabs-content]").filter((p) => !p.hidden).map((p) => p.dataset.value);
@@ -69,36 +69,6 @@ test("a click on a disabled tab is consumed and changes nothing", async () => {
   assert.deepEqual(shownPanels(page), ["one"]);
 });
 
-test("toggle: flips, announces, respects both kinds of disabled", async () => {
-  const page = await load(m.toggle() + m.toggle({ id: "off", disabled: "true" }) + `<button data-toggle="" disabled id="prop">p</button>`);
-  const events = [];
-  page.document.addEventListener("change", (e) => events.push(e.detail.pressed));
-  page.click(page.$("#tg"));
-  assert.equal(page.$("#tg").dataset.state, "on");
-  assert.equal(page.$("#tg").getAttribute("aria-pressed"), "true");
-  page.$("#tg").focus();
-  assert.equal(page.key("Enter").defaultPrevented, true);
-  assert.equal(page.$("#tg").dataset.state, "off");
-  page.click(page.$("#off"));
-  page.$("#off").focus();
-  page.key(" ");
-  page.Qovi.Toggle.toggle(page.$("#prop"));
-  assert.deepEqual(events, [true, false]);
-  assert.equal(page.$("#off").dataset.state, undefined);
-});
-
-test("switch: flips its thumb too; only the disabled property stops it", async () => {
-  const page = await load(m.switchButton({ dataDisabled: "true" }) + m.switchButton({ id: "dis", disabled: true }));
-  const details = [];
-  page.document.addEventListener("change", (e) => details.push(e.detail.checked));
-  page.click(page.$("#sw"));
-  assert.deepEqual([page.$("#sw").dataset.state, page.$("#sw-thumb").dataset.state], ["checked", "checked"]);
-  assert.equal(page.$("#sw").getAttribute("aria-checked"), "true");
-  page.Qovi.Switch.toggle(page.$("#dis"));
-  assert.equal(page.$("#dis").dataset.state, "unchecked");
-  assert.deepEqual(details, [true]);
-});
-
 test("nested tabs: the outer tabs leave the inner ones as they are", async () => {
   const inner = m.tabs({ id: "i", value: "two" });
   const page = await load(m.tabs({ id: "o" }).replace('id="o-one-panel">one', `id="o-one-panel">${inner}`));
@@ -115,4 +85,22 @@ test("nested tabs: the outer tabs leave the inner ones as they are", async () =>
   page.click(page.$("#i-three"));
   assert.equal(page.$("#o").dataset.value, "three");
   assert.equal(page.$("#i").dataset.value, "three");
+});
+
+test("tabs: the root's value is active at load; clicks and looping keys pass over the disabled tab", async () => {
+  const page = await load(component("tabs"));
+  const tab = (v) => page.$(`[data-tabs-trigger][data-value="${v}"]`);
+  const shown = () => page.$$("[data-tabs-content]").filter((p) => !p.hidden).map((p) => p.dataset.value);
+  assert.equal(tab("a").dataset.state, "active");
+  assert.equal(tab("a").getAttribute("aria-selected"), "true");
+  assert.deepEqual(shown(), ["a"]);
+  page.click(tab("b"));
+  assert.deepEqual(shown(), ["a"]);
+  page.click(tab("c"));
+  assert.deepEqual(shown(), ["c"]);
+  assert.equal(page.$("[data-tabs-root]").dataset.value, "c");
+  tab("c").focus();
+  page.key("ArrowRight");
+  assert.equal(page.active, tab("a"));
+  assert.deepEqual(shown(), ["a"]);
 });

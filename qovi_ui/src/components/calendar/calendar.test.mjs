@@ -2,7 +2,7 @@
 // selection, keys and the month and year selects.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { component, load } from "./harness.mjs";
+import { component, load } from "../../../runtime/test/harness.mjs";
 
 async function calendar(...args) {
   const page = await load(component("calendar", ...args));

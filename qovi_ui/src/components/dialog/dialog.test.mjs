@@ -1,8 +1,9 @@
-// Dialogs (dialog, sheet) and drawers: opening, closing, scroll lock, focus trap, drags.
+// The dialog family (dialog, alert dialog, sheet): opening, closing, scroll lock, focus
+// trap, and the family as the components write it.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { box, load } from "./harness.mjs";
-import * as m from "./markup.mjs";
+import { component, load } from "../../../runtime/test/harness.mjs";
+import * as m from "../../../runtime/test/markup.mjs";
 
 const body = `<button id="before">before</button><input id="in-dialog-field">`;
 
@@ -114,100 +115,59 @@ test("incomplete roots consume their trigger clicks and do nothing", async () =>
   assert.equal(reached, 0);
 });
 
-// A bottom drawer 400 px high, opened, with a press on its handle at y = 100.
-async function openDrawer(direction = "bottom", size = 400) {
-  const page = await load(m.drawer({ direction }));
-  box(page.$("#dr-content"), { width: size, height: size });
-  page.click(page.$("#dr-trigger"));
-  page.fire(page.$("#dr-handle"), "mousedown", { clientX: 100, clientY: 100 });
-  return page;
+// Every element of a modal overlay that carries the open state, in the root.
+function modalStates(page) {
+  return ["[data-dialog-root]", "[data-dialog-portal]", "[data-dialog-overlay]", "[data-dialog-content], [data-sheet-content]"].map(
+    (s) => page.$(s).dataset.state
+  );
 }
 
-test("drawer releases: distance and speed thresholds towards the edge", async () => {
-  const cases = [
-    { name: "120 px in 1 s closes (progress 0.3)", dy: 120, ms: 1000, closes: true },
-    { name: "80 px in 100 ms closes as a flick (800 px/s)", dy: 80, ms: 100, closes: true },
-    { name: "80 px in 400 ms springs back (200 px/s)", dy: 80, ms: 400, closes: false },
-    { name: "a fast move upwards springs back", dy: -150, ms: 50, closes: false },
-  ];
-  for (const c of cases) {
-    const page = await openDrawer();
-    const content = page.$("#dr-content");
-    assert.equal(content.style.transition, "none", c.name);
-    page.clock.advance(c.ms);
-    page.fire(page.document.body, "mousemove", { clientX: 100, clientY: 100 + c.dy });
-    assert.equal(content.style.transform, `translateY(${Math.max(c.dy, 0)}px)`, c.name);
-    assert.equal(page.$("#dr-overlay").style.opacity, String(1 - Math.max(c.dy, 0) / 400), c.name);
-    page.fire(page.document.body, "mouseup");
-    assert.equal(content.style.transition, "transform 300ms cubic-bezier(0.32, 0.72, 0, 1)", c.name);
-    if (c.closes) {
-      assert.equal(content.style.transform, "translateY(100%)", c.name);
-      assert.equal(page.$("#dr-overlay").style.opacity, "0", c.name);
-      page.transitionEnd(content);
-      assert.equal(page.$("#dr").dataset.state, "closed", c.name);
-      assert.equal(page.$("#dr-portal").style.display, "none", c.name);
-      assert.equal(content.style.transform, "", c.name);
-      assert.equal(page.active, page.$("#dr-trigger"), c.name);
-    } else {
-      assert.equal(content.style.transform, "", c.name);
-      page.clock.advance(350);  // no transitionend: the fallback settles it
-      assert.equal(page.$("#dr").dataset.state, "open", c.name);
-      assert.equal(content.style.transition, "", c.name);
-      assert.equal(page.$("#dr-overlay").style.transition, "", c.name);
-    }
-  }
-});
+for (const [name, ...args] of [["dialog"], ["dialog", "full"], ["sheet", "left"]]) {
+  test(`${name} ${args.join(" ")}: the trigger opens, the overlay and the footer button close`, async () => {
+    const page = await load(component(name, ...args));
+    const portal = page.$("[data-dialog-portal]");
+    assert.equal(portal.style.display, "none");
+    page.click(page.$("[data-dialog-trigger]"));
+    assert.deepEqual(modalStates(page), ["open", "open", "open", "open"]);
+    assert.equal(portal.style.display, "block");
+    page.clock.frame();
+    assert.equal(page.active, page.$("[data-dialog-content], [data-sheet-content]"));
+    page.click(page.$("[data-dialog-overlay]"));
+    assert.deepEqual(modalStates(page), ["closed", "closed", "closed", "closed"]);
+    page.clock.advance(250);
+    assert.equal(portal.style.display, "none");
+    page.click(page.$("[data-dialog-trigger]"));
+    page.click(page.$("#done"));
+    assert.equal(page.$("[data-dialog-root]").dataset.state, "closed");
+    assert.equal(page.active, page.$("[data-dialog-trigger]"));
+  });
+}
 
-test("left drawer: a drag to the left past a quarter closes, to the right it does not move", async () => {
-  const page = await openDrawer("left", 300);
-  page.clock.advance(1000);
-  page.fire(page.document.body, "mousemove", { clientX: 160, clientY: 100 });
-  assert.equal(page.$("#dr-content").style.transform, "translateX(0px)");
-  page.fire(page.document.body, "mousemove", { clientX: 0, clientY: 100 });
-  assert.equal(page.$("#dr-content").style.transform, "translateX(-100px)");
-  page.fire(page.document.body, "mouseup");
-  assert.equal(page.$("#dr-content").style.transform, "translateX(-100%)");
-  page.clock.advance(350);
-  assert.equal(page.$("#dr").dataset.state, "closed");
-});
-
-test("a press on the handle of a closed drawer starts no drag; clicks wait for a running drag", async () => {
-  const page = await load(m.drawer());
-  box(page.$("#dr-content"), { height: 400 });
-  page.fire(page.$("#dr-handle"), "mousedown", { clientX: 0, clientY: 0 });
-  page.fire(page.document.body, "mousemove", { clientX: 0, clientY: 200 });
-  assert.equal(page.$("#dr-content").style.transform, "");
-  page.click(page.$("#dr-trigger"));
-  page.fire(page.$("#dr-handle"), "mousedown", { clientX: 0, clientY: 0 });
-  page.click(page.$("#dr-close"));  // ignored while dragging
-  assert.equal(page.$("#dr").dataset.state, "open");
-});
-
-test("drawer close animation: Escape while sliding out is not consumed, reopening waits 550 ms", async () => {
-  const page = await load(m.drawer() + m.popover());
-  page.click(page.$("#dr-trigger"));
+test("dialog: the corner close button and Escape close it, Tab stays inside", async () => {
+  const page = await load(component("dialog"));
+  const root = page.$("[data-dialog-root]");
+  page.click(page.$("[data-dialog-trigger]"));
+  page.click(page.$("[data-dialog-content] .sr-only"));
+  assert.equal(root.dataset.state, "closed");
+  page.clock.advance(250);
+  page.click(page.$("[data-dialog-trigger]"));
+  page.$("[data-dialog-content] > button[data-dialog-close]").focus();
+  const tab = page.key("Tab");
+  assert.equal(tab.defaultPrevented, true);
+  assert.equal(page.active, page.$("#field"));
   page.key("Escape");
-  assert.equal(page.$("#dr").dataset.state, "closed");
-  page.click(page.$("#p-trigger"));
-  page.key("Escape");  // reaches the popover
-  assert.equal(page.$("#p").dataset.state, "closed");
-  page.click(page.$("#dr-trigger"));
-  assert.equal(page.$("#dr").dataset.state, "closed");
-  page.clock.advance(550);
-  assert.equal(page.$("#dr-portal").style.display, "none");
-  page.click(page.$("#dr-trigger"));
-  assert.equal(page.$("#dr").dataset.state, "open");
+  assert.equal(root.dataset.state, "closed");
 });
 
-test("touch drags follow the first touch", async () => {
-  const page = await load(m.drawer({ direction: "top" }));
-  box(page.$("#dr-content"), { height: 200 });
-  page.click(page.$("#dr-trigger"));
-  const touch = (y) => [{ clientX: 0, clientY: y }];
-  page.fire(page.$("#dr-handle"), "touchstart", { touches: touch(300) });
-  page.clock.advance(1000);
-  page.fire(page.document.body, "touchmove", { touches: touch(240) });
-  assert.equal(page.$("#dr-content").style.transform, "translateY(-60px)");
-  page.fire(page.document.body, "touchend", { touches: [] });
-  assert.equal(page.$("#dr-content").style.transform, "translateY(-100%)");
+test("alert dialog: the dialog handler opens it and both footer buttons close it", async () => {
+  const page = await load(component("alert-dialog"));
+  const root = page.$("[data-alert-dialog-root]");
+  for (const label of ["Cancel", "Continue"]) {
+    page.clock.advance(250);
+    page.click(page.$("[data-dialog-trigger]"));
+    assert.equal(root.dataset.state, "open");
+    const button = page.$$("[data-dialog-content] button").find((b) => b.textContent === label);
+    page.click(button);
+    assert.equal(root.dataset.state, "closed", label);
+  }
 });

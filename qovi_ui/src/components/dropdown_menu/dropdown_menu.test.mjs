@@ -1,8 +1,8 @@
-// Dropdown menus and menubars, on the markup of the real components: placement, rows,
-// keyboard models, submenus by hover and by keys.
+// Dropdown menus on the markup of the real component: placement, rows, keys, submenus
+// by keys and by hover.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { box, component, load } from "./harness.mjs";
+import { box, component, load } from "../../../runtime/test/harness.mjs";
 
 const text = (el) => el.textContent.trim();
 
@@ -199,106 +199,4 @@ test("submenus by hover: 100 ms to open, kept while moving inside, closed 100 ms
   assert.equal(sub.dataset.state, "open");
   page.click(subTrigger);
   assert.equal(sub.dataset.state, "closed");
-});
-
-test("menubar: click opens below the menu, hover over another trigger switches at once", async () => {
-  const page = await load(component("menubar"));
-  const [file, edit] = page.$$("[data-menubar-menu]");
-  const [fileTrigger, editTrigger] = page.$$("[data-menubar-trigger]");
-  page.click(fileTrigger);
-  const fileContent = file.querySelector("[data-menubar-content]");
-  assert.equal(file.dataset.state, "open");
-  assert.equal(fileTrigger.dataset.state, "open");
-  assert.equal(fileContent.style.top, "calc(100% + 4px)");
-  assert.equal(page.Qovi.Menubar.openMenu, file);
-  page.pointer(editTrigger, "pointermove");
-  assert.equal(file.dataset.state, "closed");
-  assert.equal(fileContent.style.display, "none");
-  assert.equal(edit.dataset.state, "open");
-  page.click(page.document.body);
-  assert.equal(edit.dataset.state, "closed");
-  assert.equal(page.Qovi.Menubar.openMenu, null);
-});
-
-test("menubar keys: between triggers, into menus, across menus, Enter on a row", async () => {
-  const page = await load(component("menubar"));
-  const menus = page.$$("[data-menubar-menu]");
-  const triggers = page.$$("[data-menubar-trigger]");
-  triggers[0].focus();
-  page.key("ArrowRight");
-  assert.equal(page.active, triggers[1]);
-  assert.equal(page.Qovi.Menubar.openMenu, null);
-  page.key("ArrowDown");
-  assert.equal(menus[1].dataset.state, "open");
-  assert.equal(text(page.active), "First");
-  page.key("ArrowRight");  // from inside a menu: the next menu, its first row
-  assert.equal(menus[2].dataset.state, "open");
-  assert.equal(menus[1].dataset.state, "closed");
-  page.key("ArrowRight");  // wraps from the last menu to the first
-  assert.equal(menus[0].dataset.state, "open");
-  assert.equal(text(page.active), "Undo & redo⌘Z");
-  page.key("ArrowLeft");
-  assert.equal(menus[2].dataset.state, "open");
-  page.key("ArrowDown");
-  assert.equal(text(page.active), "Second");
-  page.key("Enter");
-  assert.equal(menus[2].dataset.state, "closed");
-  assert.equal(page.active, triggers[2]);
-  page.key("ArrowLeft");  // on a trigger with no menu open: focus only
-  assert.equal(page.active, triggers[1]);
-  assert.equal(page.Qovi.Menubar.openMenu, null);
-  page.click(triggers[1]);
-  page.key("ArrowRight");  // a menu is open: the next trigger's menu opens too
-  assert.equal(menus[2].dataset.state, "open");
-  page.key("Escape");
-  assert.equal(menus[2].dataset.state, "closed");
-  assert.equal(page.active, triggers[2]);
-});
-
-test("menubar submenu: ArrowRight enters, Escape leaves it and keeps the menu", async () => {
-  const page = await load(component("menubar"));
-  page.click(page.$("[data-menubar-trigger]"));
-  const subTrigger = page.$("[data-menubar-sub-trigger]");
-  subTrigger.focus();
-  page.key("ArrowRight");
-  assert.equal(page.$("[data-menubar-sub]").dataset.state, "open");
-  assert.equal(text(page.active), "Save page");
-  page.key("Escape");
-  assert.equal(page.$("[data-menubar-sub]").dataset.state, "closed");
-  assert.equal(page.active, subTrigger);
-  assert.equal(page.$("[data-menubar-menu]").dataset.state, "open");
-  // Switching menus closes the open submenus at once.
-  page.key("ArrowRight");
-  page.pointer(page.$$("[data-menubar-trigger]")[1], "pointermove");
-  assert.equal(page.$("[data-menubar-sub-content]").style.display, "none");
-});
-
-test("arrow keys skip the rows of closed submenus and reach the rows past them", async () => {
-  for (const family of ["dropdown", "menubar"]) {
-    const page = await load(component(family));
-    page.click(page.$(`[data-${family}-trigger]`));
-    // A submenu between rows, as the catalog's menus have them.
-    const sub = page.$(`[data-${family}-sub]`);
-    const first = page.$(`[data-${family}-item]`);
-    const firstRow = first.closest(`[data-${family}-group]`) || first;
-    firstRow.after(sub);
-    const subTrigger = page.$(`[data-${family}-sub-trigger]`);
-    const rows = [];
-    first.focus();
-    for (let i = 0; i < 6; i++) {
-      page.key("ArrowDown");
-      rows.push(page.active === subTrigger ? "sub" : text(page.active));
-    }
-    assert.deepEqual(rows, ["sub", "Status bar", "Light", "System", "Undo & redo⌘Z", "sub"], family);
-    page.key("ArrowUp");
-    assert.equal(text(page.active), "Undo & redo⌘Z", family);
-    page.key("ArrowUp");  // wraps to the last row, not into the closed submenu
-    assert.equal(text(page.active), "System", family);
-    // Once the submenu is open its rows are the level that the arrows walk.
-    subTrigger.focus();
-    page.key("ArrowRight");
-    assert.equal(text(page.active), "Save page", family);
-    page.key("ArrowDown");
-    assert.ok(page.$(`[data-${family}-sub-content]`).contains(page.active), family);
-  }
 });

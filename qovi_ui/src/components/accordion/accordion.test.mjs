@@ -1,8 +1,9 @@
-// Accordions (single and multiple, collapsible, disabled items, keys) and collapsibles.
+// Accordions: single and multiple, collapsible, disabled items, keys, nesting; and the
+// accordion as the component writes it.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { box, load } from "./harness.mjs";
-import * as m from "./markup.mjs";
+import { box, component, load } from "../../../runtime/test/harness.mjs";
+import * as m from "../../../runtime/test/markup.mjs";
 
 const openItems = (page) => page.$$("[data-accordion-item]").filter((i) => i.dataset.state === "open").map((i) => i.dataset.value);
 
@@ -87,22 +88,6 @@ test("reopening within 200 ms of a close is refused until the animation ends", a
   assert.equal(page.$("#a-a").dataset.state, "open");
 });
 
-test("collapsible: state copied at load, flipped by click and keys, disabled consumes", async () => {
-  const page = await load(m.collapsible({ id: "c1" }) + m.collapsible({ id: "c2", state: "open", disabled: "true" }) + m.toggle());
-  assert.equal(page.$("#c1-content").dataset.state, "closed");
-  assert.equal(page.$("#c2-content").dataset.state, "open");
-  page.click(page.$("#c1-trigger"));
-  assert.equal(page.$("#c1").dataset.state, "open");
-  page.$("#c1-trigger").focus();
-  assert.equal(page.key(" ").defaultPrevented, true);
-  assert.equal(page.$("#c1-content").dataset.state, "closed");
-  let reached = false;
-  page.Qovi.DropdownMenu.handleClick = () => (reached = true);
-  page.click(page.$("#c2-trigger"));
-  assert.equal(page.$("#c2").dataset.state, "open");
-  assert.equal(reached, false);
-});
-
 test("nested accordions: each acts on its own items only", async () => {
   const inner = m.accordion({ id: "i", value: "x", items: ["x", "y"] });
   const page = await load(m.accordion({ id: "o", value: "a" }).replace('id="o-a-content">a text', `id="o-a-content">${inner}`));
@@ -118,4 +103,22 @@ test("nested accordions: each acts on its own items only", async () => {
   page.$("#o-a-trigger").focus();
   page.key("ArrowDown");
   assert.equal(page.active, page.$("#o-b-trigger"));
+});
+
+const item = (page, value) => page.$(`[data-accordion-item][data-value="${value}"]`);
+const trigger = (page, value) => item(page, value).querySelector("[data-accordion-trigger]");
+
+test("accordion: the root's value opens at load, a click moves it, a disabled item stays shut", async () => {
+  const page = await load(component("accordion"));
+  assert.deepEqual(openItems(page), ["a"]);
+  assert.equal(trigger(page, "a").getAttribute("aria-expanded"), "true");
+  assert.equal(item(page, "a").querySelector("[data-accordion-content]").hidden, false);
+  page.click(trigger(page, "b"));
+  assert.deepEqual(openItems(page), ["b"]);
+  assert.equal(page.$("[data-accordion-root]").dataset.value, "b");
+  page.click(trigger(page, "c"));
+  assert.deepEqual(openItems(page), ["b"]);
+  trigger(page, "b").focus();
+  page.key("ArrowDown");
+  assert.equal(page.active, trigger(page, "c"));
 });

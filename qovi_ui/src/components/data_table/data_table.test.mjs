@@ -1,7 +1,7 @@
 // Data tables on the real component markup: sorting by column and pagination texts.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { component, load } from "./harness.mjs";
+import { component, load } from "../../../runtime/test/harness.mjs";
 
 async function table(rows, pageSize) {
   const page = await load(component("data-table", rows, pageSize));
