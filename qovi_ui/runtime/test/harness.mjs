@@ -8,6 +8,7 @@ import { JSDOM } from "jsdom";
 // renders the components.
 const RUNTIME_FILE = process.env.QOVI_RUNTIME_JS;
 const TOOL = process.env.QOVI_RUNTIME_FIXTURE_TOOL;
+const SAMPLES = process.env.QOVI_SAMPLES_TOOL;
 
 if (!RUNTIME_FILE) throw new Error("QOVI_RUNTIME_JS is not set: run these tests through ctest");
 export const RUNTIME = readFileSync(RUNTIME_FILE, "utf8");
@@ -21,6 +22,14 @@ export function component(name, ...args) {
   const key = argv.join("\0");
   if (!rendered.has(key)) rendered.set(key, execFileSync(TOOL, argv, { encoding: "utf8" }));
   return rendered.get(key);
+}
+
+// The markup of a component's named sample ("accordion/single"), as the sample tool prints
+// it (once per sample).
+export function sample(name) {
+  if (!SAMPLES) throw new Error("QOVI_SAMPLES_TOOL is not set: run these tests through ctest");
+  if (!rendered.has(name)) rendered.set(name, execFileSync(SAMPLES, [name], { encoding: "utf8" }));
+  return rendered.get(name);
 }
 
 // Timers and animation frames that run only when a test moves time on.
