@@ -1,10 +1,9 @@
-// Writes a sample e-mail document built from every e-mail component to standard output,
-// for the browser-parse check of the table layout.
-#include <cstdio>
+// The e-mail components' sample: a whole document built from every e-mail component.
+#pragma once
+
 #include <string>
 
-#include "qovi_core/src/shared/byte_buf.hpp"
-#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/samples.hpp"
 #include "qovi_ui/src/email/blocks/cta.hpp"
 #include "qovi_ui/src/email/blocks/header.hpp"
 #include "qovi_ui/src/email/blocks/hero.hpp"
@@ -23,32 +22,36 @@
 #include "qovi_ui/src/email/outlook/conditional.hpp"
 #include "qovi_ui/src/email/outlook/vml.hpp"
 
-using namespace qovi_ui::email;
-using namespace qovi_ui::email::components;
-using Cx = qovi_core::web::WebContext<qovi_core::shared::ByteBuf>;
+namespace qovi_ui::samples::email {
 
-int main() {
-  qovi_core::shared::ByteBuf buf;
-  Cx cx(buf);
+namespace blocks = qovi_ui::email::blocks;
+namespace outlook = qovi_ui::email::outlook;
+namespace ec = qovi_ui::email::components;
+
+// An order-shipped message: preview, two headers, a section with a heading, a linked text,
+// a row of two columns and two dividers, Outlook's button, fallback and background, a
+// hero button and a call to action.
+template <class W>
+RenderResult shipped(WebContext<W>& cx) {
   cx.chunk("<!DOCTYPE html><html><head><title>Order shipped</title></head>");
   const std::string button = outlook::vml::vml_button("https://x.test/o", "#111", "#fff", 200, 40, "Track", 8);
   const std::string fallback = outlook::conditional::mso_not_conditional("<span>Track your order</span>");
-  auto content = [&](Cx& c) {
-    (void)preview::EmailPreview{.text = "Your order shipped"}.render(c);
+  auto content = [&](WebContext<W>& c) {
+    (void)ec::preview::EmailPreview{.text = "Your order shipped"}.render(c);
     (void)blocks::header::EmailHeader{.logo_src = "/logo.png", .logo_alt = "Acme"}.render(c);
     (void)blocks::header::EmailHeader{.title = "Acme"}.render(c);
-    (void)section::EmailSection{
+    (void)ec::section::EmailSection{
         .bgcolor = "#fff",
-        .children = [&](Cx& s) {
-          (void)heading::EmailHeading{.level = 2, .children = "Shipped"}.render(s);
-          (void)text::EmailText{.children = link::EmailLink{.href = "https://x.test", .children = "Details"}}.render(s);
-          (void)row::EmailRow{.children = [&](Cx& r) {
-                                (void)column::EmailColumn{.width = "50%", .children = "Item"}.render(r);
-                                (void)column::EmailColumn{
+        .children = [&](WebContext<W>& s) {
+          (void)ec::heading::EmailHeading{.level = 2, .children = "Shipped"}.render(s);
+          (void)ec::text::EmailText{.children = ec::link::EmailLink{.href = "https://x.test", .children = "Details"}}.render(s);
+          (void)ec::row::EmailRow{.children = [&](WebContext<W>& r) {
+                                (void)ec::column::EmailColumn{.width = "50%", .children = "Item"}.render(r);
+                                (void)ec::column::EmailColumn{
                                     .align = "right",
-                                    .children = image::EmailImage{.src = "/i.png", .alt = "Item"}}.render(r);
+                                    .children = ec::image::EmailImage{.src = "/i.png", .alt = "Item"}}.render(r);
                               }}.render(s);
-          (void)divider::EmailDivider{}.render(s);
+          (void)ec::divider::EmailDivider{}.render(s);
           (void)blocks::receipt::Divider{}.render(s);
         }}.render(c);
     c.chunk(button);
@@ -57,10 +60,15 @@ int main() {
     (void)blocks::hero::HeroButton{.href = "/shop", .label = "Shop"}.render(c);
     (void)blocks::cta::EmailCTA{.text = "More?", .href = "/more", .label = "More"}.render(c);
   };
-  (void)body::EmailBody{.style = "margin: 0;",
-                        .children = container::EmailContainer{.style = "max-width: 600px;", .children = content}}
-      .render(cx);
+  QOVI_TRY((ec::body::EmailBody{.style = "margin: 0;",
+                            .children = ec::container::EmailContainer{.style = "max-width: 600px;", .children = content}}
+                .render(cx)));
   cx.chunk("</html>");
-  std::fwrite(buf.data(), 1, buf.size(), stdout);
-  return 0;
+  return {};
 }
+
+inline constexpr Sample kSamples[] = {
+    {"shipped", shipped<Buf>},
+};
+
+}  // namespace qovi_ui::samples::email
