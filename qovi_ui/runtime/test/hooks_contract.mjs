@@ -14,12 +14,14 @@ import { test } from "node:test";
 // The names of the menu family's hooks are joined at run time from a family prefix and a
 // role (`menuSelectors("dropdown")`: "[data-dropdown-" + role + "]").
 const MENU_SCRIPT = new URL("../../src/components/menu/menu.js", import.meta.url);
+// The prelude's helpers write attributes for every script (`setState`: data-state).
+const PRELUDE = new URL("../prelude.js", import.meta.url);
 
-// Hooks that a script reads but that no component writes, each with the reason.
-const WRITTEN_ELSEWHERE = {
-  // Set by the page around a calendar that a client-side island drives.
-  "data-react-managed-calendar": "the island's host",
-};
+// Hooks that a script reads but that no component writes: a page writes them by hand.
+const WRITTEN_BY_PAGES = new Set([
+  "data-react-managed-calendar",  // on a calendar that a client-side island drives
+  "data-max-size",  // on a panel with a largest size (the panel writes its smallest only)
+]);
 
 // What a script reads: each hook name, and the values it compares a hook with in selectors
 // (`[data-slot="resizable-panel"]`).
@@ -59,6 +61,16 @@ function writes(html, name) {
   return new RegExp(`\\s${name}(?=[\\s=>/])`).test(html);
 }
 
+// The hooks (and hook values) that `source` reads, that neither it nor the prelude writes
+// itself, and that `html` does not write either.
+export function missingHooks(source, html, prelude = readFileSync(PRELUDE, "utf8")) {
+  const read = hooksRead(source);
+  const own = new Set([...hooksWritten(source), ...hooksWritten(prelude)]);
+  const missing = [...read.names].filter((n) => !own.has(n) && !WRITTEN_BY_PAGES.has(n) && !writes(html, n));
+  const missingValues = [...read.values].filter((v) => !own.has(v.split("=")[0]) && !html.includes(v));
+  return [...missing, ...missingValues].sort();
+}
+
 const [scriptPath, ...components] = process.argv.slice(2);
 if (scriptPath) {
   test(`${basename(scriptPath)}: every hook it reads is written by a sample of ${components.join(", ")}`, () => {
@@ -66,11 +78,6 @@ if (scriptPath) {
     if (!tool) throw new Error("QOVI_SAMPLES_TOOL is not set: run this test through ctest");
     assert.ok(components.length > 0, "name the components whose samples the script serves");
     const html = components.map((c) => execFileSync(tool, [c], { encoding: "utf8" })).join("\n");
-    const source = readFileSync(scriptPath, "utf8");
-    const read = hooksRead(source);
-    const own = hooksWritten(source);
-    const missing = [...read.names].filter((n) => !own.has(n) && !(n in WRITTEN_ELSEWHERE) && !writes(html, n));
-    const missingValues = [...read.values].filter((v) => !own.has(v.split("=")[0]) && !html.includes(v));
-    assert.deepEqual([...missing, ...missingValues].sort(), []);
+    assert.deepEqual(missingHooks(readFileSync(scriptPath, "utf8"), html), []);
   });
 }
