@@ -32,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "qovi_demo/src/playground/console.hpp"
 #include "qovi_demo/src/playground/http_client.hpp"
 
 namespace qovi_demo::playground {
@@ -196,7 +197,7 @@ void log_connection_fault(std::string_view what) {
   std::string line = "  Connection closed after an error: ";
   for (char c : what) line.push_back(c == '\n' || c == '\r' ? ' ' : c);
   line.push_back('\n');
-  std::fputs(line.c_str(), stderr);
+  console_line(line);
 }
 
 Response status_only(int status) {
