@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace badge = qovi_ui::components::badge::badge;
+namespace badge = qovi_ui::badge;
 using badge::BadgeVariant;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;

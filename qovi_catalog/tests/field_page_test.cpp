@@ -22,7 +22,7 @@ using qovi_test::count;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
-namespace ui = qovi_ui::components::field::field;
+namespace ui = qovi_ui::field;
 
 std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::field::content(cx); }, escape);
@@ -116,7 +116,7 @@ TEST(FieldPage, LiteralInputsWithTheirClasses) {
 }
 
 TEST(FieldPage, SignInButtonsCarryTheBrandLogos) {
-  namespace brands = qovi_ui::components::icon::brands;
+  namespace brands = qovi_ui::icon::brands;
   const std::string p = page();
   const std::string separator =
       R"(<span class="bg-background px-2 text-muted-foreground">or continue with</span></div></div>)";

@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace lucide = qovi_ui::components::icon::lucide;
+namespace lucide = qovi_ui::icon::lucide;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 

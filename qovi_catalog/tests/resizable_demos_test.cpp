@@ -14,7 +14,7 @@
 namespace {
 
 namespace demos = qovi_catalog::pages::resizable;
-namespace ui = qovi_ui::components::resizable::resizable;
+namespace ui = qovi_ui::resizable;
 using qovi_catalog_test::all_matches;
 using ::testing::ElementsAre;
 

@@ -25,16 +25,16 @@
 
 namespace {
 
-namespace chart = qovi_ui::components::chart::chart;
-namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
-namespace fl = qovi_ui::components::field::field;
-namespace in = qovi_ui::components::input::input;
-namespace mb = qovi_ui::components::menubar::menubar;
-namespace otp = qovi_ui::components::input_otp::input_otp;
-namespace rg = qovi_ui::components::radio_group::radio_group;
-namespace rows = qovi_ui::components::menu::rows;
-namespace sel = qovi_ui::components::select::select;
-namespace ta = qovi_ui::components::textarea::textarea;
+namespace chart = qovi_ui::chart;
+namespace dd = qovi_ui::dropdown_menu;
+namespace fl = qovi_ui::field;
+namespace in = qovi_ui::input;
+namespace mb = qovi_ui::menubar;
+namespace otp = qovi_ui::input_otp;
+namespace rg = qovi_ui::radio_group;
+namespace rows = qovi_ui::menu::rows;
+namespace sel = qovi_ui::select;
+namespace ta = qovi_ui::textarea;
 using qovi_core::RenderResult;
 using qovi_ir::form_handle::FieldRegistration;
 using qovi_ir::reactive::Binding;
@@ -150,7 +150,7 @@ TEST(AriaStates, FormInputsWriteEveryStateWithAValue) {
                   .render(cx)));
     QOVI_TRY((fl::Field<>{.invalid = true}.render(cx)));
     QOVI_TRY((fl::FieldLabel{.html_for = "email", .disabled = true, .checked = true, .children = "Email"}.render(cx)));
-    QOVI_TRY((qovi_ui::components::label::Label{.text = "Email", .html_for = "email"}.render(cx)));
+    QOVI_TRY((qovi_ui::label::Label{.text = "Email", .html_for = "email"}.render(cx)));
     QOVI_TRY((otp::InputOTPSlot{.index = 0}.render(cx)));
     return otp::InputOTP<>{.max_length = 6, .id = "otp", .name = "otp", .aria_label = "Code", .disabled = true}.render(cx);
   };

@@ -14,15 +14,15 @@
 #include "qovi_ui/src/components/icon/icon_sets.hpp"
 #include "qovi_ui/src/components/image/image.hpp"
 
-namespace alert = qovi_ui::components::alert::alert;
-namespace avatar = qovi_ui::components::avatar::avatar;
-namespace card = qovi_ui::components::card::card;
-namespace image = qovi_ui::components::image::image;
-namespace chat = qovi_ui::components::chat::chat;
-namespace color = qovi_ui::components::color_palette::color_palette;
-namespace emoji = qovi_ui::components::emoji_picker::emoji_picker;
-namespace icon = qovi_ui::components::icon;
-using qovi_ui::components::Seq;
+namespace alert = qovi_ui::alert;
+namespace avatar = qovi_ui::avatar;
+namespace card = qovi_ui::card;
+namespace image = qovi_ui::image;
+namespace chat = qovi_ui::chat;
+namespace color = qovi_ui::color_palette;
+namespace emoji = qovi_ui::emoji_picker;
+namespace icon = qovi_ui::icon;
+using qovi_ui::Seq;
 
 constexpr std::string_view kHostile = R"(x"><script>alert('1')</script><b a='&')";
 
@@ -67,11 +67,11 @@ int main() {
   // Every Lucide icon, so that each record's markup parses as it should (the brand logos
   // are one path each, which the icon tests check), and the two logos pages use.
   for (const auto& row : icon::lucide::all())
-    (void)icon::icon::Icon{.icon = &row.icon, .size = icon::icon::IconSize::Sm}.render(cx);
+    (void)icon::Icon{.icon = &row.icon, .size = icon::IconSize::Sm}.render(cx);
   for (std::string_view slug : {"github", "google"})
-    (void)icon::icon::Icon{.icon = icon::brands::find(slug), .class_ = "text-foreground"}.render(cx);
-  const icon::icon::IconData hostile_icon{.view_box = kHostile, .fill = kHostile, .stroke = kHostile};
-  (void)icon::icon::Icon{.icon = &hostile_icon}.render(cx);
+    (void)icon::Icon{.icon = icon::brands::find(slug), .class_ = "text-foreground"}.render(cx);
+  const icon::IconData hostile_icon{.view_box = kHostile, .fill = kHostile, .stroke = kHostile};
+  (void)icon::Icon{.icon = &hostile_icon}.render(cx);
 
   const color::Swatch swatches[] = {{"#ef4444", "Red"}, {kHostile, kHostile}};
   (void)color::ColorPicker{.swatches = swatches, .name = kHostile, .placeholder = kHostile, .value = kHostile}.render(cx);

@@ -8,8 +8,8 @@
 #include "qovi_ui/src/components/code_block/code_block.hpp"
 #include "qovi_ui/src/components/markdown/markdown.hpp"
 
-namespace cb = qovi_ui::components::code_block::code_block;
-namespace md = qovi_ui::components::markdown::markdown;
+namespace cb = qovi_ui::code_block;
+namespace md = qovi_ui::markdown;
 
 constexpr std::string_view kDocument = R"(# Title
 

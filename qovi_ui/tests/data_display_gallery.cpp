@@ -10,9 +10,9 @@
 #include "qovi_ui/src/components/data_table/data_table.hpp"
 #include "qovi_ui/src/components/table/table.hpp"
 
-namespace chart = qovi_ui::components::chart::chart;
-namespace table = qovi_ui::components::table::table;
-namespace data_table = qovi_ui::components::data_table::data_table;
+namespace chart = qovi_ui::chart;
+namespace table = qovi_ui::table;
+namespace data_table = qovi_ui::data_table;
 using qovi_core::RenderResult;
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::dialog::dialog;
+using namespace qovi_ui::dialog;
 using qovi_core::RenderResult;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;
@@ -141,7 +141,7 @@ TEST(Dialog, TextPartsEscapeTextAndAppendCallerClass) {
 }
 
 TEST(Dialog, CloseWrapperAroundAButton) {
-  namespace button = qovi_ui::components::button::button;
+  namespace button = qovi_ui::button;
   const button::Button<> cancel{.children = "Cancel"};
   const std::string button_html = html(cancel);
   using Close = DialogClose<button::Button<>>;
@@ -153,7 +153,7 @@ TEST(Dialog, CloseWrapperAroundAButton) {
 }
 
 TEST(Dialog, RecipeReportsTheSizeAxis) {
-  using qovi_ui::components::dialog::recipe::DialogRecipe;
+  using qovi_ui::dialog::recipe::DialogRecipe;
   const std::array<std::array<std::string_view, 3>, 5> options{{{"Sm", "sm", texts::kDialogSm},
                                                                 {"Md", "md", texts::kDialogMd},
                                                                 {"Lg", "lg", texts::kDialogLg},

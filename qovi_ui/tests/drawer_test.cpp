@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::drawer::drawer;
+using namespace qovi_ui::drawer;
 using qovi_core::RenderResult;
 using qovi_test::html;
 namespace texts = overlay_class_texts;
@@ -43,7 +43,7 @@ std::string handle(std::string_view cls_text) {
 }
 
 TEST(Drawer, WholeDrawerWithHeaderFooterAndClose) {
-  namespace button = qovi_ui::components::button::button;
+  namespace button = qovi_ui::button;
   auto body = [](auto& cx) -> RenderResult {
     auto heading = [](auto& c) -> RenderResult {
       QOVI_TRY(DrawerTitle<>{.children = "Move goal"}.render(c));
@@ -159,7 +159,7 @@ TEST(Drawer, PartsClassesAndEscaping) {
 }
 
 TEST(Drawer, RecipeReportsTheSizeAxis) {
-  using qovi_ui::components::drawer::recipe::DrawerRecipe;
+  using qovi_ui::drawer::recipe::DrawerRecipe;
   const std::array<std::array<std::string_view, 3>, 5> options{{{"Sm", "sm", texts::kDrawerSm},
                                                                 {"Md", "md", texts::kDrawerMd},
                                                                 {"Lg", "lg", texts::kDrawerLg},

@@ -18,15 +18,15 @@
 
 namespace {
 
-namespace field = qovi_ui::components::field::field;
-namespace input = qovi_ui::components::input::input;
-namespace input_recipe = qovi_ui::components::input::recipe;
-namespace input_otp = qovi_ui::components::input_otp::input_otp;
-namespace label = qovi_ui::components::label;
-namespace radio_group = qovi_ui::components::radio_group::radio_group;
-namespace select = qovi_ui::components::select::select;
-namespace select_recipe = qovi_ui::components::select::recipe;
-namespace textarea = qovi_ui::components::textarea::textarea;
+namespace field = qovi_ui::field;
+namespace input = qovi_ui::input;
+namespace input_recipe = qovi_ui::input::recipe;
+namespace input_otp = qovi_ui::input_otp;
+namespace label = qovi_ui::label;
+namespace radio_group = qovi_ui::radio_group;
+namespace select = qovi_ui::select;
+namespace select_recipe = qovi_ui::select::recipe;
+namespace textarea = qovi_ui::textarea;
 namespace texts = form_class_texts;
 
 struct ClassText {

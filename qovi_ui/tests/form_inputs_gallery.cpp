@@ -11,19 +11,19 @@
 #include "qovi_ui/src/components/select/select.hpp"
 #include "qovi_ui/src/components/textarea/textarea.hpp"
 
-namespace fl = qovi_ui::components::field::field;
-namespace in = qovi_ui::components::input::input;
-namespace otp = qovi_ui::components::input_otp::input_otp;
-namespace rg = qovi_ui::components::radio_group::radio_group;
-namespace sel = qovi_ui::components::select::select;
-namespace ta = qovi_ui::components::textarea::textarea;
+namespace fl = qovi_ui::field;
+namespace in = qovi_ui::input;
+namespace otp = qovi_ui::input_otp;
+namespace rg = qovi_ui::radio_group;
+namespace sel = qovi_ui::select;
+namespace ta = qovi_ui::textarea;
 using qovi_core::RenderResult;
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;
 using qovi_ir::form_handle::FieldRegistration;
 using qovi_ir::reactive::Binding;
 using qovi_ir::reactive::ReactiveAttr;
-using qovi_ui::components::label::Label;
+using qovi_ui::label::Label;
 
 namespace {
 

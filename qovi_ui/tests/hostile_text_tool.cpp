@@ -71,52 +71,51 @@ using qovi_core::shared::ByteBuf;
 using Cx = qovi_core::web::WebContext<ByteBuf>;
 using Sv = std::string_view;
 
-namespace c = qovi_ui::components;
-namespace acc = c::accordion::accordion;
-namespace css = c::accordion::css_only;
-namespace ad = c::alert_dialog::alert_dialog;
-namespace bc = c::breadcrumb::breadcrumb;
-namespace btn = c::button::button;
-namespace bg = c::button_group::button_group;
-namespace cal = c::calendar::calendar;
-namespace crd = c::card::card;
-namespace car = c::carousel::carousel;
-namespace ch = c::chart::chart;
-namespace chat = c::chat::chat;
-namespace cb = c::checkbox::checkbox;
-namespace code = c::code_block::code_block;
-namespace co = c::collapsible::collapsible;
-namespace color = c::color_palette::color_palette;
-namespace dt = c::data_table::data_table;
-namespace dlg = c::dialog::dialog;
-namespace dr = c::drawer::drawer;
-namespace dd = c::dropdown_menu::dropdown_menu;
-namespace emoji = c::emoji_picker::emoji_picker;
-namespace fl = c::field::field;
-namespace icon = c::icon::icon;
-namespace img = c::image::image;
-namespace in = c::input::input;
-namespace otp = c::input_otp::input_otp;
-namespace kbd = c::kbd::kbd;
-namespace md = c::markdown::markdown;
-namespace mb = c::menubar::menubar;
-namespace po = c::popover::popover;
-namespace rg = c::radio_group::radio_group;
-namespace rs = c::resizable::resizable;
-namespace sa = c::scroll_area::scroll_area;
-namespace sel = c::select::select;
-namespace sep = c::separator::separator;
-namespace sh = c::sheet::sheet;
-namespace sb = c::sidebar::sidebar;
-namespace sk = c::skeleton::skeleton;
-namespace so = c::sonner::sonner;
-namespace sp = c::spinner::spinner;
-namespace sw = c::switch_::switch_;
-namespace tbl = c::table::table;
-namespace tabs = c::tabs::tabs;
-namespace ta = c::textarea::textarea;
-namespace tg = c::toggle::toggle;
-namespace tt = c::tooltip::tooltip;
+namespace acc = qovi_ui::accordion;
+namespace css = qovi_ui::accordion::css_only;
+namespace ad = qovi_ui::alert_dialog;
+namespace bc = qovi_ui::breadcrumb;
+namespace btn = qovi_ui::button;
+namespace bg = qovi_ui::button_group;
+namespace cal = qovi_ui::calendar;
+namespace crd = qovi_ui::card;
+namespace car = qovi_ui::carousel;
+namespace ch = qovi_ui::chart;
+namespace chat = qovi_ui::chat;
+namespace cb = qovi_ui::checkbox;
+namespace code = qovi_ui::code_block;
+namespace co = qovi_ui::collapsible;
+namespace color = qovi_ui::color_palette;
+namespace dt = qovi_ui::data_table;
+namespace dlg = qovi_ui::dialog;
+namespace dr = qovi_ui::drawer;
+namespace dd = qovi_ui::dropdown_menu;
+namespace emoji = qovi_ui::emoji_picker;
+namespace fl = qovi_ui::field;
+namespace icon = qovi_ui::icon;
+namespace img = qovi_ui::image;
+namespace in = qovi_ui::input;
+namespace otp = qovi_ui::input_otp;
+namespace kbd = qovi_ui::kbd;
+namespace md = qovi_ui::markdown;
+namespace mb = qovi_ui::menubar;
+namespace po = qovi_ui::popover;
+namespace rg = qovi_ui::radio_group;
+namespace rs = qovi_ui::resizable;
+namespace sa = qovi_ui::scroll_area;
+namespace sel = qovi_ui::select;
+namespace sep = qovi_ui::separator;
+namespace sh = qovi_ui::sheet;
+namespace sb = qovi_ui::sidebar;
+namespace sk = qovi_ui::skeleton;
+namespace so = qovi_ui::sonner;
+namespace sp = qovi_ui::spinner;
+namespace sw = qovi_ui::switch_;
+namespace tbl = qovi_ui::table;
+namespace tabs = qovi_ui::tabs;
+namespace ta = qovi_ui::textarea;
+namespace tg = qovi_ui::toggle;
+namespace tt = qovi_ui::tooltip;
 
 // The texts of one rendering: `t` for every text property, `url` for URL properties.
 struct Texts {
@@ -134,7 +133,7 @@ struct Case {
 // clang-format off
 const Case kCases[] = {
     // Action and toggle components.
-    {"badge", [](const Texts& x, Cx& cx) { return c::badge::badge::Badge<>{.class_ = x.t, .children = x.t}.render(cx); }},
+    {"badge", [](const Texts& x, Cx& cx) { return qovi_ui::badge::Badge<>{.class_ = x.t, .children = x.t}.render(cx); }},
     {"spinner", [](const Texts& x, Cx& cx) { return sp::Spinner{.class_ = x.t, .id = x.t}.render(cx); }},
     {"separator", [](const Texts& x, Cx& cx) { return sep::Separator{.class_ = x.t}.render(cx); }},
     {"skeleton", [](const Texts& x, Cx& cx) { return sk::Skeleton{.class_ = x.t, .id = x.t}.render(cx); }},
@@ -161,7 +160,7 @@ const Case kCases[] = {
        return ta::Textarea{.value = x.t, .placeholder = x.t, .name = x.t, .id = x.t, .class_ = x.t, .rows = x.t,
                            .cols = x.t, .minlength = x.t, .maxlength = x.t, .aria_label = x.t,
                            .aria_describedby = x.t}.render(cx); }},
-    {"label", [](const Texts& x, Cx& cx) { return c::label::Label{.text = x.t, .html_for = x.t, .id = x.t, .class_ = x.t}.render(cx); }},
+    {"label", [](const Texts& x, Cx& cx) { return qovi_ui::label::Label{.text = x.t, .html_for = x.t, .id = x.t, .class_ = x.t}.render(cx); }},
     {"select", [](const Texts& x, Cx& cx) {
        return sel::Select{.options = {{x.t, x.t}, {"b", x.t}}, .value = x.t, .placeholder = x.t, .id = x.t,
                           .name = x.t, .class_ = x.t, .aria_label = x.t}.render(cx); }},
@@ -407,14 +406,14 @@ const Case kCases[] = {
        };
        return crd::Card<decltype(parts)>{.class_ = x.t, .children = parts}.render(cx); }},
     {"alert", [](const Texts& x, Cx& cx) {
-       namespace al = c::alert::alert;
+       namespace al = qovi_ui::alert;
        auto parts = [&](Cx& p) -> RenderResult {
          QOVI_TRY((al::AlertTitle{.class_ = x.t, .children = x.t}.render(p)));
          return al::AlertDescription{.class_ = x.t, .children = x.t}.render(p);
        };
        return al::Alert<decltype(parts)>{.class_ = x.t, .children = parts}.render(cx); }},
     {"avatar", [](const Texts& x, Cx& cx) {
-       namespace av = c::avatar::avatar;
+       namespace av = qovi_ui::avatar;
        return av::Avatar<>{.class_ = x.t, .image = av::AvatarImage{.src = x.url, .alt = x.t, .class_ = x.t},
                            .fallback = av::AvatarFallback{.class_ = x.t, .children = x.t}}.render(cx); }},
     {"image", [](const Texts& x, Cx& cx) {

@@ -10,9 +10,9 @@
 #include "qovi_ui/src/components/icon/icon.hpp"
 #include "qovi_ui/src/components/icon/icon_sets.hpp"
 
-using namespace qovi_ui::components::icon::icon;
-namespace lucide = qovi_ui::components::icon::lucide;
-namespace brands = qovi_ui::components::icon::brands;
+using namespace qovi_ui::icon;
+namespace lucide = qovi_ui::icon::lucide;
+namespace brands = qovi_ui::icon::brands;
 using qovi_test::html;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;

@@ -15,14 +15,14 @@
 #include "qovi_ui/src/components/sonner/sonner.hpp"
 #include "qovi_ui/src/components/tooltip/tooltip.hpp"
 
-namespace ad = qovi_ui::components::alert_dialog::alert_dialog;
-namespace btn = qovi_ui::components::button::button;
-namespace dlg = qovi_ui::components::dialog::dialog;
-namespace dr = qovi_ui::components::drawer::drawer;
-namespace po = qovi_ui::components::popover::popover;
-namespace sh = qovi_ui::components::sheet::sheet;
-namespace so = qovi_ui::components::sonner::sonner;
-namespace tt = qovi_ui::components::tooltip::tooltip;
+namespace ad = qovi_ui::alert_dialog;
+namespace btn = qovi_ui::button;
+namespace dlg = qovi_ui::dialog;
+namespace dr = qovi_ui::drawer;
+namespace po = qovi_ui::popover;
+namespace sh = qovi_ui::sheet;
+namespace so = qovi_ui::sonner;
+namespace tt = qovi_ui::tooltip;
 using qovi_core::RenderResult;
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;

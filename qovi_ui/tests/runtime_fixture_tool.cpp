@@ -35,13 +35,13 @@
 #include "qovi_ui/tests/support/menu_sample.hpp"
 #include "qovi_ui/tests/support/overlay_sample.hpp"
 
-namespace calendar = qovi_ui::components::calendar::calendar;
-namespace table = qovi_ui::components::table::table;
-namespace data_table = qovi_ui::components::data_table::data_table;
-namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
-namespace otp = qovi_ui::components::input_otp::input_otp;
-namespace color = qovi_ui::components::color_palette::color_palette;
-namespace emoji = qovi_ui::components::emoji_picker::emoji_picker;
+namespace calendar = qovi_ui::calendar;
+namespace table = qovi_ui::table;
+namespace data_table = qovi_ui::data_table;
+namespace dd = qovi_ui::dropdown_menu;
+namespace otp = qovi_ui::input_otp;
+namespace color = qovi_ui::color_palette;
+namespace emoji = qovi_ui::emoji_picker;
 using qovi_core::RenderResult;
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;

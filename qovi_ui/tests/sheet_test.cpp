@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::sheet::sheet;
+using namespace qovi_ui::sheet;
 using qovi_core::RenderResult;
 using qovi_test::html;
 namespace texts = overlay_class_texts;
@@ -35,7 +35,7 @@ std::string panel(std::string_view side, std::string_view side_class, std::strin
 }
 
 TEST(Sheet, WholeSheetWithHeaderFooterAndCloseButton) {
-  namespace button = qovi_ui::components::button::button;
+  namespace button = qovi_ui::button;
   auto body = [](auto& cx) -> RenderResult {
     auto heading = [](auto& c) -> RenderResult {
       QOVI_TRY(SheetTitle<>{.children = "Edit profile"}.render(c));

@@ -22,16 +22,16 @@
 
 namespace action_samples {
 
-namespace badge = qovi_ui::components::badge::badge;
-namespace button = qovi_ui::components::button::button;
-namespace group = qovi_ui::components::button_group::button_group;
-namespace checkbox = qovi_ui::components::checkbox::checkbox;
-namespace kbd = qovi_ui::components::kbd::kbd;
-namespace separator = qovi_ui::components::separator::separator;
-namespace skeleton = qovi_ui::components::skeleton::skeleton;
-namespace spinner = qovi_ui::components::spinner::spinner;
-namespace switch_ = qovi_ui::components::switch_::switch_;
-namespace toggle = qovi_ui::components::toggle::toggle;
+namespace badge = qovi_ui::badge;
+namespace button = qovi_ui::button;
+namespace group = qovi_ui::button_group;
+namespace checkbox = qovi_ui::checkbox;
+namespace kbd = qovi_ui::kbd;
+namespace separator = qovi_ui::separator;
+namespace skeleton = qovi_ui::skeleton;
+namespace spinner = qovi_ui::spinner;
+namespace switch_ = qovi_ui::switch_;
+namespace toggle = qovi_ui::toggle;
 using qovi_ir::reactive::Binding;
 using qovi_ir::reactive::ReactiveAttr;
 

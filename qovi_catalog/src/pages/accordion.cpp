@@ -12,8 +12,8 @@ namespace qovi_catalog::pages::accordion {
 
 namespace {
 
-namespace ui = qovi_ui::components::accordion::accordion;
-namespace css = qovi_ui::components::accordion::css_only;
+namespace ui = qovi_ui::accordion;
+namespace css = qovi_ui::accordion::css_only;
 using live_example::show;
 
 struct ScriptedItem {

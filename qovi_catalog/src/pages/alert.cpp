@@ -11,7 +11,7 @@ namespace qovi_catalog::pages::alert {
 
 namespace {
 
-namespace ui = qovi_ui::components::alert::alert;
+namespace ui = qovi_ui::alert;
 using live_example::show;
 using ui::AlertVariant;
 

@@ -11,9 +11,9 @@ namespace qovi_catalog::pages::alert_dialog {
 
 namespace {
 
-namespace ui = qovi_ui::components::alert_dialog::alert_dialog;
+namespace ui = qovi_ui::alert_dialog;
 using live_example::show;
-using qovi_ui::components::dialog::dialog::DialogTrigger;
+using qovi_ui::dialog::DialogTrigger;
 
 // What one confirmation dialog of the page says; everything else is the same in both.
 struct Example {

@@ -13,7 +13,7 @@ namespace qovi_catalog::pages::avatar {
 
 namespace {
 
-namespace ui = qovi_ui::components::avatar::avatar;
+namespace ui = qovi_ui::avatar;
 using live_example::show;
 using ui::AvatarShape;
 using ui::AvatarSize;

@@ -13,7 +13,7 @@ namespace qovi_catalog::pages::breadcrumb {
 
 namespace {
 
-namespace ui = qovi_ui::components::breadcrumb::breadcrumb;
+namespace ui = qovi_ui::breadcrumb;
 using live_example::Markup;
 using live_example::show;
 

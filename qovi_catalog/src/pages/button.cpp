@@ -9,7 +9,7 @@ namespace qovi_catalog::pages::button {
 
 namespace {
 
-namespace ui = qovi_ui::components::button::button;
+namespace ui = qovi_ui::button;
 using live_example::show;
 using ui::ButtonColor;
 using ui::ButtonRadius;

@@ -15,8 +15,8 @@ namespace qovi_catalog::pages::button_group {
 
 namespace {
 
-namespace ui = qovi_ui::components::button::button;
-namespace group_ui = qovi_ui::components::button_group::button_group;
+namespace ui = qovi_ui::button;
+namespace group_ui = qovi_ui::button_group;
 using group_ui::ButtonGroupOrientation;
 using live_example::Markup;
 using live_example::show;

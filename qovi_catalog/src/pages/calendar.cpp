@@ -10,7 +10,7 @@ namespace qovi_catalog::pages::calendar {
 
 namespace {
 
-namespace ui = qovi_ui::components::calendar::calendar;
+namespace ui = qovi_ui::calendar;
 using live_example::show;
 using ui::CalendarMode;
 

@@ -13,7 +13,7 @@ namespace qovi_catalog::pages::carousel {
 
 namespace {
 
-namespace ui = qovi_ui::components::carousel::carousel;
+namespace ui = qovi_ui::carousel;
 using live_example::Markup;
 using live_example::show;
 using ui::CarouselOrientation;

@@ -13,12 +13,12 @@ namespace qovi_catalog::pages::chart {
 namespace {
 
 using live_example::show;
-using qovi_ui::components::chart::chart::AreaChart;
-using qovi_ui::components::chart::chart::BarChart;
-using qovi_ui::components::chart::chart::ChartPoint;
-using qovi_ui::components::chart::chart::DonutChart;
-using qovi_ui::components::chart::chart::DonutSegment;
-using qovi_ui::components::chart::chart::LineChart;
+using qovi_ui::chart::AreaChart;
+using qovi_ui::chart::BarChart;
+using qovi_ui::chart::ChartPoint;
+using qovi_ui::chart::DonutChart;
+using qovi_ui::chart::DonutSegment;
+using qovi_ui::chart::LineChart;
 
 constexpr ChartPoint kMonthlyRevenue[] = {
     {"Jan", 4200}, {"Feb", 3800}, {"Mar", 5100}, {"Apr", 4600}, {"May", 6200}, {"Jun", 7800},

@@ -15,7 +15,7 @@ namespace qovi_catalog::pages::chat {
 
 namespace {
 
-namespace ui = qovi_ui::components::chat::chat;
+namespace ui = qovi_ui::chat;
 using live_example::show;
 using qovi_core::shared::joined;
 using qovi_core::shared::piece;

@@ -12,7 +12,7 @@ namespace qovi_catalog::pages::checkbox {
 
 namespace {
 
-namespace ui = qovi_ui::components::checkbox::checkbox;
+namespace ui = qovi_ui::checkbox;
 using live_example::show;
 using ui::Checkbox;
 using ui::CheckboxColor;

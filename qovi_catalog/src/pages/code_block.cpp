@@ -14,7 +14,7 @@ namespace qovi_catalog::pages::code_block {
 
 namespace {
 
-namespace ui = qovi_ui::components::code_block::code_block;
+namespace ui = qovi_ui::code_block;
 using live_example::show;
 
 // A small asynchronous server: imports, an attribute, macros, generics, literals, a

@@ -12,7 +12,7 @@ namespace qovi_catalog::pages::collapsible {
 
 namespace {
 
-namespace ui = qovi_ui::components::collapsible::collapsible;
+namespace ui = qovi_ui::collapsible;
 
 // An up-and-down chevron pair: the trigger's only content.
 constexpr std::string_view kChevrons =

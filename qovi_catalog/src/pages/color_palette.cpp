@@ -10,7 +10,7 @@ namespace qovi_catalog::pages::color_palette {
 
 namespace {
 
-namespace ui = qovi_ui::components::color_palette::color_palette;
+namespace ui = qovi_ui::color_palette;
 using live_example::show;
 using picker_frame::Row;
 

@@ -17,11 +17,11 @@ namespace {
 
 using live_example::Markup;
 using live_example::show;
-using qovi_ui::components::data_table::data_table::DataTable;
-using qovi_ui::components::data_table::data_table::DataTableColumnHeader;
-using qovi_ui::components::data_table::data_table::DataTablePagination;
-using qovi_ui::components::table::table::TableCell;
-using qovi_ui::components::table::table::TableHead;
+using qovi_ui::data_table::DataTable;
+using qovi_ui::data_table::DataTableColumnHeader;
+using qovi_ui::data_table::DataTablePagination;
+using qovi_ui::table::TableCell;
+using qovi_ui::table::TableHead;
 
 struct Payment {
   std::string_view status, email, amount;

@@ -14,8 +14,8 @@ namespace qovi_catalog::pages::dialog {
 
 namespace {
 
-namespace ui = qovi_ui::components::dialog::dialog;
-namespace btn = qovi_ui::components::button::button;
+namespace ui = qovi_ui::dialog;
+namespace btn = qovi_ui::button;
 using live_example::show;
 using ui::DialogSize;
 

@@ -17,8 +17,8 @@ namespace qovi_catalog::pages::drawer {
 
 namespace {
 
-namespace ui = qovi_ui::components::drawer::drawer;
-namespace btn = qovi_ui::components::button::button;
+namespace ui = qovi_ui::drawer;
+namespace btn = qovi_ui::button;
 using live_example::show;
 using ui::DrawerDirection;
 using ui::DrawerSize;

@@ -17,8 +17,8 @@ namespace qovi_catalog::pages::dropdown_menu {
 
 namespace {
 
-namespace ui = qovi_ui::components::dropdown_menu::dropdown_menu;
-namespace btn = qovi_ui::components::button::button;
+namespace ui = qovi_ui::dropdown_menu;
+namespace btn = qovi_ui::button;
 using live_example::Markup;
 using menu_entries::Entry;
 using namespace menu_entries;  // the row constructors of the tables

@@ -10,7 +10,7 @@ namespace qovi_catalog::pages::emoji_picker {
 
 namespace {
 
-namespace ui = qovi_ui::components::emoji_picker::emoji_picker;
+namespace ui = qovi_ui::emoji_picker;
 using live_example::show;
 using picker_frame::Row;
 

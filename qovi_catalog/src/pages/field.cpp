@@ -14,8 +14,8 @@ namespace qovi_catalog::pages::field {
 
 namespace {
 
-namespace ui = qovi_ui::components::field::field;
-namespace icon = qovi_ui::components::icon;
+namespace ui = qovi_ui::field;
+namespace icon = qovi_ui::icon;
 using live_example::show;
 using ui::FieldOrientation;
 
@@ -42,10 +42,10 @@ template <class W>
 void sign_in_button(qovi_core::web::WebContext<W>& cx, std::string_view brand, std::string_view name) {
   // The brand table is generated at build time; a missing logo draws an empty icon
   // rather than reading through a null record.
-  const icon::icon::IconData* logo = icon::brands::find(brand);
+  const icon::IconData* logo = icon::brands::find(brand);
   cx.chunk(
       R"(<button class="flex-1 inline-flex h-9 items-center justify-center gap-2 rounded-md border border-input bg-background px-4 text-sm font-medium text-foreground shadow-sm hover:bg-accent hover:text-accent-foreground focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring">)");
-  show(cx, icon::icon::Icon{.icon = logo ? logo : &icon::icon::EMPTY_ICON, .size = icon::icon::IconSize::Sm});
+  show(cx, icon::Icon{.icon = logo ? logo : &icon::EMPTY_ICON, .size = icon::IconSize::Sm});
   cx.chunk(name);
   cx.chunk("</button>");
 }

@@ -16,8 +16,8 @@ namespace qovi_catalog::pages::icon {
 
 namespace {
 
-namespace ui = qovi_ui::components::icon::icon;
-namespace lucide = qovi_ui::components::icon::lucide;
+namespace ui = qovi_ui::icon;
+namespace lucide = qovi_ui::icon::lucide;
 using live_example::show;
 using ui::IconSize;
 

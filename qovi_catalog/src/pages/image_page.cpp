@@ -13,7 +13,7 @@ namespace qovi_catalog::pages::image_page {
 
 namespace {
 
-namespace ui = qovi_ui::components::image::image;
+namespace ui = qovi_ui::image;
 using live_example::show;
 using ui::FetchPriority;
 using ui::ImageFit;

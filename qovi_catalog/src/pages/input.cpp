@@ -10,7 +10,7 @@ namespace qovi_catalog::pages::input {
 
 namespace {
 
-namespace ui = qovi_ui::components::input::input;
+namespace ui = qovi_ui::input;
 using live_example::show;
 using ui::Input;
 using ui::InputSize;

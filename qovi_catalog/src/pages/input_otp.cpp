@@ -14,7 +14,7 @@ namespace qovi_catalog::pages::input_otp {
 
 namespace {
 
-namespace ui = qovi_ui::components::input_otp::input_otp;
+namespace ui = qovi_ui::input_otp;
 using live_example::show;
 using qovi_core::RenderResult;
 using qovi_core::web::WebContext;

@@ -14,7 +14,7 @@ namespace qovi_catalog::pages::kbd {
 
 namespace {
 
-namespace ui = qovi_ui::components::kbd::kbd;
+namespace ui = qovi_ui::kbd;
 using live_example::show;
 
 // The "+" between the keys of a shortcut: small in a row of shortcuts, smaller in a sentence.

@@ -15,7 +15,7 @@ namespace qovi_catalog::pages::markdown_page {
 
 namespace {
 
-namespace ui = qovi_ui::components::markdown::markdown;
+namespace ui = qovi_ui::markdown;
 using live_example::show;
 
 // A getting-started document: headings, emphasis, two fenced Rust blocks, a list, a

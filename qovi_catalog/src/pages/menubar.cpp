@@ -15,7 +15,7 @@ namespace qovi_catalog::pages::menubar {
 
 namespace {
 
-namespace ui = qovi_ui::components::menubar::menubar;
+namespace ui = qovi_ui::menubar;
 using menu_entries::Entry;
 using namespace menu_entries;  // the row constructors of the tables
 

@@ -14,7 +14,7 @@ namespace qovi_catalog::pages::popover {
 
 namespace {
 
-namespace ui = qovi_ui::components::popover::popover;
+namespace ui = qovi_ui::popover;
 using live_example::Markup;
 using ui::PopoverAlign;
 using ui::PopoverSide;

@@ -15,7 +15,7 @@ namespace qovi_catalog::pages::radio_group {
 
 namespace {
 
-namespace ui = qovi_ui::components::radio_group::radio_group;
+namespace ui = qovi_ui::radio_group;
 using live_example::show;
 using qovi_core::RenderResult;
 using qovi_core::web::WebContext;
@@ -50,7 +50,7 @@ struct OptionRows {
                                    .disabled = ui::ReactiveAttr<bool>::fixed(option.disabled),
                                    .size = option.size}
                     .render(cx)));
-      QOVI_TRY((qovi_ui::components::label::Label{.text = option.label, .html_for = option.id, .class_ = option.label_class}
+      QOVI_TRY((qovi_ui::label::Label{.text = option.label, .html_for = option.id, .class_ = option.label_class}
                     .render(cx)));
       cx.chunk("</div>");
     }

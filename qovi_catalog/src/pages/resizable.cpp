@@ -13,7 +13,7 @@ namespace qovi_catalog::pages::resizable {
 
 namespace {
 
-namespace ui = qovi_ui::components::resizable::resizable;
+namespace ui = qovi_ui::resizable;
 using live_example::show;
 using ui::ResizableOrientation;
 

@@ -15,7 +15,7 @@ namespace qovi_catalog::pages::resizable {
 
 namespace detail {
 
-namespace ui = qovi_ui::components::resizable::resizable;
+namespace ui = qovi_ui::resizable;
 
 // A panel holding a centred bold label.
 template <class W>

@@ -11,7 +11,7 @@ namespace qovi_catalog::pages::scroll_area {
 
 namespace {
 
-namespace ui = qovi_ui::components::scroll_area::scroll_area;
+namespace ui = qovi_ui::scroll_area;
 using live_example::Markup;
 using live_example::show;
 

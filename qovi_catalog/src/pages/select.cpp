@@ -12,7 +12,7 @@ namespace qovi_catalog::pages::select {
 
 namespace {
 
-namespace ui = qovi_ui::components::select::select;
+namespace ui = qovi_ui::select;
 using live_example::show;
 using ui::Select;
 using ui::SelectSize;

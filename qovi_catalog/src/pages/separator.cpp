@@ -11,7 +11,7 @@ namespace qovi_catalog::pages::separator {
 
 namespace {
 
-namespace ui = qovi_ui::components::separator::separator;
+namespace ui = qovi_ui::separator;
 using live_example::show;
 using ui::SeparatorOrientation;
 

@@ -15,11 +15,11 @@ namespace qovi_catalog::pages::sheet {
 
 namespace {
 
-namespace ui = qovi_ui::components::sheet::sheet;
-namespace btn = qovi_ui::components::button::button;
+namespace ui = qovi_ui::sheet;
+namespace btn = qovi_ui::button;
 using live_example::show;
-using qovi_ui::components::input::input::Input;
-using qovi_ui::components::label::Label;
+using qovi_ui::input::Input;
+using qovi_ui::label::Label;
 using ui::SheetSide;
 
 // The only class the page gives a trigger; the trigger class already ends with it.

@@ -16,8 +16,8 @@ namespace qovi_catalog::pages::sidebar_page {
 
 namespace {
 
-namespace ui = qovi_ui::components::sidebar::sidebar;
-namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
+namespace ui = qovi_ui::sidebar;
+namespace dd = qovi_ui::dropdown_menu;
 using live_example::Markup;
 using live_example::show;
 using qovi_core::shared::joined;

@@ -12,7 +12,7 @@ namespace qovi_catalog::pages::sonner {
 
 namespace {
 
-namespace ui = qovi_ui::components::sonner::sonner;
+namespace ui = qovi_ui::sonner;
 using live_example::show;
 
 // The handlers' apostrophes are written as &#39; (the browser decodes them before running

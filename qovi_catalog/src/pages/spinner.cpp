@@ -9,7 +9,7 @@ namespace qovi_catalog::pages::spinner {
 
 namespace {
 
-namespace ui = qovi_ui::components::spinner::spinner;
+namespace ui = qovi_ui::spinner;
 using live_example::show;
 using ui::SpinnerSize;
 

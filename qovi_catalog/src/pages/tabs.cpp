@@ -12,7 +12,7 @@ namespace qovi_catalog::pages::tabs {
 
 namespace {
 
-namespace ui = qovi_ui::components::tabs::tabs;
+namespace ui = qovi_ui::tabs;
 using live_example::show;
 
 // One tab: its trigger's value and label, and its panel's optional title and text.

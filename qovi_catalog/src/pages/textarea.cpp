@@ -13,9 +13,9 @@ namespace qovi_catalog::pages::textarea {
 
 namespace {
 
-namespace ui = qovi_ui::components::textarea::textarea;
+namespace ui = qovi_ui::textarea;
 using live_example::show;
-using qovi_ui::components::label::Label;
+using qovi_ui::label::Label;
 using ui::Textarea;
 using ui::TextareaSize;
 

@@ -12,7 +12,7 @@ namespace qovi_catalog::pages::toggle {
 
 namespace {
 
-namespace ui = qovi_ui::components::toggle::toggle;
+namespace ui = qovi_ui::toggle;
 using live_example::Markup;
 using live_example::show;
 using ui::ToggleSize;

@@ -15,7 +15,7 @@ namespace qovi_catalog::pages::tooltip {
 
 namespace {
 
-namespace ui = qovi_ui::components::tooltip::tooltip;
+namespace ui = qovi_ui::tooltip;
 using live_example::Child;
 using live_example::markup;
 using live_example::text;

@@ -24,7 +24,7 @@ using qovi_core::RenderResult;
 
 // A single accordion of the items "a", "b" and "c" (disabled); "a" opens at load.
 inline RenderResult accordion(Cx& cx) {
-  namespace acc = qovi_ui::components::accordion::accordion;
+  namespace acc = qovi_ui::accordion;
   auto items = [](Cx& c) -> RenderResult {
     for (auto [value, disabled] : {std::pair{"a", false}, std::pair{"b", false}, std::pair{"c", true}}) {
       auto parts = [&](Cx& x) -> RenderResult {
@@ -40,7 +40,7 @@ inline RenderResult accordion(Cx& cx) {
 
 // Two radio items of one group, the first open, the second disabled.
 inline RenderResult css_accordion(Cx& cx) {
-  namespace css = qovi_ui::components::accordion::css_only;
+  namespace css = qovi_ui::accordion::css_only;
   auto css_items = [](Cx& c) -> RenderResult {
     for (auto [value, open] : {std::pair{"css-1", true}, std::pair{"css-2", false}}) {
       QOVI_TRY((css::AccordionCSSOnlyItem<>{.value = value, .title = "Title", .content = "Body", .open = open,
@@ -57,7 +57,7 @@ inline RenderResult css_accordion(Cx& cx) {
 
 // Tabs "a", "b" (disabled) and "c", looping, with their panels; "a" is active at load.
 inline RenderResult tabs(Cx& cx) {
-  namespace tb = qovi_ui::components::tabs::tabs;
+  namespace tb = qovi_ui::tabs;
   static constexpr std::pair<const char*, bool> kTabs[] = {{"a", false}, {"b", true}, {"c", false}};
   auto triggers = [](Cx& c) -> RenderResult {
     for (auto [value, disabled] : kTabs)
@@ -75,7 +75,7 @@ inline RenderResult tabs(Cx& cx) {
 
 // An open collapsible with an id, its trigger and its content.
 inline RenderResult collapsible(Cx& cx) {
-  namespace co = qovi_ui::components::collapsible::collapsible;
+  namespace co = qovi_ui::collapsible;
   auto parts = [](Cx& c) -> RenderResult {
     QOVI_TRY((co::CollapsibleTrigger<>{.children = "Toggle"}.render(c)));
     return co::CollapsibleContent<>{.children = "More"}.render(c);
@@ -85,7 +85,7 @@ inline RenderResult collapsible(Cx& cx) {
 
 // A trail with a link whose target would run script, an ellipsis and the current page.
 inline RenderResult breadcrumb(Cx& cx) {
-  namespace bc = qovi_ui::components::breadcrumb::breadcrumb;
+  namespace bc = qovi_ui::breadcrumb;
   auto entries = [](Cx& c) -> RenderResult {
     auto link = [](Cx& x) { return bc::BreadcrumbLink<>{.href = "javascript:alert(1)", .children = "Home"}.render(x); };
     QOVI_TRY(bc::BreadcrumbItem<decltype(link)>{.children = link}.render(c));
@@ -103,8 +103,8 @@ inline RenderResult breadcrumb(Cx& cx) {
 // A provider with a panel in icon mode (an open collapsible navigation item, a loading row,
 // header, footer and rail) and an inset holding the trigger; then a fixed panel.
 inline RenderResult sidebar(Cx& cx) {
-  namespace sb = qovi_ui::components::sidebar::sidebar;
-  namespace co = qovi_ui::components::collapsible::collapsible;
+  namespace sb = qovi_ui::sidebar;
+  namespace co = qovi_ui::collapsible;
   auto sub = [](Cx& c) -> RenderResult {
     auto link = [](Cx& x) { return sb::SidebarMenuSubButton<>{.href = "#", .children = "History"}.render(x); };
     return sb::SidebarMenuSubItem<decltype(link)>{.children = link}.render(c);
@@ -145,7 +145,7 @@ inline RenderResult sidebar(Cx& cx) {
 
 // A horizontal carousel of two slides with both buttons.
 inline RenderResult carousel(Cx& cx) {
-  namespace ca = qovi_ui::components::carousel::carousel;
+  namespace ca = qovi_ui::carousel;
   auto slides = [](Cx& c) -> RenderResult {
     QOVI_TRY((ca::CarouselItem<>{.children = "1"}.render(c)));
     return ca::CarouselItem<>{.children = "2"}.render(c);
@@ -161,7 +161,7 @@ inline RenderResult carousel(Cx& cx) {
 // A horizontal group of 30 (minimum 15) and 70 whose second panel holds a vertical group
 // of 60 and 40.
 inline RenderResult resizable(Cx& cx) {
-  namespace rs = qovi_ui::components::resizable::resizable;
+  namespace rs = qovi_ui::resizable;
   auto inner = [](Cx& c) -> RenderResult {
     QOVI_TRY((rs::ResizablePanel<>{.size = 60, .children = "Top"}.render(c)));
     QOVI_TRY((rs::ResizableHandle{.id = "h2"}.render(c)));
@@ -182,7 +182,7 @@ inline RenderResult resizable(Cx& cx) {
 
 // A scroll area and the bar element no page places.
 inline RenderResult scroll_area(Cx& cx) {
-  namespace sa = qovi_ui::components::scroll_area::scroll_area;
+  namespace sa = qovi_ui::scroll_area;
   QOVI_TRY((sa::ScrollArea<>{.class_ = "h-48", .children = "Tags"}.render(cx)));
   return sa::ScrollBar{}.render(cx);
 }

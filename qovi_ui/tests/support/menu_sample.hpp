@@ -11,9 +11,9 @@
 
 namespace menu_sample {
 
-namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
-namespace mb = qovi_ui::components::menubar::menubar;
-namespace rows = qovi_ui::components::menu::rows;
+namespace dd = qovi_ui::dropdown_menu;
+namespace mb = qovi_ui::menubar;
+namespace rows = qovi_ui::menu::rows;
 using qovi_core::RenderResult;
 
 // One row of every kind, in family F: a label, a separator, an item with a shortcut in a

@@ -17,14 +17,14 @@
 
 namespace overlay_sample {
 
-namespace ad = qovi_ui::components::alert_dialog::alert_dialog;
-namespace btn = qovi_ui::components::button::button;
-namespace dlg = qovi_ui::components::dialog::dialog;
-namespace dr = qovi_ui::components::drawer::drawer;
-namespace po = qovi_ui::components::popover::popover;
-namespace sh = qovi_ui::components::sheet::sheet;
-namespace so = qovi_ui::components::sonner::sonner;
-namespace tt = qovi_ui::components::tooltip::tooltip;
+namespace ad = qovi_ui::alert_dialog;
+namespace btn = qovi_ui::button;
+namespace dlg = qovi_ui::dialog;
+namespace dr = qovi_ui::drawer;
+namespace po = qovi_ui::popover;
+namespace sh = qovi_ui::sheet;
+namespace so = qovi_ui::sonner;
+namespace tt = qovi_ui::tooltip;
 using qovi_core::RenderResult;
 
 // A field, then a Done button (id "done") inside a close wrapper of family `Close`.
@@ -50,7 +50,7 @@ RenderResult dialog(qovi_core::web::WebContext<W>& cx, std::string_view size = "
   };
   using Content = dlg::DialogContent<decltype(body)>;
   Content content{.children = body};
-  for (const auto& row : qovi_ui::components::dialog::recipe::kSizes)
+  for (const auto& row : qovi_ui::dialog::recipe::kSizes)
     if (row.text == size) content.size = row.member;
   return dlg::Dialog<dlg::DialogTrigger<>, Content>{
       .trigger = dlg::DialogTrigger<>{.children = "Open"}, .content = content, .id = "sample"}

@@ -18,7 +18,7 @@
 #include "qovi_ui/src/components/dialog/dialog.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
-namespace qovi_ui::components::alert_dialog::alert_dialog {
+namespace qovi_ui::alert_dialog {
 
 inline constexpr std::string_view kActionClass =
     "inline-flex items-center justify-center gap-2 whitespace-nowrap rounded-md text-sm font-medium "
@@ -32,7 +32,7 @@ inline constexpr std::string_view kCancelClass =
 
 namespace detail {
 
-namespace dialog = qovi_ui::components::dialog::dialog;
+namespace dialog = qovi_ui::dialog;
 
 // The portal and overlay of a dialog, then the panel at the dialog's default width.
 inline constexpr std::string_view kContentOpen = qovi_core::shared::joined<
@@ -88,7 +88,7 @@ struct AlertDialogContent {
 };
 
 // The root: the alert marker, then the dialog root hook; always written closed.
-template <class Trigger = dialog::dialog::DialogTrigger<>, class Content = AlertDialogContent<>>
+template <class Trigger = dialog::DialogTrigger<>, class Content = AlertDialogContent<>>
 struct AlertDialog {
   Trigger trigger{};
   Content content{};
@@ -109,4 +109,4 @@ struct AlertDialog {
   }
 };
 
-}  // namespace qovi_ui::components::alert_dialog::alert_dialog
+}  // namespace qovi_ui::alert_dialog

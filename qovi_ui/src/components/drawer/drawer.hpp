@@ -28,7 +28,7 @@
 #include "qovi_ui/src/components/drawer/recipe.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
-namespace qovi_ui::components::drawer::drawer {
+namespace qovi_ui::drawer {
 
 using recipe::DrawerSize;
 
@@ -77,7 +77,7 @@ inline constexpr std::string_view kOverlayClass =
 
 namespace detail {
 
-namespace dialog = qovi_ui::components::dialog::dialog;
+namespace dialog = qovi_ui::dialog;
 
 // The portal, always closed and hidden, its empty overlay, and the panel's opening.
 inline constexpr std::string_view kPortalOpen = qovi_core::shared::joined<
@@ -215,4 +215,4 @@ struct Drawer {
   }
 };
 
-}  // namespace qovi_ui::components::drawer::drawer
+}  // namespace qovi_ui::drawer

@@ -23,7 +23,7 @@
 #include "qovi_ui/src/components/dialog/dialog.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
-namespace qovi_ui::components::sheet::sheet {
+namespace qovi_ui::sheet {
 
 enum class SheetSide : std::uint8_t { Top, Right, Bottom, Left };
 
@@ -45,7 +45,7 @@ inline constexpr std::string_view kPanelClass = "fixed z-50 flex flex-col gap-4 
 
 namespace detail {
 
-namespace dialog = qovi_ui::components::dialog::dialog;
+namespace dialog = qovi_ui::dialog;
 
 struct TriggerPart : dialog::detail::TriggerPart {};
 struct TitlePart {
@@ -119,4 +119,4 @@ struct SheetContent {
 template <class Trigger = SheetTrigger<>, class Content = SheetContent<>>
 using Sheet = detail::dialog::Dialog<Trigger, Content>;
 
-}  // namespace qovi_ui::components::sheet::sheet
+}  // namespace qovi_ui::sheet
