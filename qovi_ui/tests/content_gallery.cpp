@@ -14,14 +14,6 @@
 #include "qovi_ui/src/components/icon/icon_sets.hpp"
 #include "qovi_ui/src/components/image/image.hpp"
 
-namespace alert = qovi_ui::alert;
-namespace avatar = qovi_ui::avatar;
-namespace card = qovi_ui::card;
-namespace image = qovi_ui::image;
-namespace chat = qovi_ui::chat;
-namespace color = qovi_ui::color_palette;
-namespace emoji = qovi_ui::emoji_picker;
-namespace icon = qovi_ui::icon;
 using qovi_ui::Seq;
 
 constexpr std::string_view kHostile = R"(x"><script>alert('1')</script><b a='&')";
@@ -30,54 +22,54 @@ int main() {
   qovi_core::shared::ByteBuf out;
   qovi_core::web::WebContext cx(out);
 
-  (void)card::Card<Seq<card::CardHeader<Seq<card::CardTitle, card::CardDescription>>, card::CardContent<>,
-                       card::CardFooter<>>>{
+  (void)qovi_ui::card::Card<Seq<qovi_ui::card::CardHeader<Seq<qovi_ui::card::CardTitle, qovi_ui::card::CardDescription>>, qovi_ui::card::CardContent<>,
+                       qovi_ui::card::CardFooter<>>>{
       .class_ = "w-96",
-      .children = Seq{card::CardHeader<Seq<card::CardTitle, card::CardDescription>>{
-                          .children = Seq{card::CardTitle{.children = kHostile},
-                                          card::CardDescription{.children = kHostile}}},
-                      card::CardContent<>{.children = kHostile}, card::CardFooter<>{}}}
+      .children = Seq{qovi_ui::card::CardHeader<Seq<qovi_ui::card::CardTitle, qovi_ui::card::CardDescription>>{
+                          .children = Seq{qovi_ui::card::CardTitle{.children = kHostile},
+                                          qovi_ui::card::CardDescription{.children = kHostile}}},
+                      qovi_ui::card::CardContent<>{.children = kHostile}, qovi_ui::card::CardFooter<>{}}}
       .render(cx);
 
-  for (auto variant : {alert::AlertVariant::Default, alert::AlertVariant::Destructive})
-    (void)alert::Alert<Seq<alert::AlertTitle, alert::AlertDescription>>{
-        .children = Seq{alert::AlertTitle{.children = kHostile}, alert::AlertDescription{.children = kHostile}},
+  for (auto variant : {qovi_ui::alert::AlertVariant::Default, qovi_ui::alert::AlertVariant::Destructive})
+    (void)qovi_ui::alert::Alert<Seq<qovi_ui::alert::AlertTitle, qovi_ui::alert::AlertDescription>>{
+        .children = Seq{qovi_ui::alert::AlertTitle{.children = kHostile}, qovi_ui::alert::AlertDescription{.children = kHostile}},
         .variant = variant}
         .render(cx);
 
-  (void)avatar::Avatar<>{.image = avatar::AvatarImage{.src = kHostile, .alt = kHostile},
-                         .fallback = avatar::AvatarFallback{.children = kHostile},
-                         .shape = avatar::AvatarShape::Square}
+  (void)qovi_ui::avatar::Avatar<>{.image = qovi_ui::avatar::AvatarImage{.src = kHostile, .alt = kHostile},
+                         .fallback = qovi_ui::avatar::AvatarFallback{.children = kHostile},
+                         .shape = qovi_ui::avatar::AvatarShape::Square}
       .render(cx);
-  (void)avatar::Avatar<avatar::NoImage>{.fallback = avatar::AvatarFallback{}}.render(cx);
+  (void)qovi_ui::avatar::Avatar<qovi_ui::avatar::NoImage>{.fallback = qovi_ui::avatar::AvatarFallback{}}.render(cx);
 
-  (void)image::Image{.src = kHostile, .alt = kHostile, .width = 4, .height = 3, .srcset = kHostile,
+  (void)qovi_ui::image::Image{.src = kHostile, .alt = kHostile, .width = 4, .height = 3, .srcset = kHostile,
                      .sizes = kHostile, .placeholder = "/blur.jpg?a=1&b=2", .rounded = true}
       .render(cx);
-  (void)image::Image{.src = "/a.jpg", .alt = "", .placeholder = kHostile}.render(cx);
+  (void)qovi_ui::image::Image{.src = "/a.jpg", .alt = "", .placeholder = kHostile}.render(cx);
 
-  (void)chat::ChatContainer<Seq<chat::ChatBubble, chat::ChatBubble, chat::ChatTypingIndicator>>{
+  (void)qovi_ui::chat::ChatContainer<Seq<qovi_ui::chat::ChatBubble, qovi_ui::chat::ChatBubble, qovi_ui::chat::ChatTypingIndicator>>{
       .class_ = "h-[400px]",
-      .children = Seq{chat::ChatBubble{.avatar = kHostile, .name = kHostile, .time = kHostile, .content = kHostile},
-                      chat::ChatBubble{.content = kHostile, .role = chat::ChatRole::System},
-                      chat::ChatTypingIndicator{.name = kHostile}}}
+      .children = Seq{qovi_ui::chat::ChatBubble{.avatar = kHostile, .name = kHostile, .time = kHostile, .content = kHostile},
+                      qovi_ui::chat::ChatBubble{.content = kHostile, .role = qovi_ui::chat::ChatRole::System},
+                      qovi_ui::chat::ChatTypingIndicator{.name = kHostile}}}
       .render(cx);
-  (void)chat::ChatInput{.placeholder = kHostile, .disabled = true}.render(cx);
+  (void)qovi_ui::chat::ChatInput{.placeholder = kHostile, .disabled = true}.render(cx);
 
   // Every Lucide icon, so that each record's markup parses as it should (the brand logos
   // are one path each, which the icon tests check), and the two logos pages use.
-  for (const auto& row : icon::lucide::all())
-    (void)icon::Icon{.icon = &row.icon, .size = icon::IconSize::Sm}.render(cx);
+  for (const auto& row : qovi_ui::icon::lucide::all())
+    (void)qovi_ui::icon::Icon{.icon = &row.icon, .size = qovi_ui::icon::IconSize::Sm}.render(cx);
   for (std::string_view slug : {"github", "google"})
-    (void)icon::Icon{.icon = icon::brands::find(slug), .class_ = "text-foreground"}.render(cx);
-  const icon::IconData hostile_icon{.view_box = kHostile, .fill = kHostile, .stroke = kHostile};
-  (void)icon::Icon{.icon = &hostile_icon}.render(cx);
+    (void)qovi_ui::icon::Icon{.icon = qovi_ui::icon::brands::find(slug), .class_ = "text-foreground"}.render(cx);
+  const qovi_ui::icon::IconData hostile_icon{.view_box = kHostile, .fill = kHostile, .stroke = kHostile};
+  (void)qovi_ui::icon::Icon{.icon = &hostile_icon}.render(cx);
 
-  const color::Swatch swatches[] = {{"#ef4444", "Red"}, {kHostile, kHostile}};
-  (void)color::ColorPicker{.swatches = swatches, .name = kHostile, .placeholder = kHostile, .value = kHostile}.render(cx);
-  const emoji::EmojiEntry entries[] = {{"\xF0\x9F\x98\x80", "Grinning"}, {kHostile, kHostile}};
-  const emoji::EmojiCategory categories[] = {{kHostile, entries}, {"Empty", {}}};
-  (void)emoji::EmojiPicker{.categories = categories, .name = kHostile, .placeholder = kHostile, .value = kHostile,
+  const qovi_ui::color_palette::Swatch swatches[] = {{"#ef4444", "Red"}, {kHostile, kHostile}};
+  (void)qovi_ui::color_palette::ColorPicker{.swatches = swatches, .name = kHostile, .placeholder = kHostile, .value = kHostile}.render(cx);
+  const qovi_ui::emoji_picker::EmojiEntry entries[] = {{"\xF0\x9F\x98\x80", "Grinning"}, {kHostile, kHostile}};
+  const qovi_ui::emoji_picker::EmojiCategory categories[] = {{kHostile, entries}, {"Empty", {}}};
+  (void)qovi_ui::emoji_picker::EmojiPicker{.categories = categories, .name = kHostile, .placeholder = kHostile, .value = kHostile,
                            .searchable = true}
       .render(cx);
 

@@ -8,9 +8,6 @@
 #include "qovi_ui/src/components/code_block/code_block.hpp"
 #include "qovi_ui/src/components/markdown/markdown.hpp"
 
-namespace cb = qovi_ui::code_block;
-namespace md = qovi_ui::markdown;
-
 constexpr std::string_view kDocument = R"(# Title
 
 A paragraph with *emphasis*, **strong**, ~~struck~~ text, `code <b>`, a [link](u "t"),
@@ -52,9 +49,9 @@ plain < code
 int main() {
   qovi_core::shared::ByteBuf out;
   qovi_core::web::WebContext<qovi_core::shared::ByteBuf> cx(out);
-  (void)md::Markdown{.content = kDocument, .class_ = "prose"}.render(cx);
-  (void)cb::CodeBlock{.code = "fn f() -> Option<&'static str> { None }", .class_ = "shadow-lg", .lang = cb::CodeLang::Rust}.render(cx);
-  (void)cb::CodeBlock{.code = "<b>\"x\" & 'y'</b>"}.render(cx);
+  (void)qovi_ui::markdown::Markdown{.content = kDocument, .class_ = "prose"}.render(cx);
+  (void)qovi_ui::code_block::CodeBlock{.code = "fn f() -> Option<&'static str> { None }", .class_ = "shadow-lg", .lang = qovi_ui::code_block::CodeLang::Rust}.render(cx);
+  (void)qovi_ui::code_block::CodeBlock{.code = "<b>\"x\" & 'y'</b>"}.render(cx);
   std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
 }

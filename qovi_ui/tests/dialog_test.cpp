@@ -141,10 +141,9 @@ TEST(Dialog, TextPartsEscapeTextAndAppendCallerClass) {
 }
 
 TEST(Dialog, CloseWrapperAroundAButton) {
-  namespace button = qovi_ui::button;
-  const button::Button<> cancel{.children = "Cancel"};
+  const qovi_ui::button::Button<> cancel{.children = "Cancel"};
   const std::string button_html = html(cancel);
-  using Close = DialogClose<button::Button<>>;
+  using Close = DialogClose<qovi_ui::button::Button<>>;
   EXPECT_EQ(html(Close{.children = cancel}), R"(<span data-dialog-close="">)" + button_html + "</span>");
   EXPECT_EQ(html(Close{.class_ = "", .children = cancel}),
             R"(<span data-dialog-close="" class="">)" + button_html + "</span>");

@@ -11,12 +11,6 @@
 #include "qovi_ui/src/components/select/select.hpp"
 #include "qovi_ui/src/components/textarea/textarea.hpp"
 
-namespace fl = qovi_ui::field;
-namespace in = qovi_ui::input;
-namespace otp = qovi_ui::input_otp;
-namespace rg = qovi_ui::radio_group;
-namespace sel = qovi_ui::select;
-namespace ta = qovi_ui::textarea;
 using qovi_core::RenderResult;
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;
@@ -43,18 +37,18 @@ FieldRegistration registration() {
 
 RenderResult gallery(WebContext<ByteBuf>& cx) {
   auto field_body = [](WebContext<ByteBuf>& c) -> RenderResult {
-    QOVI_TRY((fl::FieldLabel{.html_for = "email", .disabled = true, .checked = true, .children = kBad}.render(c)));
-    QOVI_TRY((in::Input{.input_type = in::InputType::Email, .id = "email", .value = kBad, .placeholder = kBad,
+    QOVI_TRY((qovi_ui::field::FieldLabel{.html_for = "email", .disabled = true, .checked = true, .children = kBad}.render(c)));
+    QOVI_TRY((qovi_ui::input::Input{.input_type = qovi_ui::input::InputType::Email, .id = "email", .value = kBad, .placeholder = kBad,
                         .required = true, .pattern = kBad, .aria_label = kBad, .disabled = bound(),
                         .aria_invalid = bound(), .registration = registration()}
                   .render(c)));
-    QOVI_TRY((fl::FieldDescription{.children = kBad}.render(c)));
-    QOVI_TRY((fl::FieldError{.children = kBad}.render(c)));
+    QOVI_TRY((qovi_ui::field::FieldDescription{.children = kBad}.render(c)));
+    QOVI_TRY((qovi_ui::field::FieldError{.children = kBad}.render(c)));
     QOVI_TRY((Label{.text = kBad, .html_for = "msg", .id = "msg-label"}.render(c)));
-    QOVI_TRY((ta::Textarea{.value = kBad, .placeholder = kBad, .id = "msg", .wrap = ta::TextareaWrap::Soft,
+    QOVI_TRY((qovi_ui::textarea::Textarea{.value = kBad, .placeholder = kBad, .id = "msg", .wrap = qovi_ui::textarea::TextareaWrap::Soft,
                            .disabled = bound(), .aria_invalid = bound(), .registration = registration()}
                   .render(c)));
-    QOVI_TRY((sel::Select{.options = {{kBad, kBad}, {"b", "B", true}},
+    QOVI_TRY((qovi_ui::select::Select{.options = {{kBad, kBad}, {"b", "B", true}},
                           .value = kBad,
                           .placeholder = kBad,
                           .id = "fruit",
@@ -64,42 +58,42 @@ RenderResult gallery(WebContext<ByteBuf>& cx) {
                           .invalid = bound(),
                           .registration = registration()}
                   .render(c)));
-    return fl::FieldSeparator{.children = kBad}.render(c);
+    return qovi_ui::field::FieldSeparator{.children = kBad}.render(c);
   };
   auto items = [](WebContext<ByteBuf>& c) -> RenderResult {
-    QOVI_TRY((rg::RadioGroupItem{.value = kBad, .name = kBad, .id = "r1", .checked = true, .disabled = bound(),
+    QOVI_TRY((qovi_ui::radio_group::RadioGroupItem{.value = kBad, .name = kBad, .id = "r1", .checked = true, .disabled = bound(),
                                  .aria_invalid = bound(), .aria_label = kBad}
                   .render(c)));
     return Label{.text = kBad, .html_for = "r1"}.render(c);
   };
   auto group = [&](WebContext<ByteBuf>& c) -> RenderResult {
-    return rg::RadioGroup<decltype(items)>{.name = kBad, .value = kBad, .required = true, .aria_label = kBad,
+    return qovi_ui::radio_group::RadioGroup<decltype(items)>{.name = kBad, .value = kBad, .required = true, .aria_label = kBad,
                                            .registration = registration(), .children = items}
         .render(c);
   };
   auto slots = [](WebContext<ByteBuf>& c) -> RenderResult {
     for (std::uint32_t i = 0; i < 10; ++i) {
-      if (i == 5) QOVI_TRY((otp::InputOTPSeparator{.children = kBad}.render(c)));
-      QOVI_TRY((otp::InputOTPSlot{.index = i}.render(c)));
+      if (i == 5) QOVI_TRY((qovi_ui::input_otp::InputOTPSeparator{.children = kBad}.render(c)));
+      QOVI_TRY((qovi_ui::input_otp::InputOTPSlot{.index = i}.render(c)));
     }
     return {};
   };
-  auto code = [&](WebContext<ByteBuf>& c) -> RenderResult { return otp::InputOTPGroup<decltype(slots)>{.children = slots}.render(c); };
+  auto code = [&](WebContext<ByteBuf>& c) -> RenderResult { return qovi_ui::input_otp::InputOTPGroup<decltype(slots)>{.children = slots}.render(c); };
   auto set = [&](WebContext<ByteBuf>& c) -> RenderResult {
-    QOVI_TRY((fl::FieldLegend{.children = kBad}.render(c)));
+    QOVI_TRY((qovi_ui::field::FieldLegend{.children = kBad}.render(c)));
     auto fields = [&](WebContext<ByteBuf>& g) -> RenderResult {
-      QOVI_TRY((fl::Field<decltype(field_body)>{.invalid = true, .children = field_body}.render(g)));
+      QOVI_TRY((qovi_ui::field::Field<decltype(field_body)>{.invalid = true, .children = field_body}.render(g)));
       auto content = [&](WebContext<ByteBuf>& f) -> RenderResult {
-        return fl::FieldContent<decltype(group)>{.children = group}.render(f);
+        return qovi_ui::field::FieldContent<decltype(group)>{.children = group}.render(f);
       };
-      QOVI_TRY((fl::Field<decltype(content)>{.orientation = fl::FieldOrientation::Horizontal, .children = content}
+      QOVI_TRY((qovi_ui::field::Field<decltype(content)>{.orientation = qovi_ui::field::FieldOrientation::Horizontal, .children = content}
                     .render(g)));
-      return fl::FieldTitle{.children = kBad}.render(g);
+      return qovi_ui::field::FieldTitle{.children = kBad}.render(g);
     };
-    return fl::FieldGroup<decltype(fields)>{.children = fields}.render(c);
+    return qovi_ui::field::FieldGroup<decltype(fields)>{.children = fields}.render(c);
   };
-  QOVI_TRY((fl::FieldSet<decltype(set)>{.children = set}.render(cx)));
-  return otp::InputOTP<decltype(code)>{.max_length = 10, .id = "otp", .name = kBad, .value = kBad,
+  QOVI_TRY((qovi_ui::field::FieldSet<decltype(set)>{.children = set}.render(cx)));
+  return qovi_ui::input_otp::InputOTP<decltype(code)>{.max_length = 10, .id = "otp", .name = kBad, .value = kBad,
                                        .aria_label = kBad, .disabled = true, .children = code}
       .render(cx);
 }

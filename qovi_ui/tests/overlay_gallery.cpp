@@ -15,14 +15,6 @@
 #include "qovi_ui/src/components/sonner/sonner.hpp"
 #include "qovi_ui/src/components/tooltip/tooltip.hpp"
 
-namespace ad = qovi_ui::alert_dialog;
-namespace btn = qovi_ui::button;
-namespace dlg = qovi_ui::dialog;
-namespace dr = qovi_ui::drawer;
-namespace po = qovi_ui::popover;
-namespace sh = qovi_ui::sheet;
-namespace so = qovi_ui::sonner;
-namespace tt = qovi_ui::tooltip;
 using qovi_core::RenderResult;
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;
@@ -34,40 +26,40 @@ constexpr std::string_view kBad = R"(x" onmouseover='alert(1)' ></div><script>al
 RenderResult dialogs(WebContext<ByteBuf>& cx) {
   auto body = [](auto& c) -> RenderResult {
     auto heading = [](auto& h) -> RenderResult {
-      QOVI_TRY((dlg::DialogTitle<>{.class_ = "mt-1", .children = kBad}.render(h)));
-      return dlg::DialogDescription<>{.children = kBad}.render(h);
+      QOVI_TRY((qovi_ui::dialog::DialogTitle<>{.class_ = "mt-1", .children = kBad}.render(h)));
+      return qovi_ui::dialog::DialogDescription<>{.children = kBad}.render(h);
     };
-    QOVI_TRY(dlg::DialogHeader<decltype(heading)>{.children = heading}.render(c));
-    using Close = dlg::DialogClose<btn::Button<>>;
-    return dlg::DialogFooter<Close>{.children = Close{.class_ = kBad, .children = btn::Button<>{.children = kBad}}}
+    QOVI_TRY(qovi_ui::dialog::DialogHeader<decltype(heading)>{.children = heading}.render(c));
+    using Close = qovi_ui::dialog::DialogClose<qovi_ui::button::Button<>>;
+    return qovi_ui::dialog::DialogFooter<Close>{.children = Close{.class_ = kBad, .children = qovi_ui::button::Button<>{.children = kBad}}}
         .render(c);
   };
-  using Content = dlg::DialogContent<decltype(body)>;
-  for (auto size : {dlg::DialogSize::Sm, dlg::DialogSize::Full}) {
-    QOVI_TRY((dlg::Dialog<dlg::DialogTrigger<>, Content>{.trigger = dlg::DialogTrigger<>{.children = kBad},
+  using Content = qovi_ui::dialog::DialogContent<decltype(body)>;
+  for (auto size : {qovi_ui::dialog::DialogSize::Sm, qovi_ui::dialog::DialogSize::Full}) {
+    QOVI_TRY((qovi_ui::dialog::Dialog<qovi_ui::dialog::DialogTrigger<>, Content>{.trigger = qovi_ui::dialog::DialogTrigger<>{.children = kBad},
                                                         .content = Content{.size = size, .children = body},
                                                         .id = kBad}
                   .render(cx)));
   }
-  QOVI_TRY(dlg::DialogOverlay{}.render(cx));
-  return dlg::Dialog<>{.content = dlg::DialogContent<>{.show_close = false}}.render(cx);
+  QOVI_TRY(qovi_ui::dialog::DialogOverlay{}.render(cx));
+  return qovi_ui::dialog::Dialog<>{.content = qovi_ui::dialog::DialogContent<>{.show_close = false}}.render(cx);
 }
 
 RenderResult alert_dialog(WebContext<ByteBuf>& cx) {
   auto body = [](auto& c) -> RenderResult {
     auto heading = [](auto& h) -> RenderResult {
-      QOVI_TRY(ad::AlertDialogTitle<>{.children = kBad}.render(h));
-      return ad::AlertDialogDescription<>{.children = kBad}.render(h);
+      QOVI_TRY(qovi_ui::alert_dialog::AlertDialogTitle<>{.children = kBad}.render(h));
+      return qovi_ui::alert_dialog::AlertDialogDescription<>{.children = kBad}.render(h);
     };
     auto buttons = [](auto& f) -> RenderResult {
-      QOVI_TRY(ad::AlertDialogCancel<>{.children = kBad}.render(f));
-      return ad::AlertDialogAction<>{.class_ = "w-full", .children = kBad}.render(f);
+      QOVI_TRY(qovi_ui::alert_dialog::AlertDialogCancel<>{.children = kBad}.render(f));
+      return qovi_ui::alert_dialog::AlertDialogAction<>{.class_ = "w-full", .children = kBad}.render(f);
     };
-    QOVI_TRY(ad::AlertDialogHeader<decltype(heading)>{.children = heading}.render(c));
-    return ad::AlertDialogFooter<decltype(buttons)>{.children = buttons}.render(c);
+    QOVI_TRY(qovi_ui::alert_dialog::AlertDialogHeader<decltype(heading)>{.children = heading}.render(c));
+    return qovi_ui::alert_dialog::AlertDialogFooter<decltype(buttons)>{.children = buttons}.render(c);
   };
-  using Content = ad::AlertDialogContent<decltype(body)>;
-  return ad::AlertDialog<dlg::DialogTrigger<>, Content>{
+  using Content = qovi_ui::alert_dialog::AlertDialogContent<decltype(body)>;
+  return qovi_ui::alert_dialog::AlertDialog<qovi_ui::dialog::DialogTrigger<>, Content>{
       .trigger = {.children = kBad}, .content = {.children = body}, .id = kBad}
       .render(cx);
 }
@@ -75,15 +67,15 @@ RenderResult alert_dialog(WebContext<ByteBuf>& cx) {
 RenderResult sheets(WebContext<ByteBuf>& cx) {
   auto body = [](auto& c) -> RenderResult {
     auto heading = [](auto& h) -> RenderResult {
-      QOVI_TRY(sh::SheetTitle<>{.children = kBad}.render(h));
-      return sh::SheetDescription<>{.children = kBad}.render(h);
+      QOVI_TRY(qovi_ui::sheet::SheetTitle<>{.children = kBad}.render(h));
+      return qovi_ui::sheet::SheetDescription<>{.children = kBad}.render(h);
     };
-    QOVI_TRY(sh::SheetHeader<decltype(heading)>{.children = heading}.render(c));
-    return sh::SheetFooter<sh::SheetClose<>>{.children = sh::SheetClose<>{.class_ = kBad, .children = kBad}}.render(c);
+    QOVI_TRY(qovi_ui::sheet::SheetHeader<decltype(heading)>{.children = heading}.render(c));
+    return qovi_ui::sheet::SheetFooter<qovi_ui::sheet::SheetClose<>>{.children = qovi_ui::sheet::SheetClose<>{.class_ = kBad, .children = kBad}}.render(c);
   };
-  using Content = sh::SheetContent<decltype(body)>;
-  for (auto side : {sh::SheetSide::Top, sh::SheetSide::Right, sh::SheetSide::Bottom, sh::SheetSide::Left}) {
-    QOVI_TRY((sh::Sheet<sh::SheetTrigger<>, Content>{.trigger = sh::SheetTrigger<>{.children = kBad},
+  using Content = qovi_ui::sheet::SheetContent<decltype(body)>;
+  for (auto side : {qovi_ui::sheet::SheetSide::Top, qovi_ui::sheet::SheetSide::Right, qovi_ui::sheet::SheetSide::Bottom, qovi_ui::sheet::SheetSide::Left}) {
+    QOVI_TRY((qovi_ui::sheet::Sheet<qovi_ui::sheet::SheetTrigger<>, Content>{.trigger = qovi_ui::sheet::SheetTrigger<>{.children = kBad},
                                                     .content = Content{.side = side, .children = body},
                                                     .id = kBad}
                   .render(cx)));
@@ -94,58 +86,58 @@ RenderResult sheets(WebContext<ByteBuf>& cx) {
 RenderResult drawers(WebContext<ByteBuf>& cx) {
   auto body = [](auto& c) -> RenderResult {
     auto heading = [](auto& h) -> RenderResult {
-      QOVI_TRY(dr::DrawerTitle<>{.children = kBad}.render(h));
-      return dr::DrawerDescription<>{.children = kBad}.render(h);
+      QOVI_TRY(qovi_ui::drawer::DrawerTitle<>{.children = kBad}.render(h));
+      return qovi_ui::drawer::DrawerDescription<>{.children = kBad}.render(h);
     };
-    QOVI_TRY(dr::DrawerHeader<decltype(heading)>{.children = heading}.render(c));
-    using Close = dr::DrawerClose<btn::Button<>>;
-    return dr::DrawerFooter<Close>{.children = Close{.class_ = kBad, .children = btn::Button<>{.children = kBad}}}
+    QOVI_TRY(qovi_ui::drawer::DrawerHeader<decltype(heading)>{.children = heading}.render(c));
+    using Close = qovi_ui::drawer::DrawerClose<qovi_ui::button::Button<>>;
+    return qovi_ui::drawer::DrawerFooter<Close>{.children = Close{.class_ = kBad, .children = qovi_ui::button::Button<>{.children = kBad}}}
         .render(c);
   };
-  using Content = dr::DrawerContent<decltype(body)>;
-  for (auto direction : {dr::DrawerDirection::Top, dr::DrawerDirection::Bottom, dr::DrawerDirection::Left,
-                         dr::DrawerDirection::Right}) {
-    QOVI_TRY((dr::Drawer<dr::DrawerTrigger<>, Content>{
-        .trigger = dr::DrawerTrigger<>{.children = kBad},
-        .content = Content{.direction = direction, .size = dr::DrawerSize::Lg, .show_close = true, .children = body},
+  using Content = qovi_ui::drawer::DrawerContent<decltype(body)>;
+  for (auto direction : {qovi_ui::drawer::DrawerDirection::Top, qovi_ui::drawer::DrawerDirection::Bottom, qovi_ui::drawer::DrawerDirection::Left,
+                         qovi_ui::drawer::DrawerDirection::Right}) {
+    QOVI_TRY((qovi_ui::drawer::Drawer<qovi_ui::drawer::DrawerTrigger<>, Content>{
+        .trigger = qovi_ui::drawer::DrawerTrigger<>{.children = kBad},
+        .content = Content{.direction = direction, .size = qovi_ui::drawer::DrawerSize::Lg, .show_close = true, .children = body},
         .id = kBad,
         .direction = direction,
         .should_scale_background = true}
                   .render(cx)));
   }
-  return dr::DrawerHandle{}.render(cx);
+  return qovi_ui::drawer::DrawerHandle{}.render(cx);
 }
 
 RenderResult popovers(WebContext<ByteBuf>& cx) {
   auto body = [](auto& c) -> RenderResult {
     c.text(kBad);
-    return po::PopoverClose<>{.class_ = kBad, .children = kBad}.render(c);
+    return qovi_ui::popover::PopoverClose<>{.class_ = kBad, .children = kBad}.render(c);
   };
-  using Popover = po::Popover<std::string_view, decltype(body)>;
+  using Popover = qovi_ui::popover::Popover<std::string_view, decltype(body)>;
   for (bool open : {false, true}) {
     QOVI_TRY((Popover{.open = open,
-                      .side = po::PopoverSide::Left,
-                      .align = po::PopoverAlign::End,
-                      .trigger = po::PopoverTrigger<>{.children = kBad},
-                      .content = po::PopoverContent<decltype(body)>{.children = body}}
+                      .side = qovi_ui::popover::PopoverSide::Left,
+                      .align = qovi_ui::popover::PopoverAlign::End,
+                      .trigger = qovi_ui::popover::PopoverTrigger<>{.children = kBad},
+                      .content = qovi_ui::popover::PopoverContent<decltype(body)>{.children = body}}
                   .render(cx)));
   }
   return {};
 }
 
 RenderResult tooltips(WebContext<ByteBuf>& cx) {
-  for (auto delay : {tt::TooltipDelay::None, tt::TooltipDelay::Long}) {
-    QOVI_TRY((tt::Tooltip<>{.delay = delay,
-                            .trigger = tt::TooltipTrigger<>{.class_ = kBad, .children = kBad},
-                            .content = tt::TooltipContent<>{.children = kBad}}
+  for (auto delay : {qovi_ui::tooltip::TooltipDelay::None, qovi_ui::tooltip::TooltipDelay::Long}) {
+    QOVI_TRY((qovi_ui::tooltip::Tooltip<>{.delay = delay,
+                            .trigger = qovi_ui::tooltip::TooltipTrigger<>{.class_ = kBad, .children = kBad},
+                            .content = qovi_ui::tooltip::TooltipContent<>{.children = kBad}}
                   .render(cx)));
   }
   return {};
 }
 
 RenderResult toasters(WebContext<ByteBuf>& cx) {
-  QOVI_TRY(so::Toaster{}.render(cx));
-  return so::Toaster{.position = so::ToasterPosition::TopCenter,
+  QOVI_TRY(qovi_ui::sonner::Toaster{}.render(cx));
+  return qovi_ui::sonner::Toaster{.position = qovi_ui::sonner::ToasterPosition::TopCenter,
                      .close_button = false,
                      .expand = false,
                      .rich_colors = true,

@@ -35,13 +35,6 @@
 #include "qovi_ui/tests/support/menu_sample.hpp"
 #include "qovi_ui/tests/support/overlay_sample.hpp"
 
-namespace calendar = qovi_ui::calendar;
-namespace table = qovi_ui::table;
-namespace data_table = qovi_ui::data_table;
-namespace dd = qovi_ui::dropdown_menu;
-namespace otp = qovi_ui::input_otp;
-namespace color = qovi_ui::color_palette;
-namespace emoji = qovi_ui::emoji_picker;
 using qovi_core::RenderResult;
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;
@@ -58,10 +51,10 @@ bool has(const Args& args, std::string_view flag) {
 
 RenderResult render_calendar(WebContext<ByteBuf>& cx, const Args& args) {
   if (args.size() < 2) return {};
-  calendar::Calendar cal{.year = static_cast<std::uint16_t>(std::atoi(args[0].data())),
+  qovi_ui::calendar::Calendar cal{.year = static_cast<std::uint16_t>(std::atoi(args[0].data())),
                          .month = static_cast<std::uint8_t>(std::atoi(args[1].data()))};
-  if (has(args, "range")) cal.mode = calendar::CalendarMode::Range;
-  if (has(args, "sunday")) cal.week_start = calendar::CalendarWeekStart::Sunday;
+  if (has(args, "range")) cal.mode = qovi_ui::calendar::CalendarMode::Range;
+  if (has(args, "sunday")) cal.week_start = qovi_ui::calendar::CalendarWeekStart::Sunday;
   cal.show_dropdowns = has(args, "dropdowns");
   for (auto a : args)
     if (a.starts_with("selected=")) cal.selected = static_cast<std::uint8_t>(std::atoi(a.data() + 9));
@@ -86,7 +79,7 @@ RenderResult render_data_table(WebContext<ByteBuf>& cx, const Args& args) {
   const std::uint32_t page_size = args.size() < 2 ? 0 : static_cast<std::uint32_t>(std::atoi(args[1].data()));
   const auto head = [](WebContext<ByteBuf>& cx) -> RenderResult {
     for (auto [column, title] : {std::pair{"status", "Status"}, {"email", "Email"}, {"amount", "Amount"}}) {
-      QOVI_TRY((table::TableHead{.children = data_table::DataTableColumnHeader{
+      QOVI_TRY((qovi_ui::table::TableHead{.children = qovi_ui::data_table::DataTableColumnHeader{
                                      .column = column, .title = title, .sortable = column != std::string_view("email")}}
                     .render(cx)));
     }
@@ -95,46 +88,46 @@ RenderResult render_data_table(WebContext<ByteBuf>& cx, const Args& args) {
   const auto body = [rows](WebContext<ByteBuf>& cx) -> RenderResult {
     for (std::size_t i = 0; i < rows && i < std::size(kOrders); ++i) {
       const Order& o = kOrders[i];
-      QOVI_TRY(table::TableRow{.children = [&](WebContext<ByteBuf>& cx) -> RenderResult {
-                 QOVI_TRY(table::TableCell{.children = o.status}.render(cx));
-                 QOVI_TRY(table::TableCell{.children = o.email}.render(cx));
-                 return table::TableCell{.children = o.amount}.render(cx);
+      QOVI_TRY(qovi_ui::table::TableRow{.children = [&](WebContext<ByteBuf>& cx) -> RenderResult {
+                 QOVI_TRY(qovi_ui::table::TableCell{.children = o.status}.render(cx));
+                 QOVI_TRY(qovi_ui::table::TableCell{.children = o.email}.render(cx));
+                 return qovi_ui::table::TableCell{.children = o.amount}.render(cx);
                }}
                    .render(cx));
     }
     return {};
   };
   const auto children = [&](WebContext<ByteBuf>& cx) -> RenderResult {
-    QOVI_TRY(table::Table{.children = [&](WebContext<ByteBuf>& cx) -> RenderResult {
-               QOVI_TRY(table::TableHeader{.children = table::TableRow{.children = head}}.render(cx));
-               return table::TableBody{.children = body}.render(cx);
+    QOVI_TRY(qovi_ui::table::Table{.children = [&](WebContext<ByteBuf>& cx) -> RenderResult {
+               QOVI_TRY(qovi_ui::table::TableHeader{.children = qovi_ui::table::TableRow{.children = head}}.render(cx));
+               return qovi_ui::table::TableBody{.children = body}.render(cx);
              }}
                  .render(cx));
     if (page_size == 0) return {};
-    return data_table::DataTablePagination{.page_size = page_size}.render(cx);
+    return qovi_ui::data_table::DataTablePagination{.page_size = page_size}.render(cx);
   };
-  return data_table::DataTable{.children = children}.render(cx);
+  return qovi_ui::data_table::DataTable{.children = children}.render(cx);
 }
 
 // Two groups of slots around a separator, numbered across both.
 RenderResult render_otp(WebContext<ByteBuf>& cx, const Args& args) {
   if (args.size() < 2) return {};
   const auto max_length = static_cast<std::uint32_t>(std::atoi(args[1].data()));
-  otp::InputOTPPattern pattern = otp::InputOTPPattern::Digits;
-  if (has(args, "alphanumeric")) pattern = otp::InputOTPPattern::Alphanumeric;
-  if (has(args, "any")) pattern = otp::InputOTPPattern::Any;
+  qovi_ui::input_otp::InputOTPPattern pattern = qovi_ui::input_otp::InputOTPPattern::Digits;
+  if (has(args, "alphanumeric")) pattern = qovi_ui::input_otp::InputOTPPattern::Alphanumeric;
+  if (has(args, "any")) pattern = qovi_ui::input_otp::InputOTPPattern::Any;
   const auto group = [](std::uint32_t from, std::uint32_t to) {
-    return otp::InputOTPGroup{.children = [=](WebContext<ByteBuf>& cx) -> RenderResult {
-      for (std::uint32_t i = from; i < to; ++i) QOVI_TRY(otp::InputOTPSlot{.index = i}.render(cx));
+    return qovi_ui::input_otp::InputOTPGroup{.children = [=](WebContext<ByteBuf>& cx) -> RenderResult {
+      for (std::uint32_t i = from; i < to; ++i) QOVI_TRY(qovi_ui::input_otp::InputOTPSlot{.index = i}.render(cx));
       return {};
     }};
   };
   const auto slots = [&](WebContext<ByteBuf>& cx) -> RenderResult {
     QOVI_TRY(group(0, max_length / 2).render(cx));
-    QOVI_TRY(otp::InputOTPSeparator{}.render(cx));
+    QOVI_TRY(qovi_ui::input_otp::InputOTPSeparator{}.render(cx));
     return group(max_length / 2, max_length).render(cx);
   };
-  return otp::InputOTP{.max_length = max_length,
+  return qovi_ui::input_otp::InputOTP{.max_length = max_length,
                        .pattern = pattern,
                        .id = args[0],
                        .disabled = has(args, "disabled"),
@@ -145,26 +138,26 @@ RenderResult render_otp(WebContext<ByteBuf>& cx, const Args& args) {
 // Two color pickers: the first unset, with a swatch whose name holds a quote, an ampersand
 // and angle brackets; the second set to its first swatch.
 RenderResult render_color_pickers(WebContext<ByteBuf>& cx) {
-  static constexpr color::Swatch kSwatches[] = {
+  static constexpr qovi_ui::color_palette::Swatch kSwatches[] = {
       {"#ef4444", "Red"}, {"#22c55e", R"(Green "leaf" & <moss>)"}, {"#3b82f6", "Blue"}};
-  QOVI_TRY((color::ColorPicker{.swatches = kSwatches, .name = "first", .placeholder = "Pick"}.render(cx)));
-  return color::ColorPicker{.swatches = kSwatches, .name = "second", .placeholder = "Pick", .value = "#ef4444"}.render(cx);
+  QOVI_TRY((qovi_ui::color_palette::ColorPicker{.swatches = kSwatches, .name = "first", .placeholder = "Pick"}.render(cx)));
+  return qovi_ui::color_palette::ColorPicker{.swatches = kSwatches, .name = "second", .placeholder = "Pick", .value = "#ef4444"}.render(cx);
 }
 
 // Two searchable emoji pickers over three categories, the last with one entry only.
 RenderResult render_emoji_pickers(WebContext<ByteBuf>& cx) {
-  static constexpr emoji::EmojiEntry kSmileys[] = {{"\xF0\x9F\x98\x80", "Grinning"}, {"\xE2\x9D\xA4\xEF\xB8\x8F", "Red heart"}};
-  static constexpr emoji::EmojiEntry kLove[] = {{"\xE2\x9D\xA4\xEF\xB8\x8F", "Heart again"}};
-  static constexpr emoji::EmojiEntry kFood[] = {{"\xF0\x9F\x8D\x8E", "Apple"}};
-  static constexpr emoji::EmojiCategory kCategories[] = {{"Smileys", kSmileys}, {"Love", kLove}, {"Food", kFood}};
-  QOVI_TRY((emoji::EmojiPicker{.categories = kCategories, .name = "first", .placeholder = "Pick", .searchable = true}
+  static constexpr qovi_ui::emoji_picker::EmojiEntry kSmileys[] = {{"\xF0\x9F\x98\x80", "Grinning"}, {"\xE2\x9D\xA4\xEF\xB8\x8F", "Red heart"}};
+  static constexpr qovi_ui::emoji_picker::EmojiEntry kLove[] = {{"\xE2\x9D\xA4\xEF\xB8\x8F", "Heart again"}};
+  static constexpr qovi_ui::emoji_picker::EmojiEntry kFood[] = {{"\xF0\x9F\x8D\x8E", "Apple"}};
+  static constexpr qovi_ui::emoji_picker::EmojiCategory kCategories[] = {{"Smileys", kSmileys}, {"Love", kLove}, {"Food", kFood}};
+  QOVI_TRY((qovi_ui::emoji_picker::EmojiPicker{.categories = kCategories, .name = "first", .placeholder = "Pick", .searchable = true}
                 .render(cx)));
-  return emoji::EmojiPicker{.categories = kCategories, .name = "second", .placeholder = "Pick", .searchable = true}
+  return qovi_ui::emoji_picker::EmojiPicker{.categories = kCategories, .name = "second", .placeholder = "Pick", .searchable = true}
       .render(cx);
 }
 
 template <class E, std::size_t N>
-E pick(const std::array<dd::EnumText<E>, N>& table, const Args& args, E fallback) {
+E pick(const std::array<qovi_ui::dropdown_menu::EnumText<E>, N>& table, const Args& args, E fallback) {
   for (auto a : args)
     for (const auto& row : table)
       if (row.text == a) return row.value;
@@ -194,8 +187,8 @@ RenderResult render(WebContext<ByteBuf>& cx, std::string_view name, const Args& 
   if (name == "tooltip") return overlay_sample::tooltip(cx, args.empty() ? "normal" : args[0]);
   if (name == "toaster") return overlay_sample::toaster(cx, has(args, "rich"), has(args, "no-close"), has(args, "top"));
   if (name == "dropdown")
-    return menu_sample::dropdown(cx, pick(dd::kSides, args, dd::DropdownMenuSide::Bottom),
-                                 pick(dd::kAligns, args, dd::DropdownMenuAlign::Start));
+    return menu_sample::dropdown(cx, pick(qovi_ui::dropdown_menu::kSides, args, qovi_ui::dropdown_menu::DropdownMenuSide::Bottom),
+                                 pick(qovi_ui::dropdown_menu::kAligns, args, qovi_ui::dropdown_menu::DropdownMenuAlign::Start));
   return menu_sample::menubar(cx);
 }
 

@@ -22,35 +22,25 @@
 
 namespace action_samples {
 
-namespace badge = qovi_ui::badge;
-namespace button = qovi_ui::button;
-namespace group = qovi_ui::button_group;
-namespace checkbox = qovi_ui::checkbox;
-namespace kbd = qovi_ui::kbd;
-namespace separator = qovi_ui::separator;
-namespace skeleton = qovi_ui::skeleton;
-namespace spinner = qovi_ui::spinner;
-namespace switch_ = qovi_ui::switch_;
-namespace toggle = qovi_ui::toggle;
 using qovi_ir::reactive::Binding;
 using qovi_ir::reactive::ReactiveAttr;
 
 template <class W>
 qovi_core::RenderResult write_all(qovi_core::web::WebContext<W>& cx) {
-  QOVI_TRY((badge::Badge{.variant = badge::BadgeVariant::Destructive, .class_ = "ml-1", .children = "3 & more"}.render(cx)));
-  QOVI_TRY((spinner::Spinner{.size = spinner::SpinnerSize::Xl, .class_ = "text-primary", .id = "spinner-1"}.render(cx)));
-  QOVI_TRY((separator::Separator{.orientation = separator::SeparatorOrientation::Vertical, .decorative = false}.render(cx)));
-  QOVI_TRY((skeleton::Skeleton{.class_ = "h-4 w-[250px]", .id = "skeleton-1"}.render(cx)));
-  QOVI_TRY((kbd::KbdGroup{.children = [](auto& c) -> qovi_core::RenderResult {
-              QOVI_TRY((kbd::Kbd{.children = "Ctrl"}.render(c)));
+  QOVI_TRY((qovi_ui::badge::Badge{.variant = qovi_ui::badge::BadgeVariant::Destructive, .class_ = "ml-1", .children = "3 & more"}.render(cx)));
+  QOVI_TRY((qovi_ui::spinner::Spinner{.size = qovi_ui::spinner::SpinnerSize::Xl, .class_ = "text-primary", .id = "spinner-1"}.render(cx)));
+  QOVI_TRY((qovi_ui::separator::Separator{.orientation = qovi_ui::separator::SeparatorOrientation::Vertical, .decorative = false}.render(cx)));
+  QOVI_TRY((qovi_ui::skeleton::Skeleton{.class_ = "h-4 w-[250px]", .id = "skeleton-1"}.render(cx)));
+  QOVI_TRY((qovi_ui::kbd::KbdGroup{.children = [](auto& c) -> qovi_core::RenderResult {
+              QOVI_TRY((qovi_ui::kbd::Kbd{.children = "Ctrl"}.render(c)));
               c.text("+");
-              return kbd::Kbd{.class_ = "px-2", .children = "<"}.render(c);
+              return qovi_ui::kbd::Kbd{.class_ = "px-2", .children = "<"}.render(c);
             }}.render(cx)));
-  QOVI_TRY((button::Button{.size = button::ButtonSize::Lg,
-                           .color = button::ButtonColor::Destructive,
-                           .variant = button::ButtonVariant::Outline,
-                           .radius = button::ButtonRadius::Full,
-                           .button_type = button::ButtonType::Submit,
+  QOVI_TRY((qovi_ui::button::Button{.size = qovi_ui::button::ButtonSize::Lg,
+                           .color = qovi_ui::button::ButtonColor::Destructive,
+                           .variant = qovi_ui::button::ButtonVariant::Outline,
+                           .radius = qovi_ui::button::ButtonRadius::Full,
+                           .button_type = qovi_ui::button::ButtonType::Submit,
                            .class_ = "w-full",
                            .id = "button-1",
                            .disabled = ReactiveAttr<bool>::bound(Binding::field("email", "invalid"), true),
@@ -61,28 +51,28 @@ qovi_core::RenderResult write_all(qovi_core::web::WebContext<W>& cx) {
                            .on_focus = "focus()",
                            .children = "Save & <close>"}
                 .render(cx)));
-  QOVI_TRY((group::ButtonGroup{.orientation = group::ButtonGroupOrientation::Vertical,
+  QOVI_TRY((qovi_ui::button_group::ButtonGroup{.orientation = qovi_ui::button_group::ButtonGroupOrientation::Vertical,
                                .class_ = "mt-2",
                                .id = "group-1",
                                .children = [](auto& c) -> qovi_core::RenderResult {
-                                 QOVI_TRY((group::ButtonGroupText{.class_ = "w-20", .id = "text-1", .children = "https://"}.render(c)));
-                                 QOVI_TRY((group::ButtonGroupSeparator{.orientation = group::ButtonGroupOrientation::Horizontal,
+                                 QOVI_TRY((qovi_ui::button_group::ButtonGroupText{.class_ = "w-20", .id = "text-1", .children = "https://"}.render(c)));
+                                 QOVI_TRY((qovi_ui::button_group::ButtonGroupSeparator{.orientation = qovi_ui::button_group::ButtonGroupOrientation::Horizontal,
                                                                        .id = "sep-1"}
                                                .render(c)));
-                                 return button::Button{.size = button::ButtonSize::IconSm, .children = "+"}.render(c);
+                                 return qovi_ui::button::Button{.size = qovi_ui::button::ButtonSize::IconSm, .children = "+"}.render(c);
                                }}
                 .render(cx)));
-  QOVI_TRY((toggle::Toggle{.pressed = true,
+  QOVI_TRY((qovi_ui::toggle::Toggle{.pressed = true,
                            .disabled = true,
-                           .variant = toggle::ToggleVariant::Outline,
-                           .size = toggle::ToggleSize::Lg,
+                           .variant = qovi_ui::toggle::ToggleVariant::Outline,
+                           .size = qovi_ui::toggle::ToggleSize::Lg,
                            .aria_label = "Toggle bold",
                            .class_ = "ml-1",
                            .children = "B"}
                 .render(cx)));
-  QOVI_TRY((switch_::Switch{.checked = true,
+  QOVI_TRY((qovi_ui::switch_::Switch{.checked = true,
                             .disabled = true,
-                            .size = switch_::SwitchSize::Sm,
+                            .size = qovi_ui::switch_::SwitchSize::Sm,
                             .id = "switch-1",
                             .name = "notify",
                             .aria_label = "Notifications",
@@ -90,14 +80,14 @@ qovi_core::RenderResult write_all(qovi_core::web::WebContext<W>& cx) {
                 .render(cx)));
   std::vector<qovi_ir::validate::ValidationRule> rules;
   rules.push_back(qovi_ir::validate::ValidationRule::Required{"Please accept the \"terms\""});
-  return checkbox::Checkbox{
-      .state = checkbox::CheckboxState::Checked,
+  return qovi_ui::checkbox::Checkbox{
+      .state = qovi_ui::checkbox::CheckboxState::Checked,
       .disabled = ReactiveAttr<bool>::bound(Binding::field("plan", "empty"), true),
       .aria_invalid = ReactiveAttr<bool>::bound(Binding::Not{Binding::field("terms", "valid")}, true),
       .required = true,
-      .size = checkbox::CheckboxSize::Lg,
-      .color = checkbox::CheckboxColor::Success,
-      .icon = checkbox::CheckboxIcon::Dot,
+      .size = qovi_ui::checkbox::CheckboxSize::Lg,
+      .color = qovi_ui::checkbox::CheckboxColor::Success,
+      .icon = qovi_ui::checkbox::CheckboxIcon::Dot,
       .id = "terms",
       .value = "yes",
       .aria_label = "Accept the terms",

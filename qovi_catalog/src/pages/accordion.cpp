@@ -12,8 +12,6 @@ namespace qovi_catalog::pages::accordion {
 
 namespace {
 
-namespace ui = qovi_ui::accordion;
-namespace css = qovi_ui::accordion::css_only;
 using live_example::show;
 
 struct ScriptedItem {
@@ -31,17 +29,17 @@ struct CssItem {
 };
 
 struct CssExample {
-  css::AccordionCSSOnlyMode mode;
+  qovi_ui::accordion::css_only::AccordionCSSOnlyMode mode;
   std::string_view name;
   CssItem items[2];
 };
 
-constexpr CssExample kMultiple{css::AccordionCSSOnlyMode::Multiple,
+constexpr CssExample kMultiple{qovi_ui::accordion::css_only::AccordionCSSOnlyMode::Multiple,
                                "cat-css-multi",
                                {{"cat-css-multi-1", "Zero JavaScript", "Works even if JS is disabled.", true},
                                 {"cat-css-multi-2", "Open multiple items", "Uses checkboxes - open as many as you want.",
                                  false}}};
-constexpr CssExample kSingle{css::AccordionCSSOnlyMode::Single,
+constexpr CssExample kSingle{qovi_ui::accordion::css_only::AccordionCSSOnlyMode::Single,
                              "cat-css-single",
                              {{"cat-css-single-1", "Radio input trick", "Click another item to close this one.", true},
                               {"cat-css-single-2", "Click to close first", "Pure CSS magic!", false}}};
@@ -51,14 +49,14 @@ template <class W>
 void css_example(qovi_core::web::WebContext<W>& cx, const CssExample& example) {
   auto items = [&example](auto& inner) {
     for (const CssItem& item : example.items)
-      show(inner, css::AccordionCSSOnlyItem<>{.value = item.value,
+      show(inner, qovi_ui::accordion::css_only::AccordionCSSOnlyItem<>{.value = item.value,
                                               .title = item.title,
                                               .content = item.content,
                                               .open = item.open,
                                               .mode = example.mode,
                                               .name = example.name});
   };
-  show(cx, css::AccordionCSSOnly<decltype(items)>{.mode = example.mode, .name = example.name, .children = items});
+  show(cx, qovi_ui::accordion::css_only::AccordionCSSOnly<decltype(items)>{.mode = example.mode, .name = example.name, .children = items});
 }
 
 }  // namespace
@@ -71,15 +69,15 @@ void content(qovi_core::web::WebContext<W>& cx) {
   auto items = [](auto& inner) {
     for (const ScriptedItem& item : kScriptedItems) {
       auto parts = [&item](auto& in_item) {
-        show(in_item, ui::AccordionTrigger<>{.children = item.trigger});
-        show(in_item, ui::AccordionContent<>{.children = item.content});
+        show(in_item, qovi_ui::accordion::AccordionTrigger<>{.children = item.trigger});
+        show(in_item, qovi_ui::accordion::AccordionContent<>{.children = item.content});
       };
-      show(inner, ui::AccordionItem<decltype(parts)>{.value = item.value, .children = parts});
+      show(inner, qovi_ui::accordion::AccordionItem<decltype(parts)>{.value = item.value, .children = parts});
     }
   };
   // The component's own "w-full" is the root's whole class: the page adds none.
-  show(cx, ui::Accordion<decltype(items)>{
-               .type = ui::AccordionType::Single, .collapsible = true, .value = "cat-item-1", .children = items});
+  show(cx, qovi_ui::accordion::Accordion<decltype(items)>{
+               .type = qovi_ui::accordion::AccordionType::Single, .collapsible = true, .value = "cat-item-1", .children = items});
   cx.chunk(R"(</div></section>)");
 
   cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">CSS-Only: Multiple Mode</h2><p class="text-muted-foreground mb-4">Zero JavaScript. Multiple items can be open.</p><div class="bg-card border border-green-200 border-2 rounded-lg p-6">)");

@@ -11,7 +11,6 @@ namespace qovi_catalog::pages::alert_dialog {
 
 namespace {
 
-namespace ui = qovi_ui::alert_dialog;
 using live_example::show;
 using qovi_ui::dialog::DialogTrigger;
 
@@ -38,18 +37,18 @@ constexpr Example kDestructive{
 template <class W>
 void confirmation(qovi_core::web::WebContext<W>& cx, const Example& e) {
   auto header = [&e](auto& cx) {
-    show(cx, ui::AlertDialogTitle<>{.children = e.title});
-    show(cx, ui::AlertDialogDescription<>{.children = e.description});
+    show(cx, qovi_ui::alert_dialog::AlertDialogTitle<>{.children = e.title});
+    show(cx, qovi_ui::alert_dialog::AlertDialogDescription<>{.children = e.description});
   };
   auto footer = [&e](auto& cx) {
-    show(cx, ui::AlertDialogCancel<>{.children = "Cancel"});
-    show(cx, ui::AlertDialogAction<>{.children = e.confirm});
+    show(cx, qovi_ui::alert_dialog::AlertDialogCancel<>{.children = "Cancel"});
+    show(cx, qovi_ui::alert_dialog::AlertDialogAction<>{.children = e.confirm});
   };
   auto box = [&](auto& cx) {
-    show(cx, ui::AlertDialogHeader<decltype(header)>{.children = header});
-    show(cx, ui::AlertDialogFooter<decltype(footer)>{.children = footer});
+    show(cx, qovi_ui::alert_dialog::AlertDialogHeader<decltype(header)>{.children = header});
+    show(cx, qovi_ui::alert_dialog::AlertDialogFooter<decltype(footer)>{.children = footer});
   };
-  show(cx, ui::AlertDialog<DialogTrigger<>, ui::AlertDialogContent<decltype(box)>>{
+  show(cx, qovi_ui::alert_dialog::AlertDialog<DialogTrigger<>, qovi_ui::alert_dialog::AlertDialogContent<decltype(box)>>{
                .trigger = {.children = e.trigger}, .content = {.children = box}, .id = e.id});
 }
 

@@ -12,8 +12,6 @@ namespace qovi_catalog::pages::collapsible {
 
 namespace {
 
-namespace ui = qovi_ui::collapsible;
-
 // An up-and-down chevron pair: the trigger's only content.
 constexpr std::string_view kChevrons =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m7 15 5 5 5-5"/><path d="m7 9 5-5 5 5"/></svg>)";
@@ -22,18 +20,18 @@ constexpr std::string_view kChevrons =
 // that the trigger shows and hides.
 template <class W>
 void example(qovi_core::web::WebContext<W>& cx, bool open, bool disabled) {
-  ui::Collapsible<>{.open = open, .disabled = disabled, .class_ = "w-[350px] space-y-2"}.open_tag(cx);
+  qovi_ui::collapsible::Collapsible<>{.open = open, .disabled = disabled, .class_ = "w-[350px] space-y-2"}.open_tag(cx);
   cx.chunk(R"(<div class="flex items-center justify-between space-x-4 px-4"><h4 class="text-sm font-semibold">@peduarte starred 3 repositories</h4>)");
-  ui::CollapsibleTrigger<>{
+  qovi_ui::collapsible::CollapsibleTrigger<>{
       .class_ = "inline-flex items-center justify-center rounded-md border border-input bg-background p-2 hover:bg-accent hover:text-accent-foreground"}
       .open_tag(cx);
   cx.chunk(kChevrons);
-  ui::CollapsibleTrigger<>::close_tag(cx);
+  qovi_ui::collapsible::CollapsibleTrigger<>::close_tag(cx);
   cx.chunk(R"(</div><div class="rounded-md border border-input px-4 py-2 font-mono text-sm shadow-xs">@radix-ui/primitives</div>)");
-  ui::CollapsibleContent<>{.class_ = "space-y-2"}.open_tag(cx);
+  qovi_ui::collapsible::CollapsibleContent<>{.class_ = "space-y-2"}.open_tag(cx);
   cx.chunk(R"(<div class="rounded-md border border-input px-4 py-2 font-mono text-sm shadow-xs">@radix-ui/colors</div><div class="rounded-md border border-input px-4 py-2 font-mono text-sm shadow-xs">@stitches/react</div>)");
-  ui::CollapsibleContent<>::close_tag(cx);
-  ui::Collapsible<>::close_tag(cx);
+  qovi_ui::collapsible::CollapsibleContent<>::close_tag(cx);
+  qovi_ui::collapsible::Collapsible<>::close_tag(cx);
 }
 
 }  // namespace

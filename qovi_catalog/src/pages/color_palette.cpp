@@ -10,13 +10,12 @@ namespace qovi_catalog::pages::color_palette {
 
 namespace {
 
-namespace ui = qovi_ui::color_palette;
 using live_example::show;
 using picker_frame::Row;
 
 // Values are written in upper case, as the pickers' selected values are: the lookup
 // compares bytes.
-constexpr ui::Swatch kThemeSwatches[] = {
+constexpr qovi_ui::color_palette::Swatch kThemeSwatches[] = {
     {"#DC2626", "Red"},
     {"#D97706", "Amber"},
     {"#16A34A", "Green"},
@@ -30,7 +29,7 @@ constexpr ui::Swatch kThemeSwatches[] = {
     {"#C026D3", "Fuchsia"},
     {"#65A30D", "Lime"},
 };
-constexpr ui::Swatch kBrandSwatches[] = {
+constexpr qovi_ui::color_palette::Swatch kBrandSwatches[] = {
     {"#0F172A", "Slate 900"},
     {"#1E293B", "Slate 800"},
     {"#334155", "Slate 700"},
@@ -38,7 +37,7 @@ constexpr ui::Swatch kBrandSwatches[] = {
     {"#64748B", "Slate 500"},
     {"#94A3B8", "Slate 400"},
 };
-constexpr ui::Swatch kPastelSwatches[] = {
+constexpr qovi_ui::color_palette::Swatch kPastelSwatches[] = {
     {"#FEE2E2", "Rose 100"},
     {"#FEF3C7", "Amber 100"},
     {"#D1FAE5", "Emerald 100"},
@@ -54,32 +53,32 @@ void content(qovi_core::web::WebContext<W>& cx) {
   picker_frame::title(cx, "Color Picker", "A button that opens a popover grid for selecting a color. Includes a hidden form input.");
 
   picker_frame::section(cx, "Default", "Click the trigger to open the color panel. Selection updates the preview and hidden input.");
-  show(cx, ui::ColorPicker{.swatches = kThemeSwatches,
+  show(cx, qovi_ui::color_palette::ColorPicker{.swatches = kThemeSwatches,
                            .name = "theme_color",
                            .placeholder = "Pick a color",
                            .value = "#2563EB"});
   cx.chunk(picker_frame::kEndSection);
 
   picker_frame::section(cx, "Brand palette", "A smaller palette for brand color selection.");
-  show(cx, ui::ColorPicker{.swatches = kBrandSwatches,
+  show(cx, qovi_ui::color_palette::ColorPicker{.swatches = kBrandSwatches,
                            .name = "brand_color",
                            .placeholder = "Brand color",
                            .value = "#1E293B"});
   cx.chunk(picker_frame::kEndSection);
 
   picker_frame::section(cx, "Pastels", "Light tones for backgrounds or tags.");
-  show(cx, ui::ColorPicker{.swatches = kPastelSwatches, .name = "tag_color", .placeholder = "Pick a pastel"});
+  show(cx, qovi_ui::color_palette::ColorPicker{.swatches = kPastelSwatches, .name = "tag_color", .placeholder = "Pick a pastel"});
   cx.chunk(picker_frame::kEndSection);
 
   picker_frame::section(cx, "Multiple pickers", "Each picker is independent — useful for assigning foreground and background colors.", Row::Wrapping);
   picker_frame::column(cx, "Background");
-  show(cx, ui::ColorPicker{.swatches = kPastelSwatches,
+  show(cx, qovi_ui::color_palette::ColorPicker{.swatches = kPastelSwatches,
                            .name = "bg_color",
                            .placeholder = "Background",
                            .value = "#DBEAFE"});
   cx.chunk(picker_frame::kEndColumn);
   picker_frame::column(cx, "Text");
-  show(cx, ui::ColorPicker{.swatches = kBrandSwatches,
+  show(cx, qovi_ui::color_palette::ColorPicker{.swatches = kBrandSwatches,
                            .name = "text_color",
                            .placeholder = "Text color",
                            .value = "#0F172A"});

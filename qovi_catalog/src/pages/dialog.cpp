@@ -14,23 +14,21 @@ namespace qovi_catalog::pages::dialog {
 
 namespace {
 
-namespace ui = qovi_ui::dialog;
-namespace btn = qovi_ui::button;
 using live_example::show;
-using ui::DialogSize;
+using qovi_ui::dialog::DialogSize;
 
 // A footer button: a closing one sits in a DialogClose, "Save Changes" stands alone.
 struct FooterButton {
   std::string_view label;
-  std::optional<btn::ButtonVariant> variant;  // unset: the default (solid)
+  std::optional<qovi_ui::button::ButtonVariant> variant;  // unset: the default (solid)
   bool closes = true;
 };
 
-constexpr FooterButton kCancel{"Cancel", btn::ButtonVariant::Outline};
-constexpr FooterButton kClose{"Close", btn::ButtonVariant::Outline};
+constexpr FooterButton kCancel{"Cancel", qovi_ui::button::ButtonVariant::Outline};
+constexpr FooterButton kClose{"Close", qovi_ui::button::ButtonVariant::Outline};
 constexpr FooterButton kBasicButtons[] = {kCancel, {"Save Changes", std::nullopt, false}};
 constexpr FooterButton kCloseOnly[] = {kClose};
-constexpr FooterButton kConfirmButtons[] = {kCancel, {"Confirm", btn::ButtonVariant::Solid}};
+constexpr FooterButton kConfirmButtons[] = {kCancel, {"Confirm", qovi_ui::button::ButtonVariant::Solid}};
 
 // The body of the basic dialog: two labelled text fields, one fixed run of markup.
 constexpr std::string_view kProfileForm =
@@ -64,9 +62,9 @@ constexpr Example kNoClose{"no-close-dialog", "Open Dialog", std::nullopt, false
 
 template <class W>
 void footer_button(qovi_core::web::WebContext<W>& cx, const FooterButton& b) {
-  const btn::Button<> button{.variant = b.variant, .children = b.label};
+  const qovi_ui::button::Button<> button{.variant = b.variant, .children = b.label};
   if (b.closes)
-    show(cx, ui::DialogClose<btn::Button<>>{.children = button});
+    show(cx, qovi_ui::dialog::DialogClose<qovi_ui::button::Button<>>{.children = button});
   else
     show(cx, button);
 }
@@ -76,20 +74,20 @@ void footer_button(qovi_core::web::WebContext<W>& cx, const FooterButton& b) {
 template <class W>
 void example(qovi_core::web::WebContext<W>& cx, const Example& e) {
   auto header = [&e](auto& cx) {
-    show(cx, ui::DialogTitle<>{.children = e.title});
-    show(cx, ui::DialogDescription<>{.children = e.description});
+    show(cx, qovi_ui::dialog::DialogTitle<>{.children = e.title});
+    show(cx, qovi_ui::dialog::DialogDescription<>{.children = e.description});
   };
   auto footer = [&e](auto& cx) {
     for (const FooterButton& b : e.buttons) footer_button(cx, b);
   };
   auto box = [&](auto& cx) {
-    show(cx, ui::DialogHeader<decltype(header)>{.children = header});
+    show(cx, qovi_ui::dialog::DialogHeader<decltype(header)>{.children = header});
     cx.chunk(e.body);
-    show(cx, ui::DialogFooter<decltype(footer)>{.children = footer});
+    show(cx, qovi_ui::dialog::DialogFooter<decltype(footer)>{.children = footer});
   };
-  show(cx, ui::Dialog<ui::DialogTrigger<>, ui::DialogContent<decltype(box)>>{
-               .trigger = ui::DialogTrigger<>{.children = e.trigger},
-               .content = ui::DialogContent<decltype(box)>{.size = e.size, .show_close = e.show_close, .children = box},
+  show(cx, qovi_ui::dialog::Dialog<qovi_ui::dialog::DialogTrigger<>, qovi_ui::dialog::DialogContent<decltype(box)>>{
+               .trigger = qovi_ui::dialog::DialogTrigger<>{.children = e.trigger},
+               .content = qovi_ui::dialog::DialogContent<decltype(box)>{.size = e.size, .show_close = e.show_close, .children = box},
                .id = e.id});
 }
 

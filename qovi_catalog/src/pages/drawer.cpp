@@ -17,11 +17,9 @@ namespace qovi_catalog::pages::drawer {
 
 namespace {
 
-namespace ui = qovi_ui::drawer;
-namespace btn = qovi_ui::button;
 using live_example::show;
-using ui::DrawerDirection;
-using ui::DrawerSize;
+using qovi_ui::drawer::DrawerDirection;
+using qovi_ui::drawer::DrawerSize;
 
 // What ends a panel: nothing, a confirming and a dismissing button, or the version line.
 enum class Footer : std::uint8_t { None, Buttons, Version };
@@ -109,21 +107,21 @@ constexpr std::array<Example, 11> kExamples{{
 template <class W>
 void write_panel(qovi_core::web::WebContext<W>& cx, const Panel& p) {
   auto header = [&p](auto& cx) {
-    show(cx, ui::DrawerTitle<>{.children = p.title});
-    if (p.description) show(cx, ui::DrawerDescription<>{.children = *p.description});
+    show(cx, qovi_ui::drawer::DrawerTitle<>{.children = p.title});
+    if (p.description) show(cx, qovi_ui::drawer::DrawerDescription<>{.children = *p.description});
   };
-  show(cx, ui::DrawerHeader<decltype(header)>{.children = header});
+  show(cx, qovi_ui::drawer::DrawerHeader<decltype(header)>{.children = header});
   cx.chunk(p.body);
   if (p.footer == Footer::Buttons) {
     // The confirming button has no hook; only the dismissing one closes the drawer.
     auto buttons = [&p](auto& cx) {
-      show(cx, btn::Button<>{.variant = btn::ButtonVariant::Solid, .children = p.confirm});
-      show(cx, ui::DrawerClose<btn::Button<>>{
-                   .children = btn::Button<>{.variant = btn::ButtonVariant::Outline, .children = p.dismiss}});
+      show(cx, qovi_ui::button::Button<>{.variant = qovi_ui::button::ButtonVariant::Solid, .children = p.confirm});
+      show(cx, qovi_ui::drawer::DrawerClose<qovi_ui::button::Button<>>{
+                   .children = qovi_ui::button::Button<>{.variant = qovi_ui::button::ButtonVariant::Outline, .children = p.dismiss}});
     };
-    show(cx, ui::DrawerFooter<decltype(buttons)>{.children = buttons});
+    show(cx, qovi_ui::drawer::DrawerFooter<decltype(buttons)>{.children = buttons});
   } else if (p.footer == Footer::Version) {
-    show(cx, ui::DrawerFooter<live_example::Markup>{.children = {kVersionLine}});
+    show(cx, qovi_ui::drawer::DrawerFooter<live_example::Markup>{.children = {kVersionLine}});
   }
 }
 
@@ -132,9 +130,9 @@ template <std::size_t I, class W>
 void example(qovi_core::web::WebContext<W>& cx) {
   constexpr const Example& e = kExamples[I];
   constexpr auto panel = [](auto& cx) { write_panel(cx, kPanels[I]); };
-  using Content = ui::DrawerContent<decltype(panel)>;
-  show(cx, ui::Drawer<ui::DrawerTrigger<>, Content>{
-               .trigger = ui::DrawerTrigger<>{.children = e.trigger},
+  using Content = qovi_ui::drawer::DrawerContent<decltype(panel)>;
+  show(cx, qovi_ui::drawer::Drawer<qovi_ui::drawer::DrawerTrigger<>, Content>{
+               .trigger = qovi_ui::drawer::DrawerTrigger<>{.children = e.trigger},
                .content = Content{.direction = e.direction,
                                   .size = e.size,
                                   .show_handle = e.show_handle,

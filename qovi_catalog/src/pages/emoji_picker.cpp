@@ -10,11 +10,10 @@ namespace qovi_catalog::pages::emoji_picker {
 
 namespace {
 
-namespace ui = qovi_ui::emoji_picker;
 using live_example::show;
 using picker_frame::Row;
 
-constexpr ui::EmojiEntry kSmileys[] = {
+constexpr qovi_ui::emoji_picker::EmojiEntry kSmileys[] = {
     {"😀", "Grinning face"},
     {"😄", "Smiling face"},
     {"😊", "Blushing face"},
@@ -32,7 +31,7 @@ constexpr ui::EmojiEntry kSmileys[] = {
     {"😈", "Smiling devil"},
     {"🤡", "Clown face"},
 };
-constexpr ui::EmojiEntry kPeople[] = {
+constexpr qovi_ui::emoji_picker::EmojiEntry kPeople[] = {
     {"🙌", "Raising hands"},
     {"👏", "Clapping hands"},
     {"🤝", "Handshake"},
@@ -42,7 +41,7 @@ constexpr ui::EmojiEntry kPeople[] = {
     {"🙏", "Folded hands"},
     {"✍️", "Writing hand"},
 };
-constexpr ui::EmojiEntry kObjects[] = {
+constexpr qovi_ui::emoji_picker::EmojiEntry kObjects[] = {
     {"🔥", "Fire"},
     {"✨", "Sparkles"},
     {"🎯", "Bullseye"},
@@ -60,13 +59,13 @@ constexpr ui::EmojiEntry kObjects[] = {
     {"🔔", "Bell"},
     {"⚡", "Lightning"},
 };
-constexpr ui::EmojiCategory kEmojiCategories[] = {
+constexpr qovi_ui::emoji_picker::EmojiCategory kEmojiCategories[] = {
     {"Smileys", kSmileys},
     {"People", kPeople},
     {"Objects", kObjects},
 };
 
-constexpr ui::EmojiEntry kReactions[] = {
+constexpr qovi_ui::emoji_picker::EmojiEntry kReactions[] = {
     {"👍", "Thumbs up"},
     {"❤️", "Red heart"},
     {"🎉", "Party popper"},
@@ -74,7 +73,7 @@ constexpr ui::EmojiEntry kReactions[] = {
     {"🔥", "Fire"},
     {"✅", "Check mark"},
 };
-constexpr ui::EmojiCategory kQuickReactions[] = {
+constexpr qovi_ui::emoji_picker::EmojiCategory kQuickReactions[] = {
     {"Quick reactions", kReactions},
 };
 
@@ -85,7 +84,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   picker_frame::title(cx, "Emoji Picker", "A button that opens a popover with searchable categorized emoji grid. Includes a hidden form input.");
 
   picker_frame::section(cx, "Default picker", "Click to open a categorized emoji panel with search. Selection updates the trigger and hidden input.");
-  show(cx, ui::EmojiPicker{.categories = kEmojiCategories,
+  show(cx, qovi_ui::emoji_picker::EmojiPicker{.categories = kEmojiCategories,
                            .name = "project_emoji",
                            .placeholder = "Pick an emoji",
                            .value = "🚀",
@@ -93,7 +92,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(picker_frame::kEndSection);
 
   picker_frame::section(cx, "Quick reactions", "Compact picker without search — ideal for comment reactions or toolbars.");
-  show(cx, ui::EmojiPicker{.categories = kQuickReactions,
+  show(cx, qovi_ui::emoji_picker::EmojiPicker{.categories = kQuickReactions,
                            .name = "reaction",
                            .placeholder = "React",
                            .value = "❤️"});
@@ -101,13 +100,13 @@ void content(qovi_core::web::WebContext<W>& cx) {
 
   picker_frame::section(cx, "Multiple pickers", "Each picker is independent. Use in forms for status icons, project labels, or category tags.", Row::Wrapping);
   picker_frame::column(cx, "Status");
-  show(cx, ui::EmojiPicker{.categories = kQuickReactions,
+  show(cx, qovi_ui::emoji_picker::EmojiPicker{.categories = kQuickReactions,
                            .name = "status_emoji",
                            .placeholder = "Status",
                            .value = "✅"});
   cx.chunk(picker_frame::kEndColumn);
   picker_frame::column(cx, "Category");
-  show(cx, ui::EmojiPicker{.categories = kEmojiCategories,
+  show(cx, qovi_ui::emoji_picker::EmojiPicker{.categories = kEmojiCategories,
                            .name = "category_emoji",
                            .placeholder = "Category",
                            .searchable = true});

@@ -14,11 +14,10 @@ namespace qovi_catalog::pages::input_otp {
 
 namespace {
 
-namespace ui = qovi_ui::input_otp;
 using live_example::show;
 using qovi_core::RenderResult;
 using qovi_core::web::WebContext;
-using ui::InputOTPSize;
+using qovi_ui::input_otp::InputOTPSize;
 
 // The slots of one input: groups of slots with a separator between each two. The
 // default is the page's usual layout, two groups of three. Slot indexes run on across
@@ -34,19 +33,19 @@ struct SlotLayout {
   template <class W>
   RenderResult render(WebContext<W>& cx) const {
     for (std::uint32_t g = 0; g < groups; ++g) {
-      if (g > 0) QOVI_TRY(ui::InputOTPSeparator{.children = separator}.render(cx));
+      if (g > 0) QOVI_TRY(qovi_ui::input_otp::InputOTPSeparator{.children = separator}.render(cx));
       auto slots = [&](auto& cx) -> RenderResult {
         for (std::uint32_t i = 0; i < slots_per_group; ++i)
-          QOVI_TRY((ui::InputOTPSlot{.index = g * slots_per_group + i, .size = slot_size}.render(cx)));
+          QOVI_TRY((qovi_ui::input_otp::InputOTPSlot{.index = g * slots_per_group + i, .size = slot_size}.render(cx)));
         return {};
       };
-      QOVI_TRY((ui::InputOTPGroup<decltype(slots)>{.children = slots}.render(cx)));
+      QOVI_TRY((qovi_ui::input_otp::InputOTPGroup<decltype(slots)>{.children = slots}.render(cx)));
     }
     return {};
   }
 };
 
-using InputOTP = ui::InputOTP<SlotLayout>;
+using InputOTP = qovi_ui::input_otp::InputOTP<SlotLayout>;
 
 // A digits input as long as its slots.
 InputOTP code_input(SlotLayout slots, InputOTPSize size = InputOTPSize::Default) {

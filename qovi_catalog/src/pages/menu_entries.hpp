@@ -89,8 +89,7 @@ struct Dropdown {
 
   template <class W, class Rows>
   static void sub(qovi_core::web::WebContext<W>& cx, std::string_view trigger, Rows rows) {
-    namespace dd = qovi_ui::dropdown_menu;
-    live_example::show(cx, dd::DropdownMenuSub<dd::DropdownMenuSubTrigger<>, dd::DropdownMenuSubContent<Rows>>{
+    live_example::show(cx, qovi_ui::dropdown_menu::DropdownMenuSub<qovi_ui::dropdown_menu::DropdownMenuSubTrigger<>, qovi_ui::dropdown_menu::DropdownMenuSubContent<Rows>>{
                                .trigger = {.children = trigger}, .content = {.children = rows}});
   }
 };
@@ -116,12 +115,11 @@ struct Menubar {
 
   template <class W, class Rows>
   static void sub(qovi_core::web::WebContext<W>& cx, std::string_view trigger, Rows rows) {
-    namespace mb = qovi_ui::menubar;
     auto parts = [&](auto& inner) {
-      live_example::show(inner, mb::MenubarSubTrigger<>{.children = trigger});
-      live_example::show(inner, mb::MenubarSubContent<Rows>{.children = rows});
+      live_example::show(inner, qovi_ui::menubar::MenubarSubTrigger<>{.children = trigger});
+      live_example::show(inner, qovi_ui::menubar::MenubarSubContent<Rows>{.children = rows});
     };
-    live_example::show(cx, mb::MenubarSub<decltype(parts)>{.children = parts});
+    live_example::show(cx, qovi_ui::menubar::MenubarSub<decltype(parts)>{.children = parts});
   }
 };
 

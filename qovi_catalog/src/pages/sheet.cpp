@@ -15,12 +15,10 @@ namespace qovi_catalog::pages::sheet {
 
 namespace {
 
-namespace ui = qovi_ui::sheet;
-namespace btn = qovi_ui::button;
 using live_example::show;
 using qovi_ui::input::Input;
 using qovi_ui::label::Label;
-using ui::SheetSide;
+using qovi_ui::sheet::SheetSide;
 
 // The only class the page gives a trigger; the trigger class already ends with it.
 constexpr std::string_view kOutline =
@@ -62,8 +60,8 @@ void profile_form(qovi_core::web::WebContext<W>& cx) {
   show(cx, Label{.text = "Username", .html_for = "username", .class_ = "text-right"});
   show(cx, Input{.class_ = "col-span-3", .id = "username", .value = kDemoHandle});
   cx.chunk("</div></div>");
-  using Close = ui::SheetClose<btn::Button<>>;
-  show(cx, ui::SheetFooter<Close>{.children = Close{.children = btn::Button<>{.children = "Save changes"}}});
+  using Close = qovi_ui::sheet::SheetClose<qovi_ui::button::Button<>>;
+  show(cx, qovi_ui::sheet::SheetFooter<Close>{.children = Close{.children = qovi_ui::button::Button<>{.children = "Save changes"}}});
 }
 
 // The note of the wide sheet, after its header.
@@ -78,16 +76,16 @@ void wide_note(qovi_core::web::WebContext<W>& cx) {
 template <class W, class Rest>
 void example(qovi_core::web::WebContext<W>& cx, const Example& e, Rest rest) {
   auto header = [&e](auto& cx) {
-    show(cx, ui::SheetTitle<>{.children = e.title});
-    show(cx, ui::SheetDescription<>{.children = e.description});
+    show(cx, qovi_ui::sheet::SheetTitle<>{.children = e.title});
+    show(cx, qovi_ui::sheet::SheetDescription<>{.children = e.description});
   };
   auto panel = [&](auto& cx) {
-    show(cx, ui::SheetHeader<decltype(header)>{.children = header});
+    show(cx, qovi_ui::sheet::SheetHeader<decltype(header)>{.children = header});
     rest(cx);
   };
-  using Content = ui::SheetContent<decltype(panel)>;
-  show(cx, ui::Sheet<ui::SheetTrigger<>, Content>{
-               .trigger = ui::SheetTrigger<>{.class_ = e.trigger_class, .children = e.trigger},
+  using Content = qovi_ui::sheet::SheetContent<decltype(panel)>;
+  show(cx, qovi_ui::sheet::Sheet<qovi_ui::sheet::SheetTrigger<>, Content>{
+               .trigger = qovi_ui::sheet::SheetTrigger<>{.class_ = e.trigger_class, .children = e.trigger},
                .content = Content{.side = e.side, .class_ = e.content_class, .show_close = true, .children = panel}});
 }
 

@@ -12,7 +12,6 @@ namespace qovi_catalog::pages::sonner {
 
 namespace {
 
-namespace ui = qovi_ui::sonner;
 using live_example::show;
 
 // The handlers' apostrophes are written as &#39; (the browser decodes them before running
@@ -44,7 +43,7 @@ Qovi.Sonner.dismissAll();</code></pre></div></section>)html";
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(kDemos);
-  show(cx, ui::Toaster{.position = ui::ToasterPosition::BottomRight,
+  show(cx, qovi_ui::sonner::Toaster{.position = qovi_ui::sonner::ToasterPosition::BottomRight,
                        .duration = 4000,
                        .visible_toasts = 3,
                        .close_button = true,

@@ -12,7 +12,6 @@ namespace qovi_catalog::pages::tabs {
 
 namespace {
 
-namespace ui = qovi_ui::tabs;
 using live_example::show;
 
 // One tab: its trigger's value and label, and its panel's optional title and text.
@@ -28,14 +27,14 @@ struct Tab {
 // panels in the triggers' order. Every trigger and panel starts inactive; the runtime
 // activates the root's value.
 template <class W>
-void tab_set(qovi_core::web::WebContext<W>& cx, ui::TabsActivationMode mode, std::string_view shown,
+void tab_set(qovi_core::web::WebContext<W>& cx, qovi_ui::tabs::TabsActivationMode mode, std::string_view shown,
              const Tab (&tabs)[3]) {
-  ui::Tabs<>{.activation_mode = mode, .value = shown}.open_tag(cx);
-  ui::TabsList<>{.loop = true}.open_tag(cx);
-  for (const Tab& tab : tabs) show(cx, ui::TabsTrigger<>{.value = tab.value, .disabled = tab.disabled, .children = tab.label});
-  ui::TabsList<>::close_tag(cx);
+  qovi_ui::tabs::Tabs<>{.activation_mode = mode, .value = shown}.open_tag(cx);
+  qovi_ui::tabs::TabsList<>{.loop = true}.open_tag(cx);
+  for (const Tab& tab : tabs) show(cx, qovi_ui::tabs::TabsTrigger<>{.value = tab.value, .disabled = tab.disabled, .children = tab.label});
+  qovi_ui::tabs::TabsList<>::close_tag(cx);
   for (const Tab& tab : tabs) {
-    ui::TabsContent<>{.value = tab.value}.open_tag(cx);
+    qovi_ui::tabs::TabsContent<>{.value = tab.value}.open_tag(cx);
     cx.chunk(R"(<div class="mt-4 p-4 border border-border rounded-lg">)");
     if (!tab.title.empty()) {
       cx.chunk(R"(<h3 class="font-medium mb-2">)");
@@ -45,9 +44,9 @@ void tab_set(qovi_core::web::WebContext<W>& cx, ui::TabsActivationMode mode, std
     cx.chunk(R"(<p class="text-sm text-muted-foreground">)");
     cx.chunk(tab.text);
     cx.chunk("</p></div>");
-    ui::TabsContent<>::close_tag(cx);
+    qovi_ui::tabs::TabsContent<>::close_tag(cx);
   }
-  ui::Tabs<>::close_tag(cx);
+  qovi_ui::tabs::Tabs<>::close_tag(cx);
 }
 
 constexpr Tab kAccountTabs[3] = {
@@ -84,7 +83,7 @@ constexpr std::string_view kKeyboardNotes[] = {
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
   using namespace demo_frame;
-  using ui::TabsActivationMode;
+  using qovi_ui::tabs::TabsActivationMode;
   header(cx, "Tabs", "A set of layered sections of content that are displayed one at a time.");
 
   section(cx, "Default", "Click a tab to switch content. The first tab is selected by default.");

@@ -17,14 +17,6 @@
 
 namespace overlay_sample {
 
-namespace ad = qovi_ui::alert_dialog;
-namespace btn = qovi_ui::button;
-namespace dlg = qovi_ui::dialog;
-namespace dr = qovi_ui::drawer;
-namespace po = qovi_ui::popover;
-namespace sh = qovi_ui::sheet;
-namespace so = qovi_ui::sonner;
-namespace tt = qovi_ui::tooltip;
 using qovi_core::RenderResult;
 
 // A field, then a Done button (id "done") inside a close wrapper of family `Close`.
@@ -33,7 +25,7 @@ struct FieldAndDone {
   template <class W>
   RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     cx.chunk(R"(<input id="field" aria-label="Name">)");
-    return Close{.children = btn::Button<>{.id = "done", .children = "Done"}}.render(cx);
+    return Close{.children = qovi_ui::button::Button<>{.id = "done", .children = "Done"}}.render(cx);
   }
 };
 
@@ -42,18 +34,18 @@ template <class W>
 RenderResult dialog(qovi_core::web::WebContext<W>& cx, std::string_view size = "md") {
   auto body = [](auto& c) -> RenderResult {
     auto heading = [](auto& h) -> RenderResult {
-      QOVI_TRY(dlg::DialogTitle<>{.children = "Edit profile"}.render(h));
-      return dlg::DialogDescription<>{.children = "Make changes here."}.render(h);
+      QOVI_TRY(qovi_ui::dialog::DialogTitle<>{.children = "Edit profile"}.render(h));
+      return qovi_ui::dialog::DialogDescription<>{.children = "Make changes here."}.render(h);
     };
-    QOVI_TRY(dlg::DialogHeader<decltype(heading)>{.children = heading}.render(c));
-    return dlg::DialogFooter<FieldAndDone<dlg::DialogClose<btn::Button<>>>>{}.render(c);
+    QOVI_TRY(qovi_ui::dialog::DialogHeader<decltype(heading)>{.children = heading}.render(c));
+    return qovi_ui::dialog::DialogFooter<FieldAndDone<qovi_ui::dialog::DialogClose<qovi_ui::button::Button<>>>>{}.render(c);
   };
-  using Content = dlg::DialogContent<decltype(body)>;
+  using Content = qovi_ui::dialog::DialogContent<decltype(body)>;
   Content content{.children = body};
   for (const auto& row : qovi_ui::dialog::recipe::kSizes)
     if (row.text == size) content.size = row.member;
-  return dlg::Dialog<dlg::DialogTrigger<>, Content>{
-      .trigger = dlg::DialogTrigger<>{.children = "Open"}, .content = content, .id = "sample"}
+  return qovi_ui::dialog::Dialog<qovi_ui::dialog::DialogTrigger<>, Content>{
+      .trigger = qovi_ui::dialog::DialogTrigger<>{.children = "Open"}, .content = content, .id = "sample"}
       .render(cx);
 }
 
@@ -62,14 +54,14 @@ template <class W>
 RenderResult alert_dialog(qovi_core::web::WebContext<W>& cx) {
   auto body = [](auto& c) -> RenderResult {
     auto buttons = [](auto& f) -> RenderResult {
-      QOVI_TRY(ad::AlertDialogCancel<>{.children = "Cancel"}.render(f));
-      return ad::AlertDialogAction<>{.children = "Continue"}.render(f);
+      QOVI_TRY(qovi_ui::alert_dialog::AlertDialogCancel<>{.children = "Cancel"}.render(f));
+      return qovi_ui::alert_dialog::AlertDialogAction<>{.children = "Continue"}.render(f);
     };
-    QOVI_TRY(ad::AlertDialogTitle<>{.children = "Are you sure?"}.render(c));
-    return ad::AlertDialogFooter<decltype(buttons)>{.children = buttons}.render(c);
+    QOVI_TRY(qovi_ui::alert_dialog::AlertDialogTitle<>{.children = "Are you sure?"}.render(c));
+    return qovi_ui::alert_dialog::AlertDialogFooter<decltype(buttons)>{.children = buttons}.render(c);
   };
-  using Content = ad::AlertDialogContent<decltype(body)>;
-  return ad::AlertDialog<dlg::DialogTrigger<>, Content>{
+  using Content = qovi_ui::alert_dialog::AlertDialogContent<decltype(body)>;
+  return qovi_ui::alert_dialog::AlertDialog<qovi_ui::dialog::DialogTrigger<>, Content>{
       .trigger = {.children = "Delete"}, .content = {.children = body}, .id = "confirm"}
       .render(cx);
 }
@@ -77,11 +69,11 @@ RenderResult alert_dialog(qovi_core::web::WebContext<W>& cx) {
 // A sheet on `side` ("top", "right", "bottom" or "left").
 template <class W>
 RenderResult sheet(qovi_core::web::WebContext<W>& cx, std::string_view side = "right") {
-  using Content = sh::SheetContent<FieldAndDone<sh::SheetClose<btn::Button<>>>>;
-  Content content{.children = FieldAndDone<sh::SheetClose<btn::Button<>>>{}};
-  for (const auto& row : sh::kSides)
+  using Content = qovi_ui::sheet::SheetContent<FieldAndDone<qovi_ui::sheet::SheetClose<qovi_ui::button::Button<>>>>;
+  Content content{.children = FieldAndDone<qovi_ui::sheet::SheetClose<qovi_ui::button::Button<>>>{}};
+  for (const auto& row : qovi_ui::sheet::kSides)
     if (row.text == side) content.side = row.side;
-  return sh::Sheet<sh::SheetTrigger<>, Content>{.trigger = sh::SheetTrigger<>{.children = "Open"}, .content = content}
+  return qovi_ui::sheet::Sheet<qovi_ui::sheet::SheetTrigger<>, Content>{.trigger = qovi_ui::sheet::SheetTrigger<>{.children = "Open"}, .content = content}
       .render(cx);
 }
 
@@ -89,12 +81,12 @@ RenderResult sheet(qovi_core::web::WebContext<W>& cx, std::string_view side = "r
 // corner close button.
 template <class W>
 RenderResult drawer(qovi_core::web::WebContext<W>& cx, std::string_view direction = "bottom") {
-  using Content = dr::DrawerContent<FieldAndDone<dr::DrawerClose<btn::Button<>>>>;
-  Content content{.show_close = true, .children = FieldAndDone<dr::DrawerClose<btn::Button<>>>{}};
-  for (const auto& row : dr::kDirections)
+  using Content = qovi_ui::drawer::DrawerContent<FieldAndDone<qovi_ui::drawer::DrawerClose<qovi_ui::button::Button<>>>>;
+  Content content{.show_close = true, .children = FieldAndDone<qovi_ui::drawer::DrawerClose<qovi_ui::button::Button<>>>{}};
+  for (const auto& row : qovi_ui::drawer::kDirections)
     if (row.text == direction) content.direction = row.direction;
-  return dr::Drawer<dr::DrawerTrigger<>, Content>{
-      .trigger = dr::DrawerTrigger<>{.children = "Open"}, .content = content, .direction = content.direction}
+  return qovi_ui::drawer::Drawer<qovi_ui::drawer::DrawerTrigger<>, Content>{
+      .trigger = qovi_ui::drawer::DrawerTrigger<>{.children = "Open"}, .content = content, .direction = content.direction}
       .render(cx);
 }
 
@@ -103,11 +95,11 @@ template <class W>
 RenderResult popover(qovi_core::web::WebContext<W>& cx, bool open = false) {
   auto body = [](auto& c) -> RenderResult {
     c.chunk(R"(<input id="field" aria-label="Width">)");
-    return po::PopoverClose<>{.class_ = "ml-2", .children = "Close"}.render(c);
+    return qovi_ui::popover::PopoverClose<>{.class_ = "ml-2", .children = "Close"}.render(c);
   };
-  return po::Popover<std::string_view, decltype(body)>{.open = open,
-                                                       .trigger = po::PopoverTrigger<>{.children = "Open"},
-                                                       .content = po::PopoverContent<decltype(body)>{.children = body}}
+  return qovi_ui::popover::Popover<std::string_view, decltype(body)>{.open = open,
+                                                       .trigger = qovi_ui::popover::PopoverTrigger<>{.children = "Open"},
+                                                       .content = qovi_ui::popover::PopoverContent<decltype(body)>{.children = body}}
       .render(cx);
 }
 
@@ -115,17 +107,17 @@ RenderResult popover(qovi_core::web::WebContext<W>& cx, bool open = false) {
 template <class W>
 RenderResult tooltip(qovi_core::web::WebContext<W>& cx, std::string_view delay = "normal") {
   constexpr std::string_view kNames[] = {"none", "short", "normal", "long"};
-  tt::Tooltip<> tip{.trigger = tt::TooltipTrigger<>{.children = "Hover"},
-                    .content = tt::TooltipContent<>{.children = "Hint"}};
+  qovi_ui::tooltip::Tooltip<> tip{.trigger = qovi_ui::tooltip::TooltipTrigger<>{.children = "Hover"},
+                    .content = qovi_ui::tooltip::TooltipContent<>{.children = "Hint"}};
   for (std::size_t i = 0; i < std::size(kNames); ++i)
-    if (kNames[i] == delay) tip.delay = static_cast<tt::TooltipDelay>(i);
+    if (kNames[i] == delay) tip.delay = static_cast<qovi_ui::tooltip::TooltipDelay>(i);
   return tip.render(cx);
 }
 
 // A toast region; the flags "rich", "no-close" and "top" change it from the defaults.
 template <class W>
 RenderResult toaster(qovi_core::web::WebContext<W>& cx, bool rich, bool no_close, bool top) {
-  return so::Toaster{.position = top ? so::ToasterPosition::TopCenter : so::ToasterPosition::BottomRight,
+  return qovi_ui::sonner::Toaster{.position = top ? qovi_ui::sonner::ToasterPosition::TopCenter : qovi_ui::sonner::ToasterPosition::BottomRight,
                      .close_button = !no_close,
                      .rich_colors = rich}
       .render(cx);
