@@ -4,19 +4,22 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { JSDOM } from "jsdom";
 
-export const RUNTIME = readFileSync(new URL("../qovi.js", import.meta.url), "utf8");
+// Both come from the build: the runtime as assembled from its parts, and the tool that
+// prints the components' named samples.
+const RUNTIME_FILE = process.env.QOVI_RUNTIME_JS;
+const SAMPLES = process.env.QOVI_SAMPLES_TOOL;
 
-const TOOL = process.env.QOVI_RUNTIME_FIXTURE_TOOL;
+if (!RUNTIME_FILE) throw new Error("QOVI_RUNTIME_JS is not set: run these tests through ctest");
+export const RUNTIME = readFileSync(RUNTIME_FILE, "utf8");
 
 const rendered = new Map();
 
-// Markup of a real component, rendered by the C++ fixture tool (once per argument list).
-export function component(name, ...args) {
-  if (!TOOL) throw new Error("QOVI_RUNTIME_FIXTURE_TOOL is not set: run these tests through ctest");
-  const argv = [name, ...args.map(String)];
-  const key = argv.join("\0");
-  if (!rendered.has(key)) rendered.set(key, execFileSync(TOOL, argv, { encoding: "utf8" }));
-  return rendered.get(key);
+// The markup of a component's named sample ("accordion/single"), as the sample tool prints
+// it (once per sample).
+export function sample(name) {
+  if (!SAMPLES) throw new Error("QOVI_SAMPLES_TOOL is not set: run these tests through ctest");
+  if (!rendered.has(name)) rendered.set(name, execFileSync(SAMPLES, [name], { encoding: "utf8" }));
+  return rendered.get(name);
 }
 
 // Timers and animation frames that run only when a test moves time on.
@@ -104,6 +107,29 @@ export async function load(body, { readyState, before } = {}) {
   if (before) before(window);
   window.eval(RUNTIME);
   return new Page(window, clock, warnings);
+}
+
+// A page whose inline scripts and handlers run as a browser runs them, without the runtime,
+// with a paragraph outside the markup (`#outside`).
+export function scripted(markup) {
+  const dom = new JSDOM(`<!DOCTYPE html><html><body>${markup}<p id="outside">x</p></body></html>`, {
+    runScripts: "dangerously",
+  });
+  const { window } = dom;
+  const $ = (selector, root = window.document) => {
+    const el = root.querySelector(selector);
+    if (!el) throw new Error(`no element matches ${selector}`);
+    return el;
+  };
+  return {
+    window,
+    $,
+    $$: (selector, root = window.document) => Array.from(root.querySelectorAll(selector)),
+    click: (el) => el.dispatchEvent(new window.MouseEvent("click", { bubbles: true, cancelable: true })),
+    pointerdown: (el) => el.dispatchEvent(new window.MouseEvent("pointerdown", { bubbles: true })),
+    // The handlers defer their outside listener to the next turn of the event loop.
+    nextTurn: () => new Promise((resolve) => window.setTimeout(resolve, 0)),
+  };
 }
 
 export class Page {

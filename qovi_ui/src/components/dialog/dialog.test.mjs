@@ -1,0 +1,201 @@
+// The dialog family (dialog, alert dialog, sheet) on the markup the components write:
+// opening, closing, scroll lock, focus trap.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { load, sample } from "../../../runtime/test/harness.mjs";
+
+// The parts of a modal root: the dialog family's, or the drawer's with `family` "drawer".
+function modal(root, family = "dialog") {
+  const q = (s) => root.querySelector(s);
+  return {
+    root,
+    trigger: q(`[data-${family}-trigger]`),
+    portal: q(`[data-${family}-portal]`),
+    overlay: q(`[data-${family}-overlay]`),
+    content: q(`[data-${family}-content], [data-sheet-content]`),
+    done: q("#done"),
+    corner: q(`[data-${family}-content] > button[data-${family}-close]`),
+  };
+}
+
+// A page of the named samples (of this family unless named "drawer/..."), with their parts
+// in document order.
+async function modals(...names) {
+  const page = await load(names.map((n) => sample(n.includes("/") ? n : `dialog/${n}`)).join(""));
+  page.roots = page.$$("[data-dialog-root], [data-drawer-root]").map((r) =>
+    modal(r, r.hasAttribute("data-drawer-root") ? "drawer" : "dialog")
+  );
+  return page;
+}
+
+test("opening shows the portal, locks scrolling and focuses the content on the next frame", async () => {
+  const page = await modals("md");
+  const [d] = page.roots;
+  page.click(d.trigger);
+  for (const part of ["root", "portal", "content", "overlay"]) assert.equal(d[part].dataset.state, "open", part);
+  assert.equal(d.portal.style.display, "block");
+  assert.equal(page.document.body.style.overflow, "hidden");
+  assert.notEqual(page.active, d.content);
+  page.clock.frame();
+  assert.equal(page.active, d.content);
+});
+
+test("a click on the content does not close; a click on the overlay itself does", async () => {
+  const page = await modals("md");
+  const [d] = page.roots;
+  page.click(d.trigger);
+  page.click(d.content);
+  assert.equal(d.root.dataset.state, "open");
+  page.click(d.overlay);
+  assert.equal(d.root.dataset.state, "closed");
+  assert.equal(page.document.body.style.overflow, "");
+  assert.equal(page.active, d.trigger);
+  assert.equal(d.portal.style.display, "block");  // until the animation ends
+  page.animationEnd(d.content);
+  assert.equal(d.portal.style.display, "none");
+});
+
+test("reopening is refused until the hide animation ends or 200 ms pass", async () => {
+  const page = await modals("md");
+  const [d] = page.roots;
+  page.click(d.trigger);
+  page.click(d.done);
+  page.clock.advance(150);
+  const click = page.click(d.trigger);
+  assert.equal(d.root.dataset.state, "closed");
+  assert.equal(click.defaultPrevented, false);
+  page.clock.advance(50);
+  assert.equal(d.portal.style.display, "none");
+  page.click(d.trigger);
+  assert.equal(d.root.dataset.state, "open");
+});
+
+test("two open dialogs: Escape closes the first in the document; scrolling comes back with the last close", async () => {
+  const page = await modals("md", "sheet/right", "drawer/bottom");
+  const [one, two] = page.roots;
+  page.click(one.trigger);
+  page.click(two.trigger);
+  page.key("Escape");
+  assert.equal(one.root.dataset.state, "closed");
+  assert.equal(two.root.dataset.state, "open");
+  assert.equal(page.document.body.style.overflow, "hidden");  // the second still covers the page
+  page.key("Escape");
+  assert.equal(two.root.dataset.state, "closed");
+  assert.equal(page.document.body.style.overflow, "");
+  assert.equal(page.key("Escape").defaultPrevented, false);
+  // A dialog and a drawer: closing either leaves the lock while the other is open, by any path.
+  const closes = [
+    ["dialog by its close button", (p, d) => p.click(d.done), 1],
+    ["drawer by its close button", (p, d, dr) => p.click(dr.done), 0],
+    ["drawer after a drag", (p, d, dr) => p.Qovi.Drawer.closeInternal(dr.root), 0],
+  ];
+  for (const [name, close, stillOpen] of closes) {
+    const both = await modals("md", "drawer/bottom");
+    const [d, dr] = both.roots;
+    both.click(dr.trigger);
+    both.click(d.trigger);
+    close(both, d, dr);
+    assert.equal(both.roots[stillOpen].root.dataset.state, "open", name);
+    assert.equal(both.document.body.style.overflow, "hidden", name);
+  }
+});
+
+test("focus trap: Tab wraps at the ends, Shift+Tab from the content itself is left alone", async () => {
+  const page = await modals("md");
+  const [d] = page.roots;
+  const first = d.content.querySelector("#field");
+  page.click(d.trigger);
+  page.clock.frame();
+  assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, false);  // the content has focus
+  d.corner.focus();
+  assert.equal(page.key("Tab").defaultPrevented, true);
+  assert.equal(page.active, first);
+  assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, true);
+  assert.equal(page.active, d.corner);
+  d.done.focus();
+  assert.equal(page.key("Tab").defaultPrevented, false);
+});
+
+test("a dialog without focusable elements consumes Tab without preventing it", async () => {
+  const page = await modals("bare");
+  page.Qovi.Dialog.open(page.$("[data-dialog-root]"));
+  let offered = false;
+  page.Qovi.Tabs.handleKeydown = () => (offered = true);
+  assert.equal(page.key("Tab").defaultPrevented, false);
+  assert.equal(offered, false);
+});
+
+test("incomplete roots consume their trigger clicks and do nothing", async () => {
+  // A trigger outside any root, and a root whose portal is gone.
+  const page = await load(sample("dialog/md") + sample("dialog/md"), {
+    before: (w) => {
+      const [first, second] = w.document.querySelectorAll("[data-dialog-root]");
+      w.document.body.append(first.querySelector("[data-dialog-trigger]"));
+      second.querySelector("[data-dialog-portal]").remove();
+    },
+  });
+  const [, second] = page.$$("[data-dialog-root]");
+  let reached = 0;
+  page.Qovi.Drawer.handleClick = () => (reached++, false);
+  page.click(page.document.body.lastElementChild);
+  page.click(second.querySelector("[data-dialog-trigger]"));
+  assert.equal(second.dataset.state, "closed");
+  assert.equal(reached, 0);
+});
+
+// Every element of a modal overlay that carries the open state, in the root.
+function modalStates(page) {
+  return ["[data-dialog-root]", "[data-dialog-portal]", "[data-dialog-overlay]", "[data-dialog-content], [data-sheet-content]"].map(
+    (s) => page.$(s).dataset.state
+  );
+}
+
+for (const [name, ...args] of [["dialog", "md"], ["dialog", "full"], ["sheet", "left"]]) {
+  test(`${name} ${args.join(" ")}: the trigger opens, the overlay and the footer button close`, async () => {
+    const page = await load(sample(`${name}/${args[0]}`));
+    const portal = page.$("[data-dialog-portal]");
+    assert.equal(portal.style.display, "none");
+    page.click(page.$("[data-dialog-trigger]"));
+    assert.deepEqual(modalStates(page), ["open", "open", "open", "open"]);
+    assert.equal(portal.style.display, "block");
+    page.clock.frame();
+    assert.equal(page.active, page.$("[data-dialog-content], [data-sheet-content]"));
+    page.click(page.$("[data-dialog-overlay]"));
+    assert.deepEqual(modalStates(page), ["closed", "closed", "closed", "closed"]);
+    page.clock.advance(250);
+    assert.equal(portal.style.display, "none");
+    page.click(page.$("[data-dialog-trigger]"));
+    page.click(page.$("#done"));
+    assert.equal(page.$("[data-dialog-root]").dataset.state, "closed");
+    assert.equal(page.active, page.$("[data-dialog-trigger]"));
+  });
+}
+
+test("dialog: the corner close button and Escape close it, Tab stays inside", async () => {
+  const page = await load(sample("dialog/md"));
+  const root = page.$("[data-dialog-root]");
+  page.click(page.$("[data-dialog-trigger]"));
+  page.click(page.$("[data-dialog-content] .sr-only"));
+  assert.equal(root.dataset.state, "closed");
+  page.clock.advance(250);
+  page.click(page.$("[data-dialog-trigger]"));
+  page.$("[data-dialog-content] > button[data-dialog-close]").focus();
+  const tab = page.key("Tab");
+  assert.equal(tab.defaultPrevented, true);
+  assert.equal(page.active, page.$("#field"));
+  page.key("Escape");
+  assert.equal(root.dataset.state, "closed");
+});
+
+test("alert dialog: the dialog handler opens it and both footer buttons close it", async () => {
+  const page = await load(sample("alert_dialog/confirm"));
+  const root = page.$("[data-alert-dialog-root]");
+  for (const label of ["Cancel", "Continue"]) {
+    page.clock.advance(250);
+    page.click(page.$("[data-dialog-trigger]"));
+    assert.equal(root.dataset.state, "open");
+    const button = page.$$("[data-dialog-content] button").find((b) => b.textContent === label);
+    page.click(button);
+    assert.equal(root.dataset.state, "closed", label);
+  }
+});
