@@ -61,20 +61,16 @@ consteval NikeProduct with_clean_marks(NikeProduct product) {
 
 namespace detail {
 
-// A text of the card: as it stands when it is marked clean, else escaped.
-template <class Cursor>
-[[gnu::always_inline]] inline void card_text(std::string_view s, bool clean, Cursor& cx) {
+// A text of the card (an attribute value with `Attr`): as it stands when it is marked
+// clean, else escaped.
+template <bool Attr, class Cursor>
+[[gnu::always_inline]] inline void card_value(std::string_view s, bool clean, Cursor& cx) {
   if (clean)
     cx.verbatim(s);
+  else if constexpr (Attr)
+    cx.attr(s);
   else
     cx.text(s);
-}
-template <class Cursor>
-[[gnu::always_inline]] inline void card_attr(std::string_view s, bool clean, Cursor& cx) {
-  if (clean)
-    cx.verbatim(s);
-  else
-    cx.attr(s);
 }
 
 }  // namespace detail
@@ -82,15 +78,14 @@ template <class Cursor>
 // `eager` is set for the first six positions; position 0 also gets high fetch priority.
 template <class W>
 void render_product_card(const NikeProduct& product, std::size_t index, bool eager, WebContext<W>& page) {
-  using detail::card_attr;
-  using detail::card_text;
+  using detail::card_value;
   qovi_core::web::Cursor cx(page);  // a card is some twenty small appends in a row
   const unsigned clean = product.clean;
   cx.chunk(R"(<div class="nike-card"><a class="nike-card__link" href="/showcase/nike/qovi/product"><div class="nike-card__img-wrap">)"
            R"(<img class="nike-card__img" src=")");
-  card_attr(product.image, clean & kCleanImage, cx);
+  card_value<true>(product.image, clean & kCleanImage, cx);
   cx.chunk(R"(" alt=")");
-  card_attr(product.title, clean & kCleanTitle, cx);
+  card_value<true>(product.title, clean & kCleanTitle, cx);
   if (index == 0)
     cx.chunk(R"(" loading="eager" fetchpriority="high" decoding="async" width="592" height="592">)");
   else if (eager)
@@ -100,28 +95,28 @@ void render_product_card(const NikeProduct& product, std::size_t index, bool eag
   cx.chunk(R"(</div><div class="nike-card__info">)");
   if (!product.messaging.empty()) {
     cx.chunk(R"(<div class="nike-card__messaging">)");
-    card_text(product.messaging, clean & kCleanMessaging, cx);
+    card_value<false>(product.messaging, clean & kCleanMessaging, cx);
     cx.chunk(R"(</div>)");
   }
   cx.chunk(R"(<div class="nike-card__title">)");
-  card_text(product.title, clean & kCleanTitle, cx);
+  card_value<false>(product.title, clean & kCleanTitle, cx);
   cx.chunk(R"(</div><div class="nike-card__subtitle">)");
-  card_text(product.subtitle, clean & kCleanSubtitle, cx);
+  card_value<false>(product.subtitle, clean & kCleanSubtitle, cx);
   cx.chunk(R"(</div>)");
   if (!product.colors.empty()) {
     cx.chunk(R"(<div class="nike-card__swatches">)");
     for (std::string_view color : product.colors) {
       cx.chunk(R"(<div class="nike-swatch" style=")");
-      card_attr(color, clean & kCleanColors, cx);
+      card_value<true>(color, clean & kCleanColors, cx);
       cx.chunk(R"("></div>)");
     }
     cx.chunk(R"(</div><div class="nike-card__color-count">)");
-    card_text(product.color_count, clean & kCleanColorCount, cx);
+    card_value<false>(product.color_count, clean & kCleanColorCount, cx);
     cx.chunk(R"(</div>)");
   }
   if (!product.price.empty()) {
     cx.chunk(R"(<div class="nike-card__price">)");
-    card_text(product.price, clean & kCleanPrice, cx);
+    card_value<false>(product.price, clean & kCleanPrice, cx);
     cx.chunk(R"(</div>)");
   }
   cx.chunk(R"(</div></a></div>)");
