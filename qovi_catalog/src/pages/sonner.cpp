@@ -4,16 +4,12 @@
 
 #include <string_view>
 
-#include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
-#include "qovi_ui/src/components/sonner/sonner.hpp"
+#include "qovi_ui/src/components/sonner/sonner_samples.hpp"
 
 namespace qovi_catalog::pages::sonner {
 
 namespace {
-
-namespace ui = qovi_ui::components::sonner::sonner;
-using live_example::show;
 
 // The handlers' apostrophes are written as &#39; (the browser decodes them before running
 // the handler); the code sample keeps plain apostrophes and its line feeds.
@@ -44,12 +40,7 @@ Qovi.Sonner.dismissAll();</code></pre></div></section>)html";
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(kDemos);
-  show(cx, ui::Toaster{.position = ui::ToasterPosition::BottomRight,
-                       .duration = 4000,
-                       .visible_toasts = 3,
-                       .close_button = true,
-                       .expand = true,
-                       .rich_colors = false});
+  (void)qovi_ui::samples::sonner::plain(cx);  // the region with the runtime's defaults
   // The region's size and spacing, for the stylesheet's toaster rules; the component leaves
   // them to the page.
   cx.chunk("<style>[data-sonner-toaster]{--width:356px;--gap:14px;--offset:16px}</style></div>");
