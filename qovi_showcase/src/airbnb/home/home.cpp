@@ -132,16 +132,19 @@ void render_home_header(WebContext<W>& cx) {
 
 template <class W>
 void render_homes_rail(const HomeSection& section, std::string_view rail_id, std::span<const HomeListing> listings,
-                       WebContext<W>& cx) {
-  cx.chunk(R"html(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div><div class="flex items-center gap-2"><h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">)html");
-  cx.text(section.title);
-  cx.chunk(R"html(</h2><span class="hidden md:inline-flex h-7 w-7 items-center justify-center rounded-full bg-[var(--air-soft)] text-[#222]"><svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round"><line x1="5" y1="12" x2="19" y2="12"/><line x1="12" y1="5" x2="19" y2="12"/><line x1="12" y1="19" x2="19" y2="12"/></svg></span></div>)html");
-  if (!section.subtitle.empty()) {  // the line under the heading only when there is one
-    cx.chunk(R"html(<p class="mt-1 text-[15px] text-[var(--air-muted)]">)html");
-    cx.text(section.subtitle);
-    cx.chunk(R"html(</p>)html");
+                       WebContext<W>& page) {
+  {
+    qovi_core::web::Cursor cx(page);
+    cx.chunk(R"html(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div><div class="flex items-center gap-2"><h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">)html");
+    cx.text(section.title);
+    cx.chunk(R"html(</h2><span class="hidden md:inline-flex h-7 w-7 items-center justify-center rounded-full bg-[var(--air-soft)] text-[#222]"><svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round"><line x1="5" y1="12" x2="19" y2="12"/><line x1="12" y1="5" x2="19" y2="12"/><line x1="12" y1="19" x2="19" y2="12"/></svg></span></div>)html");
+    if (!section.subtitle.empty()) {  // the line under the heading only when there is one
+      cx.chunk(R"html(<p class="mt-1 text-[15px] text-[var(--air-muted)]">)html");
+      cx.text(section.subtitle);
+      cx.chunk(R"html(</p>)html");
+    }
   }
-  render_rail_controls_and_cards(detail::kHomesRailControls, rail_id, section.listing_indexes, listings, cx,
+  render_rail_controls_and_cards(detail::kHomesRailControls, rail_id, section.listing_indexes, listings, page,
                                  [](const HomeListing& listing, WebContext<W>& c) {
                                    render_home_card(listing, two_night_total(listing.price_per_night), c);
                                  });
@@ -152,12 +155,15 @@ namespace detail {
 // The rail frame of the experiences and services panels around one card per index.
 template <class W, class Card>
 void render_card_rail(const HomeSection& section, std::string_view rail_id, std::span<const HomeListing> listings,
-                      WebContext<W>& cx, Card&& card) {
-  cx.chunk(R"html(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div><h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">)html");
-  cx.text(section.title);
-  cx.chunk(R"html(</h2><p class="mt-1 text-[15px] text-[var(--air-muted)]">)html");
-  cx.text(section.subtitle);
-  render_rail_controls_and_cards(kCardRailControls, rail_id, section.listing_indexes, listings, cx,
+                      WebContext<W>& page, Card&& card) {
+  {
+    qovi_core::web::Cursor cx(page);
+    cx.chunk(R"html(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div><h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">)html");
+    cx.text(section.title);
+    cx.chunk(R"html(</h2><p class="mt-1 text-[15px] text-[var(--air-muted)]">)html");
+    cx.text(section.subtitle);
+  }
+  render_rail_controls_and_cards(kCardRailControls, rail_id, section.listing_indexes, listings, page,
                                  std::forward<Card>(card));
 }
 

@@ -10,6 +10,7 @@
 
 #include "qovi_showcase/src/airbnb/home/home.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_core/src/web/cursor.hpp"
 
 namespace qovi_showcase::airbnb::home {
 
@@ -34,13 +35,16 @@ void render_rail_controls_and_cards(const RailControls& controls, std::string_vi
                                     std::span<const std::uint64_t> listing_indexes,
                                     std::span<const HomeListing> listings, qovi_core::web::WebContext<W>& cx,
                                     Card&& card) {
-  cx.chunk(controls.before_prev_id);
-  cx.attr(rail_id);
-  cx.chunk(controls.before_next_id);
-  cx.attr(rail_id);
-  cx.chunk(controls.before_container_id);
-  cx.attr(rail_id);
-  cx.chunk(R"(">)");
+  {
+    qovi_core::web::Cursor c(cx);
+    c.chunk(controls.before_prev_id);
+    c.attr(rail_id);
+    c.chunk(controls.before_next_id);
+    c.attr(rail_id);
+    c.chunk(controls.before_container_id);
+    c.attr(rail_id);
+    c.chunk(R"(">)");
+  }
   if (!listings.empty()) {
     for (std::uint64_t index : listing_indexes) card(listing_at(listings, index), cx);
   }
