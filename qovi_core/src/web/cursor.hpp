@@ -80,6 +80,20 @@ class Cursor {
     through_context([](WebContext<W>& cx, std::string_view v) { cx.attr(v); }, value);
   }
 
+  // A value the caller has checked needs no escaping (text or attribute), copied as it
+  // stands; up to 32 bytes in place, as two overlapping halves.
+  [[gnu::always_inline]] void verbatim(std::string_view value) {
+    if constexpr (kLocal) {
+      const std::size_t n = value.size();
+      if (n <= 32 && 32 <= room()) [[likely]] {
+        copy_short(value.data(), n, at_);
+        at_ += n;
+        return;
+      }
+    }
+    chunk(value);
+  }
+
   // Runs a render that writes through the context itself (a component, or a section with
   // a cursor of its own) at this point of the output.
   template <class Render>
@@ -141,6 +155,34 @@ class Cursor {
     return true;
   }
   static constexpr std::size_t kLongText = 4096;
+
+  // Copies 0 to 32 bytes as two overlapping loads and stores of the widest size that fits.
+  [[gnu::always_inline]] static void copy_short(const char* p, std::size_t n, char* out) noexcept {
+    __asm__("" : "+r"(p));  // see `store_if_clean_8_32`: GCC follows table pointers down other lengths
+    if (n >= 16) {
+      const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), head);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n - 16), tail);
+    } else if (n >= 8) {
+      std::uint64_t head, tail;
+      std::memcpy(&head, p, 8);
+      std::memcpy(&tail, p + n - 8, 8);
+      std::memcpy(out, &head, 8);
+      std::memcpy(out + n - 8, &tail, 8);
+    } else if (n >= 4) {
+      std::uint32_t head, tail;
+      std::memcpy(&head, p, 4);
+      std::memcpy(&tail, p + n - 4, 4);
+      std::memcpy(out, &head, 4);
+      std::memcpy(out + n - 4, &tail, 4);
+    } else if (n != 0) {
+      const char first = p[0], middle = p[n / 2], last = p[n - 1];
+      out[0] = first;
+      out[n / 2] = middle;
+      out[n - 1] = last;
+    }
+  }
 
   // Texts of up to 7 bytes with nothing to escape (a rating, a short word), checked and
   // stored here rather than in a call: 4 to 7 bytes as two overlapping 4-byte words, 1 to
