@@ -156,6 +156,16 @@ class Cursor {
   }
   static constexpr std::size_t kLongText = 4096;
 
+  // Copies n bytes, at least one word and at most two, as the first and the last word.
+  template <class Word>
+  [[gnu::always_inline]] static void copy_halves(const char* p, std::size_t n, char* out) noexcept {
+    Word head, tail;
+    std::memcpy(&head, p, sizeof(Word));
+    std::memcpy(&tail, p + n - sizeof(Word), sizeof(Word));
+    std::memcpy(out, &head, sizeof(Word));
+    std::memcpy(out + n - sizeof(Word), &tail, sizeof(Word));
+  }
+
   // Copies 0 to 32 bytes as two overlapping loads and stores of the widest size that fits.
   [[gnu::always_inline]] static void copy_short(const char* p, std::size_t n, char* out) noexcept {
     __asm__("" : "+r"(p));  // see `store_if_clean_8_32`: GCC follows table pointers down other lengths
@@ -165,17 +175,9 @@ class Cursor {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out), head);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n - 16), tail);
     } else if (n >= 8) {
-      std::uint64_t head, tail;
-      std::memcpy(&head, p, 8);
-      std::memcpy(&tail, p + n - 8, 8);
-      std::memcpy(out, &head, 8);
-      std::memcpy(out + n - 8, &tail, 8);
+      copy_halves<std::uint64_t>(p, n, out);
     } else if (n >= 4) {
-      std::uint32_t head, tail;
-      std::memcpy(&head, p, 4);
-      std::memcpy(&tail, p + n - 4, 4);
-      std::memcpy(out, &head, 4);
-      std::memcpy(out + n - 4, &tail, 4);
+      copy_halves<std::uint32_t>(p, n, out);
     } else if (n != 0) {
       const char first = p[0], middle = p[n / 2], last = p[n - 1];
       out[0] = first;
