@@ -80,18 +80,19 @@ class Cursor {
     through_context([](WebContext<W>& cx, std::string_view v) { cx.attr(v); }, value);
   }
 
-  // A value the caller has checked needs no escaping (text or attribute), copied as it
-  // stands; up to 32 bytes in place, as two overlapping halves.
+  // A value known to escape to itself where it is written (as text: none of & < > NUL
+  // and C2, which raw-text escaping leaves unchanged too; as an attribute value: nor " '),
+  // written as it stands: short values are copied inline whatever their length, without a
+  // check or a call.
   [[gnu::always_inline]] void verbatim(std::string_view value) {
     if constexpr (kLocal) {
-      const std::size_t n = value.size();
-      if (n <= 32 && 32 <= room()) [[likely]] {
-        copy_short(value.data(), n, at_);
-        at_ += n;
+      if (value.size() <= shared::kShortCopyMax && kVerbatimRoom <= room()) [[likely]] {
+        shared::copy_short(at_, value.data(), value.size());
+        at_ += value.size();
         return;
       }
     }
-    chunk(value);
+    through_context([](WebContext<W>& cx, std::string_view v) { cx.chunk(v); }, value);
   }
 
   // Runs a render that writes through the context itself (a component, or a section with
@@ -121,6 +122,7 @@ class Cursor {
 
  private:
   static constexpr bool kLocal = SpareRoomWriter<W>;
+  static constexpr std::size_t kVerbatimRoom = shared::kShortCopyMax;
 
   [[gnu::always_inline]] std::size_t room() const noexcept { return static_cast<std::size_t>(end_ - at_); }
 
@@ -155,36 +157,6 @@ class Cursor {
     return true;
   }
   static constexpr std::size_t kLongText = 4096;
-
-  // Copies n bytes, at least one word and at most two, as the first and the last word.
-  template <class Word>
-  [[gnu::always_inline]] static void copy_halves(const char* p, std::size_t n, char* out) noexcept {
-    Word head, tail;
-    std::memcpy(&head, p, sizeof(Word));
-    std::memcpy(&tail, p + n - sizeof(Word), sizeof(Word));
-    std::memcpy(out, &head, sizeof(Word));
-    std::memcpy(out + n - sizeof(Word), &tail, sizeof(Word));
-  }
-
-  // Copies 0 to 32 bytes as two overlapping loads and stores of the widest size that fits.
-  [[gnu::always_inline]] static void copy_short(const char* p, std::size_t n, char* out) noexcept {
-    __asm__("" : "+r"(p));  // see `store_if_clean_8_32`: GCC follows table pointers down other lengths
-    if (n >= 16) {
-      const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), head);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n - 16), tail);
-    } else if (n >= 8) {
-      copy_halves<std::uint64_t>(p, n, out);
-    } else if (n >= 4) {
-      copy_halves<std::uint32_t>(p, n, out);
-    } else if (n != 0) {
-      const char first = p[0], middle = p[n / 2], last = p[n - 1];
-      out[0] = first;
-      out[n / 2] = middle;
-      out[n - 1] = last;
-    }
-  }
 
   // Texts of up to 7 bytes with nothing to escape (a rating, a short word), checked and
   // stored here rather than in a call: 4 to 7 bytes as two overlapping 4-byte words, 1 to
