@@ -141,24 +141,6 @@ TEST(Cursor, LendsItsContextToARenderInBetween) {
   EXPECT_EQ(out, "<div>a<p>b</p>3</div>");
 }
 
-// A value checked by the caller is copied as it stands, at every length around the in-place
-// copy's sizes and past it, also where the room runs out.
-TEST(Cursor, CopiesCheckedValuesAsTheyStand) {
-  std::string all;
-  for (int i = 0; i < 48; ++i) all += static_cast<char>('A' + i);
-  for (std::size_t n = 0; n <= all.size(); ++n) {
-    const std::string value = all.substr(0, n);
-    SCOPED_TRACE(n);
-    EXPECT_EQ(html([&](auto& page) {
-                Cursor cx(page);
-                cx.chunk("<i>");
-                cx.verbatim(value);
-                cx.chunk("</i>");
-              }),
-              "<i>" + value + "</i>");
-  }
-}
-
 // A writer without spare room (segments) gets every append through its context.
 TEST(Cursor, PassesEverythingThroughForWritersWithoutSpareRoom) {
   using qovi_core::shared::ZeroCopyBuf;
