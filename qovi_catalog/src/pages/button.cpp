@@ -9,14 +9,13 @@ namespace qovi_catalog::pages::button {
 
 namespace {
 
-namespace ui = qovi_ui::components::button::button;
 using live_example::show;
-using ui::ButtonColor;
-using ui::ButtonRadius;
-using ui::ButtonSize;
-using ui::ButtonVariant;
+using qovi_ui::button::ButtonColor;
+using qovi_ui::button::ButtonRadius;
+using qovi_ui::button::ButtonSize;
+using qovi_ui::button::ButtonVariant;
 
-using Button = ui::Button<>;
+using Button = qovi_ui::button::Button<>;
 
 }  // namespace
 
@@ -57,8 +56,8 @@ void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"(</div></div></section>)");
 
   cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">States</h2><p class="text-muted-foreground mb-4">Disabled and loading states.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap items-center gap-4">)");
-  show(cx, Button{.disabled = ui::ReactiveAttr<bool>::fixed(true), .children = "Disabled"});
-  show(cx, Button{.loading = ui::ReactiveAttr<bool>::fixed(true), .children = "Loading"});  // written disabled, spinner first
+  show(cx, Button{.disabled = qovi_ui::button::ReactiveAttr<bool>::fixed(true), .children = "Disabled"});
+  show(cx, Button{.loading = qovi_ui::button::ReactiveAttr<bool>::fixed(true), .children = "Loading"});  // written disabled, spinner first
   cx.chunk(R"(</div></div></section></div>)");
 }
 

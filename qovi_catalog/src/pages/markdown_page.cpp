@@ -15,7 +15,6 @@ namespace qovi_catalog::pages::markdown_page {
 
 namespace {
 
-namespace ui = qovi_ui::components::markdown::markdown;
 using live_example::show;
 
 // A getting-started document: headings, emphasis, two fenced Rust blocks, a list, a
@@ -103,7 +102,7 @@ void example(qovi_core::web::WebContext<W>& cx, std::string_view title, std::opt
     cx.chunk("</p>");
   }
   cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6">)");
-  show(cx, ui::Markdown{.content = source});
+  show(cx, qovi_ui::markdown::Markdown{.content = source});
   cx.chunk("</div></section>");
 }
 

@@ -11,7 +11,6 @@ namespace qovi_catalog::pages::scroll_area {
 
 namespace {
 
-namespace ui = qovi_ui::components::scroll_area::scroll_area;
 using live_example::Markup;
 using live_example::show;
 
@@ -43,15 +42,15 @@ void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Scroll Area</h1><p class="text-lg text-muted-foreground mb-8">A container with custom cross-browser scrollbar styling.</p>)");
 
   cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Vertical Scroll</h2><p class="text-muted-foreground mb-4">A fixed-height container with vertically scrollable content.</p><div class="bg-card border border-border rounded-lg p-6"><div class="h-48 w-64 rounded-md border border-border">)");
-  show(cx, ui::ScrollArea<Markup>{.class_ = "h-48", .children = {kList}});
+  show(cx, qovi_ui::scroll_area::ScrollArea<Markup>{.class_ = "h-48", .children = {kList}});
   cx.chunk(R"(</div></div></section>)");
 
   cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Horizontal Scroll</h2><p class="text-muted-foreground mb-4">A fixed-width container with horizontally scrollable content.</p><div class="bg-card border border-border rounded-lg p-6"><div class="w-80 rounded-md border border-border">)");
-  show(cx, ui::ScrollArea<Markup>{.children = {kCards}});
+  show(cx, qovi_ui::scroll_area::ScrollArea<Markup>{.children = {kCards}});
   cx.chunk(R"(</div></div></section>)");
 
   cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Both Axes</h2><p class="text-muted-foreground mb-4">Content that overflows in both directions.</p><div class="bg-card border border-border rounded-lg p-6"><div class="h-48 w-80 rounded-md border border-border">)");
-  show(cx, ui::ScrollArea<Markup>{.class_ = "h-48", .children = {kTable}});
+  show(cx, qovi_ui::scroll_area::ScrollArea<Markup>{.class_ = "h-48", .children = {kTable}});
   cx.chunk(R"(</div></div></section></div>)");
 }
 

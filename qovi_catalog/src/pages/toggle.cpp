@@ -12,14 +12,13 @@ namespace qovi_catalog::pages::toggle {
 
 namespace {
 
-namespace ui = qovi_ui::components::toggle::toggle;
 using live_example::Markup;
 using live_example::show;
-using ui::ToggleSize;
-using ui::ToggleVariant;
+using qovi_ui::toggle::ToggleSize;
+using qovi_ui::toggle::ToggleVariant;
 
-using IconToggle = ui::Toggle<Markup>;
-using WordToggle = ui::Toggle<std::string_view>;
+using IconToggle = qovi_ui::toggle::Toggle<Markup>;
+using WordToggle = qovi_ui::toggle::Toggle<std::string_view>;
 
 }  // namespace
 
