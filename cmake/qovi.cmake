@@ -25,6 +25,22 @@ function(qovi_test_program target)
   endif()
 endfunction()
 
+# The headers that every test file parses (GoogleTest, gmock and the standard library
+# beneath them) are compiled once, into a precompiled header that all test programs
+# share. A precompiled header serves only compilations with the same flags, so its owner
+# is a test program itself (built like the others, as an executable); a test program's
+# own definitions do not matter as long as the headers do not read them.
+if(QOVI_TESTS)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/qovi_test_pch.cpp CONTENT "int main() { return 0; }\n")
+  add_executable(qovi_test_pch ${PROJECT_BINARY_DIR}/qovi_test_pch.cpp)
+  qovi_test_program(qovi_test_pch)
+  target_link_libraries(qovi_test_pch PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(qovi_test_pch PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h>
+    <algorithm> <array> <cstddef> <cstdint> <optional> <span> <string> <string_view>
+    <utility> <variant> <vector>)
+endif()
+
 # qovi_add_test(NAME name [UNITY] SOURCES a.cpp b.cpp LIBS lib...)
 # A GoogleTest executable whose cases are registered with CTest one by one. UNITY compiles
 # its test files as one unit: GoogleTest, gmock and the library headers are then parsed
@@ -40,6 +56,7 @@ function(qovi_add_test)
     set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   endif()
   qovi_test_program(${T_NAME})
+  target_precompile_headers(${T_NAME} REUSE_FROM qovi_test_pch)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
 endfunction()

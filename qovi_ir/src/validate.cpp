@@ -7,6 +7,10 @@ namespace qovi_ir::validate {
 
 QOVI_IR_OUT_OF_LINE_DEFINITIONS(ValidationRule)
 
+ValidationRule ValidationRule::when(Expr condition, ValidationRule rule) {
+  return When{std::move(condition), std::move(rule)};
+}
+
 std::string_view ValidationRule::tag() const noexcept {
   return std::visit([](const auto& k) { return k.kTag; }, node);
 }

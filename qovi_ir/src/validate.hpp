@@ -42,9 +42,7 @@ struct ValidationRule {
   QOVI_IR_FAMILY_BODY(ValidationRule, QOVI_IR_RULE_KINDS)
 
   // The rule `rule` applied only while `condition` holds.
-  static ValidationRule when(Expr condition, ValidationRule rule) {
-    return When{std::move(condition), std::move(rule)};
-  }
+  static ValidationRule when(Expr condition, ValidationRule rule);
 
   std::string_view tag() const noexcept;
 };

@@ -51,7 +51,8 @@
   };
 
 // The rest of a family type: its std::variant over the table's records, a converting
-// constructor from each record, and typed access to the alternative it holds. Copying,
+// constructor from each record (it names the alternative it builds, sparing the variant's
+// overload search over every record), and typed access to the alternative it holds. Copying,
 // moving and destroying a family value are declared here and defined once, in the
 // family's .cpp (QOVI_IR_OUT_OF_LINE_DEFINITIONS); inline, they would instantiate the variant's
 // members over every record, and the records' under them, in each file that holds a value
@@ -61,7 +62,7 @@
   Node node;                                                                    \
   template <class V>                                                            \
     requires ::qovi_ir::detail::kIsAlternative<V, Node>                         \
-  Type(V v) : node(std::move(v)) {} /* NOLINT: every record is a Type */        \
+  Type(V v) : node(std::in_place_type<V>, std::move(v)) {} /* NOLINT: every record is a Type */ \
   QOVI_IR_OUT_OF_LINE_MEMBERS(Type)                                             \
   template <class V>                                                            \
   bool is() const noexcept {                                                    \
