@@ -43,6 +43,8 @@ class ClassParts {
 
   constexpr std::size_t size() const noexcept { return count_; }
   constexpr std::string_view operator[](std::size_t i) const noexcept { return parts_[i]; }
+  // True for the caller's class, which is written attribute-escaped.
+  constexpr bool is_user(std::size_t i) const noexcept { return i == user_; }
 
   // The parts joined by single spaces: the component's own as they are, the user class
   // attribute-escaped.
@@ -50,7 +52,7 @@ class ClassParts {
   void write_joined(W& w) const {
     for (std::size_t i = 0; i < count_; ++i) {
       if (i) w.push(' ');
-      if (i == user_)
+      if (is_user(i))
         escape_attr_value(parts_[i], w);
       else
         w.extend(parts_[i]);
