@@ -1,4 +1,4 @@
-// The attribute verbs (`attr_if`, `flag`, `classes`, `user_class`) and the chunk run, on the
+// The attribute verbs (`attr_if`, `flag`, `classes`, `user_class`), `raw` and the chunk run, on the
 // context and on a cursor: the same bytes through both, in every writer `html` renders into.
 #include <gtest/gtest.h>
 
@@ -131,6 +131,17 @@ TEST(AttrVerbs, AChunkRunWritesItsPiecesBackToBack) {
   const std::string wide(5000, 'w');  // larger than a page writer's block
   EXPECT_EQ(both_ways([&](auto& cx) { cx.chunk("<a", "", R"( class="x)", std::string_view(wide), R"(">)"); }),
             "<a class=\"x" + wide + "\">");
+}
+
+TEST(AttrVerbs, RawCopiesMarkupMadeAtRunTimeAsItStands) {
+  const std::string made = "<b>" + std::string(5000, 'r') + "</b>&amp;";  // larger than a block
+  EXPECT_EQ(both_ways([&](auto& cx) {
+              cx.chunk("<p>");
+              cx.raw(made);
+              cx.raw("");
+              cx.chunk("</p>");
+            }),
+            "<p>" + made + "</p>");
 }
 
 }  // namespace attr_verbs_test

@@ -38,6 +38,10 @@ struct WebContext {
   // Fixed markup, written as it stands.
   void chunk(std::string_view markup) { writer.extend_static(markup); }
 
+  // Markup made at run time by the system itself (a highlighted code body), copied as it
+  // stands. Never a caller's value: those go through `text` or `attr`.
+  void raw(std::string_view markup) { writer.extend(markup); }
+
   // Pieces of fixed markup back to back (an opening tag picked from one table, its classes
   // from others): one room check where the writer lends room.
   template <class... More>

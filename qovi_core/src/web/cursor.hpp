@@ -63,6 +63,19 @@ class Cursor {
     through_context([](WebContext<W>& cx, std::string_view s) { cx.chunk(s); }, markup);
   }
 
+  // Markup made at run time by the system itself, copied as it stands. Never a caller's
+  // value: those go through `text` or `attr`.
+  [[gnu::always_inline]] void raw(std::string_view bytes) {
+    if constexpr (kLocal) {
+      if (bytes.size() <= room()) [[likely]] {
+        if (!bytes.empty()) shared::copy_bytes(at_, bytes.data(), bytes.size());
+        at_ += bytes.size();
+        return;
+      }
+    }
+    through_context([](WebContext<W>& cx, std::string_view s) { cx.raw(s); }, bytes);
+  }
+
   // Pieces of fixed markup back to back.
   template <class... More>
     requires(sizeof...(More) > 0 && (std::convertible_to<const More&, std::string_view> && ...))
@@ -119,7 +132,7 @@ class Cursor {
       if (parts.is_user(i))
         attr(parts[i]);
       else
-        copy(parts[i]);
+        raw(parts[i]);
     }
     chunk("\"");
   }
@@ -173,17 +186,6 @@ class Cursor {
     if constexpr (kLocal) cx_.writer.commit_to(at_);
   }
 
-  // Bytes that are not static markup (a class part chosen at run time), copied as they stand.
-  [[gnu::always_inline]] void copy(std::string_view bytes) {
-    if constexpr (kLocal) {
-      if (bytes.size() <= room()) [[likely]] {
-        if (!bytes.empty()) shared::copy_bytes(at_, bytes.data(), bytes.size());
-        at_ += bytes.size();
-        return;
-      }
-    }
-    through_context([](WebContext<W>& cx, std::string_view s) { cx.writer.extend(s); }, bytes);
-  }
 
   // Escapes into the local room when it holds the worst case; false when it does not.
   template <bool Attr>

@@ -128,7 +128,7 @@ struct Image {
       w.extend_static(detail::kFitClasses[static_cast<std::size_t>(fit)]);
     }
     if (rounded) w.extend_static(" rounded-lg");
-    qovi_core::shared::write_user_class(class_, w);
+    cx.user_class(class_);
     w.push('"');
     if (width) {
       w.extend_static(R"( width=")");
