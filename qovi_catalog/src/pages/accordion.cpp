@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/accordion/accordion.hpp"
@@ -65,9 +66,9 @@ void css_example(qovi_core::web::WebContext<W>& cx, const CssExample& example) {
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Accordion</h1><p class="text-lg text-muted-foreground mb-8">A vertically stacked set of interactive headings that reveal content sections.</p>)");
+  demo_frame::header(cx, "Accordion", "A vertically stacked set of interactive headings that reveal content sections.");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Single Mode (JS)</h2><p class="text-muted-foreground mb-4">Only one item can be open at a time.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::section(cx, "Single Mode (JS)", "Only one item can be open at a time.");
   auto items = [](auto& inner) {
     for (const ScriptedItem& item : kScriptedItems) {
       auto parts = [&item](auto& in_item) {
@@ -80,15 +81,18 @@ void content(qovi_core::web::WebContext<W>& cx) {
   // The component's own "w-full" is the root's whole class: the page adds none.
   show(cx, ui::Accordion<decltype(items)>{
                .type = ui::AccordionType::Single, .collapsible = true, .value = "cat-item-1", .children = items});
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">CSS-Only: Multiple Mode</h2><p class="text-muted-foreground mb-4">Zero JavaScript. Multiple items can be open.</p><div class="bg-card border border-green-200 border-2 rounded-lg p-6">)");
+  demo_frame::section_head(cx, "CSS-Only: Multiple Mode", "Zero JavaScript. Multiple items can be open.");
+  cx.chunk(R"(<div class="bg-card border border-green-200 border-2 rounded-lg p-6">)");
   css_example(cx, kMultiple);
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">CSS-Only: Single Mode</h2><p class="text-muted-foreground mb-4">Zero JavaScript. Only one item can be open.</p><div class="bg-card border border-border border-2 rounded-lg p-6">)");
+  demo_frame::section_head(cx, "CSS-Only: Single Mode", "Zero JavaScript. Only one item can be open.");
+  cx.chunk(R"(<div class="bg-card border border-border border-2 rounded-lg p-6">)");
   css_example(cx, kSingle);
-  cx.chunk(R"(</div></section></div>)");
+  demo_frame::section_end(cx);
+  cx.chunk(R"(</div>)");
 }
 
 qovi_core::shared::ByteBuf render() {

@@ -2,6 +2,7 @@
 // is read from the clock.
 #include "qovi_catalog/src/pages/calendar.hpp"
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/calendar/calendar.hpp"
@@ -18,22 +19,38 @@ using ui::CalendarMode;
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Calendar</h1><p class="text-lg text-muted-foreground mb-8">A date grid displaying a single month with day selection.</p><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Default</h2><p class="text-muted-foreground mb-4">A basic calendar for March 2026.</p><div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
+  demo_frame::header(cx, "Calendar", "A date grid displaying a single month with day selection.");
+  demo_frame::section_head(cx, "Default", "A basic calendar for March 2026.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
   show(cx, ui::Calendar{.year = 2026, .month = 3});
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Selected Date</h2><p class="text-muted-foreground mb-4">A calendar with a pre-selected day.</p><div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "With Selected Date", "A calendar with a pre-selected day.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
   show(cx, ui::Calendar{.year = 2026, .month = 3, .selected = 15});
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Today Highlighted</h2><p class="text-muted-foreground mb-4">A calendar showing today's date.</p><div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "With Today Highlighted", "A calendar showing today's date.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
   show(cx, ui::Calendar{.year = 2026, .month = 3, .selected = 12, .today = 5});
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Disabled Past Dates</h2><p class="text-muted-foreground mb-4">Days before the 10th are disabled.</p><div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "With Disabled Past Dates", "Days before the 10th are disabled.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
   show(cx, ui::Calendar{.year = 2026, .month = 3, .selected = 15, .today = 5, .disabled_before = 10});
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Date Range Selection</h2><p class="text-muted-foreground mb-4">Click a start date, then click an end date to select a range.</p><div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "Date Range Selection", "Click a start date, then click an end date to select a range.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
   show(cx, ui::Calendar{.year = 2026, .month = 3, .mode = CalendarMode::Range});
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Month &amp; Year Dropdowns</h2><p class="text-muted-foreground mb-4">Navigate by selecting a month and year from dropdown menus.</p><div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "Month &amp; Year Dropdowns",
+                           "Navigate by selecting a month and year from dropdown menus.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
   show(cx, ui::Calendar{.year = 2026, .month = 3, .today = 5, .show_dropdowns = true});
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Different Months</h2><p class="text-muted-foreground mb-4">Calendars for different months.</p><div class="bg-card border border-border rounded-lg p-6 flex flex-wrap gap-6 justify-center">)");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "Different Months", "Calendars for different months.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap gap-6 justify-center">)");
   show(cx, ui::Calendar{.year = 2024, .month = 2, .today = 29});
   show(cx, ui::Calendar{.year = 2026, .month = 1, .selected = 1});
-  cx.chunk("</div></section></div>");
+  demo_frame::section_end(cx);
+  cx.chunk("</div>");
 }
 
 qovi_core::shared::ByteBuf render() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
@@ -155,17 +156,26 @@ void examples(qovi_core::web::WebContext<W>& cx) {
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Drawer</h1><p class="text-lg text-muted-foreground mb-8">A slide-out panel that can appear from any edge of the screen.</p><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Basic Bottom Drawer</h2><p class="text-muted-foreground mb-4">The default drawer slides up from the bottom of the screen. Commonly used for mobile navigation and action sheets.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::header(cx, "Drawer", "A slide-out panel that can appear from any edge of the screen.");
+  demo_frame::section(cx, "Basic Bottom Drawer",
+                      "The default drawer slides up from the bottom of the screen. Commonly used for mobile navigation and action sheets.");
   examples<0, 0>(cx);
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Direction Variants</h2><p class="text-muted-foreground mb-4">Drawers can slide in from any edge of the screen.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap gap-4">)");
+  demo_frame::section_end(cx);
+  demo_frame::section(cx, "Direction Variants", "Drawers can slide in from any edge of the screen.",
+                      "flex flex-wrap gap-4");
   examples<1, 4>(cx);
-  cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Size Variants</h2><p class="text-muted-foreground mb-4">Left and right drawers support size variants to control their width.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap gap-4">)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Size Variants", "Left and right drawers support size variants to control their width.",
+                      "flex flex-wrap gap-4");
   examples<5, 8>(cx);
-  cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Navigation Example</h2><p class="text-muted-foreground mb-4">A common use case for drawers is mobile navigation menus.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Navigation Example", "A common use case for drawers is mobile navigation menus.");
   examples<9, 9>(cx);
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Scrollable Content</h2><p class="text-muted-foreground mb-4">Drawers with long content automatically handle overflow.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::section_end(cx);
+  demo_frame::section(cx, "Scrollable Content", "Drawers with long content automatically handle overflow.");
   examples<10, 10>(cx);
-  cx.chunk(R"(</div></section></div>)");
+  demo_frame::section_end(cx);
+  cx.chunk(R"(</div>)");
 }
 
 qovi_core::shared::ByteBuf render() {

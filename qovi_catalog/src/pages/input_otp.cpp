@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_core/src/error.hpp"
@@ -57,14 +58,16 @@ InputOTP code_input(SlotLayout slots, InputOTPSize size = InputOTPSize::Default)
 
 template <class W>
 void content(WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Input OTP</h1><p class="text-lg text-muted-foreground mb-8">An accessible one-time password input with copy-paste support.</p>)");
+  demo_frame::header(cx, "Input OTP", "An accessible one-time password input with copy-paste support.");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Default</h2><p class="text-muted-foreground mb-4">A 6-digit OTP input split into two groups of three with a separator.</p><div class="bg-card border border-border rounded-lg p-6 flex items-center justify-center">)");
+  demo_frame::section(cx, "Default", "A 6-digit OTP input split into two groups of three with a separator.",
+                      demo_frame::Card::Centred);
   show(cx, code_input({}));
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
   // The input's size names the size; each slot is sized on its own.
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Sizes</h2><p class="text-muted-foreground mb-4">OTP slots come in three sizes: small, default, and large.</p><div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
+  demo_frame::section_head(cx, "Sizes", "OTP slots come in three sizes: small, default, and large.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
   cx.chunk(R"(<div><p class="text-sm text-muted-foreground mb-2">Small</p><div class="flex items-center justify-center">)");
   show(cx, code_input({.slot_size = InputOTPSize::Sm}, InputOTPSize::Sm));
   cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-2">Default</p><div class="flex items-center justify-center">)");
@@ -73,14 +76,18 @@ void content(WebContext<W>& cx) {
   show(cx, code_input({.slot_size = InputOTPSize::Lg}, InputOTPSize::Lg));
   cx.chunk(R"(</div></div></div></section>)");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Custom Separator</h2><p class="text-muted-foreground mb-4">Separators can display custom content instead of the default dash.</p><div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
+  demo_frame::section_head(cx, "Custom Separator",
+                           "Separators can display custom content instead of the default dash.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
   cx.chunk(R"(<div><p class="text-sm text-muted-foreground mb-2">Dot separator</p><div class="flex items-center justify-center">)");
   show(cx, code_input({.separator = "\u00b7"}));  // a middle dot
   cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-2">Slash separator</p><div class="flex items-center justify-center">)");
   show(cx, code_input({.separator = "/"}));
   cx.chunk(R"(</div></div></div></section>)");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Grouping Layouts</h2><p class="text-muted-foreground mb-4">Slots can be grouped in different configurations using multiple groups and separators.</p><div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
+  demo_frame::section_head(cx, "Grouping Layouts",
+                           "Slots can be grouped in different configurations using multiple groups and separators.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
   cx.chunk(R"(<div><p class="text-sm text-muted-foreground mb-2">4 digits, single group</p><div class="flex items-center justify-center">)");
   show(cx, code_input({.groups = 1, .slots_per_group = 4}));
   cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-2">4 digits, two groups of two</p><div class="flex items-center justify-center">)");
@@ -89,13 +96,15 @@ void content(WebContext<W>& cx) {
   show(cx, code_input({.groups = 4, .slots_per_group = 2}));
   cx.chunk(R"(</div></div></div></section>)");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Disabled</h2><p class="text-muted-foreground mb-4">The input can be disabled to prevent interaction.</p><div class="bg-card border border-border rounded-lg p-6 flex items-center justify-center">)");
+  demo_frame::section(cx, "Disabled", "The input can be disabled to prevent interaction.", demo_frame::Card::Centred);
   InputOTP disabled = code_input({});
   disabled.disabled = true;
   show(cx, disabled);
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">In Form Context</h2><p class="text-muted-foreground mb-4">OTP input used within a form with a label and helper text.</p><div class="bg-card border border-border rounded-lg p-6"><div class="max-w-sm mx-auto space-y-4"><div class="text-center space-y-2"><h3 class="text-base font-medium text-foreground">Verification Code</h3><p class="text-sm text-muted-foreground">Enter the 6-digit code sent to your email.</p></div><div class="flex justify-center">)");
+  demo_frame::section(cx, "In Form Context", "OTP input used within a form with a label and helper text.",
+                      "max-w-sm mx-auto space-y-4");
+  cx.chunk(R"(<div class="text-center space-y-2"><h3 class="text-base font-medium text-foreground">Verification Code</h3><p class="text-sm text-muted-foreground">Enter the 6-digit code sent to your email.</p></div><div class="flex justify-center">)");
   InputOTP in_form = code_input({});
   in_form.name = "otp_code";
   in_form.aria_label = "Verification code";
