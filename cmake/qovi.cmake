@@ -45,16 +45,18 @@ function(qovi_add_test)
 endfunction()
 
 # qovi_add_html_check(NAME name TARGET program [ARGS arg...] [FRAGMENT] [UNIQUE_IDS] [BALANCED]
-#                     [ALLOW_IMPLIED element...])
+#                     [ALLOW_IMPLIED element...] [OUT_DIR])
 # Runs `program args...`, which writes HTML to standard output, and parses the output as a
 # browser would (tools/html_check, npm parse5): the test fails on a parse error or when the
 # parser builds elements the markup did not write. FRAGMENT parses the output as body
 # contents (a component rather than a document); UNIQUE_IDS also requires distinct ids;
 # BALANCED requires every element to be closed by its own end tag, in order. ALLOW_IMPLIED
-# names elements the parser may add without a start tag (tbody).
+# names elements the parser may add without a start tag (tbody). OUT_DIR runs
+# `program --out DIR args...` instead, which writes HTML files into DIR (the sample tool:
+# one file per sample), and parses each file on its own.
 find_program(QOVI_NODE node)
 function(qovi_add_html_check)
-  cmake_parse_arguments(H "FRAGMENT;UNIQUE_IDS;BALANCED" "NAME;TARGET" "ARGS;ALLOW_IMPLIED" ${ARGN})
+  cmake_parse_arguments(H "FRAGMENT;UNIQUE_IDS;BALANCED;OUT_DIR" "NAME;TARGET" "ARGS;ALLOW_IMPLIED" ${ARGN})
   qovi_test_program(${H_TARGET})
   if(NOT QOVI_TESTS)
     return()
@@ -79,10 +81,16 @@ function(qovi_add_html_check)
   endif()
   string(REPLACE ";" "|" args "${H_ARGS}")
   string(REPLACE ";" "|" flags "${flags}")
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${H_NAME}.html)
+  set(out_dir OFF)
+  if(H_OUT_DIR)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${H_NAME})
+    set(out_dir ON)
+  endif()
   add_test(NAME ${H_NAME}
     COMMAND ${CMAKE_COMMAND}
       -DTOOL=$<TARGET_FILE:${H_TARGET}> "-DARGS=${args}" "-DFLAGS=${flags}"
-      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${H_NAME}.html
+      -DOUT=${out} -DOUT_DIR=${out_dir}
       -DNODE=${QOVI_NODE} -DCHECK=${PROJECT_SOURCE_DIR}/tools/html_check/check.mjs
       -P ${PROJECT_SOURCE_DIR}/cmake/html_check.cmake)
 endfunction()

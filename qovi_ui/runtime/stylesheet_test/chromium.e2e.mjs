@@ -13,7 +13,10 @@ import tailwindcss from "tailwindcss";
 import { launchChromium } from "../../../tools/browser/chromium.mjs";
 
 const CSS = readFileSync(new URL("../qovi.css", import.meta.url), "utf8");
-const RUNTIME = readFileSync(new URL("../qovi.js", import.meta.url), "utf8");
+// The runtime as the build assembles it.
+const RUNTIME_FILE = process.env.QOVI_RUNTIME_JS;
+if (!RUNTIME_FILE) throw new Error("QOVI_RUNTIME_JS is not set: run this test through ctest");
+const RUNTIME = readFileSync(RUNTIME_FILE, "utf8");
 const SHOT = process.env.QOVI_SCREENSHOT ?? join(tmpdir(), "qovi-stylesheet-dialog.png");
 
 // Markup of a real component, rendered by the C++ fixture tool.

@@ -1,6 +1,7 @@
 // The frame: evaluation, window.Qovi, and the order in which the delegated listeners
 // offer clicks and keys to the handlers.
 import assert from "node:assert/strict";
+import { readdirSync, readFileSync } from "node:fs";
 import { test } from "node:test";
 import { component, load, RUNTIME } from "./harness.mjs";
 import * as m from "./markup.mjs";
@@ -14,6 +15,22 @@ test("the script is one strict function expression that only assigns window.Qovi
   const page = await load("", { before: (w) => (keysBefore = new Set(Object.keys(w))) });
   const added = Object.keys(page.window).filter((k) => !keysBefore.has(k));
   assert.deepEqual(added, ["Qovi"]);
+});
+
+test("the build assembles the script from the prelude, every component's script once, and the dispatch lists", () => {
+  const read = (url) => readFileSync(url, "utf8");
+  assert.ok(RUNTIME.startsWith(read(new URL("../prelude.js", import.meta.url))));
+  assert.ok(RUNTIME.endsWith(read(new URL("../dispatch.js", import.meta.url))));
+  const components = new URL("../../src/components/", import.meta.url);
+  let scripts = 0;
+  for (const dir of readdirSync(components, { withFileTypes: true }).filter((e) => e.isDirectory())) {
+    const folder = new URL(`${dir.name}/`, components);
+    for (const file of readdirSync(folder).filter((f) => f.endsWith(".js"))) {
+      assert.equal(RUNTIME.split(read(new URL(file, folder))).length, 2, `${dir.name}/${file}`);
+      scripts++;
+    }
+  }
+  assert.ok(scripts > 0);
 });
 
 test("window.Qovi lists the live handler objects in order", async () => {

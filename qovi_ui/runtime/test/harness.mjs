@@ -4,9 +4,13 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { JSDOM } from "jsdom";
 
-export const RUNTIME = readFileSync(new URL("../qovi.js", import.meta.url), "utf8");
-
+// Both come from the build: the runtime as assembled from its parts, and the tool that
+// renders the components.
+const RUNTIME_FILE = process.env.QOVI_RUNTIME_JS;
 const TOOL = process.env.QOVI_RUNTIME_FIXTURE_TOOL;
+
+if (!RUNTIME_FILE) throw new Error("QOVI_RUNTIME_JS is not set: run these tests through ctest");
+export const RUNTIME = readFileSync(RUNTIME_FILE, "utf8");
 
 const rendered = new Map();
 
@@ -104,6 +108,29 @@ export async function load(body, { readyState, before } = {}) {
   if (before) before(window);
   window.eval(RUNTIME);
   return new Page(window, clock, warnings);
+}
+
+// A page whose inline scripts and handlers run as a browser runs them, without the runtime,
+// with a paragraph outside the markup (`#outside`).
+export function scripted(markup) {
+  const dom = new JSDOM(`<!DOCTYPE html><html><body>${markup}<p id="outside">x</p></body></html>`, {
+    runScripts: "dangerously",
+  });
+  const { window } = dom;
+  const $ = (selector, root = window.document) => {
+    const el = root.querySelector(selector);
+    if (!el) throw new Error(`no element matches ${selector}`);
+    return el;
+  };
+  return {
+    window,
+    $,
+    $$: (selector, root = window.document) => Array.from(root.querySelectorAll(selector)),
+    click: (el) => el.dispatchEvent(new window.MouseEvent("click", { bubbles: true, cancelable: true })),
+    pointerdown: (el) => el.dispatchEvent(new window.MouseEvent("pointerdown", { bubbles: true })),
+    // The handlers defer their outside listener to the next turn of the event loop.
+    nextTurn: () => new Promise((resolve) => window.setTimeout(resolve, 0)),
+  };
 }
 
 export class Page {

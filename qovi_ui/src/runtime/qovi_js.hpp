@@ -1,5 +1,6 @@
-// The browser hydration runtime (qovi_ui/runtime/qovi.js), embedded into the program at
-// build time so that a server answers it from memory, byte for byte as written.
+// The browser hydration runtime (qovi.js, assembled at build time from qovi_ui/runtime/ and
+// the components' scripts), embedded into the program so that a server answers it from
+// memory, byte for byte as assembled.
 #pragma once
 
 #include <string_view>

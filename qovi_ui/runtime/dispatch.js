@@ -1,0 +1,84 @@
+  // ===========================================================================
+  // INITIALISATION
+  // ===========================================================================
+
+  // Runs `fn` once the document has been parsed: now, or on DOMContentLoaded.
+  function whenParsed(fn) {
+    if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", fn);
+    else fn();
+  }
+
+  Tooltip.init();
+  Accordion.init();
+  Collapsible.init();
+  Drawer.initDrag();
+  whenParsed(function () {
+    Avatar.init();
+  });
+  DropdownMenu.init();
+  Menubar.init();
+  whenParsed(function () {
+    Tabs.init();
+  });
+  whenParsed(function () {
+    InputOTP.init();
+  });
+  DataTableHandler.init();
+  for (const group of document.querySelectorAll(Resizable.selectors.group)) Resizable.init(group);
+  SidebarHandler.init();
+  Carousel.init();
+
+  // ===========================================================================
+  // GLOBAL EVENT DELEGATION
+  // ===========================================================================
+
+  // The first handler that consumes an event ends its dispatch.
+  const clickHandlers = [
+    Dialog, Drawer, Popover, Accordion, Collapsible, DropdownMenu, Menubar, Tabs, Toggle, Switch,
+    InputOTP, DataTableHandler, SidebarHandler, Carousel, Calendar,
+  ];
+  const keydownHandlers = [
+    Dialog, Drawer, Popover, Tooltip, Accordion, Collapsible, DropdownMenu, Menubar, Tabs, Toggle,
+    Switch, SidebarHandler, Carousel, Calendar,
+  ];
+
+  document.addEventListener("click", function (event) {
+    const target = event.target;
+    if (!isElement(target)) return;
+    for (const handler of clickHandlers) {
+      if (handler.handleClick(target, event)) return;
+    }
+  });
+
+  document.addEventListener("keydown", function (event) {
+    for (const handler of keydownHandlers) {
+      if (handler.handleKeydown(event)) return;
+    }
+  });
+
+  document.addEventListener("change", function (event) {
+    Calendar.handleChange(event.target);
+  });
+
+  window.Qovi = {
+    Avatar: Avatar,
+    Dialog: Dialog,
+    Drawer: Drawer,
+    DropdownMenu: DropdownMenu,
+    InputOTP: InputOTP,
+    Menubar: Menubar,
+    Popover: Popover,
+    Resizable: Resizable,
+    Sonner: Sonner,
+    Switch: Switch,
+    Tooltip: Tooltip,
+    Accordion: Accordion,
+    Collapsible: Collapsible,
+    DataTable: DataTableHandler,
+    Tabs: Tabs,
+    Toggle: Toggle,
+    Sidebar: SidebarHandler,
+    Calendar: Calendar,
+    Carousel: Carousel,
+  };
+})();

@@ -1,0 +1,119 @@
+// The accordion's samples: single and multiple accordions with values opened at load and
+// disabled items, and the accordion that works without script.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "qovi_ui/src/components/accordion/accordion.hpp"
+#include "qovi_ui/src/components/accordion/css_only.hpp"
+#include "qovi_ui/src/components/samples.hpp"
+
+namespace qovi_ui::accordion::samples {
+
+using namespace qovi_ui::components::accordion::accordion;
+namespace css = qovi_ui::components::accordion::css_only;
+using qovi_core::RenderResult;
+using qovi_core::web::WebContext;
+
+// One item: its value, and whether the runtime may open it.
+struct Row {
+  std::string_view value;
+  bool disabled = false;
+};
+
+namespace detail {
+
+// An accordion of `rows`, each with its value as the trigger's label and a panel.
+template <class W>
+RenderResult write(WebContext<W>& cx, AccordionType type, bool collapsible, std::optional<std::string_view> value,
+                   std::initializer_list<Row> rows) {
+  auto items = [&](WebContext<W>& c) -> RenderResult {
+    for (const Row& row : rows) {
+      auto parts = [&](WebContext<W>& x) -> RenderResult {
+        QOVI_TRY((AccordionTrigger<>{.children = row.value}.render(x)));
+        return AccordionContent<>{.children = "Body"}.render(x);
+      };
+      QOVI_TRY((AccordionItem<decltype(parts)>{.value = row.value, .disabled = row.disabled, .children = parts}.render(c)));
+    }
+    return {};
+  };
+  return Accordion<decltype(items)>{.type = type, .collapsible = collapsible, .value = value, .children = items}.render(cx);
+}
+
+}  // namespace detail
+
+// A single accordion of "a", "b" and "c" (disabled); "a" opens at load.
+template <class W>
+RenderResult single(WebContext<W>& cx) {
+  return detail::write(cx, AccordionType::Single, false, "a", {{"a"}, {"b"}, {"c", true}});
+}
+
+// A single accordion whose open item "a" may close again.
+template <class W>
+RenderResult collapsible(WebContext<W>& cx) {
+  return detail::write(cx, AccordionType::Single, true, "a", {{"a"}, {"b"}, {"c"}});
+}
+
+// A single accordion with nothing open at load and "b" disabled between two others.
+template <class W>
+RenderResult closed(WebContext<W>& cx) {
+  return detail::write(cx, AccordionType::Single, false, std::nullopt, {{"a"}, {"b", true}, {"c"}});
+}
+
+// A single accordion asked to open "a", "c" (disabled) and "zz", which no item has.
+template <class W>
+RenderResult value_list(WebContext<W>& cx) {
+  return detail::write(cx, AccordionType::Single, false, "a, c, zz", {{"a"}, {"b"}, {"c", true}});
+}
+
+// A multiple accordion with nothing open at load.
+template <class W>
+RenderResult multiple(WebContext<W>& cx) {
+  return detail::write(cx, AccordionType::Multiple, false, std::nullopt, {{"a"}, {"b"}, {"c"}});
+}
+
+// A multiple accordion with "a" open at load.
+template <class W>
+RenderResult multiple_open(WebContext<W>& cx) {
+  return detail::write(cx, AccordionType::Multiple, false, "a", {{"a"}, {"b"}, {"c"}});
+}
+
+// A multiple accordion whose disabled "b" opens at load; "c" is disabled too.
+template <class W>
+RenderResult multiple_disabled(WebContext<W>& cx) {
+  return detail::write(cx, AccordionType::Multiple, false, "b", {{"a"}, {"b", true}, {"c", true}});
+}
+
+// Two radio items of one group that opens without script, the first open, the second
+// disabled.
+template <class W>
+RenderResult css_only(WebContext<W>& cx) {
+  auto css_items = [](WebContext<W>& c) -> RenderResult {
+    for (auto [value, open] : {std::pair{"css-1", true}, std::pair{"css-2", false}}) {
+      QOVI_TRY((css::AccordionCSSOnlyItem<>{.value = value, .title = "Title", .content = "Body", .open = open,
+                                            .disabled = !open, .mode = css::AccordionCSSOnlyMode::Single,
+                                            .name = "css"}
+                    .render(c)));
+    }
+    return {};
+  };
+  return css::AccordionCSSOnly<decltype(css_items)>{.mode = css::AccordionCSSOnlyMode::Single, .name = "css",
+                                                    .children = css_items}
+      .render(cx);
+}
+
+using Buf = qovi_core::shared::ByteBuf;
+inline constexpr Sample kSamples[] = {
+    {"single", single<Buf>},
+    {"collapsible", collapsible<Buf>},
+    {"closed", closed<Buf>},
+    {"value-list", value_list<Buf>},
+    {"multiple", multiple<Buf>},
+    {"multiple-open", multiple_open<Buf>},
+    {"multiple-disabled", multiple_disabled<Buf>},
+    {"css-only", css_only<Buf>},
+};
+
+}  // namespace qovi_ui::accordion::samples

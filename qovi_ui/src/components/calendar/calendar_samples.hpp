@@ -1,0 +1,52 @@
+// The calendar's samples: months in both week starts, a selected day, range selection
+// with and without a first day, and the month and year selects. Each sample's name is
+// its month, then what differs from a plain single-day calendar.
+#pragma once
+
+#include <cstdint>
+
+#include "qovi_ui/src/components/calendar/calendar.hpp"
+#include "qovi_ui/src/components/samples.hpp"
+
+namespace qovi_ui::calendar::samples {
+
+using namespace qovi_ui::components::calendar::calendar;
+using qovi_core::RenderResult;
+using qovi_core::web::WebContext;
+
+// What a sample changes from the plain calendar.
+enum class Kind : std::uint8_t { Plain, Sunday, Range, Dropdowns };
+
+// The calendar of `Month` `Year`, with `Selected` selected (0: none).
+template <class W, std::uint16_t Year, std::uint8_t Month, Kind K = Kind::Plain, std::uint8_t Selected = 0>
+RenderResult month(WebContext<W>& cx) {
+  Calendar cal{.year = Year, .month = Month};
+  if (Selected != 0) cal.selected = Selected;
+  if constexpr (K == Kind::Sunday) cal.week_start = CalendarWeekStart::Sunday;
+  if constexpr (K == Kind::Range) cal.mode = CalendarMode::Range;
+  cal.show_dropdowns = K == Kind::Dropdowns;
+  return cal.render(cx);
+}
+
+using Buf = qovi_core::shared::ByteBuf;
+using enum Kind;
+inline constexpr Sample kSamples[] = {
+    {"2021-01", month<Buf, 2021, 1>},
+    {"2021-02", month<Buf, 2021, 2>},
+    {"2025-01", month<Buf, 2025, 1>},
+    {"2025-02", month<Buf, 2025, 2>},
+    {"2025-02-sunday", month<Buf, 2025, 2, Sunday>},
+    {"2025-03", month<Buf, 2025, 3>},
+    {"2025-03-sunday", month<Buf, 2025, 3, Sunday>},
+    {"2025-03-selected-4", month<Buf, 2025, 3, Plain, 4>},
+    {"2025-03-range", month<Buf, 2025, 3, Range>},
+    {"2025-03-range-selected-5", month<Buf, 2025, 3, Range, 5>},
+    {"2025-03-dropdowns", month<Buf, 2025, 3, Dropdowns>},
+    {"2025-05", month<Buf, 2025, 5>},
+    {"2025-05-sunday", month<Buf, 2025, 5, Sunday>},
+    {"2025-06", month<Buf, 2025, 6>},
+    {"2025-06-sunday", month<Buf, 2025, 6, Sunday>},
+    {"2024-12-range", month<Buf, 2024, 12, Range>},
+};
+
+}  // namespace qovi_ui::calendar::samples

@@ -1,0 +1,41 @@
+// The color picker's samples: two pickers over the same swatches, and hostile texts in
+// every value.
+#pragma once
+
+#include <string_view>
+
+#include "qovi_ui/src/components/color_palette/color_palette.hpp"
+#include "qovi_ui/src/components/samples.hpp"
+
+namespace qovi_ui::color_palette::samples {
+
+using namespace qovi_ui::components::color_palette::color_palette;
+using qovi_core::RenderResult;
+using qovi_core::web::WebContext;
+
+inline constexpr std::string_view kHostile = R"(x"><script>alert('1')</script><b a='&')";
+
+// Two pickers: the first unset, with a swatch whose name holds a quote, an ampersand and
+// angle brackets; the second set to its first swatch.
+template <class W>
+RenderResult pair(WebContext<W>& cx) {
+  static constexpr Swatch kSwatches[] = {
+      {"#ef4444", "Red"}, {"#22c55e", R"(Green "leaf" & <moss>)"}, {"#3b82f6", "Blue"}};
+  QOVI_TRY((ColorPicker{.swatches = kSwatches, .name = "first", .placeholder = "Pick"}.render(cx)));
+  return ColorPicker{.swatches = kSwatches, .name = "second", .placeholder = "Pick", .value = "#ef4444"}.render(cx);
+}
+
+// Hostile texts as a swatch's colour and name, and as the name, placeholder and value.
+template <class W>
+RenderResult hostile(WebContext<W>& cx) {
+  const Swatch swatches[] = {{"#ef4444", "Red"}, {kHostile, kHostile}};
+  return ColorPicker{.swatches = swatches, .name = kHostile, .placeholder = kHostile, .value = kHostile}.render(cx);
+}
+
+using Buf = qovi_core::shared::ByteBuf;
+inline constexpr Sample kSamples[] = {
+    {"pair", pair<Buf>},
+    {"hostile", hostile<Buf>},
+};
+
+}  // namespace qovi_ui::color_palette::samples

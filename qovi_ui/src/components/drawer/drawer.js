@@ -1,0 +1,182 @@
+  // ===========================================================================
+  // DRAWER
+  // ===========================================================================
+
+  const DRAWER_EASE = "cubic-bezier(0.32, 0.72, 0, 1)";
+
+  const Drawer = Object.assign({}, ModalHandler, {
+    selectors: {
+      root: "[data-drawer-root]",
+      trigger: "[data-drawer-trigger]",
+      portal: "[data-drawer-portal]",
+      content: "[data-drawer-content]",
+      overlay: "[data-drawer-overlay]",
+      close: "[data-drawer-close]",
+      handle: "[data-drawer-handle]",
+    },
+
+    closeThreshold: 0.25,
+    velocityThreshold: 500,
+
+    dragState: { isDragging: false },
+
+    open(root) {
+      Modal.open(this, root, function (content) {
+        content.style.transform = "";  // a position left by an earlier drag
+      });
+    },
+
+    // The slide-out lasts 500 ms; the fallback leaves it time to finish.
+    close(root) {
+      Modal.close(this, root, 550, function (content) {
+        content.style.transform = "";
+      });
+    },
+
+    // Closes without waiting for an animation: the end of a drag has already moved the
+    // panel out.
+    closeInternal(root) {
+      const p = Modal.parts(this, root);
+      if (!p.portal || !p.content) return;
+      setState(root, "closed");
+      setState(p.portal, "closed");
+      setState(p.content, "closed");
+      setState(p.overlay, "closed");
+      releaseScrollLock();
+      p.portal.style.display = "none";
+      if (p.trigger) p.trigger.focus();
+    },
+
+    point(event) {
+      const source = event.touches ? event.touches[0] || (event.changedTouches && event.changedTouches[0]) : event;
+      return source ? { x: source.clientX, y: source.clientY } : null;
+    },
+
+    startDrag(event, root, content) {
+      const direction = content.getAttribute("data-direction") || "bottom";
+      const at = this.point(event) || { x: 0, y: 0 };
+      this.dragState = {
+        isDragging: true,
+        startX: at.x,
+        startY: at.y,
+        currentX: at.x,
+        currentY: at.y,
+        startTime: Date.now(),
+        root: root,
+        content: content,
+        direction: direction,
+        isVertical: direction === "top" || direction === "bottom",
+      };
+      // The slide animation keeps its end state and would override the inline transform.
+      content.style.transition = "none";
+      content.style.animation = "none";
+    },
+
+    delta(drag) {
+      return drag.isVertical ? drag.currentY - drag.startY : drag.currentX - drag.startX;
+    },
+
+    size(drag) {
+      return drag.isVertical ? drag.content.offsetHeight : drag.content.offsetWidth;
+    },
+
+    moveDrag(event) {
+      const drag = this.dragState;
+      const at = this.point(event);
+      if (at) {
+        drag.currentX = at.x;
+        drag.currentY = at.y;
+      }
+      let delta = this.delta(drag);
+      // The panel only follows the pointer towards its own edge.
+      if ((drag.direction === "bottom" || drag.direction === "right") && delta < 0) delta = 0;
+      if ((drag.direction === "top" || drag.direction === "left") && delta > 0) delta = 0;
+      drag.content.style.transform = (drag.isVertical ? "translateY(" : "translateX(") + delta + "px)";
+      const overlay = drag.root.querySelector(this.selectors.overlay);
+      if (overlay) overlay.style.opacity = String(1 - Math.abs(delta) / this.size(drag));
+    },
+
+    endDrag() {
+      const drag = this.dragState;
+      drag.isDragging = false;
+      const delta = this.delta(drag);
+      const progress = Math.abs(delta) / this.size(drag);
+      const velocity = (Math.abs(delta) / (Date.now() - drag.startTime)) * 1000;
+      const towardsEdge = drag.direction === "bottom" || drag.direction === "right" ? delta > 0 : delta < 0;
+      const closes = (progress > this.closeThreshold || velocity > this.velocityThreshold) && towardsEdge;
+      const content = drag.content;
+      const root = drag.root;
+      const overlay = root.querySelector(this.selectors.overlay);
+      const self = this;
+
+      content.style.transition = "transform 300ms " + DRAWER_EASE;
+      if (overlay) overlay.style.transition = "opacity 300ms " + DRAWER_EASE;
+      let settle;
+      if (closes) {
+        if (overlay) overlay.style.opacity = "0";
+        content.style.transform = {
+          bottom: "translateY(100%)",
+          top: "translateY(-100%)",
+          right: "translateX(100%)",
+          left: "translateX(-100%)",
+        }[drag.direction];
+        settle = function () {
+          content.style.transition = "";
+          content.style.animation = "";
+          content.style.transform = "";
+          if (overlay) {
+            overlay.style.transition = "";
+            overlay.style.opacity = "";
+          }
+          self.closeInternal(root);
+        };
+      } else {
+        content.style.transform = "";
+        if (overlay) overlay.style.opacity = "";
+        settle = function () {
+          content.style.transition = "";
+          content.style.animation = "";
+          if (overlay) overlay.style.transition = "";
+        };
+      }
+      const onEnd = function () {
+        content.removeEventListener("transitionend", onEnd);
+        settle();
+      };
+      content.addEventListener("transitionend", onEnd);
+      setTimeout(onEnd, 350);
+    },
+
+    initDrag() {
+      const self = this;
+      const start = function (event, prevent) {
+        if (!isElement(event.target)) return;
+        const handle = event.target.closest(self.selectors.handle);
+        const content = handle && handle.closest(self.selectors.content);
+        const root = content && content.closest(self.selectors.root);
+        if (!root || stateOf(root) !== "open") return;
+        if (prevent) event.preventDefault();
+        self.startDrag(event, root, content);
+      };
+      const move = function (event, prevent) {
+        if (!self.dragState.isDragging) return;
+        if (prevent) event.preventDefault();
+        self.moveDrag(event);
+      };
+      const end = function () {
+        if (self.dragState.isDragging) self.endDrag();
+      };
+      document.addEventListener("mousedown", function (e) { start(e, true); });
+      document.addEventListener("mousemove", function (e) { move(e, true); });
+      document.addEventListener("mouseup", end);
+      document.addEventListener("touchstart", function (e) { start(e, false); }, { passive: true });
+      document.addEventListener("touchmove", function (e) { move(e, false); }, { passive: true });
+      document.addEventListener("touchend", end);
+    },
+
+    // A click that ends a drag is not a click on the drawer.
+    handleClick(target, event) {
+      if (this.dragState.isDragging) return false;
+      return Modal.handleClick(this, target, event);
+    },
+  });

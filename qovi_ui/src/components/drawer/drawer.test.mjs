@@ -1,0 +1,123 @@
+// Drawers: opening and closing, drags and their release thresholds, touch.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { box, component, load } from "../../../runtime/test/harness.mjs";
+import * as m from "../../../runtime/test/markup.mjs";
+
+// A bottom drawer 400 px high, opened, with a press on its handle at y = 100.
+async function openDrawer(direction = "bottom", size = 400) {
+  const page = await load(m.drawer({ direction }));
+  box(page.$("#dr-content"), { width: size, height: size });
+  page.click(page.$("#dr-trigger"));
+  page.fire(page.$("#dr-handle"), "mousedown", { clientX: 100, clientY: 100 });
+  return page;
+}
+
+test("drawer releases: distance and speed thresholds towards the edge", async () => {
+  const cases = [
+    { name: "120 px in 1 s closes (progress 0.3)", dy: 120, ms: 1000, closes: true },
+    { name: "80 px in 100 ms closes as a flick (800 px/s)", dy: 80, ms: 100, closes: true },
+    { name: "80 px in 400 ms springs back (200 px/s)", dy: 80, ms: 400, closes: false },
+    { name: "a fast move upwards springs back", dy: -150, ms: 50, closes: false },
+  ];
+  for (const c of cases) {
+    const page = await openDrawer();
+    const content = page.$("#dr-content");
+    assert.equal(content.style.transition, "none", c.name);
+    page.clock.advance(c.ms);
+    page.fire(page.document.body, "mousemove", { clientX: 100, clientY: 100 + c.dy });
+    assert.equal(content.style.transform, `translateY(${Math.max(c.dy, 0)}px)`, c.name);
+    assert.equal(page.$("#dr-overlay").style.opacity, String(1 - Math.max(c.dy, 0) / 400), c.name);
+    page.fire(page.document.body, "mouseup");
+    assert.equal(content.style.transition, "transform 300ms cubic-bezier(0.32, 0.72, 0, 1)", c.name);
+    if (c.closes) {
+      assert.equal(content.style.transform, "translateY(100%)", c.name);
+      assert.equal(page.$("#dr-overlay").style.opacity, "0", c.name);
+      page.transitionEnd(content);
+      assert.equal(page.$("#dr").dataset.state, "closed", c.name);
+      assert.equal(page.$("#dr-portal").style.display, "none", c.name);
+      assert.equal(content.style.transform, "", c.name);
+      assert.equal(page.active, page.$("#dr-trigger"), c.name);
+    } else {
+      assert.equal(content.style.transform, "", c.name);
+      page.clock.advance(350);  // no transitionend: the fallback settles it
+      assert.equal(page.$("#dr").dataset.state, "open", c.name);
+      assert.equal(content.style.transition, "", c.name);
+      assert.equal(page.$("#dr-overlay").style.transition, "", c.name);
+    }
+  }
+});
+
+test("left drawer: a drag to the left past a quarter closes, to the right it does not move", async () => {
+  const page = await openDrawer("left", 300);
+  page.clock.advance(1000);
+  page.fire(page.document.body, "mousemove", { clientX: 160, clientY: 100 });
+  assert.equal(page.$("#dr-content").style.transform, "translateX(0px)");
+  page.fire(page.document.body, "mousemove", { clientX: 0, clientY: 100 });
+  assert.equal(page.$("#dr-content").style.transform, "translateX(-100px)");
+  page.fire(page.document.body, "mouseup");
+  assert.equal(page.$("#dr-content").style.transform, "translateX(-100%)");
+  page.clock.advance(350);
+  assert.equal(page.$("#dr").dataset.state, "closed");
+});
+
+test("a press on the handle of a closed drawer starts no drag; clicks wait for a running drag", async () => {
+  const page = await load(m.drawer());
+  box(page.$("#dr-content"), { height: 400 });
+  page.fire(page.$("#dr-handle"), "mousedown", { clientX: 0, clientY: 0 });
+  page.fire(page.document.body, "mousemove", { clientX: 0, clientY: 200 });
+  assert.equal(page.$("#dr-content").style.transform, "");
+  page.click(page.$("#dr-trigger"));
+  page.fire(page.$("#dr-handle"), "mousedown", { clientX: 0, clientY: 0 });
+  page.click(page.$("#dr-close"));  // ignored while dragging
+  assert.equal(page.$("#dr").dataset.state, "open");
+});
+
+test("drawer close animation: Escape while sliding out is not consumed, reopening waits 550 ms", async () => {
+  const page = await load(m.drawer() + m.popover());
+  page.click(page.$("#dr-trigger"));
+  page.key("Escape");
+  assert.equal(page.$("#dr").dataset.state, "closed");
+  page.click(page.$("#p-trigger"));
+  page.key("Escape");  // reaches the popover
+  assert.equal(page.$("#p").dataset.state, "closed");
+  page.click(page.$("#dr-trigger"));
+  assert.equal(page.$("#dr").dataset.state, "closed");
+  page.clock.advance(550);
+  assert.equal(page.$("#dr-portal").style.display, "none");
+  page.click(page.$("#dr-trigger"));
+  assert.equal(page.$("#dr").dataset.state, "open");
+});
+
+test("touch drags follow the first touch", async () => {
+  const page = await load(m.drawer({ direction: "top" }));
+  box(page.$("#dr-content"), { height: 200 });
+  page.click(page.$("#dr-trigger"));
+  const touch = (y) => [{ clientX: 0, clientY: y }];
+  page.fire(page.$("#dr-handle"), "touchstart", { touches: touch(300) });
+  page.clock.advance(1000);
+  page.fire(page.document.body, "touchmove", { touches: touch(240) });
+  assert.equal(page.$("#dr-content").style.transform, "translateY(-60px)");
+  page.fire(page.document.body, "touchend", { touches: [] });
+  assert.equal(page.$("#dr-content").style.transform, "translateY(-100%)");
+});
+
+test("drawer: the trigger opens, the corner button and the footer button close, the panel keeps its direction", async () => {
+  for (const direction of ["top", "bottom", "left", "right"]) {
+    const page = await load(component("drawer", direction));
+    const root = page.$("[data-drawer-root]");
+    const content = page.$("[data-drawer-content]");
+    assert.equal(content.dataset.direction, direction);
+    page.click(page.$("[data-drawer-trigger]"));
+    assert.equal(root.dataset.state, "open");
+    assert.equal(page.$("[data-drawer-portal]").style.display, "block");
+    assert.equal(page.$("[data-drawer-overlay]").dataset.state, "open");
+    page.click(page.$("[data-drawer-content] > button[data-drawer-close]"));
+    assert.equal(root.dataset.state, "closed", direction);
+    page.clock.advance(600);
+    assert.equal(page.$("[data-drawer-portal]").style.display, "none");
+    page.click(page.$("[data-drawer-trigger]"));
+    page.click(page.$("#done"));
+    assert.equal(root.dataset.state, "closed", direction);
+  }
+});

@@ -1,0 +1,46 @@
+// The emoji picker's samples: two searchable pickers over the same categories, and
+// hostile texts in every value.
+#pragma once
+
+#include <string_view>
+
+#include "qovi_ui/src/components/emoji_picker/emoji_picker.hpp"
+#include "qovi_ui/src/components/samples.hpp"
+
+namespace qovi_ui::emoji_picker::samples {
+
+using namespace qovi_ui::components::emoji_picker::emoji_picker;
+using qovi_core::RenderResult;
+using qovi_core::web::WebContext;
+
+inline constexpr std::string_view kHostile = R"(x"><script>alert('1')</script><b a='&')";
+
+// Two searchable pickers over three categories, the last with one entry only.
+template <class W>
+RenderResult pair(WebContext<W>& cx) {
+  static constexpr EmojiEntry kSmileys[] = {{"\xF0\x9F\x98\x80", "Grinning"}, {"\xE2\x9D\xA4\xEF\xB8\x8F", "Red heart"}};
+  static constexpr EmojiEntry kLove[] = {{"\xE2\x9D\xA4\xEF\xB8\x8F", "Heart again"}};
+  static constexpr EmojiEntry kFood[] = {{"\xF0\x9F\x8D\x8E", "Apple"}};
+  static constexpr EmojiCategory kCategories[] = {{"Smileys", kSmileys}, {"Love", kLove}, {"Food", kFood}};
+  QOVI_TRY((EmojiPicker{.categories = kCategories, .name = "first", .placeholder = "Pick", .searchable = true}.render(cx)));
+  return EmojiPicker{.categories = kCategories, .name = "second", .placeholder = "Pick", .searchable = true}.render(cx);
+}
+
+// Hostile texts as an entry and its name, a category's name, and the name, placeholder
+// and value; an empty category.
+template <class W>
+RenderResult hostile(WebContext<W>& cx) {
+  const EmojiEntry entries[] = {{"\xF0\x9F\x98\x80", "Grinning"}, {kHostile, kHostile}};
+  const EmojiCategory categories[] = {{kHostile, entries}, {"Empty", {}}};
+  return EmojiPicker{.categories = categories, .name = kHostile, .placeholder = kHostile, .value = kHostile,
+                     .searchable = true}
+      .render(cx);
+}
+
+using Buf = qovi_core::shared::ByteBuf;
+inline constexpr Sample kSamples[] = {
+    {"pair", pair<Buf>},
+    {"hostile", hostile<Buf>},
+};
+
+}  // namespace qovi_ui::emoji_picker::samples

@@ -1,0 +1,72 @@
+// The popover's samples: closed and open panels holding a field and a close button, a
+// panel on every side and alignment, and hostile texts in every value.
+#pragma once
+
+#include <string_view>
+
+#include "qovi_ui/src/components/overlay/sample_parts.hpp"
+#include "qovi_ui/src/components/popover/popover.hpp"
+#include "qovi_ui/src/components/samples.hpp"
+
+namespace qovi_ui::popover::samples {
+
+using namespace qovi_ui::components::popover::popover;
+using qovi_core::RenderResult;
+using qovi_core::web::WebContext;
+using qovi_ui::overlay::samples::kHostile;
+
+// A popover on `Side`, aligned by `Align`, holding a field and a close button, written
+// open when `Open`.
+template <class W, bool Open = false, PopoverSide Side = PopoverSide::Bottom, PopoverAlign Align = PopoverAlign::Center>
+RenderResult placed(WebContext<W>& cx) {
+  auto body = [](WebContext<W>& c) -> RenderResult {
+    c.chunk(R"(<input id="field" aria-label="Width">)");
+    return PopoverClose<>{.class_ = "ml-2", .children = "Close"}.render(c);
+  };
+  return Popover<std::string_view, decltype(body)>{.open = Open,
+                                                   .side = Side,
+                                                   .align = Align,
+                                                   .trigger = PopoverTrigger<>{.children = "Open"},
+                                                   .content = PopoverContent<decltype(body)>{.children = body}}
+      .render(cx);
+}
+
+// Hostile texts in the trigger, the panel and its close button, closed and open.
+template <class W>
+RenderResult hostile(WebContext<W>& cx) {
+  auto body = [](WebContext<W>& c) -> RenderResult {
+    c.text(kHostile);
+    return PopoverClose<>{.class_ = kHostile, .children = kHostile}.render(c);
+  };
+  for (bool open : {false, true}) {
+    QOVI_TRY((Popover<std::string_view, decltype(body)>{.open = open,
+                                                        .side = PopoverSide::Left,
+                                                        .align = PopoverAlign::End,
+                                                        .trigger = PopoverTrigger<>{.children = kHostile},
+                                                        .content = PopoverContent<decltype(body)>{.children = body}}
+                  .render(cx)));
+  }
+  return {};
+}
+
+using Buf = qovi_core::shared::ByteBuf;
+using enum PopoverSide;
+using enum PopoverAlign;
+inline constexpr Sample kSamples[] = {
+    {"closed", placed<Buf>},
+    {"open", placed<Buf, true>},
+    {"top-center", placed<Buf, false, Top, Center>},
+    {"top-start", placed<Buf, false, Top, Start>},
+    {"top-end", placed<Buf, false, Top, End>},
+    {"bottom-start", placed<Buf, false, Bottom, Start>},
+    {"bottom-end", placed<Buf, false, Bottom, End>},
+    {"left-center", placed<Buf, false, Left, Center>},
+    {"left-start", placed<Buf, false, Left, Start>},
+    {"left-end", placed<Buf, false, Left, End>},
+    {"right-center", placed<Buf, false, Right, Center>},
+    {"right-start", placed<Buf, false, Right, Start>},
+    {"right-end", placed<Buf, false, Right, End>},
+    {"hostile", hostile<Buf>},
+};
+
+}  // namespace qovi_ui::popover::samples

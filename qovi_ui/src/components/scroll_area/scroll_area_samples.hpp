@@ -1,0 +1,25 @@
+// The scroll area's sample.
+#pragma once
+
+#include "qovi_ui/src/components/samples.hpp"
+#include "qovi_ui/src/components/scroll_area/scroll_area.hpp"
+
+namespace qovi_ui::scroll_area::samples {
+
+using namespace qovi_ui::components::scroll_area::scroll_area;
+using qovi_core::RenderResult;
+using qovi_core::web::WebContext;
+
+// A scroll area and the bar element no page places.
+template <class W>
+RenderResult area(WebContext<W>& cx) {
+  QOVI_TRY((ScrollArea<>{.class_ = "h-48", .children = "Tags"}.render(cx)));
+  return ScrollBar{}.render(cx);
+}
+
+using Buf = qovi_core::shared::ByteBuf;
+inline constexpr Sample kSamples[] = {
+    {"area", area<Buf>},
+};
+
+}  // namespace qovi_ui::scroll_area::samples

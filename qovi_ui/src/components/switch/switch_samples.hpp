@@ -1,0 +1,45 @@
+// The switch's samples: off, on, and disabled with every prop set.
+#pragma once
+
+#include "qovi_ui/src/components/samples.hpp"
+#include "qovi_ui/src/components/switch/switch.hpp"
+
+namespace qovi_ui::switch_::samples {
+
+using namespace qovi_ui::components::switch_::switch_;
+using qovi_core::RenderResult;
+using qovi_core::web::WebContext;
+
+// Off at load.
+template <class W>
+RenderResult off(WebContext<W>& cx) {
+  return Switch{.id = "airplane", .aria_label = "Airplane mode"}.render(cx);
+}
+
+// On at load.
+template <class W>
+RenderResult on(WebContext<W>& cx) {
+  return Switch{.checked = true, .id = "wifi", .aria_label = "Wi-Fi"}.render(cx);
+}
+
+// On and disabled, small, with a name and a class of the caller's.
+template <class W>
+RenderResult disabled(WebContext<W>& cx) {
+  return Switch{.checked = true,
+                .disabled = true,
+                .size = SwitchSize::Sm,
+                .id = "switch-1",
+                .name = "notify",
+                .aria_label = "Notifications",
+                .class_ = "ml-1"}
+      .render(cx);
+}
+
+using Buf = qovi_core::shared::ByteBuf;
+inline constexpr Sample kSamples[] = {
+    {"off", off<Buf>},
+    {"on", on<Buf>},
+    {"disabled", disabled<Buf>},
+};
+
+}  // namespace qovi_ui::switch_::samples

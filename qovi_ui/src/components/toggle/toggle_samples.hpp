@@ -1,0 +1,45 @@
+// The toggle's samples: off, pressed, and disabled with every prop set.
+#pragma once
+
+#include "qovi_ui/src/components/samples.hpp"
+#include "qovi_ui/src/components/toggle/toggle.hpp"
+
+namespace qovi_ui::toggle::samples {
+
+using namespace qovi_ui::components::toggle::toggle;
+using qovi_core::RenderResult;
+using qovi_core::web::WebContext;
+
+// Off at load.
+template <class W>
+RenderResult off(WebContext<W>& cx) {
+  return Toggle<>{.aria_label = "Toggle bold", .children = "B"}.render(cx);
+}
+
+// Pressed at load.
+template <class W>
+RenderResult pressed(WebContext<W>& cx) {
+  return Toggle<>{.pressed = true, .aria_label = "Toggle italic", .children = "I"}.render(cx);
+}
+
+// Pressed and disabled, outlined and large, with a class of the caller's.
+template <class W>
+RenderResult disabled(WebContext<W>& cx) {
+  return Toggle<>{.pressed = true,
+                  .disabled = true,
+                  .variant = ToggleVariant::Outline,
+                  .size = ToggleSize::Lg,
+                  .aria_label = "Toggle bold",
+                  .class_ = "ml-1",
+                  .children = "B"}
+      .render(cx);
+}
+
+using Buf = qovi_core::shared::ByteBuf;
+inline constexpr Sample kSamples[] = {
+    {"off", off<Buf>},
+    {"pressed", pressed<Buf>},
+    {"disabled", disabled<Buf>},
+};
+
+}  // namespace qovi_ui::toggle::samples

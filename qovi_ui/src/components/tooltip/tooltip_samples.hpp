@@ -1,0 +1,64 @@
+// The tooltip's samples: a tooltip of each delay, on every side and alignment, and hostile
+// texts in every value.
+#pragma once
+
+#include "qovi_ui/src/components/overlay/sample_parts.hpp"
+#include "qovi_ui/src/components/samples.hpp"
+#include "qovi_ui/src/components/tooltip/tooltip.hpp"
+
+namespace qovi_ui::tooltip::samples {
+
+using namespace qovi_ui::components::tooltip::tooltip;
+using qovi_core::RenderResult;
+using qovi_core::web::WebContext;
+using qovi_ui::overlay::samples::kHostile;
+
+// A tooltip "Hint" on a "Hover" trigger, placed by `Side` and `Align`, shown after `Delay`.
+template <class W, TooltipDelay Delay = TooltipDelay::Normal, TooltipSide Side = TooltipSide::Top,
+          TooltipAlign Align = TooltipAlign::Center>
+RenderResult placed(WebContext<W>& cx) {
+  return Tooltip<>{.side = Side,
+                   .align = Align,
+                   .delay = Delay,
+                   .trigger = TooltipTrigger<>{.children = "Hover"},
+                   .content = TooltipContent<>{.children = "Hint"}}
+      .render(cx);
+}
+
+// Hostile texts in the trigger's class and label and in the bubble, with no delay and
+// the longest.
+template <class W>
+RenderResult hostile(WebContext<W>& cx) {
+  for (auto delay : {TooltipDelay::None, TooltipDelay::Long}) {
+    QOVI_TRY((Tooltip<>{.delay = delay,
+                        .trigger = TooltipTrigger<>{.class_ = kHostile, .children = kHostile},
+                        .content = TooltipContent<>{.children = kHostile}}
+                  .render(cx)));
+  }
+  return {};
+}
+
+using Buf = qovi_core::shared::ByteBuf;
+using enum TooltipDelay;
+using enum TooltipSide;
+using enum TooltipAlign;
+inline constexpr Sample kSamples[] = {
+    {"normal", placed<Buf>},
+    {"none", placed<Buf, None>},
+    {"short", placed<Buf, Short>},
+    {"long", placed<Buf, Long>},
+    {"top-start", placed<Buf, Normal, Top, Start>},
+    {"top-end", placed<Buf, Normal, Top, End>},
+    {"bottom-center", placed<Buf, Normal, Bottom, Center>},
+    {"bottom-start", placed<Buf, Normal, Bottom, Start>},
+    {"bottom-end", placed<Buf, Normal, Bottom, End>},
+    {"left-center", placed<Buf, Normal, Left, Center>},
+    {"left-start", placed<Buf, Normal, Left, Start>},
+    {"left-end", placed<Buf, Normal, Left, End>},
+    {"right-center", placed<Buf, Normal, Right, Center>},
+    {"right-start", placed<Buf, Normal, Right, Start>},
+    {"right-end", placed<Buf, Normal, Right, End>},
+    {"hostile", hostile<Buf>},
+};
+
+}  // namespace qovi_ui::tooltip::samples
