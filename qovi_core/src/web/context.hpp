@@ -38,8 +38,8 @@ struct WebContext {
   // Fixed markup, written as it stands.
   void chunk(std::string_view markup) { writer.extend_static(markup); }
 
-  // Markup made at run time by the system itself (a highlighted code body), copied as it
-  // stands. Never a caller's value: those go through `text` or `attr`.
+  // Markup made at run time and already safe (a highlighted code body, a checked attribute
+  // name), copied as it stands. A caller's text or value goes through `text` or `attr`.
   void raw(std::string_view markup) { writer.extend(markup); }
 
   // Pieces of fixed markup back to back (an opening tag picked from one table, its classes

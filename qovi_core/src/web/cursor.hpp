@@ -63,8 +63,8 @@ class Cursor {
     through_context([](WebContext<W>& cx, std::string_view s) { cx.chunk(s); }, markup);
   }
 
-  // Markup made at run time by the system itself, copied as it stands. Never a caller's
-  // value: those go through `text` or `attr`.
+  // Markup made at run time and already safe, copied as it stands. A caller's text or
+  // value goes through `text` or `attr`.
   [[gnu::always_inline]] void raw(std::string_view bytes) {
     if constexpr (kLocal) {
       if (bytes.size() <= room()) [[likely]] {
