@@ -1,5 +1,5 @@
-// Component markup helpers: the class-parts list and the writers of valued, optional and
-// boolean attributes that every component uses.
+// Component markup helpers: the class-parts list and the writers of class attributes and
+// runs of fixed pieces behind the render context's verbs (`classes`, `user_class`, `chunk`).
 #pragma once
 
 #include <array>
@@ -101,26 +101,6 @@ void write_user_class(std::optional<std::string_view> user, W& w) {
     w.push(' ');
     escape_attr_value(*user, w);
   }
-}
-
-// `prefix` is ` name="`; the value is attribute-escaped and the quote closed.
-template <class W>
-void write_valued_attr(std::string_view prefix, std::string_view value, W& w) {
-  w.extend_static(prefix);
-  escape_attr_value(value, w);
-  w.push('"');
-}
-
-// As write_valued_attr when present (even as an empty text); nothing when absent.
-template <class W>
-void write_optional_attr(std::string_view prefix, std::optional<std::string_view> value, W& w) {
-  if (value) write_valued_attr(prefix, *value, w);
-}
-
-// `bare` is ` name`; written only when `on`.
-template <class W>
-void write_bool_attr(std::string_view bare, bool on, W& w) {
-  if (on) w.extend_static(bare);
 }
 
 }  // namespace qovi_core::shared

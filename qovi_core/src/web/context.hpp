@@ -33,14 +33,13 @@ struct WebContext {
   WebContext(const WebContext&) = delete;  // passed down by reference, never copied
   WebContext& operator=(const WebContext&) = delete;
 
-  // The four verbs every render uses.
+  // The verbs every render uses: `chunk`, `text`, `attr` and `num`; the attribute verbs
+  // `attr_if`, `flag`, `classes` and `user_class`; and `raw` for markup made at run time.
+  // Components write through these; `writer` itself is for routines that produce whole
+  // runs of output of their own (the escapers, the Markdown renderer, an in-place fast path).
 
   // Fixed markup, written as it stands.
   void chunk(std::string_view markup) { writer.extend_static(markup); }
-
-  // Markup made at run time and already safe (a highlighted code body, a checked attribute
-  // name), copied as it stands. A caller's text or value goes through `text` or `attr`.
-  void raw(std::string_view markup) { writer.extend(markup); }
 
   // Pieces of fixed markup back to back (an opening tag picked from one table, its classes
   // from others): one room check where the writer lends room.
@@ -49,6 +48,10 @@ struct WebContext {
   void chunk(std::string_view first, const More&... more) {
     shared::write_pieces(writer, std::array<std::string_view, 1 + sizeof...(More)>{first, std::string_view(more)...});
   }
+
+  // Markup made at run time and already safe (a highlighted code body, a checked attribute
+  // name), copied as it stands. A caller's text or value goes through `text` or `attr`.
+  void raw(std::string_view markup) { writer.extend(markup); }
 
   // Text, escaped as the escape setting says (HTML text, script or style contents).
   // HTML text is the common case and stays inline; the raw-text escapers are called.
