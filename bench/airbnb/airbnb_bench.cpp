@@ -6,16 +6,16 @@
 
 #include "bench/support/memcpy_baseline.hpp"
 #include "bench/support/ratio.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
+#include "qovi_showcase/src/airbnb/home/home.hpp"
+#include "qovi_showcase/src/airbnb/search/search.hpp"
+#include "qovi_showcase/src/airbnb/listing/listing.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 
 namespace {
 
-namespace home = qovi_catalog::pages::showcase::airbnb::home;
-namespace search = qovi_catalog::pages::showcase::airbnb::search;
-namespace listing = qovi_catalog::pages::showcase::airbnb::listing;
+namespace home = qovi_showcase::airbnb::home;
+namespace search = qovi_showcase::airbnb::search;
+namespace listing = qovi_showcase::airbnb::listing;
 using qovi_core::shared::PageWriter;
 
 void set_page_bytes(benchmark::State& state, std::size_t bytes) {

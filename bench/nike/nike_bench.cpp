@@ -4,13 +4,13 @@
 
 #include "bench/support/page_bench.hpp"
 #include "bench/support/ratio.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
+#include "qovi_showcase/src/nike/catalog/catalog.hpp"
+#include "qovi_showcase/src/nike/product/product.hpp"
 
 namespace {
 
-namespace catalog = qovi_catalog::pages::showcase::nike::catalog;
-namespace product = qovi_catalog::pages::showcase::nike::product;
+namespace catalog = qovi_showcase::nike::catalog;
+namespace product = qovi_showcase::nike::product;
 using qovi_core::shared::PageWriter;
 
 void BM_NikeCatalogMemcpy(benchmark::State& state) { qovi_bench::memcpy_page(state, catalog::render().view()); }

@@ -5,20 +5,20 @@
 
 #include <vector>
 
-#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/listing/listing_data.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
+#include "qovi_showcase/src/airbnb/home/home.hpp"
+#include "qovi_showcase/src/airbnb/listing/listing_data.hpp"
+#include "qovi_showcase/src/airbnb/search/search.hpp"
+#include "qovi_showcase/src/nike/catalog/catalog.hpp"
+#include "qovi_showcase/src/nike/product/product.hpp"
 #include "qovi_demo/src/json_types/json_types.hpp"
 
 namespace qovi_demo {
 
-namespace home_page = qovi_catalog::pages::showcase::airbnb::home;
-namespace search_page = qovi_catalog::pages::showcase::airbnb::search;
-namespace listing_page = qovi_catalog::pages::showcase::airbnb::listing;
-namespace nike_catalog = qovi_catalog::pages::showcase::nike::catalog;
-namespace nike_product = qovi_catalog::pages::showcase::nike::product;
+namespace home_page = qovi_showcase::airbnb::home;
+namespace search_page = qovi_showcase::airbnb::search;
+namespace listing_page = qovi_showcase::airbnb::listing;
+namespace nike_catalog = qovi_showcase::nike::catalog;
+namespace nike_product = qovi_showcase::nike::product;
 
 // The home page view: one card view per listing and one rail view per section of each
 // panel. A rail's indexes are the record's own list, not a copy.

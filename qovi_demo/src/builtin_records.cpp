@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
+#include "qovi_showcase/src/airbnb/home/home.hpp"
+#include "qovi_showcase/src/airbnb/search/search.hpp"
+#include "qovi_showcase/src/nike/catalog/catalog.hpp"
+#include "qovi_showcase/src/nike/product/product.hpp"
 
 namespace qovi_demo::builtin_records {
 
 namespace json = json_types;
-namespace home = qovi_catalog::pages::showcase::airbnb::home;
-namespace search = qovi_catalog::pages::showcase::airbnb::search;
-namespace listing = qovi_catalog::pages::showcase::airbnb::listing;
-namespace catalog = qovi_catalog::pages::showcase::nike::catalog;
-namespace product = qovi_catalog::pages::showcase::nike::product;
+namespace home = qovi_showcase::airbnb::home;
+namespace search = qovi_showcase::airbnb::search;
+namespace listing = qovi_showcase::airbnb::listing;
+namespace catalog = qovi_showcase::nike::catalog;
+namespace product = qovi_showcase::nike::product;
 
 namespace {
 

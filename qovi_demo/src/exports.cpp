@@ -16,11 +16,11 @@
 #include <exception>
 #include <string_view>
 
-#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
+#include "qovi_showcase/src/airbnb/home/home.hpp"
+#include "qovi_showcase/src/airbnb/listing/listing.hpp"
+#include "qovi_showcase/src/airbnb/search/search.hpp"
+#include "qovi_showcase/src/nike/catalog/catalog.hpp"
+#include "qovi_showcase/src/nike/product/product.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/utf8.hpp"
 #include "qovi_demo/src/borrowed.hpp"
@@ -28,7 +28,7 @@
 namespace {
 
 using qovi_core::shared::ByteBuf;
-namespace airbnb = qovi_catalog::pages::showcase::airbnb;
+namespace airbnb = qovi_showcase::airbnb;
 namespace json = qovi_demo::json_types;
 
 constexpr int32_t kOk = 0;
@@ -153,11 +153,11 @@ void listing_page(ByteBuf& out) {
   airbnb::listing::render_into(out, listing, airbnb::listing::build_islands(listing));
 }
 void catalog_page(ByteBuf& out) {
-  namespace catalog = qovi_catalog::pages::showcase::nike::catalog;
+  namespace catalog = qovi_showcase::nike::catalog;
   catalog::render_into(out, catalog::NikeCatalogData{.title = catalog::kDefaultTitle, .products = catalog::DEFAULT_PRODUCTS});
 }
 void product_page(ByteBuf& out) {
-  namespace product = qovi_catalog::pages::showcase::nike::product;
+  namespace product = qovi_showcase::nike::product;
   product::render_into(out, product::builtin_pdp());
 }
 

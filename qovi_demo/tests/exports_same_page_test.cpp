@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
+#include "qovi_showcase/src/airbnb/listing/listing.hpp"
 #include "qovi_demo/include/qovi_demo.h"
 #include "qovi_demo/tests/builtin_records.hpp"
 #include "qovi_demo/tests/sample_documents.hpp"
@@ -16,7 +16,7 @@
 namespace {
 
 namespace records = qovi_demo::test_records;
-namespace listing = qovi_catalog::pages::showcase::airbnb::listing;
+namespace listing = qovi_showcase::airbnb::listing;
 using ::testing::HasSubstr;
 
 using PlainExport = int32_t (*)(uint8_t**, uint64_t*) noexcept;

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
+#include "qovi_showcase/src/airbnb/home/home.hpp"
+#include "qovi_showcase/src/airbnb/listing/listing.hpp"
+#include "qovi_showcase/src/airbnb/search/search.hpp"
+#include "qovi_showcase/src/nike/catalog/catalog.hpp"
+#include "qovi_showcase/src/nike/product/product.hpp"
 #include "qovi_demo/src/borrowed.hpp"
 #include "qovi_demo/src/json_types/json_types.hpp"
 #include "qovi_demo/tests/builtin_records.hpp"
@@ -20,8 +20,8 @@
 
 namespace {
 
-namespace catalog = qovi_catalog::pages::showcase::nike::catalog;
-namespace product = qovi_catalog::pages::showcase::nike::product;
+namespace catalog = qovi_showcase::nike::catalog;
+namespace product = qovi_showcase::nike::product;
 namespace json = qovi_demo::json_types;
 using qovi_core::shared::ByteBuf;
 using ::testing::HasSubstr;
@@ -66,7 +66,7 @@ TEST(NikeViews, RecordsReadFromJsonRender) {
 }
 
 TEST(ListingView, RecordOfTheBuiltInListingGivesThePageWithoutIslands) {
-  namespace listing = qovi_catalog::pages::showcase::airbnb::listing;
+  namespace listing = qovi_showcase::airbnb::listing;
   const listing::ListingData built_in = listing::ListingData::malibu();
   const json::ListingDataOwned record = qovi_demo::test_records::owned_listing(built_in);
   const qovi_demo::BorrowedListing view(record);
@@ -98,8 +98,8 @@ TEST(RentalViews, HomeViewBorrowsEveryTextAndIndexList) {
 }
 
 TEST(RentalViews, RecordsOfTheBuiltInDataGiveTheBuiltInPages) {
-  namespace home = qovi_catalog::pages::showcase::airbnb::home;
-  namespace search = qovi_catalog::pages::showcase::airbnb::search;
+  namespace home = qovi_showcase::airbnb::home;
+  namespace search = qovi_showcase::airbnb::search;
   const json::HomeDataOwned home_record = owned_home();
   EXPECT_EQ(render_bytes(qovi_demo::BorrowedHome(home_record).data, home::render_into<ByteBuf>), home::render().str());
   const json::SearchDataOwned search_record = owned_search();
@@ -111,7 +111,7 @@ TEST(RentalViews, RecordsOfTheBuiltInDataGiveTheBuiltInPages) {
 }
 
 TEST(RentalViews, RailIndexesWrapAroundTheListings) {
-  namespace home = qovi_catalog::pages::showcase::airbnb::home;
+  namespace home = qovi_showcase::airbnb::home;
   json::HomeDataOwned record = owned_home();
   record.homes_sections = {{"Rail", "", {0, 6, 13}}};
   record.experiences_sections.clear();

@@ -3,11 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
+#include "qovi_showcase/src/airbnb/home/home.hpp"
+#include "qovi_showcase/src/airbnb/listing/listing.hpp"
+#include "qovi_showcase/src/airbnb/search/search.hpp"
+#include "qovi_showcase/src/nike/catalog/catalog.hpp"
+#include "qovi_showcase/src/nike/product/product.hpp"
 
 namespace qovi_demo::playground {
 
@@ -86,20 +86,20 @@ std::optional<std::string> oversize_of(const json::NikePdpDataOwned& r) {
 // ---- writing ------------------------------------------------------------------------
 
 void write_page(PageWriter& w, const BorrowedHome& v) {
-  qovi_catalog::pages::showcase::airbnb::home::render_into(w, v.data);
+  qovi_showcase::airbnb::home::render_into(w, v.data);
 }
 void write_page(PageWriter& w, const BorrowedSearch& v) {
-  qovi_catalog::pages::showcase::airbnb::search::render_into(w, v.data);
+  qovi_showcase::airbnb::search::render_into(w, v.data);
 }
 // A listing read from JSON is written without islands: dates and booking card on the server.
 void write_page(PageWriter& w, const BorrowedListing& v) {
-  qovi_catalog::pages::showcase::airbnb::listing::render_into(w, v.data);
+  qovi_showcase::airbnb::listing::render_into(w, v.data);
 }
 void write_page(PageWriter& w, const BorrowedNikeCatalog& v) {
-  qovi_catalog::pages::showcase::nike::catalog::render_into(w, v.data);
+  qovi_showcase::nike::catalog::render_into(w, v.data);
 }
 void write_page(PageWriter& w, const BorrowedNikePdp& v) {
-  qovi_catalog::pages::showcase::nike::product::render_into(w, v.data);
+  qovi_showcase::nike::product::render_into(w, v.data);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "qovi_demo/src/playground/showcase.hpp"
 
-#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
+#include "qovi_showcase/src/airbnb/home/home.hpp"
+#include "qovi_showcase/src/airbnb/listing/listing.hpp"
+#include "qovi_showcase/src/airbnb/search/search.hpp"
+#include "qovi_showcase/src/nike/catalog/catalog.hpp"
+#include "qovi_showcase/src/nike/product/product.hpp"
 #include "qovi_ui/src/runtime/qovi_css.hpp"
 #include "qovi_ui/src/runtime/qovi_js.hpp"
 
@@ -17,7 +17,7 @@ extern "C" const char qovi_playground_page_start[];
 extern "C" const char qovi_playground_page_end[];
 
 namespace qovi_demo::playground {
-namespace showcase = qovi_catalog::pages::showcase;
+namespace showcase = qovi_showcase;
 
 namespace {
 // A rendered page becomes the body as it is: no copy on the way out.

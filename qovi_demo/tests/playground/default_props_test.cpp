@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
+#include "qovi_showcase/src/nike/catalog/catalog.hpp"
 #include "qovi_demo/src/json_types/json_types.hpp"
 #include "qovi_demo/src/playground/default_props.hpp"
 
@@ -59,7 +59,7 @@ TEST(DefaultPropsDocument, TheReactAppReadsTheSameDocument) {
 TEST(DefaultPropsDocument, CatalogMemberIsTheGridsOwnProductTable) {
   const auto parsed = nlohmann::json::parse(default_props_json());
   const auto& products = parsed["nike-catalog"]["products"];
-  namespace catalog = qovi_catalog::pages::showcase::nike::catalog;
+  namespace catalog = qovi_showcase::nike::catalog;
   ASSERT_EQ(products.size(), catalog::DEFAULT_PRODUCTS.size());
   for (std::size_t i = 0; i < products.size(); ++i) {
     const catalog::NikeProduct& p = catalog::DEFAULT_PRODUCTS[i];

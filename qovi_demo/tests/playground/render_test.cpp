@@ -7,11 +7,11 @@
 #include <thread>
 #include <variant>
 
-#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/listing/listing.hpp"
-#include "qovi_catalog/src/pages/showcase/airbnb/search/search.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/catalog/catalog.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
+#include "qovi_showcase/src/airbnb/home/home.hpp"
+#include "qovi_showcase/src/airbnb/listing/listing.hpp"
+#include "qovi_showcase/src/airbnb/search/search.hpp"
+#include "qovi_showcase/src/nike/catalog/catalog.hpp"
+#include "qovi_showcase/src/nike/product/product.hpp"
 #include "qovi_demo/src/playground/default_props.hpp"
 #include "qovi_demo/src/playground/page_input.hpp"
 #include "qovi_demo/src/playground/render_buf.hpp"
@@ -22,8 +22,8 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-namespace airbnb = qovi_catalog::pages::showcase::airbnb;
-namespace nike = qovi_catalog::pages::showcase::nike;
+namespace airbnb = qovi_showcase::airbnb;
+namespace nike = qovi_showcase::nike;
 
 TimedPage rendered(const std::string& page, const std::string& props) {
   RenderOutcome outcome = render_with_timing(page, props);

@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "qovi_catalog/src/pages/showcase/airbnb/home/home.hpp"
-#include "qovi_catalog/src/pages/showcase/nike/product/product.hpp"
+#include "qovi_showcase/src/airbnb/home/home.hpp"
+#include "qovi_showcase/src/nike/product/product.hpp"
 #include "qovi_demo/src/playground/showcase.hpp"
 #include "qovi_demo/tests/playground/support.hpp"
 #include "qovi_ui/src/runtime/qovi_css.hpp"
@@ -74,7 +74,7 @@ TEST(RouteTable, InProcessPagesAnswerOnBothPaths) {
     EXPECT_THAT(std::string(a.body.view()), StartsWith("<!DOCTYPE html>"));
     EXPECT_EQ(a.body.view(), b.body.view());
   }
-  namespace showcase = qovi_catalog::pages::showcase;
+  namespace showcase = qovi_showcase;
   EXPECT_EQ(get(r, "/showcase/airbnb").body.view(), showcase::airbnb::home::render().view());
   EXPECT_EQ(get(r, "/showcase/nike/product").body.view(), showcase::nike::product::render().view());
   EXPECT_EQ(get(r, "/showcase/airbnb/").status, 404);

@@ -1,9 +1,9 @@
 // A component's named samples: each is one use of the component, written as a page would
-// write it. A component's `<name>_samples.hpp` declares each sample as a render template
-// over the writer (so its tests render it into every writer) and lists them, by name, in
-// `kSamples`. The component's tests, the sample tool behind the HTML checks and the
-// runtime's browser tests (qovi_ui/tests/samples_tool.cpp) and its catalog page render
-// the same samples.
+// write it. A component's `<name>_samples.hpp` declares each sample, in the namespace
+// qovi_ui::samples::<name>, as a render template over the writer (so its tests render it
+// into every writer), and lists them by name in `kSamples`. The component's tests, the
+// sample tool behind the HTML checks and the runtime's browser tests
+// (qovi_ui/tests/samples_tool.cpp) and its catalog page render the same samples.
 #pragma once
 
 #include <span>
@@ -13,12 +13,16 @@
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 
-namespace qovi_ui {
+namespace qovi_ui::samples {
 
-// One named sample, rendered into a growable byte buffer.
+using qovi_core::RenderResult;
+using qovi_core::web::WebContext;
+using Buf = qovi_core::shared::ByteBuf;  // the writer the lists hold their samples for
+
+// One named sample.
 struct Sample {
   std::string_view name;
-  qovi_core::RenderResult (*render)(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);
+  RenderResult (*render)(WebContext<Buf>&);
 };
 
 // A component's samples under the component's name (its folder's name).
@@ -27,4 +31,9 @@ struct SampleSet {
   std::span<const Sample> samples;
 };
 
-}  // namespace qovi_ui
+// Caller texts that try to leave an attribute value and an element, and that open
+// elements of their own: what every escape must hold.
+inline constexpr std::string_view kHostile = R"(x" onmouseover='alert(1)' ></div><script>alert(2)</script>&)";
+inline constexpr std::string_view kHostileMarkup = R"(x"><script>alert('1')</script><b a='&')";
+
+}  // namespace qovi_ui::samples

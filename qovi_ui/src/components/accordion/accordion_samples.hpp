@@ -10,12 +10,10 @@
 #include "qovi_ui/src/components/accordion/css_only.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::accordion::samples {
+namespace qovi_ui::samples::accordion {
 
 using namespace qovi_ui::components::accordion::accordion;
 namespace css = qovi_ui::components::accordion::css_only;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 // One item: its value, and whether the runtime may open it.
 struct Row {
@@ -104,7 +102,6 @@ RenderResult css_only(WebContext<W>& cx) {
       .render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"single", single<Buf>},
     {"collapsible", collapsible<Buf>},
@@ -116,4 +113,4 @@ inline constexpr Sample kSamples[] = {
     {"css-only", css_only<Buf>},
 };
 
-}  // namespace qovi_ui::accordion::samples
+}  // namespace qovi_ui::samples::accordion

@@ -6,13 +6,10 @@
 #include "qovi_ui/src/components/overlay/sample_parts.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::alert_dialog::samples {
+namespace qovi_ui::samples::alert_dialog {
 
 using namespace qovi_ui::components::alert_dialog::alert_dialog;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 using qovi_ui::components::dialog::dialog::DialogTrigger;
-using qovi_ui::overlay::samples::kHostile;
 
 // A confirmation (id "confirm") whose Cancel and Continue buttons close it.
 template <class W>
@@ -52,10 +49,9 @@ RenderResult hostile(WebContext<W>& cx) {
       .render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"confirm", confirm<Buf>},
     {"hostile", hostile<Buf>},
 };
 
-}  // namespace qovi_ui::alert_dialog::samples
+}  // namespace qovi_ui::samples::alert_dialog

@@ -5,13 +5,10 @@
 #include "qovi_ui/src/components/avatar/avatar.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::avatar::samples {
+namespace qovi_ui::samples::avatar {
 
 using namespace qovi_ui::components::avatar::avatar;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
-inline constexpr std::string_view kHostile = R"(x"><script>alert('1')</script><b a='&')";
 
 // A picture, and the initials shown until it loads or when it fails.
 template <class W>
@@ -38,14 +35,13 @@ RenderResult fallback(WebContext<W>& cx) {
 // an empty fallback.
 template <class W>
 RenderResult hostile(WebContext<W>& cx) {
-  QOVI_TRY((Avatar<>{.image = AvatarImage{.src = kHostile, .alt = kHostile},
-                     .fallback = AvatarFallback{.children = kHostile},
+  QOVI_TRY((Avatar<>{.image = AvatarImage{.src = kHostileMarkup, .alt = kHostileMarkup},
+                     .fallback = AvatarFallback{.children = kHostileMarkup},
                      .shape = AvatarShape::Square}
                 .render(cx)));
   return Avatar<NoImage>{.fallback = AvatarFallback{}}.render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"image", image<Buf>},
     {"image-only", image_only<Buf>},
@@ -53,4 +49,4 @@ inline constexpr Sample kSamples[] = {
     {"hostile", hostile<Buf>},
 };
 
-}  // namespace qovi_ui::avatar::samples
+}  // namespace qovi_ui::samples::avatar

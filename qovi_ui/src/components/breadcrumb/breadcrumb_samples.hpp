@@ -4,11 +4,9 @@
 #include "qovi_ui/src/components/breadcrumb/breadcrumb.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::breadcrumb::samples {
+namespace qovi_ui::samples::breadcrumb {
 
 using namespace qovi_ui::components::breadcrumb::breadcrumb;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 // A trail with a link whose target would run script, an ellipsis and the current page.
 template <class W>
@@ -27,9 +25,8 @@ RenderResult trail(WebContext<W>& cx) {
   return Breadcrumb<decltype(list)>{.children = list}.render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"trail", trail<Buf>},
 };
 
-}  // namespace qovi_ui::breadcrumb::samples
+}  // namespace qovi_ui::samples::breadcrumb

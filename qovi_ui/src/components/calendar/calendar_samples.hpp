@@ -8,11 +8,9 @@
 #include "qovi_ui/src/components/calendar/calendar.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::calendar::samples {
+namespace qovi_ui::samples::calendar {
 
 using namespace qovi_ui::components::calendar::calendar;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 // What a sample changes from the plain calendar.
 enum class Kind : std::uint8_t { Plain, Sunday, Range, Dropdowns };
@@ -28,7 +26,6 @@ RenderResult month(WebContext<W>& cx) {
   return cal.render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 using enum Kind;
 inline constexpr Sample kSamples[] = {
     {"2021-01", month<Buf, 2021, 1>},
@@ -49,4 +46,4 @@ inline constexpr Sample kSamples[] = {
     {"2024-12-range", month<Buf, 2024, 12, Range>},
 };
 
-}  // namespace qovi_ui::calendar::samples
+}  // namespace qovi_ui::samples::calendar

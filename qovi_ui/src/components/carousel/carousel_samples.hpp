@@ -7,11 +7,9 @@
 #include "qovi_ui/src/components/carousel/carousel.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::carousel::samples {
+namespace qovi_ui::samples::carousel {
 
 using namespace qovi_ui::components::carousel::carousel;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 namespace detail {
 
@@ -57,7 +55,6 @@ RenderResult vertical(WebContext<W>& cx) {
   return detail::write(cx, 5, CarouselOrientation::Vertical);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"looping", looping<Buf>},
     {"five", five<Buf>},
@@ -65,4 +62,4 @@ inline constexpr Sample kSamples[] = {
     {"vertical", vertical<Buf>},
 };
 
-}  // namespace qovi_ui::carousel::samples
+}  // namespace qovi_ui::samples::carousel

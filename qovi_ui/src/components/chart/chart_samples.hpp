@@ -7,11 +7,9 @@
 #include "qovi_ui/src/components/chart/chart.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::chart::samples {
+namespace qovi_ui::samples::chart {
 
 using namespace qovi_ui::components::chart::chart;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 inline constexpr ChartPoint kWeek[] = {{"Mon", 1200}, {"Tue", 1450}, {"Wed", 1380}, {"Thu", 1600},
                                        {"Fri", 1520}, {"Sat", 980},  {"Sun", 860}};
@@ -56,7 +54,6 @@ RenderResult donut(WebContext<W>& cx) {
   return DonutChart{.data = kTraffic, .size = 220, .thickness = 36}.render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"lines", lines<Buf>},
     {"areas", areas<Buf>},
@@ -64,4 +61,4 @@ inline constexpr Sample kSamples[] = {
     {"donut", donut<Buf>},
 };
 
-}  // namespace qovi_ui::chart::samples
+}  // namespace qovi_ui::samples::chart

@@ -7,11 +7,9 @@
 #include "qovi_ui/src/components/collapsible/collapsible.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::collapsible::samples {
+namespace qovi_ui::samples::collapsible {
 
 using namespace qovi_ui::components::collapsible::collapsible;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 namespace detail {
 
@@ -45,11 +43,10 @@ RenderResult disabled(WebContext<W>& cx) {
   return detail::write(cx, true, true, std::nullopt);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"open", open<Buf>},
     {"closed", closed<Buf>},
     {"disabled", disabled<Buf>},
 };
 
-}  // namespace qovi_ui::collapsible::samples
+}  // namespace qovi_ui::samples::collapsible

@@ -7,13 +7,10 @@
 #include "qovi_ui/src/components/color_palette/color_palette.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::color_palette::samples {
+namespace qovi_ui::samples::color_palette {
 
 using namespace qovi_ui::components::color_palette::color_palette;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
-inline constexpr std::string_view kHostile = R"(x"><script>alert('1')</script><b a='&')";
 
 // Two pickers: the first unset, with a swatch whose name holds a quote, an ampersand and
 // angle brackets; the second set to its first swatch.
@@ -28,14 +25,13 @@ RenderResult pair(WebContext<W>& cx) {
 // Hostile texts as a swatch's colour and name, and as the name, placeholder and value.
 template <class W>
 RenderResult hostile(WebContext<W>& cx) {
-  const Swatch swatches[] = {{"#ef4444", "Red"}, {kHostile, kHostile}};
-  return ColorPicker{.swatches = swatches, .name = kHostile, .placeholder = kHostile, .value = kHostile}.render(cx);
+  const Swatch swatches[] = {{"#ef4444", "Red"}, {kHostileMarkup, kHostileMarkup}};
+  return ColorPicker{.swatches = swatches, .name = kHostileMarkup, .placeholder = kHostileMarkup, .value = kHostileMarkup}.render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"pair", pair<Buf>},
     {"hostile", hostile<Buf>},
 };
 
-}  // namespace qovi_ui::color_palette::samples
+}  // namespace qovi_ui::samples::color_palette

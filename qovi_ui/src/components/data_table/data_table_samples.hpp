@@ -11,12 +11,10 @@
 #include "qovi_ui/src/components/samples.hpp"
 #include "qovi_ui/src/components/table/table.hpp"
 
-namespace qovi_ui::data_table::samples {
+namespace qovi_ui::samples::data_table {
 
 using namespace qovi_ui::components::data_table::data_table;
 namespace table = qovi_ui::components::table::table;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 // Invoice-like rows: status, e-mail and amount.
 struct Order {
@@ -113,7 +111,6 @@ RenderResult bordered(WebContext<W>& cx) {
   return DataTable{.id = "orders", .children = framed}.render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"10-rows-by-10", orders<Buf, 10, 10>},
     {"11-rows-by-10", orders<Buf, 11, 10>},
@@ -124,4 +121,4 @@ inline constexpr Sample kSamples[] = {
     {"bordered", bordered<Buf>},
 };
 
-}  // namespace qovi_ui::data_table::samples
+}  // namespace qovi_ui::samples::data_table

@@ -8,14 +8,11 @@
 #include "qovi_ui/src/components/overlay/sample_parts.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::dialog::samples {
+namespace qovi_ui::samples::dialog {
 
 using namespace qovi_ui::components::dialog::dialog;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 using qovi_ui::components::dialog::recipe::DialogSize;
-using qovi_ui::overlay::samples::FieldAndDone;
-using qovi_ui::overlay::samples::kHostile;
+using qovi_ui::samples::overlay::FieldAndDone;
 namespace btn = qovi_ui::components::button::button;
 
 // A dialog (id "sample") of size `Size`, opened by a trigger.
@@ -66,7 +63,6 @@ RenderResult bare(WebContext<W>& cx) {
   return Dialog<>{.content = DialogContent<>{.show_close = false}}.render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"md", sized<Buf>},
     {"sm", sized<Buf, DialogSize::Sm>},
@@ -77,4 +73,4 @@ inline constexpr Sample kSamples[] = {
     {"bare", bare<Buf>},
 };
 
-}  // namespace qovi_ui::dialog::samples
+}  // namespace qovi_ui::samples::dialog

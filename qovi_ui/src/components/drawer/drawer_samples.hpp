@@ -8,14 +8,11 @@
 #include "qovi_ui/src/components/overlay/sample_parts.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::drawer::samples {
+namespace qovi_ui::samples::drawer {
 
 using namespace qovi_ui::components::drawer::drawer;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 using qovi_ui::components::drawer::recipe::DrawerSize;
-using qovi_ui::overlay::samples::FieldAndDone;
-using qovi_ui::overlay::samples::kHostile;
+using qovi_ui::samples::overlay::FieldAndDone;
 namespace btn = qovi_ui::components::button::button;
 
 // A drawer from `Direction`, opened by a trigger.
@@ -56,7 +53,6 @@ RenderResult hostile(WebContext<W>& cx) {
   return DrawerHandle{}.render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"bottom", from<Buf>},
     {"top", from<Buf, DrawerDirection::Top>},
@@ -65,4 +61,4 @@ inline constexpr Sample kSamples[] = {
     {"hostile", hostile<Buf>},
 };
 
-}  // namespace qovi_ui::drawer::samples
+}  // namespace qovi_ui::samples::drawer

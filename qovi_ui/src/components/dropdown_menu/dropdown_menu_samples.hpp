@@ -7,11 +7,9 @@
 #include "qovi_ui/src/components/menu/sample_rows.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::dropdown_menu::samples {
+namespace qovi_ui::samples::dropdown_menu {
 
 using namespace qovi_ui::components::dropdown_menu::dropdown_menu;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 struct OpenButton {
   template <class W>
@@ -24,7 +22,7 @@ struct OpenButton {
 // A menu on `Side` of its trigger, aligned by `Align`.
 template <class W, DropdownMenuSide Side = DropdownMenuSide::Bottom, DropdownMenuAlign Align = DropdownMenuAlign::Start>
 RenderResult placed(WebContext<W>& cx) {
-  using Rows = qovi_ui::menu::samples::AllRows<DropdownFamily>;
+  using Rows = qovi_ui::samples::menu::AllRows<DropdownFamily>;
   using Trigger = DropdownMenuTrigger<OpenButton>;
   using Content = DropdownMenuContent<Rows>;
   return DropdownMenu<Trigger, Content>{.trigger = Trigger{.children = OpenButton{}, .class_ = "w-full"},
@@ -34,7 +32,6 @@ RenderResult placed(WebContext<W>& cx) {
       .render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 using enum DropdownMenuSide;
 using enum DropdownMenuAlign;
 inline constexpr Sample kSamples[] = {
@@ -52,4 +49,4 @@ inline constexpr Sample kSamples[] = {
     {"right-end", placed<Buf, Right, End>},
 };
 
-}  // namespace qovi_ui::dropdown_menu::samples
+}  // namespace qovi_ui::samples::dropdown_menu

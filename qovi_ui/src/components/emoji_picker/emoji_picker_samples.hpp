@@ -7,13 +7,10 @@
 #include "qovi_ui/src/components/emoji_picker/emoji_picker.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::emoji_picker::samples {
+namespace qovi_ui::samples::emoji_picker {
 
 using namespace qovi_ui::components::emoji_picker::emoji_picker;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
-inline constexpr std::string_view kHostile = R"(x"><script>alert('1')</script><b a='&')";
 
 // Two searchable pickers over three categories, the last with one entry only.
 template <class W>
@@ -30,17 +27,16 @@ RenderResult pair(WebContext<W>& cx) {
 // and value; an empty category.
 template <class W>
 RenderResult hostile(WebContext<W>& cx) {
-  const EmojiEntry entries[] = {{"\xF0\x9F\x98\x80", "Grinning"}, {kHostile, kHostile}};
-  const EmojiCategory categories[] = {{kHostile, entries}, {"Empty", {}}};
-  return EmojiPicker{.categories = categories, .name = kHostile, .placeholder = kHostile, .value = kHostile,
+  const EmojiEntry entries[] = {{"\xF0\x9F\x98\x80", "Grinning"}, {kHostileMarkup, kHostileMarkup}};
+  const EmojiCategory categories[] = {{kHostileMarkup, entries}, {"Empty", {}}};
+  return EmojiPicker{.categories = categories, .name = kHostileMarkup, .placeholder = kHostileMarkup, .value = kHostileMarkup,
                      .searchable = true}
       .render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"pair", pair<Buf>},
     {"hostile", hostile<Buf>},
 };
 
-}  // namespace qovi_ui::emoji_picker::samples
+}  // namespace qovi_ui::samples::emoji_picker

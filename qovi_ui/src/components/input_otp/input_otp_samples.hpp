@@ -8,13 +8,10 @@
 #include "qovi_ui/src/components/input_otp/input_otp.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::input_otp::samples {
+namespace qovi_ui::samples::input_otp {
 
 using namespace qovi_ui::components::input_otp::input_otp;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
-inline constexpr std::string_view kHostile = R"(x" onmouseover='alert(1)' ></div><script>alert(2)</script>&)";
 
 namespace detail {
 
@@ -89,7 +86,6 @@ RenderResult hostile(WebContext<W>& cx) {
       .render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"digits-6", digits_6<Buf>},
     {"digits-4", digits_4<Buf>},
@@ -99,4 +95,4 @@ inline constexpr Sample kSamples[] = {
     {"hostile", hostile<Buf>},
 };
 
-}  // namespace qovi_ui::input_otp::samples
+}  // namespace qovi_ui::samples::input_otp

@@ -8,20 +8,20 @@
 #include "qovi_ui/src/components/dropdown_menu/dropdown_menu.hpp"
 #include "qovi_ui/src/components/menu/rows.hpp"
 #include "qovi_ui/src/components/menubar/menubar.hpp"
+#include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::menu::samples {
+namespace qovi_ui::samples::menu {
 
 // One row of every kind, in family F: a label, a separator, an item with a shortcut in a
 // group, a disabled item, two checkbox items (one disabled), a radio group and a submenu.
 template <class F>
 struct AllRows {
   template <class W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+  RenderResult render(WebContext<W>& cx) const {
     namespace rows = qovi_ui::components::menu::rows;
     namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
     namespace mb = qovi_ui::components::menubar::menubar;
-    using qovi_core::RenderResult;
-    QOVI_TRY((rows::Label<F>{.children = "My <account>", .inset = true}.render(cx)));
+        QOVI_TRY((rows::Label<F>{.children = "My <account>", .inset = true}.render(cx)));
     QOVI_TRY((rows::Separator<F>{}.render(cx)));
     auto undo = [](auto& c) -> RenderResult {
       c.text("Undo & redo");
@@ -49,4 +49,4 @@ struct AllRows {
   }
 };
 
-}  // namespace qovi_ui::menu::samples
+}  // namespace qovi_ui::samples::menu

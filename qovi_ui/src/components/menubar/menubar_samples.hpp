@@ -8,11 +8,9 @@
 #include "qovi_ui/src/components/menubar/menubar.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::menubar::samples {
+namespace qovi_ui::samples::menubar {
 
 using namespace qovi_ui::components::menubar::menubar;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 // A menu of the bar whose rows are two plain items.
 struct TwoItems {
@@ -36,16 +34,15 @@ RenderResult menu(WebContext<W>& cx, std::string_view title, Rows rows) {
 template <class W>
 RenderResult bar(WebContext<W>& cx) {
   auto menus = [](WebContext<W>& c) -> RenderResult {
-    QOVI_TRY(menu(c, "File", qovi_ui::menu::samples::AllRows<MenubarFamily>{}));
+    QOVI_TRY(menu(c, "File", qovi_ui::samples::menu::AllRows<MenubarFamily>{}));
     QOVI_TRY(menu(c, "Edit", TwoItems{}));
     return menu(c, "View", TwoItems{});
   };
   return Menubar<decltype(menus)>{.children = menus}.render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"bar", bar<Buf>},
 };
 
-}  // namespace qovi_ui::menubar::samples
+}  // namespace qovi_ui::samples::menubar

@@ -8,12 +8,9 @@
 #include "qovi_ui/src/components/popover/popover.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::popover::samples {
+namespace qovi_ui::samples::popover {
 
 using namespace qovi_ui::components::popover::popover;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
-using qovi_ui::overlay::samples::kHostile;
 
 // A popover on `Side`, aligned by `Align`, holding a field and a close button, written
 // open when `Open`.
@@ -49,7 +46,6 @@ RenderResult hostile(WebContext<W>& cx) {
   return {};
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 using enum PopoverSide;
 using enum PopoverAlign;
 inline constexpr Sample kSamples[] = {
@@ -69,4 +65,4 @@ inline constexpr Sample kSamples[] = {
     {"hostile", hostile<Buf>},
 };
 
-}  // namespace qovi_ui::popover::samples
+}  // namespace qovi_ui::samples::popover

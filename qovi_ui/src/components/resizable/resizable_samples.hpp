@@ -8,11 +8,9 @@
 #include "qovi_ui/src/components/resizable/resizable.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace qovi_ui::resizable::samples {
+namespace qovi_ui::samples::resizable {
 
 using namespace qovi_ui::components::resizable::resizable;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 namespace detail {
 
@@ -67,7 +65,6 @@ RenderResult nested(WebContext<W>& cx) {
   return ResizablePanelGroup<decltype(panels)>{.children = panels}.render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"horizontal", horizontal<Buf>},
     {"vertical", vertical<Buf>},
@@ -75,4 +72,4 @@ inline constexpr Sample kSamples[] = {
     {"nested", nested<Buf>},
 };
 
-}  // namespace qovi_ui::resizable::samples
+}  // namespace qovi_ui::samples::resizable

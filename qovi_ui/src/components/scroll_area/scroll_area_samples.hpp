@@ -4,11 +4,9 @@
 #include "qovi_ui/src/components/samples.hpp"
 #include "qovi_ui/src/components/scroll_area/scroll_area.hpp"
 
-namespace qovi_ui::scroll_area::samples {
+namespace qovi_ui::samples::scroll_area {
 
 using namespace qovi_ui::components::scroll_area::scroll_area;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 // A scroll area and the bar element no page places.
 template <class W>
@@ -17,9 +15,8 @@ RenderResult area(WebContext<W>& cx) {
   return ScrollBar{}.render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"area", area<Buf>},
 };
 
-}  // namespace qovi_ui::scroll_area::samples
+}  // namespace qovi_ui::samples::scroll_area

@@ -7,13 +7,10 @@
 #include "qovi_ui/src/components/samples.hpp"
 #include "qovi_ui/src/components/sheet/sheet.hpp"
 
-namespace qovi_ui::sheet::samples {
+namespace qovi_ui::samples::sheet {
 
 using namespace qovi_ui::components::sheet::sheet;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
-using qovi_ui::overlay::samples::FieldAndDone;
-using qovi_ui::overlay::samples::kHostile;
+using qovi_ui::samples::overlay::FieldAndDone;
 namespace btn = qovi_ui::components::button::button;
 
 // A sheet on `Side`, opened by a trigger.
@@ -48,7 +45,6 @@ RenderResult hostile(WebContext<W>& cx) {
   return {};
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"right", side<Buf>},
     {"top", side<Buf, SheetSide::Top>},
@@ -57,4 +53,4 @@ inline constexpr Sample kSamples[] = {
     {"hostile", hostile<Buf>},
 };
 
-}  // namespace qovi_ui::sheet::samples
+}  // namespace qovi_ui::samples::sheet

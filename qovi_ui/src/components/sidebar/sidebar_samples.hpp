@@ -9,12 +9,10 @@
 #include "qovi_ui/src/components/samples.hpp"
 #include "qovi_ui/src/components/sidebar/sidebar.hpp"
 
-namespace qovi_ui::sidebar::samples {
+namespace qovi_ui::samples::sidebar {
 
 using namespace qovi_ui::components::sidebar::sidebar;
 namespace co = qovi_ui::components::collapsible::collapsible;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 namespace detail {
 
@@ -85,11 +83,10 @@ RenderResult collapsed(WebContext<W>& cx) {
   return detail::provider(cx, SidebarCollapsible::Offcanvas, "collapsed");
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"icon", icon<Buf>},
     {"offcanvas", offcanvas<Buf>},
     {"collapsed", collapsed<Buf>},
 };
 
-}  // namespace qovi_ui::sidebar::samples
+}  // namespace qovi_ui::samples::sidebar

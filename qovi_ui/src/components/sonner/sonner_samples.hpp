@@ -6,12 +6,9 @@
 #include "qovi_ui/src/components/samples.hpp"
 #include "qovi_ui/src/components/sonner/sonner.hpp"
 
-namespace qovi_ui::sonner::samples {
+namespace qovi_ui::samples::sonner {
 
 using namespace qovi_ui::components::sonner::sonner;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
-using qovi_ui::overlay::samples::kHostile;
 
 // A region at the bottom right, with close buttons and plain colours.
 template <class W>
@@ -46,7 +43,6 @@ RenderResult hostile(WebContext<W>& cx) {
       .render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"plain", plain<Buf>},
     {"rich", rich<Buf>},
@@ -55,4 +51,4 @@ inline constexpr Sample kSamples[] = {
     {"hostile", hostile<Buf>},
 };
 
-}  // namespace qovi_ui::sonner::samples
+}  // namespace qovi_ui::samples::sonner

@@ -4,11 +4,9 @@
 #include "qovi_ui/src/components/samples.hpp"
 #include "qovi_ui/src/components/switch/switch.hpp"
 
-namespace qovi_ui::switch_::samples {
+namespace qovi_ui::samples::switch_ {
 
 using namespace qovi_ui::components::switch_::switch_;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 // Off at load.
 template <class W>
@@ -35,11 +33,10 @@ RenderResult disabled(WebContext<W>& cx) {
       .render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"off", off<Buf>},
     {"on", on<Buf>},
     {"disabled", disabled<Buf>},
 };
 
-}  // namespace qovi_ui::switch_::samples
+}  // namespace qovi_ui::samples::switch_

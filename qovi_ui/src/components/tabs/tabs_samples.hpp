@@ -8,11 +8,9 @@
 #include "qovi_ui/src/components/samples.hpp"
 #include "qovi_ui/src/components/tabs/tabs.hpp"
 
-namespace qovi_ui::tabs::samples {
+namespace qovi_ui::samples::tabs {
 
 using namespace qovi_ui::components::tabs::tabs;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 // One tab: its value (also its label), and whether it is disabled.
 struct Tab {
@@ -99,7 +97,6 @@ RenderResult vertical(WebContext<W>& cx) {
   return detail::write(cx, {.value = "one", .orientation = TabsOrientation::Vertical}, {{"one"}, {"two"}, {"three"}});
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"basic", basic<Buf>},
     {"second-active", second_active<Buf>},
@@ -111,4 +108,4 @@ inline constexpr Sample kSamples[] = {
     {"vertical", vertical<Buf>},
 };
 
-}  // namespace qovi_ui::tabs::samples
+}  // namespace qovi_ui::samples::tabs

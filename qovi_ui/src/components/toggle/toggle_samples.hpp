@@ -4,11 +4,9 @@
 #include "qovi_ui/src/components/samples.hpp"
 #include "qovi_ui/src/components/toggle/toggle.hpp"
 
-namespace qovi_ui::toggle::samples {
+namespace qovi_ui::samples::toggle {
 
 using namespace qovi_ui::components::toggle::toggle;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
 
 // Off at load.
 template <class W>
@@ -35,11 +33,10 @@ RenderResult disabled(WebContext<W>& cx) {
       .render(cx);
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 inline constexpr Sample kSamples[] = {
     {"off", off<Buf>},
     {"pressed", pressed<Buf>},
     {"disabled", disabled<Buf>},
 };
 
-}  // namespace qovi_ui::toggle::samples
+}  // namespace qovi_ui::samples::toggle

@@ -6,12 +6,9 @@
 #include "qovi_ui/src/components/samples.hpp"
 #include "qovi_ui/src/components/tooltip/tooltip.hpp"
 
-namespace qovi_ui::tooltip::samples {
+namespace qovi_ui::samples::tooltip {
 
 using namespace qovi_ui::components::tooltip::tooltip;
-using qovi_core::RenderResult;
-using qovi_core::web::WebContext;
-using qovi_ui::overlay::samples::kHostile;
 
 // A tooltip "Hint" on a "Hover" trigger, placed by `Side` and `Align`, shown after `Delay`.
 template <class W, TooltipDelay Delay = TooltipDelay::Normal, TooltipSide Side = TooltipSide::Top,
@@ -38,7 +35,6 @@ RenderResult hostile(WebContext<W>& cx) {
   return {};
 }
 
-using Buf = qovi_core::shared::ByteBuf;
 using enum TooltipDelay;
 using enum TooltipSide;
 using enum TooltipAlign;
@@ -61,4 +57,4 @@ inline constexpr Sample kSamples[] = {
     {"hostile", hostile<Buf>},
 };
 
-}  // namespace qovi_ui::tooltip::samples
+}  // namespace qovi_ui::samples::tooltip

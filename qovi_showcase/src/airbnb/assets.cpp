@@ -1,0 +1,71 @@
+#include "qovi_showcase/src/airbnb/assets.hpp"
+
+#include <sys/stat.h>
+
+#include <cstdint>
+
+namespace qovi_showcase::airbnb::shared {
+
+namespace {
+
+// The catalog sources sit beside the demo directory in the build workspace.
+std::filesystem::path built_catalog_dir() {
+  std::filesystem::path demo(QOVI_DEMO_DIR);
+  if (!demo.has_filename()) demo = demo.parent_path();  // written with a trailing slash
+  return demo.parent_path() / "qovi_catalog";
+}
+
+// The file behind an asset URL path, or an empty path when the URL is not a known asset.
+std::filesystem::path source_file(std::string_view path, const std::filesystem::path& catalog_dir) {
+  if (path == "/qovi.js" || path == "/qovi.css") {
+    // "/ws/qovi_catalog/" names the same directory as "/ws/qovi_catalog": its parent is "/ws".
+    const std::filesystem::path dir = catalog_dir.has_filename() ? catalog_dir : catalog_dir.parent_path();
+    const std::filesystem::path root = dir.parent_path();
+    if (root.empty() || dir.relative_path().empty()) return {};  // no workspace root
+    return root / "qovi_ui" / "runtime" / std::string(path.substr(1));
+  }
+  constexpr std::string_view kAssets = "/assets/";
+  if (path.starts_with(kAssets)) {
+    // Appended as text: a rest that starts with "/" must not replace the directory.
+    std::string file = (catalog_dir / "public" / "assets").string();
+    file += '/';
+    file += path.substr(kAssets.size());
+    return file;
+  }
+  return {};
+}
+
+void append_decimal(unsigned __int128 v, std::string& out) {
+  char digits[40];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + static_cast<int>(v % 10));
+    v /= 10;
+  } while (v != 0);
+  while (n > 0) out.push_back(digits[--n]);
+}
+
+}  // namespace
+
+std::string versioned_asset_path(std::string_view path, const std::filesystem::path& catalog_dir) {
+  const std::filesystem::path file = source_file(path, catalog_dir);
+  if (file.empty()) return std::string(path);
+
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return std::string(path);  // follows links
+  if (st.st_mtim.tv_sec < 0) return std::string(path);           // before 1970
+
+  const unsigned __int128 millis =
+      static_cast<unsigned __int128>(st.st_mtim.tv_sec) * 1000u +
+      static_cast<std::uint64_t>(st.st_mtim.tv_nsec) / 1'000'000u;
+  std::string out(path);
+  out += "?v=";
+  append_decimal(millis, out);
+  return out;
+}
+
+std::string versioned_asset_path(std::string_view path) {
+  return versioned_asset_path(path, built_catalog_dir());
+}
+
+}  // namespace qovi_showcase::airbnb::shared
