@@ -26,103 +26,14 @@
 
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
-#include "qovi_ui/src/components/accordion/accordion_samples.hpp"
-#include "qovi_ui/src/components/alert/alert_samples.hpp"
-#include "qovi_ui/src/components/alert_dialog/alert_dialog_samples.hpp"
-#include "qovi_ui/src/components/avatar/avatar_samples.hpp"
-#include "qovi_ui/src/components/badge/badge_samples.hpp"
-#include "qovi_ui/src/components/breadcrumb/breadcrumb_samples.hpp"
-#include "qovi_ui/src/components/button/button_samples.hpp"
-#include "qovi_ui/src/components/button_group/button_group_samples.hpp"
-#include "qovi_ui/src/components/calendar/calendar_samples.hpp"
-#include "qovi_ui/src/components/card/card_samples.hpp"
-#include "qovi_ui/src/components/carousel/carousel_samples.hpp"
-#include "qovi_ui/src/components/chart/chart_samples.hpp"
-#include "qovi_ui/src/components/chat/chat_samples.hpp"
-#include "qovi_ui/src/components/checkbox/checkbox_samples.hpp"
-#include "qovi_ui/src/components/code_block/code_block_samples.hpp"
-#include "qovi_ui/src/components/collapsible/collapsible_samples.hpp"
-#include "qovi_ui/src/components/color_palette/color_palette_samples.hpp"
-#include "qovi_ui/src/components/data_table/data_table_samples.hpp"
-#include "qovi_ui/src/components/dialog/dialog_samples.hpp"
-#include "qovi_ui/src/components/drawer/drawer_samples.hpp"
-#include "qovi_ui/src/components/dropdown_menu/dropdown_menu_samples.hpp"
-#include "qovi_ui/src/components/emoji_picker/emoji_picker_samples.hpp"
-#include "qovi_ui/src/components/field/field_samples.hpp"
-#include "qovi_ui/src/components/icon/icon_samples.hpp"
-#include "qovi_ui/src/components/image/image_samples.hpp"
-#include "qovi_ui/src/components/input_otp/input_otp_samples.hpp"
-#include "qovi_ui/src/components/kbd/kbd_samples.hpp"
-#include "qovi_ui/src/components/markdown/markdown_samples.hpp"
-#include "qovi_ui/src/components/menubar/menubar_samples.hpp"
-#include "qovi_ui/src/components/popover/popover_samples.hpp"
-#include "qovi_ui/src/components/resizable/resizable_samples.hpp"
-#include "qovi_ui/src/components/samples.hpp"
-#include "qovi_ui/src/components/scroll_area/scroll_area_samples.hpp"
-#include "qovi_ui/src/components/separator/separator_samples.hpp"
-#include "qovi_ui/src/components/sheet/sheet_samples.hpp"
-#include "qovi_ui/src/components/sidebar/sidebar_samples.hpp"
-#include "qovi_ui/src/components/skeleton/skeleton_samples.hpp"
-#include "qovi_ui/src/components/sonner/sonner_samples.hpp"
-#include "qovi_ui/src/components/spinner/spinner_samples.hpp"
-#include "qovi_ui/src/components/switch/switch_samples.hpp"
-#include "qovi_ui/src/components/tabs/tabs_samples.hpp"
-#include "qovi_ui/src/components/toggle/toggle_samples.hpp"
-#include "qovi_ui/src/components/tooltip/tooltip_samples.hpp"
-#include "qovi_ui/src/email/email_samples.hpp"
+#include "qovi_ui/tests/all_samples.hpp"
 
 namespace {
 
-using qovi_ui::samples::Sample;
-using qovi_ui::samples::SampleSet;
-
-// Every component's samples, by the component's folder name, in alphabetical order; then
-// the e-mail components' (qovi_ui/src/email).
-const SampleSet kComponents[] = {
-    {"accordion", qovi_ui::samples::accordion::kSamples},
-    {"alert", qovi_ui::samples::alert::kSamples},
-    {"alert_dialog", qovi_ui::samples::alert_dialog::kSamples},
-    {"avatar", qovi_ui::samples::avatar::kSamples},
-    {"badge", qovi_ui::samples::badge::kSamples},
-    {"breadcrumb", qovi_ui::samples::breadcrumb::kSamples},
-    {"button", qovi_ui::samples::button::kSamples},
-    {"button_group", qovi_ui::samples::button_group::kSamples},
-    {"calendar", qovi_ui::samples::calendar::kSamples},
-    {"card", qovi_ui::samples::card::kSamples},
-    {"carousel", qovi_ui::samples::carousel::kSamples},
-    {"chart", qovi_ui::samples::chart::kSamples},
-    {"chat", qovi_ui::samples::chat::kSamples},
-    {"checkbox", qovi_ui::samples::checkbox::kSamples},
-    {"code_block", qovi_ui::samples::code_block::kSamples},
-    {"collapsible", qovi_ui::samples::collapsible::kSamples},
-    {"color_palette", qovi_ui::samples::color_palette::kSamples},
-    {"data_table", qovi_ui::samples::data_table::kSamples},
-    {"dialog", qovi_ui::samples::dialog::kSamples},
-    {"drawer", qovi_ui::samples::drawer::kSamples},
-    {"dropdown_menu", qovi_ui::samples::dropdown_menu::kSamples},
-    {"emoji_picker", qovi_ui::samples::emoji_picker::kSamples},
-    {"field", qovi_ui::samples::field::kSamples},
-    {"icon", qovi_ui::samples::icon::kSamples},
-    {"image", qovi_ui::samples::image::kSamples},
-    {"input_otp", qovi_ui::samples::input_otp::kSamples},
-    {"kbd", qovi_ui::samples::kbd::kSamples},
-    {"markdown", qovi_ui::samples::markdown::kSamples},
-    {"menubar", qovi_ui::samples::menubar::kSamples},
-    {"popover", qovi_ui::samples::popover::kSamples},
-    {"resizable", qovi_ui::samples::resizable::kSamples},
-    {"scroll_area", qovi_ui::samples::scroll_area::kSamples},
-    {"separator", qovi_ui::samples::separator::kSamples},
-    {"sheet", qovi_ui::samples::sheet::kSamples},
-    {"sidebar", qovi_ui::samples::sidebar::kSamples},
-    {"skeleton", qovi_ui::samples::skeleton::kSamples},
-    {"sonner", qovi_ui::samples::sonner::kSamples},
-    {"spinner", qovi_ui::samples::spinner::kSamples},
-    {"switch", qovi_ui::samples::switch_::kSamples},
-    {"tabs", qovi_ui::samples::tabs::kSamples},
-    {"toggle", qovi_ui::samples::toggle::kSamples},
-    {"tooltip", qovi_ui::samples::tooltip::kSamples},
-    {"email", qovi_ui::samples::email::kSamples},
-};
+using Buf = qovi_core::shared::ByteBuf;
+using Sample = qovi_ui::samples::Sample<Buf>;
+using SampleSet = qovi_ui::samples::SampleSet<Buf>;
+constexpr auto& kComponents = qovi_ui::samples::kComponents<Buf>;
 
 constexpr std::string_view kUsage =
     "usage: qovi_ui_samples --list [COMPONENT...]\n"

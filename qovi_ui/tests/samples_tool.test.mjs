@@ -22,7 +22,7 @@ test('every samples header is listed, each sample once, in the documented form',
     .filter((d) => d.isDirectory())
     .filter((d) => readdirSync(new URL(`${d.name}/`, components)).includes(`${d.name}_samples.hpp`))
     .map((d) => d.name);
-  for (const name of headers) assert.ok(listedComponents.has(name), `${name}_samples.hpp is not in the tool's list`);
+  for (const name of headers) assert.ok(listedComponents.has(name), `${name}_samples.hpp is not in all_samples.hpp`);
   for (const name of listedComponents) assert.ok(headers.includes(name) || name === 'email', `${name} has no samples header`);
 });
 

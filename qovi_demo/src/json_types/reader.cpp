@@ -13,8 +13,11 @@
 #endif
 
 #include "qovi_demo/src/json_types/describe.hpp"
+#include "qovi_demo/src/json_types/string_scan.hpp"
 
 namespace qovi_demo::json_types {
+
+using detail::find_string_special;
 
 std::string_view syntax_message(SyntaxCode code) noexcept {
   switch (code) {
@@ -51,48 +54,6 @@ bool is_digit(unsigned char c) noexcept { return static_cast<unsigned>(c - '0') 
 bool is_eof_code(SyntaxCode code) noexcept {
   return code == SyntaxCode::EofWhileParsingList || code == SyntaxCode::EofWhileParsingObject ||
          code == SyntaxCode::EofWhileParsingString || code == SyntaxCode::EofWhileParsingValue;
-}
-
-// First byte in [p, end) that ends a plain run of string content: a quote, a backslash,
-// a control character or a byte of a multi-byte UTF-8 sequence.
-const char* find_string_special(const char* p, const char* end) noexcept {
-#if defined(__SSE2__)
-  // As signed bytes, controls and bytes of multi-byte sequences are exactly those below 0x20.
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
-  const __m128i space = _mm_set1_epi8(0x20);
-  while (end - p >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i hit =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)), _mm_cmplt_epi8(v, space));
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
-    if (mask != 0) return p + std::countr_zero(mask);
-    p += 16;
-  }
-#else
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t ones = 0x0101010101010101ull;
-    constexpr std::uint64_t highs = 0x8080808080808080ull;
-    while (end - p >= 8) {
-      std::uint64_t v;
-      std::memcpy(&v, p, 8);
-      const std::uint64_t q = v ^ (ones * '"');
-      const std::uint64_t b = v ^ (ones * '\\');
-      // Lowest flagged byte is exact for each term: bytes equal to '"' or '\\', below
-      // 0x20, or with the high bit set.
-      const std::uint64_t m =
-          (((q - ones) & ~q) | ((b - ones) & ~b) | (v - ones * 0x20) | v) & highs;
-      if (m != 0) return p + (std::countr_zero(m) >> 3);
-      p += 8;
-    }
-  }
-#endif
-  while (p != end) {
-    unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) return p;
-    ++p;
-  }
-  return p;
 }
 
 // Length of the valid UTF-8 sequence starting at s (2 to 4), or 0 when it is not one.
@@ -326,9 +287,9 @@ int Reader::skip_ws() noexcept {
 
 // ---- strings --------------------------------------------------------------------------
 
-// p_ stands just after the opening quote. On success `out` views the decoded text: the
-// input itself when the string holds no escape, the scratch buffer otherwise.
-bool Reader::scan_string(std::string_view& out) {
+// The general case of scan_string: a string with escapes, bytes beyond ASCII or faults.
+// p_ stands just after the opening quote.
+bool Reader::scan_string_slow(std::string_view& out) {
   const char* start = p_;
   bool escaped = false;
   bool bad_utf8 = false;
@@ -459,14 +420,6 @@ bool Reader::skip_escape() {
   }
 }
 
-bool Reader::scan_text_value(std::string_view& s) {
-  int c;
-  if (!peek_value(c)) return false;
-  if (c != '"') return fail_invalid_type("a string");
-  ++p_;
-  return scan_string(s);
-}
-
 bool Reader::read_text(std::string& out) {
   std::string_view s;
   if (!scan_text_value(s)) return false;
@@ -474,25 +427,12 @@ bool Reader::read_text(std::string& out) {
   return true;
 }
 
-bool Reader::read_text(Text& out) {
-  std::string_view s;
-  if (!scan_text_value(s)) return false;
-  if (s.empty()) {
-    out = Text();
-    return true;
-  }
-  if (!texts_) {
-    // No decoded text is longer than its quoted form, so the rest of the document (from
-    // this text's opening quote) bounds every text still to come.
-    const std::size_t room = static_cast<std::size_t>(end_ - p_) + s.size() + 2;
-    texts_ = TextBlock::make(room, kUncounted);
-    texts_next_ = texts_->bytes();
-  }
-  std::memcpy(texts_next_, s.data(), s.size());
-  out = Text::adopt(texts_, std::string_view(texts_next_, s.size()));
-  ++texts_made_;
-  texts_next_ += s.size();
-  return true;
+void Reader::start_texts(std::size_t first_size) {
+  // No decoded text is longer than its quoted form, so the rest of the document (from
+  // this text's opening quote) bounds every text still to come.
+  const std::size_t room = static_cast<std::size_t>(end_ - p_) + first_size + 2;
+  texts_ = TextBlock::make(room, kUncounted);
+  texts_next_ = texts_->bytes();
 }
 
 // ---- literals and numbers -------------------------------------------------------------
@@ -609,9 +549,7 @@ bool Reader::parse_number_at(int c, Number& out) {
   return parse_number(true, p_, out);
 }
 
-bool Reader::read_unsigned(std::uint64_t& out, std::uint64_t max, std::string_view expected) {
-  int c;
-  if (!peek_value(c)) return false;
+bool Reader::read_unsigned_slow(int c, std::uint64_t& out, std::uint64_t max, std::string_view expected) {
   Number n;
   if (!starts_number(c)) return fail_invalid_type(expected);
   if (!parse_number_at(c, n)) return false;
@@ -676,13 +614,6 @@ bool Reader::end_seq() {
   }
   if (c < 0) return fail_peek(SyntaxCode::EofWhileParsingList);
   return fail_peek(SyntaxCode::TrailingCharacters);
-}
-
-Reader::Step Reader::next_key(bool& first, std::string_view& key) {
-  const Step step = next_member(first);
-  if (step != Step::Item) return step;
-  ++p_;
-  return scan_string(key) ? Step::Item : Step::Fail;
 }
 
 // ---- skipping -------------------------------------------------------------------------

@@ -10,9 +10,14 @@
 #include <string_view>
 
 #include "qovi_demo/src/json_types/error.hpp"
+#include "qovi_demo/src/json_types/string_scan.hpp"
 #include "qovi_demo/src/json_types/text.hpp"
 
 namespace qovi_demo::json_types {
+
+// The reader's steps between two values are a few instructions each and run for every
+// value: forced inline into the typed readers.
+#define QOVI_JSON_INLINE [[gnu::always_inline]] inline
 
 // Faults of the text itself, each with its fixed message.
 enum class SyntaxCode : std::uint8_t {
@@ -75,14 +80,14 @@ class Reader {
   std::size_t offset() const noexcept { return static_cast<std::size_t>(p_ - begin_); }
 
   // Skips whitespace; returns the next byte, or -1 at the end of the text.
-  int peek_after_ws() noexcept {
+  QOVI_JSON_INLINE int peek_after_ws() noexcept {
     if (p_ != end_ && static_cast<unsigned char>(*p_) > ' ') return static_cast<unsigned char>(*p_);
     return skip_ws();
   }
 
   // Skips whitespace and stores the first byte of the value that is due in `c`;
   // fails with "EOF while parsing a value" at the end of the text.
-  bool peek_value(int& c) {
+  QOVI_JSON_INLINE bool peek_value(int& c) {
     c = peek_after_ws();
     return c >= 0 || fail_peek(SyntaxCode::EofWhileParsingValue);
   }
@@ -92,6 +97,7 @@ class Reader {
   // Into the block that every text of this read shares (see text.hpp).
   bool read_text(Text& out);
   bool read_unsigned(std::uint64_t& out, std::uint64_t max, std::string_view expected);
+  bool read_unsigned_slow(int c, std::uint64_t& out, std::uint64_t max, std::string_view expected);
   bool read_bool(bool& out);
   // Reads `null` when it is due (is_null = true); otherwise reads nothing.
   bool read_null_if_due(bool& is_null);
@@ -139,7 +145,13 @@ class Reader {
 
  private:
   int skip_ws() noexcept;
+  // p_ stands just after the opening quote. On success `out` views the decoded text: the
+  // input itself when the string holds no escape, the scratch buffer otherwise.
   bool scan_string(std::string_view& out);
+  bool scan_string_slow(std::string_view& out);
+  // Allocates the texts' block at the first text, of `first_size` bytes.
+  void start_texts(std::size_t first_size);
+  static bool is_ascii_digit(char c) noexcept { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0') < 10u; }
   // A string value where one is due (a type error otherwise), decoded into `s`.
   bool scan_text_value(std::string_view& s);
   bool skip_string();
@@ -176,7 +188,7 @@ class Reader {
 
 // The container steps are small and run between every two values: inline.
 
-inline Reader::Step Reader::next_element(bool& first) {
+QOVI_JSON_INLINE Reader::Step Reader::next_element(bool& first) {
   int c = peek_after_ws();
   if (c < 0) return fail_peek(SyntaxCode::EofWhileParsingList), Step::Fail;
   if (c == ']') return Step::End;
@@ -192,7 +204,7 @@ inline Reader::Step Reader::next_element(bool& first) {
   return Step::Item;
 }
 
-inline Reader::Step Reader::next_member(bool& first) {
+QOVI_JSON_INLINE Reader::Step Reader::next_member(bool& first) {
   int c = peek_after_ws();
   if (c == '}') return Step::End;
   if (c < 0) return fail_peek(SyntaxCode::EofWhileParsingObject), Step::Fail;
@@ -208,13 +220,78 @@ inline Reader::Step Reader::next_member(bool& first) {
   return Step::Item;
 }
 
-inline bool Reader::colon() {
+QOVI_JSON_INLINE bool Reader::colon() {
   const int c = peek_after_ws();
   if (c == ':') {
     ++p_;
     return true;
   }
   return fail_peek(c < 0 ? SyntaxCode::EofWhileParsingObject : SyntaxCode::ExpectedColon);
+}
+
+// Strings, texts and plain integers are most of a document: their common cases are inline.
+
+QOVI_JSON_INLINE bool Reader::scan_string(std::string_view& out) {
+  const char* start = p_;
+  const char* stop = detail::find_string_special(start, end_);
+  if (stop != end_ && *stop == '"') [[likely]] {
+    p_ = stop + 1;
+    out = std::string_view(start, static_cast<std::size_t>(stop - start));
+    return true;
+  }
+  return scan_string_slow(out);
+}
+
+QOVI_JSON_INLINE bool Reader::scan_text_value(std::string_view& s) {
+  int c;
+  if (!peek_value(c)) return false;
+  if (c != '"') return fail_invalid_type("a string");
+  ++p_;
+  return scan_string(s);
+}
+
+QOVI_JSON_INLINE bool Reader::read_text(Text& out) {
+  std::string_view s;
+  if (!scan_text_value(s)) return false;
+  if (s.empty()) {
+    out = Text();
+    return true;
+  }
+  if (!texts_) start_texts(s.size());
+  const std::size_t n = s.size();
+  detail::copy_short(texts_next_, s.data(), n);
+  out.adopt_in_place(texts_, std::string_view(texts_next_, n));
+  ++texts_made_;
+  texts_next_ += n;
+  return true;
+}
+
+QOVI_JSON_INLINE Reader::Step Reader::next_key(bool& first, std::string_view& key) {
+  const Step step = next_member(first);
+  if (step != Step::Item) return step;
+  ++p_;
+  return scan_string(key) ? Step::Item : Step::Fail;
+}
+
+QOVI_JSON_INLINE bool Reader::read_unsigned(std::uint64_t& out, std::uint64_t max, std::string_view expected) {
+  int c;
+  if (!peek_value(c)) return false;
+  // Most numbers are short plain integers: up to 19 digits always fit 64 bits. Anything
+  // else (a fraction, an exponent, a leading zero, more digits, a sign, a value over
+  // `max`) takes the full grammar, which also names the fault.
+  if (is_ascii_digit(static_cast<char>(c))) {
+    const char* p = p_;
+    const char* limit = end_ - p > 19 ? p + 19 : end_;
+    std::uint64_t v = 0;
+    while (p != limit && is_ascii_digit(*p)) v = v * 10 + static_cast<unsigned char>(*p++ - '0');
+    const bool ends_plain = p == end_ || (!is_ascii_digit(*p) && *p != '.' && (*p | 0x20) != 'e');
+    if (ends_plain && (c != '0' || p - p_ == 1) && v <= max) {
+      p_ = p;
+      out = v;
+      return true;
+    }
+  }
+  return read_unsigned_slow(c, out, max, expected);
 }
 
 }  // namespace qovi_demo::json_types

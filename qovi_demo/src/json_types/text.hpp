@@ -63,6 +63,14 @@ class Text {
     return t;
   }
 
+  // The same, in place of this text's current value.
+  [[gnu::always_inline]] void adopt_in_place(TextBlock* block, std::string_view bytes) noexcept {
+    drop();
+    block_ = block;
+    data_ = bytes.data();
+    size_ = bytes.size();
+  }
+
   Text(const Text& o) noexcept : block_(o.block_), data_(o.data_), size_(o.size_) {
     if (block_) block_->retain();
   }

@@ -4,20 +4,19 @@ import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { after, before, test } from "node:test";
 import { launchChromium } from "../../../tools/browser/chromium.mjs";
-import { component, RUNTIME } from "../test/harness.mjs";
-import * as m from "../test/markup.mjs";
+import { RUNTIME, sample } from "../test/harness.mjs";
 
 const PAGE = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Runtime</title>
 <script defer src="/qovi.js"></script>
 <style>[data-tabs-content][hidden]{display:none} [data-dialog-overlay]{position:fixed;inset:0}
-[data-dialog-content]{margin:80px auto;width:300px;background:#fff}</style></head><body>
-${m.tabs()}
-${component("dropdown")}
-${m.dialog({ body: '<input id="name"><button id="save">Save</button>' })}
+[data-dialog-content]{position:relative;margin:80px auto;width:300px;background:#fff}</style></head><body>
+<div id="tb">${sample("tabs/no-loop")}</div>
+${sample("dropdown_menu/bottom-start")}
+<div id="d">${sample("dialog/md")}</div>
 <button id="notify" onclick="Qovi.Sonner.success('Saved &lt;it&gt;', { description: 'All good' })">Notify</button>
 <p id="outside">Outside</p>
 <!-- A long duration, so that a slow machine cannot time the toast out mid-test. -->
-${m.toaster({ "data-duration": "600000" })}
+${sample("sonner/plain").replace('data-duration="4000"', 'data-duration="600000"')}
 </body></html>`;
 
 let server;
@@ -57,18 +56,22 @@ after(async () => {
 const attr = (selector, name) => page.getAttribute(selector, name);
 const activeId = () => page.evaluate(() => document.activeElement.id || document.activeElement.textContent.trim());
 
+// The selectors of a tab and its panel by value.
+const tab = (value) => `#tb [data-tabs-trigger][data-value="${value}"]`;
+const panel = (value) => `#tb [data-tabs-content][data-value="${value}"]`;
+
 test("tabs: initial tab, arrow keys move focus and activation, a click activates", async () => {
-  assert.equal(await attr("#tb-one", "data-state"), "active");
-  await page.focus("#tb-one");
+  assert.equal(await attr(tab("one"), "data-state"), "active");
+  await page.focus(tab("one"));
   await page.keyboard.press("ArrowRight");
-  assert.equal(await activeId(), "tb-two");
-  assert.equal(await attr("#tb-two", "aria-selected"), "true");
-  assert.equal(await page.isVisible("#tb-two-panel"), true);
-  assert.equal(await page.isVisible("#tb-one-panel"), false);
+  assert.equal(await activeId(), "two");
+  assert.equal(await attr(tab("two"), "aria-selected"), "true");
+  assert.equal(await page.isVisible(panel("two")), true);
+  assert.equal(await page.isVisible(panel("one")), false);
   await page.keyboard.press("End");
-  assert.equal(await attr("#tb", "data-value"), "three");
-  await page.click("#tb-one");
-  assert.equal(await attr("#tb", "data-value"), "one");
+  assert.equal(await attr("#tb [data-tabs-root]", "data-value"), "three");
+  await page.click(tab("one"));
+  assert.equal(await attr("#tb [data-tabs-root]", "data-value"), "one");
 });
 
 test("dropdown menu: opened by the mouse, driven by the keyboard, closed by Escape", async () => {
@@ -92,27 +95,29 @@ test("dropdown menu: opened by the mouse, driven by the keyboard, closed by Esca
 });
 
 test("dialog: opened by the mouse, Tab trapped inside, Escape closes and returns focus", async () => {
-  await page.click("#d-trigger");
-  assert.equal(await attr("#d", "data-state"), "open");
+  const root = "#d [data-dialog-root]";
+  const isActive = (selector) => page.evaluate((s) => document.activeElement === document.querySelector(s), selector);
+  await page.click("#d [data-dialog-trigger]");
+  assert.equal(await attr(root, "data-state"), "open");
   assert.equal(await page.evaluate(() => document.body.style.overflow), "hidden");
-  await page.waitForFunction(() => document.activeElement.id === "d-content");
+  await page.waitForFunction(() => document.activeElement.hasAttribute("data-dialog-content"));
   await page.keyboard.press("Tab");
-  assert.equal(await activeId(), "name");
+  assert.equal(await activeId(), "field");
   await page.keyboard.press("Tab");
   await page.keyboard.press("Tab");
-  assert.equal(await activeId(), "d-close");
+  assert.equal(await activeId(), "Close");  // the corner button, the last one
   await page.keyboard.press("Tab");  // wraps to the first
-  assert.equal(await activeId(), "name");
+  assert.equal(await activeId(), "field");
   await page.keyboard.press("Shift+Tab");
-  assert.equal(await activeId(), "d-close");
+  assert.equal(await activeId(), "Close");
   await page.keyboard.press("Escape");
-  assert.equal(await attr("#d", "data-state"), "closed");
-  assert.equal(await activeId(), "d-trigger");
+  assert.equal(await attr(root, "data-state"), "closed");
+  assert.equal(await isActive("#d [data-dialog-trigger]"), true);
   assert.equal(await page.evaluate(() => document.body.style.overflow), "");
-  await page.waitForFunction(() => document.querySelector("#d-portal").style.display === "none");
-  await page.click("#d-trigger");
+  await page.waitForFunction(() => document.querySelector("#d [data-dialog-portal]").style.display === "none");
+  await page.click("#d [data-dialog-trigger]");
   await page.mouse.click(5, 5);  // on the overlay, outside the content
-  assert.equal(await attr("#d", "data-state"), "closed");
+  assert.equal(await attr(root, "data-state"), "closed");
 });
 
 test("toast: raised from an inline handler, shown as text, closed by its button", async () => {

@@ -19,11 +19,11 @@ if (!RUNTIME_FILE) throw new Error("QOVI_RUNTIME_JS is not set: run this test th
 const RUNTIME = readFileSync(RUNTIME_FILE, "utf8");
 const SHOT = process.env.QOVI_SCREENSHOT ?? join(tmpdir(), "qovi-stylesheet-dialog.png");
 
-// Markup of a real component, rendered by the C++ fixture tool.
-function component(...argv) {
-  const tool = process.env.QOVI_RUNTIME_FIXTURE_TOOL;
-  if (!tool) throw new Error("QOVI_RUNTIME_FIXTURE_TOOL is not set: run this test through ctest");
-  return execFileSync(tool, argv, { encoding: "utf8" });
+// The markup of a component's named sample ("dialog/md"), rendered by the sample tool.
+function sample(name) {
+  const tool = process.env.QOVI_SAMPLES_TOOL;
+  if (!tool) throw new Error("QOVI_SAMPLES_TOOL is not set: run this test through ctest");
+  return execFileSync(tool, [name], { encoding: "utf8" });
 }
 
 // Fixtures carry only the hooks, states and inline properties that components and the
@@ -126,8 +126,8 @@ async function frameworkCss(markup) {
 async function dialogPage() {
   const body = `<body class="bg-background text-foreground"><main class="p-8 space-y-4">
 <h1 class="text-3xl font-bold">Behind the dialog</h1><p class="text-muted-foreground">Some page text.</p>
-<div id="dialog-demo">${component("dialog")}</div>
-<div id="sheet-demo">${component("sheet", "left")}</div></main></body>`;
+<div id="dialog-demo">${sample("dialog/md")}</div>
+<div id="sheet-demo">${sample("sheet/left")}</div></main></body>`;
   return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Dialog</title>
 <link rel="stylesheet" href="/qovi.css"><style>${await frameworkCss(body)}</style>
 <script defer src="/qovi.js"></script></head>${body}</html>`;

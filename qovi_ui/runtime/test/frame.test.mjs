@@ -3,8 +3,7 @@
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync } from "node:fs";
 import { test } from "node:test";
-import { component, load, RUNTIME } from "./harness.mjs";
-import * as m from "./markup.mjs";
+import { load, RUNTIME, sample } from "./harness.mjs";
 
 test("the script is one strict function expression that only assigns window.Qovi", async () => {
   assert.match(RUNTIME, /^\/\*\n \* Qovi UI - Hydration Runtime\n/);
@@ -43,67 +42,77 @@ test("window.Qovi lists the live handler objects in order", async () => {
   assert.equal(page.Qovi.Sidebar.selectors.provider, "[data-sidebar-provider]");
   // The dispatch calls the same objects: replacing a member changes what a click does.
   const seen = [];
-  page.Qovi.Toggle.handleClick = (target) => (seen.push(target.id), true);
-  page.document.body.insertAdjacentHTML("beforeend", m.toggle({ id: "x" }));
-  page.click(page.$("#x"));
-  assert.deepEqual(seen, ["x"]);
-  assert.equal(page.$("#x").getAttribute("data-state"), null);
+  page.Qovi.Toggle.handleClick = (target) => (seen.push(target), true);
+  page.document.body.insertAdjacentHTML("beforeend", sample("toggle/off"));
+  const toggle = page.$("[data-toggle]");
+  page.click(toggle);
+  assert.deepEqual(seen, [toggle]);
+  assert.equal(toggle.getAttribute("data-state"), "off");
 });
 
-test("a click consumed by an earlier handler never reaches a later outside-click check", async () => {
-  const page = await load(m.popover() + m.dialog() + m.accordion() + component("dropdown"));
-  page.click(page.$("#p-trigger"));
-  assert.equal(page.$("#p").dataset.state, "open");
-  page.click(page.$("#d-trigger"));  // the dialog consumes it first
-  assert.equal(page.$("#d").dataset.state, "open");
-  assert.equal(page.$("#p").dataset.state, "open");
+// The trigger of an accordion's item.
+const itemTrigger = (page, value) =>
+  page.$$("[data-accordion-item]").find((i) => i.dataset.value === value).querySelector("[data-accordion-trigger]");
 
-  const menu = await load(m.accordion() + component("dropdown"));
+test("a click consumed by an earlier handler never reaches a later outside-click check", async () => {
+  const page = await load(
+    sample("popover/closed") + sample("dialog/md") + sample("accordion/single") + sample("dropdown_menu/bottom-start")
+  );
+  page.click(page.$("[data-popover-trigger]"));
+  assert.equal(page.$("[data-popover-root]").dataset.state, "open");
+  page.click(page.$("[data-dialog-trigger]"));  // the dialog consumes it first
+  assert.equal(page.$("[data-dialog-root]").dataset.state, "open");
+  assert.equal(page.$("[data-popover-root]").dataset.state, "open");
+
+  const menu = await load(sample("accordion/single") + sample("dropdown_menu/bottom-start"));
   menu.click(menu.$("[data-dropdown-trigger] button"));
   assert.equal(menu.$("[data-dropdown-root]").dataset.state, "open");
-  menu.click(menu.$("#a-b-trigger"));  // the accordion consumes it before the menu
-  assert.equal(menu.$("#a-b").dataset.state, "open");
+  menu.click(itemTrigger(menu, "b"));  // the accordion consumes it before the menu
+  assert.equal(itemTrigger(menu, "b").closest("[data-accordion-item]").dataset.state, "open");
   assert.equal(menu.$("[data-dropdown-root]").dataset.state, "open");
 });
 
 test("an outside click closes a popover and still reaches the later handlers", async () => {
-  const page = await load(m.popover() + `<p id="plain">text</p>` + m.toggle());
-  page.click(page.$("#p-trigger"));
+  const page = await load(sample("popover/closed") + `<p id="plain">text</p>` + sample("toggle/off"));
+  const root = page.$("[data-popover-root]");
+  const trigger = page.$("[data-popover-trigger]");
+  page.click(trigger);
   page.click(page.$("#plain"));
-  assert.equal(page.$("#p").dataset.state, "closed");
-  assert.equal(page.active, page.$("#p-trigger"));
-  page.click(page.$("#p-trigger"));
+  assert.equal(root.dataset.state, "closed");
+  assert.equal(page.active, trigger);
+  page.click(trigger);
   page.clock.advance(200);
-  page.click(page.$("#p-trigger"));
-  page.click(page.$("#tg"));  // closes the popover and flips the toggle
-  assert.equal(page.$("#p").dataset.state, "closed");
-  assert.equal(page.$("#tg").dataset.state, "on");
+  page.click(trigger);
+  page.click(page.$("[data-toggle]"));  // closes the popover and flips the toggle
+  assert.equal(root.dataset.state, "closed");
+  assert.equal(page.$("[data-toggle]").dataset.state, "on");
 });
 
 test("Escape priority: dialog before the menu, tooltip before the menu", async () => {
-  const page = await load(m.dialog() + component("dropdown"));
+  const page = await load(sample("dialog/md") + sample("dropdown_menu/bottom-start"));
   page.click(page.$("[data-dropdown-trigger] button"));
-  page.click(page.$("#d-trigger"));
+  page.click(page.$("[data-dialog-trigger]"));
   page.key("Escape");
-  assert.equal(page.$("#d").dataset.state, "closed");
+  assert.equal(page.$("[data-dialog-root]").dataset.state, "closed");
   assert.equal(page.$("[data-dropdown-root]").dataset.state, "open");
 
-  const tip = await load(m.tooltip() + component("dropdown"));
+  const tip = await load(sample("tooltip/normal") + sample("dropdown_menu/bottom-start"));
+  const tooltip = tip.$("[data-tooltip-root]");
   tip.click(tip.$("[data-dropdown-trigger] button"));
-  tip.fire(tip.$("#t-trigger"), "mouseenter", {}, { bubbles: false });
+  tip.fire(tip.$("[data-tooltip-trigger]"), "mouseenter", {}, { bubbles: false });
   tip.clock.advance(200);
-  assert.equal(tip.$("#t").dataset.state, "open");
+  assert.equal(tooltip.dataset.state, "open");
   tip.key("Escape");
-  assert.equal(tip.$("#t").dataset.state, "closed");
+  assert.equal(tooltip.dataset.state, "closed");
   assert.equal(tip.$("[data-dropdown-root]").dataset.state, "open");
   tip.key("Escape");
   assert.equal(tip.$("[data-dropdown-root]").dataset.state, "closed");
 });
 
 test("while a dialog is open every Tab is the dialog's", async () => {
-  const page = await load(m.dialog() + m.tabs());
-  page.click(page.$("#d-trigger"));
-  page.$("#tb-one").focus();
+  const page = await load(sample("dialog/md") + sample("tabs/second-active"));
+  page.click(page.$("[data-dialog-trigger]"));
+  page.$("[data-tabs-trigger]").focus();
   let offered = 0;
   page.Qovi.Tabs.handleKeydown = () => (offered++, false);
   page.key("Tab");
@@ -111,57 +120,67 @@ test("while a dialog is open every Tab is the dialog's", async () => {
 });
 
 test("change events of toggles, switches and menus reach the calendar, which ignores them", async () => {
-  const page = await load(m.toggle() + m.switchButton() + component("calendar", 2025, 1));
+  const page = await load(sample("toggle/off") + sample("switch/off") + sample("calendar/2025-01"));
   const calls = [];
   const original = page.Qovi.Calendar.handleChange.bind(page.Qovi.Calendar);
   page.Qovi.Calendar.handleChange = (target) => {
     const r = original(target);
-    calls.push([target.id, r]);
+    calls.push([target, r]);
     return r;
   };
-  page.click(page.$("#tg"));
-  page.click(page.$("#sw"));
-  assert.deepEqual(calls, [["tg", false], ["sw", false]]);
+  const toggle = page.$("[data-toggle]");
+  const switchButton = page.$("[data-switch]");
+  page.click(toggle);
+  page.click(switchButton);
+  assert.deepEqual(calls, [[toggle, false], [switchButton, false]]);
   assert.equal(page.$("[data-calendar]").dataset.month, "1");
 });
 
+// The tab of a value, and the one-time-code input "o" with its slots.
+const tab = (page, value) => page.$$("[data-tabs-trigger]").find((t) => t.dataset.value === value);
+const otpInput = (page) => page.$("#o [data-otp-input]");
+
 test("evaluated after parsing: avatars, tabs and one-time-code inputs are prepared at once", async () => {
-  const page = await load(m.tabs() + component("otp", "o", 6) + m.avatar());
-  assert.equal(page.$("#tb-one").dataset.state, "active");
-  assert.equal(page.$("#av-fallback").style.display, "");
+  const page = await load(sample("tabs/second-active") + sample("input_otp/digits-6") + sample("avatar/fallback"));
+  assert.equal(tab(page, "two").dataset.state, "active");
+  assert.equal(page.$("[data-avatar-fallback]").style.display, "");
   assert.equal(page.$("#o [data-index='0']").getAttribute("data-filled"), "");  // slots synchronised
-  page.$("#o [data-otp-input]").value = "12";
-  page.$("#o [data-otp-input]").dispatchEvent(new page.window.Event("input"));
+  otpInput(page).value = "12";
+  otpInput(page).dispatchEvent(new page.window.Event("input"));
   assert.equal(page.$("#o [data-index='1']").textContent, "2");
 });
 
 test("evaluated while loading: the one-time initialisations wait for DOMContentLoaded", async () => {
-  const page = await load(m.tabs() + component("otp", "o", 6), { readyState: "loading" });
-  assert.equal(page.$("#tb-one").dataset.state, "inactive");
-  page.$("#o [data-otp-input]").value = "1a";
-  page.$("#o [data-otp-input]").dispatchEvent(new page.window.Event("input"));
-  assert.equal(page.$("#o [data-otp-input]").value, "1a");
+  const page = await load(sample("tabs/second-active") + sample("input_otp/digits-6"), { readyState: "loading" });
+  assert.equal(tab(page, "two").dataset.state, "inactive");
+  otpInput(page).value = "1a";
+  otpInput(page).dispatchEvent(new page.window.Event("input"));
+  assert.equal(otpInput(page).value, "1a");
   page.document.dispatchEvent(new page.window.Event("DOMContentLoaded"));
-  assert.equal(page.$("#tb-one").dataset.state, "active");
-  page.$("#o [data-otp-input]").dispatchEvent(new page.window.Event("input"));
-  assert.equal(page.$("#o [data-otp-input]").value, "1");
+  assert.equal(tab(page, "two").dataset.state, "active");
+  otpInput(page).dispatchEvent(new page.window.Event("input"));
+  assert.equal(otpInput(page).value, "1");
 });
 
 test("a replaced body keeps the delegated behaviour but not the one-time initialisations", async () => {
   const page = await load("");
-  page.document.body.innerHTML = m.dialog() + m.popover() + m.accordion({ value: "b" }) + component("dropdown");
-  page.click(page.$("#d-trigger"));
-  assert.equal(page.$("#d").dataset.state, "open");
+  page.document.body.innerHTML =
+    sample("dialog/md") + sample("popover/closed") + sample("accordion/closed") + sample("dropdown_menu/bottom-start");
+  // The accordion's value is written after the runtime started, so nothing reads it.
+  page.$("[data-accordion-root]").setAttribute("data-value", "b");
+  page.click(page.$("[data-dialog-trigger]"));
+  assert.equal(page.$("[data-dialog-root]").dataset.state, "open");
   page.key("Escape");
-  page.click(page.$("#p-trigger"));
-  assert.equal(page.$("#p").dataset.state, "open");
+  page.click(page.$("[data-popover-trigger]"));
+  assert.equal(page.$("[data-popover-root]").dataset.state, "open");
   page.click(page.$("[data-dropdown-trigger] button"));
   assert.equal(page.$("[data-dropdown-root]").dataset.state, "open");
-  assert.equal(page.$("#a-b").dataset.state, "closed");
+  assert.equal(itemTrigger(page, "b").closest("[data-accordion-item]").dataset.state, "closed");
 });
 
 test("a handler that throws ends that dispatch only", async () => {
-  const page = await load(m.toggle());
+  const page = await load(sample("toggle/off"));
+  const toggle = page.$("[data-toggle]");
   let throws = true;
   const original = page.Qovi.Dialog.handleClick;
   page.Qovi.Dialog.handleClick = function (...args) {
@@ -170,9 +189,9 @@ test("a handler that throws ends that dispatch only", async () => {
   };
   const errors = [];
   page.window.addEventListener("error", (e) => (errors.push(e.message), e.preventDefault()));
-  page.click(page.$("#tg"));
-  assert.equal(page.$("#tg").dataset.state, undefined);
+  page.click(toggle);
+  assert.equal(toggle.dataset.state, "off");
   throws = false;
-  page.click(page.$("#tg"));
-  assert.equal(page.$("#tg").dataset.state, "on");
+  page.click(toggle);
+  assert.equal(toggle.dataset.state, "on");
 });

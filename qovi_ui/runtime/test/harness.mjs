@@ -5,22 +5,21 @@ import { readFileSync } from "node:fs";
 import { JSDOM } from "jsdom";
 
 // Both come from the build: the runtime as assembled from its parts, and the tool that
-// renders the components.
+// prints the components' named samples.
 const RUNTIME_FILE = process.env.QOVI_RUNTIME_JS;
-const TOOL = process.env.QOVI_RUNTIME_FIXTURE_TOOL;
+const SAMPLES = process.env.QOVI_SAMPLES_TOOL;
 
 if (!RUNTIME_FILE) throw new Error("QOVI_RUNTIME_JS is not set: run these tests through ctest");
 export const RUNTIME = readFileSync(RUNTIME_FILE, "utf8");
 
 const rendered = new Map();
 
-// Markup of a real component, rendered by the C++ fixture tool (once per argument list).
-export function component(name, ...args) {
-  if (!TOOL) throw new Error("QOVI_RUNTIME_FIXTURE_TOOL is not set: run these tests through ctest");
-  const argv = [name, ...args.map(String)];
-  const key = argv.join("\0");
-  if (!rendered.has(key)) rendered.set(key, execFileSync(TOOL, argv, { encoding: "utf8" }));
-  return rendered.get(key);
+// The markup of a component's named sample ("accordion/single"), as the sample tool prints
+// it (once per sample).
+export function sample(name) {
+  if (!SAMPLES) throw new Error("QOVI_SAMPLES_TOOL is not set: run these tests through ctest");
+  if (!rendered.has(name)) rendered.set(name, execFileSync(SAMPLES, [name], { encoding: "utf8" }));
+  return rendered.get(name);
 }
 
 // Timers and animation frames that run only when a test moves time on.

@@ -1,34 +1,34 @@
 // A component's named samples: each is one use of the component, written as a page would
 // write it. A component's `<name>_samples.hpp` declares each sample, in the namespace
-// qovi_ui::samples::<name>, as a render template over the writer (so its tests render it
-// into every writer), and lists them by name in `kSamples`. The component's tests, the
-// sample tool behind the HTML checks and the runtime's browser tests
-// (qovi_ui/tests/samples_tool.cpp) and its catalog page render the same samples.
+// qovi_ui::samples::<name>, as a render template over the writer, and lists them by name
+// in `kSamples<W>` for any writer. The component's tests, the sample tool behind the HTML
+// checks and the runtime's browser tests (qovi_ui/tests/samples_tool.cpp) and its catalog
+// page render the same samples; qovi_ui/tests/all_samples.hpp lists every component's.
 #pragma once
 
 #include <span>
 #include <string_view>
 
 #include "qovi_core/src/error.hpp"
-#include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 
 namespace qovi_ui::samples {
 
 using qovi_core::RenderResult;
 using qovi_core::web::WebContext;
-using Buf = qovi_core::shared::ByteBuf;  // the writer the lists hold their samples for
 
-// One named sample.
+// One named sample, rendered into a writer W.
+template <class W>
 struct Sample {
   std::string_view name;
-  RenderResult (*render)(WebContext<Buf>&);
+  RenderResult (*render)(WebContext<W>&);
 };
 
 // A component's samples under the component's name (its folder's name).
+template <class W>
 struct SampleSet {
   std::string_view component;
-  std::span<const Sample> samples;
+  std::span<const Sample<W>> samples;
 };
 
 // Caller texts that try to leave an attribute value and an element, and that open

@@ -67,8 +67,9 @@ RenderResult shipped(WebContext<W>& cx) {
   return {};
 }
 
-inline constexpr Sample kSamples[] = {
-    {"shipped", shipped<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"shipped", shipped<W>},
 };
 
 }  // namespace qovi_ui::samples::email

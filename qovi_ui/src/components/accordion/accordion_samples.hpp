@@ -102,15 +102,16 @@ RenderResult css_only(WebContext<W>& cx) {
       .render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"single", single<Buf>},
-    {"collapsible", collapsible<Buf>},
-    {"closed", closed<Buf>},
-    {"value-list", value_list<Buf>},
-    {"multiple", multiple<Buf>},
-    {"multiple-open", multiple_open<Buf>},
-    {"multiple-disabled", multiple_disabled<Buf>},
-    {"css-only", css_only<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"single", single<W>},
+    {"collapsible", collapsible<W>},
+    {"closed", closed<W>},
+    {"value-list", value_list<W>},
+    {"multiple", multiple<W>},
+    {"multiple-open", multiple_open<W>},
+    {"multiple-disabled", multiple_disabled<W>},
+    {"css-only", css_only<W>},
 };
 
 }  // namespace qovi_ui::samples::accordion

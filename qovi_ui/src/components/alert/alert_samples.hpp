@@ -20,8 +20,9 @@ RenderResult hostile(WebContext<W>& cx) {
   return {};
 }
 
-inline constexpr Sample kSamples[] = {
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::alert

@@ -49,9 +49,10 @@ RenderResult hostile(WebContext<W>& cx) {
       .render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"confirm", confirm<Buf>},
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"confirm", confirm<W>},
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::alert_dialog

@@ -1,8 +1,8 @@
-// Avatars: the image once loaded, the fallback when it fails.
+// Avatars on the markup the component writes: the image once loaded, the fallback when it
+// fails.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { load } from "../../../runtime/test/harness.mjs";
-import * as m from "../../../runtime/test/markup.mjs";
+import { load, sample } from "../../../runtime/test/harness.mjs";
 
 test("avatars show the image once loaded and the fallback when it fails", async () => {
   const complete = (w, ok) => {
@@ -10,18 +10,25 @@ test("avatars show the image once loaded and the fallback when it fails", async 
     Object.defineProperty(img, "complete", { value: true });
     Object.defineProperty(img, "naturalWidth", { value: ok ? 48 : 0 });
   };
-  let page = await load(m.avatar({ src: "/a.png" }));
-  assert.equal(page.$("#av-fallback").style.display, "none");
-  page.$("#av-image").dispatchEvent(new page.window.Event("error"));
-  assert.deepEqual([page.$("#av-image").style.display, page.$("#av-fallback").style.display], ["none", ""]);
-  page.$("#av-image").dispatchEvent(new page.window.Event("load"));
-  assert.deepEqual([page.$("#av-image").style.display, page.$("#av-fallback").style.display], ["", "none"]);
+  const avatar = async (name, options) => {
+    const page = await load(sample(`avatar/${name}`), options);
+    page.image = page.$("[data-avatar-image]");
+    page.fallback = () => page.$("[data-avatar-fallback]");
+    page.shown = () => [page.image.style.display, page.fallback().style.display];
+    return page;
+  };
+  let page = await avatar("image");
+  assert.equal(page.fallback().style.display, "none");
+  page.image.dispatchEvent(new page.window.Event("error"));
+  assert.deepEqual(page.shown(), ["none", ""]);
+  page.image.dispatchEvent(new page.window.Event("load"));
+  assert.deepEqual(page.shown(), ["", "none"]);
 
-  page = await load(m.avatar({ src: "/b.png" }), { before: (w) => complete(w, false) });
-  assert.deepEqual([page.$("#av-image").style.display, page.$("#av-fallback").style.display], ["none", ""]);
-  page = await load(m.avatar({ src: "/c.png" }), { before: (w) => complete(w, true) });
-  assert.equal(page.$("#av-fallback").style.display, "none");
-  page = await load(m.avatar({ src: "/d.png", fallback: false }));
-  page.$("#av-image").dispatchEvent(new page.window.Event("error"));
-  assert.equal(page.$("#av-image").style.display, "");
+  page = await avatar("image", { before: (w) => complete(w, false) });
+  assert.deepEqual(page.shown(), ["none", ""]);
+  page = await avatar("image", { before: (w) => complete(w, true) });
+  assert.equal(page.fallback().style.display, "none");
+  page = await avatar("image-only");
+  page.image.dispatchEvent(new page.window.Event("error"));
+  assert.equal(page.image.style.display, "");
 });

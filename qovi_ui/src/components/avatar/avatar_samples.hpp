@@ -42,11 +42,12 @@ RenderResult hostile(WebContext<W>& cx) {
   return Avatar<NoImage>{.fallback = AvatarFallback{}}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"image", image<Buf>},
-    {"image-only", image_only<Buf>},
-    {"fallback", fallback<Buf>},
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"image", image<W>},
+    {"image-only", image_only<W>},
+    {"fallback", fallback<W>},
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::avatar

@@ -14,8 +14,9 @@ RenderResult destructive(WebContext<W>& cx) {
   return Badge{.variant = BadgeVariant::Destructive, .class_ = "ml-1", .children = "3 & more"}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"destructive", destructive<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"destructive", destructive<W>},
 };
 
 }  // namespace qovi_ui::samples::badge

@@ -25,8 +25,9 @@ RenderResult trail(WebContext<W>& cx) {
   return Breadcrumb<decltype(list)>{.children = list}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"trail", trail<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"trail", trail<W>},
 };
 
 }  // namespace qovi_ui::samples::breadcrumb

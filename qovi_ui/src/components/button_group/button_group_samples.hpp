@@ -25,8 +25,9 @@ RenderResult vertical(WebContext<W>& cx) {
       .render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"vertical", vertical<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"vertical", vertical<W>},
 };
 
 }  // namespace qovi_ui::samples::button_group

@@ -2,10 +2,15 @@
 // selection, keys and the month and year selects.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { component, load } from "../../../runtime/test/harness.mjs";
+import { load, sample } from "../../../runtime/test/harness.mjs";
+
+// The calendar sample of a month ("2025-03"), then its options ("range", "sunday",
+// "selected-4"...).
+const calendarSample = (year, month, ...options) =>
+  sample(["calendar/" + `${year}-${String(month).padStart(2, "0")}`, ...options].join("-"));
 
 async function calendar(...args) {
-  const page = await load(component("calendar", ...args));
+  const page = await load(calendarSample(...args));
   page.root = page.$("[data-calendar]");
   page.day = (n) => page.$(`[data-calendar-grid] [data-calendar-day="${n}"]`);
   page.cells = () => page.$$("[data-calendar-grid] [data-calendar-day]");
@@ -32,8 +37,9 @@ test("rebuilt grids have 35 or 42 cells, like the server's", async () => {
     [[2025, 5], "sunday", [0, 30, 5]],
   ];
   for (const [[year, month], week, expected] of cases) {
-    const page = await calendar(year, month, week);
-    const server = await calendar(year, month + 1, week);
+    const options = week === "sunday" ? ["sunday"] : [];
+    const page = await calendar(year, month, ...options);
+    const server = await calendar(year, month + 1, ...options);
     page.click(page.$("[data-calendar-next]"));
     assert.deepEqual(shape(page), expected, `${year}-${month + 1} ${week}`);
     assert.deepEqual(shape(server), expected, `server ${year}-${month + 1} ${week}`);
@@ -60,7 +66,7 @@ test("back from January 2025 shows December 2024 with its neighbours' dates", as
 });
 
 test("single mode: a click moves the selection and its look", async () => {
-  const page = await calendar(2025, 3, "selected=4");
+  const page = await calendar(2025, 3, "selected-4");
   page.click(page.day(12));
   assert.equal(page.day(4).hasAttribute("data-state"), false);
   assert.ok(page.day(4).classList.contains("hover:bg-accent"));
@@ -97,7 +103,7 @@ test("range selection", async () => {
 });
 
 test("a server-selected day starts the range; the range stays on its dates across months", async () => {
-  const page = await calendar(2025, 3, "range", "selected=5");
+  const page = await calendar(2025, 3, "range", "selected-5");
   page.click(page.day(9));
   assert.deepEqual([page.marked("data-range-start"), page.marked("data-range-end")], [[5], [9]]);
   page.click(page.$("[data-calendar-next]"));  // April: nothing of the March range
@@ -160,7 +166,7 @@ test("month and year selects rebuild the grid", async () => {
 });
 
 test("a calendar managed by an island is left alone and consumes nothing", async () => {
-  const page = await load(component("calendar", 2025, 3, "dropdowns") + component("calendar", 2025, 3));
+  const page = await load(calendarSample(2025, 3, "dropdowns") + calendarSample(2025, 3));
   for (const root of page.$$("[data-calendar]")) root.setAttribute("data-react-managed-calendar", "");
   const [withSelects, withButtons] = page.$$("[data-calendar]");
   withSelects.querySelector("[data-calendar-month-select]").value = "7";

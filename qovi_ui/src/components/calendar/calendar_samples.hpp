@@ -27,23 +27,24 @@ RenderResult month(WebContext<W>& cx) {
 }
 
 using enum Kind;
-inline constexpr Sample kSamples[] = {
-    {"2021-01", month<Buf, 2021, 1>},
-    {"2021-02", month<Buf, 2021, 2>},
-    {"2025-01", month<Buf, 2025, 1>},
-    {"2025-02", month<Buf, 2025, 2>},
-    {"2025-02-sunday", month<Buf, 2025, 2, Sunday>},
-    {"2025-03", month<Buf, 2025, 3>},
-    {"2025-03-sunday", month<Buf, 2025, 3, Sunday>},
-    {"2025-03-selected-4", month<Buf, 2025, 3, Plain, 4>},
-    {"2025-03-range", month<Buf, 2025, 3, Range>},
-    {"2025-03-range-selected-5", month<Buf, 2025, 3, Range, 5>},
-    {"2025-03-dropdowns", month<Buf, 2025, 3, Dropdowns>},
-    {"2025-05", month<Buf, 2025, 5>},
-    {"2025-05-sunday", month<Buf, 2025, 5, Sunday>},
-    {"2025-06", month<Buf, 2025, 6>},
-    {"2025-06-sunday", month<Buf, 2025, 6, Sunday>},
-    {"2024-12-range", month<Buf, 2024, 12, Range>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"2021-01", month<W, 2021, 1>},
+    {"2021-02", month<W, 2021, 2>},
+    {"2025-01", month<W, 2025, 1>},
+    {"2025-02", month<W, 2025, 2>},
+    {"2025-02-sunday", month<W, 2025, 2, Sunday>},
+    {"2025-03", month<W, 2025, 3>},
+    {"2025-03-sunday", month<W, 2025, 3, Sunday>},
+    {"2025-03-selected-4", month<W, 2025, 3, Plain, 4>},
+    {"2025-03-range", month<W, 2025, 3, Range>},
+    {"2025-03-range-selected-5", month<W, 2025, 3, Range, 5>},
+    {"2025-03-dropdowns", month<W, 2025, 3, Dropdowns>},
+    {"2025-05", month<W, 2025, 5>},
+    {"2025-05-sunday", month<W, 2025, 5, Sunday>},
+    {"2025-06", month<W, 2025, 6>},
+    {"2025-06-sunday", month<W, 2025, 6, Sunday>},
+    {"2024-12-range", month<W, 2024, 12, Range>},
 };
 
 }  // namespace qovi_ui::samples::calendar

@@ -22,8 +22,9 @@ RenderResult hostile(WebContext<W>& cx) {
       .render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::card

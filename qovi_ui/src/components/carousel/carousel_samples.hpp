@@ -55,11 +55,12 @@ RenderResult vertical(WebContext<W>& cx) {
   return detail::write(cx, 5, CarouselOrientation::Vertical);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"looping", looping<Buf>},
-    {"five", five<Buf>},
-    {"three", three<Buf>},
-    {"vertical", vertical<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"looping", looping<W>},
+    {"five", five<W>},
+    {"three", three<W>},
+    {"vertical", vertical<W>},
 };
 
 }  // namespace qovi_ui::samples::carousel

@@ -54,11 +54,12 @@ RenderResult donut(WebContext<W>& cx) {
   return DonutChart{.data = kTraffic, .size = 220, .thickness = 36}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"lines", lines<Buf>},
-    {"areas", areas<Buf>},
-    {"bars", bars<Buf>},
-    {"donut", donut<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"lines", lines<W>},
+    {"areas", areas<W>},
+    {"bars", bars<W>},
+    {"donut", donut<W>},
 };
 
 }  // namespace qovi_ui::samples::chart

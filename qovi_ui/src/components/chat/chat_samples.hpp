@@ -23,8 +23,9 @@ RenderResult hostile(WebContext<W>& cx) {
   return ChatInput{.placeholder = kHostileMarkup, .disabled = true}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::chat

@@ -39,8 +39,9 @@ RenderResult all_set(WebContext<W>& cx) {
       .render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"all-set", all_set<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"all-set", all_set<W>},
 };
 
 }  // namespace qovi_ui::samples::checkbox

@@ -21,9 +21,10 @@ RenderResult plain(WebContext<W>& cx) {
   return CodeBlock{.code = "<b>\"x\" & 'y'</b>"}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"rust", rust<Buf>},
-    {"plain", plain<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"rust", rust<W>},
+    {"plain", plain<W>},
 };
 
 }  // namespace qovi_ui::samples::code_block

@@ -43,10 +43,11 @@ RenderResult disabled(WebContext<W>& cx) {
   return detail::write(cx, true, true, std::nullopt);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"open", open<Buf>},
-    {"closed", closed<Buf>},
-    {"disabled", disabled<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"open", open<W>},
+    {"closed", closed<W>},
+    {"disabled", disabled<W>},
 };
 
 }  // namespace qovi_ui::samples::collapsible

@@ -3,10 +3,10 @@
 // handler must stay inside its own picker.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { component, scripted } from "../../../runtime/test/harness.mjs";
+import { sample, scripted } from "../../../runtime/test/harness.mjs";
 
 test("color picker: the trigger toggles its own panel, an outside press closes it", async () => {
-  const p = scripted(component("color-picker"));
+  const p = scripted(sample("color_palette/pair"));
   const [first, second] = p.$$("[data-color-picker]");
   const panel = p.$("[data-color-panel]", first);
   assert.equal(panel.style.display, "none");
@@ -24,7 +24,7 @@ test("color picker: the trigger toggles its own panel, an outside press closes i
 });
 
 test("color picker: a swatch sets the value, preview and label, and takes the ring", () => {
-  const p = scripted(component("color-picker"));
+  const p = scripted(sample("color_palette/pair"));
   const [first, second] = p.$$("[data-color-picker]");
   p.click(p.$("[data-color-trigger]", first));
   const quoted = p.$$("[data-color-value]", first).find((b) => b.getAttribute("data-color-value") === "#22c55e");

@@ -29,9 +29,10 @@ RenderResult hostile(WebContext<W>& cx) {
   return ColorPicker{.swatches = swatches, .name = kHostileMarkup, .placeholder = kHostileMarkup, .value = kHostileMarkup}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"pair", pair<Buf>},
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"pair", pair<W>},
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::color_palette

@@ -1,10 +1,13 @@
 // Data tables on the real component markup: sorting by column and pagination texts.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { component, load } from "../../../runtime/test/harness.mjs";
+import { load, sample } from "../../../runtime/test/harness.mjs";
+
+// The sample of `rows` invoice rows, paged by `pageSize` (0: no pagination bar).
+const tableSample = (rows, pageSize) => sample(`data_table/${rows}-rows${pageSize ? `-by-${pageSize}` : ""}`);
 
 async function table(rows, pageSize) {
-  const page = await load(component("data-table", rows, pageSize));
+  const page = await load(tableSample(rows, pageSize));
   page.sortButton = (column) => page.$(`[data-data-table-sort][data-column="${column}"]`);
   page.column = (index) =>
     page.$$("[data-table-body] [data-table-row]")
@@ -42,7 +45,7 @@ test("pagination texts and buttons", async () => {
 });
 
 test("a pagination bar without a page size pages by 10", async () => {
-  const page = await load(component("data-table", 12, 5), {
+  const page = await load(tableSample(12, 5), {
     before: (w) => w.document.querySelector("[data-data-table-pagination]").removeAttribute("data-page-size"),
   });
   assert.equal(page.$("[data-data-table-pagination] .font-medium").textContent, "Page 1 of 2");

@@ -111,14 +111,15 @@ RenderResult bordered(WebContext<W>& cx) {
   return DataTable{.id = "orders", .children = framed}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"10-rows-by-10", orders<Buf, 10, 10>},
-    {"11-rows-by-10", orders<Buf, 11, 10>},
-    {"0-rows-by-5", orders<Buf, 0, 5>},
-    {"12-rows-by-5", orders<Buf, 12, 5>},
-    {"5-rows", orders<Buf, 5, 0>},
-    {"3-rows", orders<Buf, 3, 0>},
-    {"bordered", bordered<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"10-rows-by-10", orders<W, 10, 10>},
+    {"11-rows-by-10", orders<W, 11, 10>},
+    {"0-rows-by-5", orders<W, 0, 5>},
+    {"12-rows-by-5", orders<W, 12, 5>},
+    {"5-rows", orders<W, 5, 0>},
+    {"3-rows", orders<W, 3, 0>},
+    {"bordered", bordered<W>},
 };
 
 }  // namespace qovi_ui::samples::data_table

@@ -1,100 +1,124 @@
-// The dialog family (dialog, alert dialog, sheet): opening, closing, scroll lock, focus
-// trap, and the family as the components write it.
+// The dialog family (dialog, alert dialog, sheet) on the markup the components write:
+// opening, closing, scroll lock, focus trap.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { component, load } from "../../../runtime/test/harness.mjs";
-import * as m from "../../../runtime/test/markup.mjs";
+import { load, sample } from "../../../runtime/test/harness.mjs";
 
-const body = `<button id="before">before</button><input id="in-dialog-field">`;
+// The parts of a modal root: the dialog family's, or the drawer's with `family` "drawer".
+function modal(root, family = "dialog") {
+  const q = (s) => root.querySelector(s);
+  return {
+    root,
+    trigger: q(`[data-${family}-trigger]`),
+    portal: q(`[data-${family}-portal]`),
+    overlay: q(`[data-${family}-overlay]`),
+    content: q(`[data-${family}-content], [data-sheet-content]`),
+    done: q("#done"),
+    corner: q(`[data-${family}-content] > button[data-${family}-close]`),
+  };
+}
+
+// A page of the named samples (of this family unless named "drawer/..."), with their parts
+// in document order.
+async function modals(...names) {
+  const page = await load(names.map((n) => sample(n.includes("/") ? n : `dialog/${n}`)).join(""));
+  page.roots = page.$$("[data-dialog-root], [data-drawer-root]").map((r) =>
+    modal(r, r.hasAttribute("data-drawer-root") ? "drawer" : "dialog")
+  );
+  return page;
+}
 
 test("opening shows the portal, locks scrolling and focuses the content on the next frame", async () => {
-  const page = await load(m.dialog());
-  page.click(page.$("#d-trigger"));
-  for (const id of ["#d", "#d-portal", "#d-content", "#d-overlay"]) assert.equal(page.$(id).dataset.state, "open", id);
-  assert.equal(page.$("#d-portal").style.display, "block");
+  const page = await modals("md");
+  const [d] = page.roots;
+  page.click(d.trigger);
+  for (const part of ["root", "portal", "content", "overlay"]) assert.equal(d[part].dataset.state, "open", part);
+  assert.equal(d.portal.style.display, "block");
   assert.equal(page.document.body.style.overflow, "hidden");
-  assert.notEqual(page.active, page.$("#d-content"));
+  assert.notEqual(page.active, d.content);
   page.clock.frame();
-  assert.equal(page.active, page.$("#d-content"));
+  assert.equal(page.active, d.content);
 });
 
 test("a click on the content does not close; a click on the overlay itself does", async () => {
-  const page = await load(m.dialog({ body }));
-  page.click(page.$("#d-trigger"));
-  page.click(page.$("#d-content"));
-  assert.equal(page.$("#d").dataset.state, "open");
-  page.click(page.$("#d-overlay"));
-  assert.equal(page.$("#d").dataset.state, "closed");
+  const page = await modals("md");
+  const [d] = page.roots;
+  page.click(d.trigger);
+  page.click(d.content);
+  assert.equal(d.root.dataset.state, "open");
+  page.click(d.overlay);
+  assert.equal(d.root.dataset.state, "closed");
   assert.equal(page.document.body.style.overflow, "");
-  assert.equal(page.active, page.$("#d-trigger"));
-  assert.equal(page.$("#d-portal").style.display, "block");  // until the animation ends
-  page.animationEnd(page.$("#d-content"));
-  assert.equal(page.$("#d-portal").style.display, "none");
+  assert.equal(page.active, d.trigger);
+  assert.equal(d.portal.style.display, "block");  // until the animation ends
+  page.animationEnd(d.content);
+  assert.equal(d.portal.style.display, "none");
 });
 
 test("reopening is refused until the hide animation ends or 200 ms pass", async () => {
-  const page = await load(m.dialog());
-  page.click(page.$("#d-trigger"));
-  page.click(page.$("#d-close"));
+  const page = await modals("md");
+  const [d] = page.roots;
+  page.click(d.trigger);
+  page.click(d.done);
   page.clock.advance(150);
-  const click = page.click(page.$("#d-trigger"));
-  assert.equal(page.$("#d").dataset.state, "closed");
+  const click = page.click(d.trigger);
+  assert.equal(d.root.dataset.state, "closed");
   assert.equal(click.defaultPrevented, false);
   page.clock.advance(50);
-  assert.equal(page.$("#d-portal").style.display, "none");
-  page.click(page.$("#d-trigger"));
-  assert.equal(page.$("#d").dataset.state, "open");
+  assert.equal(d.portal.style.display, "none");
+  page.click(d.trigger);
+  assert.equal(d.root.dataset.state, "open");
 });
 
 test("two open dialogs: Escape closes the first in the document; scrolling comes back with the last close", async () => {
-  const page = await load(m.dialog({ id: "one" }) + m.dialog({ id: "two", sheet: true }) + m.drawer());
-  page.click(page.$("#one-trigger"));
-  page.click(page.$("#two-trigger"));
+  const page = await modals("md", "sheet/right", "drawer/bottom");
+  const [one, two] = page.roots;
+  page.click(one.trigger);
+  page.click(two.trigger);
   page.key("Escape");
-  assert.equal(page.$("#one").dataset.state, "closed");
-  assert.equal(page.$("#two").dataset.state, "open");
+  assert.equal(one.root.dataset.state, "closed");
+  assert.equal(two.root.dataset.state, "open");
   assert.equal(page.document.body.style.overflow, "hidden");  // the second still covers the page
   page.key("Escape");
-  assert.equal(page.$("#two").dataset.state, "closed");
+  assert.equal(two.root.dataset.state, "closed");
   assert.equal(page.document.body.style.overflow, "");
   assert.equal(page.key("Escape").defaultPrevented, false);
   // A dialog and a drawer: closing either leaves the lock while the other is open, by any path.
   const closes = [
-    ["dialog by its close button", (p) => p.click(p.$("#one-close")), "#dr"],
-    ["drawer by its close button", (p) => p.click(p.$("#dr-close")), "#one"],
-    ["drawer after a drag", (p) => p.Qovi.Drawer.closeInternal(p.$("#dr")), "#one"],
+    ["dialog by its close button", (p, d) => p.click(d.done), 1],
+    ["drawer by its close button", (p, d, dr) => p.click(dr.done), 0],
+    ["drawer after a drag", (p, d, dr) => p.Qovi.Drawer.closeInternal(dr.root), 0],
   ];
   for (const [name, close, stillOpen] of closes) {
-    const both = await load(m.dialog({ id: "one" }) + m.drawer());
-    both.click(both.$("#dr-trigger"));
-    both.click(both.$("#one-trigger"));
-    close(both);
-    assert.equal(both.$(stillOpen).dataset.state, "open", name);
+    const both = await modals("md", "drawer/bottom");
+    const [d, dr] = both.roots;
+    both.click(dr.trigger);
+    both.click(d.trigger);
+    close(both, d, dr);
+    assert.equal(both.roots[stillOpen].root.dataset.state, "open", name);
     assert.equal(both.document.body.style.overflow, "hidden", name);
   }
 });
 
 test("focus trap: Tab wraps at the ends, Shift+Tab from the content itself is left alone", async () => {
-  const page = await load(m.dialog({ body }));
-  page.click(page.$("#d-trigger"));
+  const page = await modals("md");
+  const [d] = page.roots;
+  const first = d.content.querySelector("#field");
+  page.click(d.trigger);
   page.clock.frame();
   assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, false);  // the content has focus
-  page.$("#d-close").focus();
+  d.corner.focus();
   assert.equal(page.key("Tab").defaultPrevented, true);
-  assert.equal(page.active, page.$("#before"));
+  assert.equal(page.active, first);
   assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, true);
-  assert.equal(page.active, page.$("#d-close"));
-  page.$("#in-dialog-field").focus();
+  assert.equal(page.active, d.corner);
+  d.done.focus();
   assert.equal(page.key("Tab").defaultPrevented, false);
 });
 
 test("a dialog without focusable elements consumes Tab without preventing it", async () => {
-  const page = await load(
-    `<div data-dialog-root="" data-state="closed"><button data-dialog-trigger="" id="t">o</button>` +
-      `<div data-dialog-portal="" style="display: none;"><div data-dialog-content="" tabindex="-1">text</div></div></div>` +
-      m.tabs()
-  );
-  page.click(page.$("#t"));
+  const page = await modals("bare");
+  page.Qovi.Dialog.open(page.$("[data-dialog-root]"));
   let offered = false;
   page.Qovi.Tabs.handleKeydown = () => (offered = true);
   assert.equal(page.key("Tab").defaultPrevented, false);
@@ -102,16 +126,20 @@ test("a dialog without focusable elements consumes Tab without preventing it", a
 });
 
 test("incomplete roots consume their trigger clicks and do nothing", async () => {
-  const page = await load(
-    `<button data-dialog-trigger="" id="loose">x</button>` +
-      `<div data-dialog-root="" data-state="closed" id="r"><button data-dialog-trigger="" id="t">o</button></div>` +
-      m.toggle({ id: "tg" })
-  );
+  // A trigger outside any root, and a root whose portal is gone.
+  const page = await load(sample("dialog/md") + sample("dialog/md"), {
+    before: (w) => {
+      const [first, second] = w.document.querySelectorAll("[data-dialog-root]");
+      w.document.body.append(first.querySelector("[data-dialog-trigger]"));
+      second.querySelector("[data-dialog-portal]").remove();
+    },
+  });
+  const [, second] = page.$$("[data-dialog-root]");
   let reached = 0;
   page.Qovi.Drawer.handleClick = () => (reached++, false);
-  page.click(page.$("#loose"));
-  page.click(page.$("#t"));
-  assert.equal(page.$("#r").dataset.state, "closed");
+  page.click(page.document.body.lastElementChild);
+  page.click(second.querySelector("[data-dialog-trigger]"));
+  assert.equal(second.dataset.state, "closed");
   assert.equal(reached, 0);
 });
 
@@ -122,9 +150,9 @@ function modalStates(page) {
   );
 }
 
-for (const [name, ...args] of [["dialog"], ["dialog", "full"], ["sheet", "left"]]) {
+for (const [name, ...args] of [["dialog", "md"], ["dialog", "full"], ["sheet", "left"]]) {
   test(`${name} ${args.join(" ")}: the trigger opens, the overlay and the footer button close`, async () => {
-    const page = await load(component(name, ...args));
+    const page = await load(sample(`${name}/${args[0]}`));
     const portal = page.$("[data-dialog-portal]");
     assert.equal(portal.style.display, "none");
     page.click(page.$("[data-dialog-trigger]"));
@@ -144,7 +172,7 @@ for (const [name, ...args] of [["dialog"], ["dialog", "full"], ["sheet", "left"]
 }
 
 test("dialog: the corner close button and Escape close it, Tab stays inside", async () => {
-  const page = await load(component("dialog"));
+  const page = await load(sample("dialog/md"));
   const root = page.$("[data-dialog-root]");
   page.click(page.$("[data-dialog-trigger]"));
   page.click(page.$("[data-dialog-content] .sr-only"));
@@ -160,7 +188,7 @@ test("dialog: the corner close button and Escape close it, Tab stays inside", as
 });
 
 test("alert dialog: the dialog handler opens it and both footer buttons close it", async () => {
-  const page = await load(component("alert-dialog"));
+  const page = await load(sample("alert_dialog/confirm"));
   const root = page.$("[data-alert-dialog-root]");
   for (const label of ["Cancel", "Continue"]) {
     page.clock.advance(250);

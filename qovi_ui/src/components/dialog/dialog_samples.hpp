@@ -63,14 +63,15 @@ RenderResult bare(WebContext<W>& cx) {
   return Dialog<>{.content = DialogContent<>{.show_close = false}}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"md", sized<Buf>},
-    {"sm", sized<Buf, DialogSize::Sm>},
-    {"lg", sized<Buf, DialogSize::Lg>},
-    {"xl", sized<Buf, DialogSize::Xl>},
-    {"full", sized<Buf, DialogSize::Full>},
-    {"hostile", hostile<Buf>},
-    {"bare", bare<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"md", sized<W>},
+    {"sm", sized<W, DialogSize::Sm>},
+    {"lg", sized<W, DialogSize::Lg>},
+    {"xl", sized<W, DialogSize::Xl>},
+    {"full", sized<W, DialogSize::Full>},
+    {"hostile", hostile<W>},
+    {"bare", bare<W>},
 };
 
 }  // namespace qovi_ui::samples::dialog

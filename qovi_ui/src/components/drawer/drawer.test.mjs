@@ -1,15 +1,33 @@
-// Drawers: opening and closing, drags and their release thresholds, touch.
+// Drawers on the markup the component writes: opening and closing, drags and their release
+// thresholds, touch.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { box, component, load } from "../../../runtime/test/harness.mjs";
-import * as m from "../../../runtime/test/markup.mjs";
+import { box, load, sample } from "../../../runtime/test/harness.mjs";
 
-// A bottom drawer 400 px high, opened, with a press on its handle at y = 100.
+// A page of the drawer from `direction` (and `extra` markup after it), with the drawer's
+// parts as `page.d`.
+async function drawer(direction = "bottom", extra = "") {
+  const page = await load(sample(`drawer/${direction}`) + extra);
+  const root = page.$("[data-drawer-root]");
+  const q = (selector) => root.querySelector(selector);
+  page.d = {
+    root,
+    trigger: q("[data-drawer-trigger]"),
+    portal: q("[data-drawer-portal]"),
+    overlay: q("[data-drawer-overlay]"),
+    content: q("[data-drawer-content]"),
+    handle: q("[data-drawer-handle]"),
+    done: q("#done"),
+  };
+  return page;
+}
+
+// A drawer `size` px high (or wide), opened, with a press on its handle at (100, 100).
 async function openDrawer(direction = "bottom", size = 400) {
-  const page = await load(m.drawer({ direction }));
-  box(page.$("#dr-content"), { width: size, height: size });
-  page.click(page.$("#dr-trigger"));
-  page.fire(page.$("#dr-handle"), "mousedown", { clientX: 100, clientY: 100 });
+  const page = await drawer(direction);
+  box(page.d.content, { width: size, height: size });
+  page.click(page.d.trigger);
+  page.fire(page.d.handle, "mousedown", { clientX: 100, clientY: 100 });
   return page;
 }
 
@@ -22,28 +40,28 @@ test("drawer releases: distance and speed thresholds towards the edge", async ()
   ];
   for (const c of cases) {
     const page = await openDrawer();
-    const content = page.$("#dr-content");
+    const content = page.d.content;
     assert.equal(content.style.transition, "none", c.name);
     page.clock.advance(c.ms);
     page.fire(page.document.body, "mousemove", { clientX: 100, clientY: 100 + c.dy });
     assert.equal(content.style.transform, `translateY(${Math.max(c.dy, 0)}px)`, c.name);
-    assert.equal(page.$("#dr-overlay").style.opacity, String(1 - Math.max(c.dy, 0) / 400), c.name);
+    assert.equal(page.d.overlay.style.opacity, String(1 - Math.max(c.dy, 0) / 400), c.name);
     page.fire(page.document.body, "mouseup");
     assert.equal(content.style.transition, "transform 300ms cubic-bezier(0.32, 0.72, 0, 1)", c.name);
     if (c.closes) {
       assert.equal(content.style.transform, "translateY(100%)", c.name);
-      assert.equal(page.$("#dr-overlay").style.opacity, "0", c.name);
+      assert.equal(page.d.overlay.style.opacity, "0", c.name);
       page.transitionEnd(content);
-      assert.equal(page.$("#dr").dataset.state, "closed", c.name);
-      assert.equal(page.$("#dr-portal").style.display, "none", c.name);
+      assert.equal(page.d.root.dataset.state, "closed", c.name);
+      assert.equal(page.d.portal.style.display, "none", c.name);
       assert.equal(content.style.transform, "", c.name);
-      assert.equal(page.active, page.$("#dr-trigger"), c.name);
+      assert.equal(page.active, page.d.trigger, c.name);
     } else {
       assert.equal(content.style.transform, "", c.name);
       page.clock.advance(350);  // no transitionend: the fallback settles it
-      assert.equal(page.$("#dr").dataset.state, "open", c.name);
+      assert.equal(page.d.root.dataset.state, "open", c.name);
       assert.equal(content.style.transition, "", c.name);
-      assert.equal(page.$("#dr-overlay").style.transition, "", c.name);
+      assert.equal(page.d.overlay.style.transition, "", c.name);
     }
   }
 });
@@ -52,59 +70,59 @@ test("left drawer: a drag to the left past a quarter closes, to the right it doe
   const page = await openDrawer("left", 300);
   page.clock.advance(1000);
   page.fire(page.document.body, "mousemove", { clientX: 160, clientY: 100 });
-  assert.equal(page.$("#dr-content").style.transform, "translateX(0px)");
+  assert.equal(page.d.content.style.transform, "translateX(0px)");
   page.fire(page.document.body, "mousemove", { clientX: 0, clientY: 100 });
-  assert.equal(page.$("#dr-content").style.transform, "translateX(-100px)");
+  assert.equal(page.d.content.style.transform, "translateX(-100px)");
   page.fire(page.document.body, "mouseup");
-  assert.equal(page.$("#dr-content").style.transform, "translateX(-100%)");
+  assert.equal(page.d.content.style.transform, "translateX(-100%)");
   page.clock.advance(350);
-  assert.equal(page.$("#dr").dataset.state, "closed");
+  assert.equal(page.d.root.dataset.state, "closed");
 });
 
 test("a press on the handle of a closed drawer starts no drag; clicks wait for a running drag", async () => {
-  const page = await load(m.drawer());
-  box(page.$("#dr-content"), { height: 400 });
-  page.fire(page.$("#dr-handle"), "mousedown", { clientX: 0, clientY: 0 });
+  const page = await drawer();
+  box(page.d.content, { height: 400 });
+  page.fire(page.d.handle, "mousedown", { clientX: 0, clientY: 0 });
   page.fire(page.document.body, "mousemove", { clientX: 0, clientY: 200 });
-  assert.equal(page.$("#dr-content").style.transform, "");
-  page.click(page.$("#dr-trigger"));
-  page.fire(page.$("#dr-handle"), "mousedown", { clientX: 0, clientY: 0 });
-  page.click(page.$("#dr-close"));  // ignored while dragging
-  assert.equal(page.$("#dr").dataset.state, "open");
+  assert.equal(page.d.content.style.transform, "");
+  page.click(page.d.trigger);
+  page.fire(page.d.handle, "mousedown", { clientX: 0, clientY: 0 });
+  page.click(page.d.done);  // ignored while dragging
+  assert.equal(page.d.root.dataset.state, "open");
 });
 
 test("drawer close animation: Escape while sliding out is not consumed, reopening waits 550 ms", async () => {
-  const page = await load(m.drawer() + m.popover());
-  page.click(page.$("#dr-trigger"));
+  const page = await drawer("bottom", sample("popover/closed"));
+  page.click(page.d.trigger);
   page.key("Escape");
-  assert.equal(page.$("#dr").dataset.state, "closed");
-  page.click(page.$("#p-trigger"));
+  assert.equal(page.d.root.dataset.state, "closed");
+  page.click(page.$("[data-popover-trigger]"));
   page.key("Escape");  // reaches the popover
-  assert.equal(page.$("#p").dataset.state, "closed");
-  page.click(page.$("#dr-trigger"));
-  assert.equal(page.$("#dr").dataset.state, "closed");
+  assert.equal(page.$("[data-popover-root]").dataset.state, "closed");
+  page.click(page.d.trigger);
+  assert.equal(page.d.root.dataset.state, "closed");
   page.clock.advance(550);
-  assert.equal(page.$("#dr-portal").style.display, "none");
-  page.click(page.$("#dr-trigger"));
-  assert.equal(page.$("#dr").dataset.state, "open");
+  assert.equal(page.d.portal.style.display, "none");
+  page.click(page.d.trigger);
+  assert.equal(page.d.root.dataset.state, "open");
 });
 
 test("touch drags follow the first touch", async () => {
-  const page = await load(m.drawer({ direction: "top" }));
-  box(page.$("#dr-content"), { height: 200 });
-  page.click(page.$("#dr-trigger"));
+  const page = await drawer("top");
+  box(page.d.content, { height: 200 });
+  page.click(page.d.trigger);
   const touch = (y) => [{ clientX: 0, clientY: y }];
-  page.fire(page.$("#dr-handle"), "touchstart", { touches: touch(300) });
+  page.fire(page.d.handle, "touchstart", { touches: touch(300) });
   page.clock.advance(1000);
   page.fire(page.document.body, "touchmove", { touches: touch(240) });
-  assert.equal(page.$("#dr-content").style.transform, "translateY(-60px)");
+  assert.equal(page.d.content.style.transform, "translateY(-60px)");
   page.fire(page.document.body, "touchend", { touches: [] });
-  assert.equal(page.$("#dr-content").style.transform, "translateY(-100%)");
+  assert.equal(page.d.content.style.transform, "translateY(-100%)");
 });
 
 test("drawer: the trigger opens, the corner button and the footer button close, the panel keeps its direction", async () => {
   for (const direction of ["top", "bottom", "left", "right"]) {
-    const page = await load(component("drawer", direction));
+    const page = await load(sample(`drawer/${direction}`));
     const root = page.$("[data-drawer-root]");
     const content = page.$("[data-drawer-content]");
     assert.equal(content.dataset.direction, direction);

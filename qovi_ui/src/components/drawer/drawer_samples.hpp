@@ -53,12 +53,13 @@ RenderResult hostile(WebContext<W>& cx) {
   return DrawerHandle{}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"bottom", from<Buf>},
-    {"top", from<Buf, DrawerDirection::Top>},
-    {"left", from<Buf, DrawerDirection::Left>},
-    {"right", from<Buf, DrawerDirection::Right>},
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"bottom", from<W>},
+    {"top", from<W, DrawerDirection::Top>},
+    {"left", from<W, DrawerDirection::Left>},
+    {"right", from<W, DrawerDirection::Right>},
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::drawer

@@ -2,7 +2,7 @@
 // by keys and by hover.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { box, component, load } from "../../../runtime/test/harness.mjs";
+import { box, load, sample } from "../../../runtime/test/harness.mjs";
 
 const text = (el) => el.textContent.trim();
 
@@ -11,8 +11,9 @@ function viewport(page, width, height) {
   Object.defineProperty(page.window, "innerHeight", { configurable: true, value: height });
 }
 
-async function dropdown(...args) {
-  const page = await load(component("dropdown", ...args) + `<input id="field"><p id="out">out</p>`);
+// The dropdown sample on `side`, aligned by `align`.
+async function dropdown(side = "bottom", align = "start") {
+  const page = await load(sample(`dropdown_menu/${side}-${align}`) + `<input id="field"><p id="out">out</p>`);
   page.root = page.$("[data-dropdown-root]");
   page.content = page.$("[data-dropdown-content]");
   page.button = page.$("[data-dropdown-trigger] button");
@@ -61,7 +62,7 @@ test("dropdown: the content moves to the body while open and goes back after clo
 });
 
 test("opening a second dropdown closes the first", async () => {
-  const page = await load(component("dropdown") + component("dropdown"));
+  const page = await load(sample("dropdown_menu/bottom-start") + sample("dropdown_menu/bottom-start"));
   const [a, b] = page.$$("[data-dropdown-root]");
   page.click(a.querySelector("button"));
   page.click(b.querySelector("button"));
@@ -161,7 +162,7 @@ test("Enter and Space in a text field outside an open menu keep their default", 
   }
   assert.equal(page.root.dataset.state, "open");
 
-  const bar = await load(component("menubar") + `<input id="field">`);
+  const bar = await load(sample("menubar/bar") + `<input id="field">`);
   bar.click(bar.$("[data-menubar-trigger]"));
   bar.$("#field").focus();
   assert.equal(bar.key("Enter").defaultPrevented, false);

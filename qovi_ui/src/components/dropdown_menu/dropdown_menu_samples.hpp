@@ -34,19 +34,20 @@ RenderResult placed(WebContext<W>& cx) {
 
 using enum DropdownMenuSide;
 using enum DropdownMenuAlign;
-inline constexpr Sample kSamples[] = {
-    {"bottom-start", placed<Buf>},
-    {"bottom-center", placed<Buf, Bottom, Center>},
-    {"bottom-end", placed<Buf, Bottom, End>},
-    {"top-start", placed<Buf, Top, Start>},
-    {"top-center", placed<Buf, Top, Center>},
-    {"top-end", placed<Buf, Top, End>},
-    {"left-start", placed<Buf, Left, Start>},
-    {"left-center", placed<Buf, Left, Center>},
-    {"left-end", placed<Buf, Left, End>},
-    {"right-start", placed<Buf, Right, Start>},
-    {"right-center", placed<Buf, Right, Center>},
-    {"right-end", placed<Buf, Right, End>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"bottom-start", placed<W>},
+    {"bottom-center", placed<W, Bottom, Center>},
+    {"bottom-end", placed<W, Bottom, End>},
+    {"top-start", placed<W, Top, Start>},
+    {"top-center", placed<W, Top, Center>},
+    {"top-end", placed<W, Top, End>},
+    {"left-start", placed<W, Left, Start>},
+    {"left-center", placed<W, Left, Center>},
+    {"left-end", placed<W, Left, End>},
+    {"right-start", placed<W, Right, Start>},
+    {"right-center", placed<W, Right, Center>},
+    {"right-end", placed<W, Right, End>},
 };
 
 }  // namespace qovi_ui::samples::dropdown_menu

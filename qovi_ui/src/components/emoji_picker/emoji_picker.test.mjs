@@ -3,10 +3,10 @@
 // handler must stay inside its own picker.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { component, scripted } from "../../../runtime/test/harness.mjs";
+import { sample, scripted } from "../../../runtime/test/harness.mjs";
 
 test("emoji picker: the search hides unmatched buttons and empty categories, clearing shows them", () => {
-  const p = scripted(component("emoji-picker"));
+  const p = scripted(sample("emoji_picker/pair"));
   const [first, second] = p.$$("[data-emoji-picker]");
   const search = p.$("[data-emoji-search]", first);
   const visible = (root) =>
@@ -29,7 +29,7 @@ test("emoji picker: the search hides unmatched buttons and empty categories, cle
 });
 
 test("emoji picker: a button sets the value, preview and label and closes the panel", async () => {
-  const p = scripted(component("emoji-picker"));
+  const p = scripted(sample("emoji_picker/pair"));
   const [first, second] = p.$$("[data-emoji-picker]");
   const panel = p.$("[data-emoji-panel]", first);
   p.click(p.$("[data-emoji-trigger]", first));

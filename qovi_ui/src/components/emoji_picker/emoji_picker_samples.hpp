@@ -34,9 +34,10 @@ RenderResult hostile(WebContext<W>& cx) {
       .render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"pair", pair<Buf>},
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"pair", pair<W>},
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::emoji_picker

@@ -97,8 +97,9 @@ RenderResult hostile_set(WebContext<W>& cx) {
   return FieldSet<decltype(set)>{.children = set}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"hostile-set", hostile_set<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"hostile-set", hostile_set<W>},
 };
 
 }  // namespace qovi_ui::samples::field

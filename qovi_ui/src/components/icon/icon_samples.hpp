@@ -36,10 +36,11 @@ RenderResult hostile(WebContext<W>& cx) {
   return Icon{.icon = &kData}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"lucide", lucide<Buf>},
-    {"brands", brands<Buf>},
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"lucide", lucide<W>},
+    {"brands", brands<W>},
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::icon

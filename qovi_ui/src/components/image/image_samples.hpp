@@ -18,8 +18,9 @@ RenderResult hostile(WebContext<W>& cx) {
   return Image{.src = "/a.jpg", .alt = "", .placeholder = kHostileMarkup}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::image

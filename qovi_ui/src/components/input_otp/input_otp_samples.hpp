@@ -86,13 +86,14 @@ RenderResult hostile(WebContext<W>& cx) {
       .render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"digits-6", digits_6<Buf>},
-    {"digits-4", digits_4<Buf>},
-    {"alphanumeric-4", alphanumeric_4<Buf>},
-    {"any-4", any_4<Buf>},
-    {"disabled-6", disabled_6<Buf>},
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"digits-6", digits_6<W>},
+    {"digits-4", digits_4<W>},
+    {"alphanumeric-4", alphanumeric_4<W>},
+    {"any-4", any_4<W>},
+    {"disabled-6", disabled_6<W>},
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::input_otp

@@ -19,8 +19,9 @@ RenderResult combination(WebContext<W>& cx) {
       .render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"combination", combination<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"combination", combination<W>},
 };
 
 }  // namespace qovi_ui::samples::kbd

@@ -55,8 +55,9 @@ RenderResult document(WebContext<W>& cx) {
   return Markdown{.content = kDocument, .class_ = "prose"}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"document", document<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"document", document<W>},
 };
 
 }  // namespace qovi_ui::samples::markdown

@@ -1,13 +1,13 @@
 // What the dropdown menu and the menubar share: the rows the arrow keys walk.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { component, load } from "../../../runtime/test/harness.mjs";
+import { load, sample } from "../../../runtime/test/harness.mjs";
 
 const text = (el) => el.textContent.trim();
 
 test("arrow keys skip the rows of closed submenus and reach the rows past them", async () => {
   for (const family of ["dropdown", "menubar"]) {
-    const page = await load(component(family));
+    const page = await load(sample(family === "dropdown" ? "dropdown_menu/bottom-start" : "menubar/bar"));
     page.click(page.$(`[data-${family}-trigger]`));
     // A submenu between rows, as the catalog's menus have them.
     const sub = page.$(`[data-${family}-sub]`);

@@ -2,12 +2,12 @@
 // submenus.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { component, load } from "../../../runtime/test/harness.mjs";
+import { load, sample } from "../../../runtime/test/harness.mjs";
 
 const text = (el) => el.textContent.trim();
 
 test("menubar: click opens below the menu, hover over another trigger switches at once", async () => {
-  const page = await load(component("menubar"));
+  const page = await load(sample("menubar/bar"));
   const [file, edit] = page.$$("[data-menubar-menu]");
   const [fileTrigger, editTrigger] = page.$$("[data-menubar-trigger]");
   page.click(fileTrigger);
@@ -26,7 +26,7 @@ test("menubar: click opens below the menu, hover over another trigger switches a
 });
 
 test("menubar keys: between triggers, into menus, across menus, Enter on a row", async () => {
-  const page = await load(component("menubar"));
+  const page = await load(sample("menubar/bar"));
   const menus = page.$$("[data-menubar-menu]");
   const triggers = page.$$("[data-menubar-trigger]");
   triggers[0].focus();
@@ -61,7 +61,7 @@ test("menubar keys: between triggers, into menus, across menus, Enter on a row",
 });
 
 test("menubar submenu: ArrowRight enters, Escape leaves it and keeps the menu", async () => {
-  const page = await load(component("menubar"));
+  const page = await load(sample("menubar/bar"));
   page.click(page.$("[data-menubar-trigger]"));
   const subTrigger = page.$("[data-menubar-sub-trigger]");
   subTrigger.focus();

@@ -41,8 +41,9 @@ RenderResult bar(WebContext<W>& cx) {
   return Menubar<decltype(menus)>{.children = menus}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"bar", bar<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"bar", bar<W>},
 };
 
 }  // namespace qovi_ui::samples::menubar

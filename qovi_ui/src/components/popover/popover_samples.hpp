@@ -48,21 +48,22 @@ RenderResult hostile(WebContext<W>& cx) {
 
 using enum PopoverSide;
 using enum PopoverAlign;
-inline constexpr Sample kSamples[] = {
-    {"closed", placed<Buf>},
-    {"open", placed<Buf, true>},
-    {"top-center", placed<Buf, false, Top, Center>},
-    {"top-start", placed<Buf, false, Top, Start>},
-    {"top-end", placed<Buf, false, Top, End>},
-    {"bottom-start", placed<Buf, false, Bottom, Start>},
-    {"bottom-end", placed<Buf, false, Bottom, End>},
-    {"left-center", placed<Buf, false, Left, Center>},
-    {"left-start", placed<Buf, false, Left, Start>},
-    {"left-end", placed<Buf, false, Left, End>},
-    {"right-center", placed<Buf, false, Right, Center>},
-    {"right-start", placed<Buf, false, Right, Start>},
-    {"right-end", placed<Buf, false, Right, End>},
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"closed", placed<W>},
+    {"open", placed<W, true>},
+    {"top-center", placed<W, false, Top, Center>},
+    {"top-start", placed<W, false, Top, Start>},
+    {"top-end", placed<W, false, Top, End>},
+    {"bottom-start", placed<W, false, Bottom, Start>},
+    {"bottom-end", placed<W, false, Bottom, End>},
+    {"left-center", placed<W, false, Left, Center>},
+    {"left-start", placed<W, false, Left, Start>},
+    {"left-end", placed<W, false, Left, End>},
+    {"right-center", placed<W, false, Right, Center>},
+    {"right-start", placed<W, false, Right, Start>},
+    {"right-end", placed<W, false, Right, End>},
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::popover

@@ -65,11 +65,12 @@ RenderResult nested(WebContext<W>& cx) {
   return ResizablePanelGroup<decltype(panels)>{.children = panels}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"horizontal", horizontal<Buf>},
-    {"vertical", vertical<Buf>},
-    {"min-sizes", min_sizes<Buf>},
-    {"nested", nested<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"horizontal", horizontal<W>},
+    {"vertical", vertical<W>},
+    {"min-sizes", min_sizes<W>},
+    {"nested", nested<W>},
 };
 
 }  // namespace qovi_ui::samples::resizable

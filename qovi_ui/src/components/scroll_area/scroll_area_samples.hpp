@@ -15,8 +15,9 @@ RenderResult area(WebContext<W>& cx) {
   return ScrollBar{}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"area", area<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"area", area<W>},
 };
 
 }  // namespace qovi_ui::samples::scroll_area

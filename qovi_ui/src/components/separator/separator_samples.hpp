@@ -14,8 +14,9 @@ RenderResult vertical(WebContext<W>& cx) {
   return Separator{.orientation = SeparatorOrientation::Vertical, .decorative = false}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"vertical", vertical<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"vertical", vertical<W>},
 };
 
 }  // namespace qovi_ui::samples::separator

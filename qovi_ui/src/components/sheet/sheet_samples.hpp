@@ -45,12 +45,13 @@ RenderResult hostile(WebContext<W>& cx) {
   return {};
 }
 
-inline constexpr Sample kSamples[] = {
-    {"right", side<Buf>},
-    {"top", side<Buf, SheetSide::Top>},
-    {"bottom", side<Buf, SheetSide::Bottom>},
-    {"left", side<Buf, SheetSide::Left>},
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"right", side<W>},
+    {"top", side<W, SheetSide::Top>},
+    {"bottom", side<W, SheetSide::Bottom>},
+    {"left", side<W, SheetSide::Left>},
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::sheet

@@ -1,44 +1,64 @@
-// The sidebar: toggles, the stored state, the sub-menus of navigation items.
+// The sidebar on the markup the component writes: toggles, the stored state, the sub-menus
+// of navigation items.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { component, load } from "../../../runtime/test/harness.mjs";
-import * as m from "../../../runtime/test/markup.mjs";
+import { load, sample } from "../../../runtime/test/harness.mjs";
+
+// Each provider on the page with its gap, panel, trigger and rail.
+const providers = (page) =>
+  page.$$("[data-sidebar-provider]").map((root) => ({
+    root,
+    gap: root.querySelector('[data-slot="sidebar-gap"]'),
+    panel: root.querySelector('[data-slot="sidebar"]'),
+    trigger: root.querySelector("[data-sidebar-trigger]"),
+    rail: root.querySelector("[data-sidebar-rail]"),
+  }));
 
 test("sidebar: toggles store their state, and the state is restored at load", async () => {
-  const page = await load(m.sidebar({ mode: "icon" }));
-  const event = page.click(page.$("#sb-trigger"));
+  const page = await load(sample("sidebar/icon"));
+  const [sb] = providers(page);
+  const event = page.click(sb.trigger);
   assert.equal(event.defaultPrevented, true);
-  for (const id of ["#sb", "#sb-gap", "#sb-sidebar"]) assert.equal(page.$(id).dataset.state, "collapsed", id);
-  assert.equal(page.$("#sb-sidebar").dataset.collapsible, "icon");
+  for (const part of ["root", "gap", "panel"]) assert.equal(sb[part].dataset.state, "collapsed", part);
+  assert.equal(sb.panel.dataset.collapsible, "icon");
   assert.equal(page.window.localStorage.getItem("sidebar_state"), "false");
-  page.click(page.$("#sb-rail"));
-  assert.equal(page.$("#sb-sidebar").dataset.collapsible, "");
+  page.click(sb.rail);
+  assert.equal(sb.panel.dataset.collapsible, "");
   assert.equal(page.window.localStorage.getItem("sidebar_state"), "true");
 
   const stored = (value) => (w) => w.localStorage.setItem("sidebar_state", value);
-  const reloaded = await load(m.sidebar({ id: "a" }) + m.sidebar({ id: "b" }), { before: stored("maybe") });
-  for (const id of ["#a", "#a-gap", "#a-sidebar", "#b", "#b-sidebar"]) assert.equal(reloaded.$(id).dataset.state, "collapsed", id);
-  assert.equal(reloaded.$("#a-sidebar").dataset.collapsible, "offcanvas");
-  reloaded.$("#b-input").focus();
+  const reloaded = await load(sample("sidebar/offcanvas") + sample("sidebar/offcanvas"), { before: stored("maybe") });
+  const [a, b] = providers(reloaded);
+  for (const [name, el] of [["a", a.root], ["a gap", a.gap], ["a panel", a.panel], ["b", b.root], ["b panel", b.panel]]) {
+    assert.equal(el.dataset.state, "collapsed", name);
+  }
+  assert.equal(a.panel.dataset.collapsible, "offcanvas");
+  b.trigger.focus();
   assert.equal(reloaded.key("b", { ctrlKey: true }).defaultPrevented, true);  // the first provider only
-  assert.deepEqual([reloaded.$("#a").dataset.state, reloaded.$("#b").dataset.state], ["expanded", "collapsed"]);
+  assert.deepEqual([a.root.dataset.state, b.root.dataset.state], ["expanded", "collapsed"]);
   assert.equal(reloaded.key("B", { ctrlKey: true, shiftKey: true }).defaultPrevented, false);
-  reloaded.click(reloaded.$("#b-trigger"));
-  assert.equal(reloaded.$("#b").dataset.state, "expanded");
+  reloaded.click(b.trigger);
+  assert.equal(b.root.dataset.state, "expanded");
 });
 
 test("sidebar without storage still toggles; a trigger outside any provider is not consumed", async () => {
-  const page = await load(m.sidebar() + `<button data-sidebar-trigger="" id="loose">x</button>`, {
-    before: (w) =>
-      Object.defineProperty(w, "localStorage", { configurable: true, get: () => { throw new Error("denied"); } }),
+  // The trigger moves out of its provider before the runtime starts.
+  const page = await load(sample("sidebar/offcanvas") + sample("sidebar/offcanvas"), {
+    before: (w) => {
+      Object.defineProperty(w, "localStorage", { configurable: true, get: () => { throw new Error("denied"); } });
+      w.document.body.append(w.document.querySelectorAll("[data-sidebar-trigger]")[1]);
+    },
   });
-  page.click(page.$("#sb-trigger"));
-  assert.equal(page.$("#sb").dataset.state, "collapsed");
-  assert.equal(page.click(page.$("#loose")).defaultPrevented, false);
+  const [sb] = providers(page);
+  page.click(sb.trigger);
+  assert.equal(sb.root.dataset.state, "collapsed");
+  const loose = page.$$("[data-sidebar-trigger]")[1];
+  assert.equal(loose.closest("[data-sidebar-provider]"), null);
+  assert.equal(page.click(loose).defaultPrevented, false);
 });
 
 test("sidebar: the trigger collapses the panel to icons; a navigation item opens and closes its sub-menu", async () => {
-  const page = await load(component("sidebar"));
+  const page = await load(sample("sidebar/icon"));
   const provider = page.$("[data-sidebar-provider]");
   const panel = provider.querySelector('[data-slot="sidebar"]');
   page.click(page.$("[data-sidebar-trigger]"));

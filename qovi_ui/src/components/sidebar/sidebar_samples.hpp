@@ -83,10 +83,11 @@ RenderResult collapsed(WebContext<W>& cx) {
   return detail::provider(cx, SidebarCollapsible::Offcanvas, "collapsed");
 }
 
-inline constexpr Sample kSamples[] = {
-    {"icon", icon<Buf>},
-    {"offcanvas", offcanvas<Buf>},
-    {"collapsed", collapsed<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"icon", icon<W>},
+    {"offcanvas", offcanvas<W>},
+    {"collapsed", collapsed<W>},
 };
 
 }  // namespace qovi_ui::samples::sidebar

@@ -14,8 +14,9 @@ RenderResult line(WebContext<W>& cx) {
   return Skeleton{.class_ = "h-4 w-[250px]", .id = "skeleton-1"}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"line", line<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"line", line<W>},
 };
 
 }  // namespace qovi_ui::samples::skeleton

@@ -1,18 +1,22 @@
-// Toasts: stacking, timers, dismissal, and the toaster's flags as the component writes them.
+// Toasts on the toast region the component writes: stacking, timers, dismissal, and the
+// region's flags.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { box, component, load } from "../../../runtime/test/harness.mjs";
-import * as m from "../../../runtime/test/markup.mjs";
+import { box, load, sample } from "../../../runtime/test/harness.mjs";
 
-async function toasts(attrs, before) {
-  const page = await load(m.toaster(attrs) + `<p id="out"></p>`, { before });
-  return page;
+// A page of the named toast region, its attributes changed by `attrs` first.
+async function toasts(name = "plain", attrs = {}) {
+  const before = (w) => {
+    const toaster = w.document.querySelector("[data-sonner-toaster]");
+    for (const [attr, value] of Object.entries(attrs)) toaster.setAttribute(attr, value);
+  };
+  return load(sample(`sonner/${name}`) + `<p id="out"></p>`, { before });
 }
 
 const toastEls = (page) => page.$$("[data-sonner-toast]");
 
 test("a toast element: attributes in order, escaped text, close button and icon by type", async () => {
-  const page = await toasts({ "data-rich-colors": "" });
+  const page = await toasts("plain", { "data-rich-colors": "" });  // only "true" turns them on
   const id = page.Qovi.Sonner.success("Saved <b>&</b>", { description: "Done\u00a0now", type: "error" });
   assert.equal(id, 1);
   const el = toastEls(page)[0];
@@ -50,11 +54,11 @@ test("stacking offsets and z-order: newest at the edge, older pushed by height p
   assert.deepEqual(props(older), ["74px", "1", "1"]);
   assert.equal(newer.dataset.front, "true");
   assert.equal(older.dataset.front, "");
-  assert.equal(page.$("#toaster").style.getPropertyValue("--front-toast-height"), "60px");
+  assert.equal(page.$("[data-sonner-toaster]").style.getPropertyValue("--front-toast-height"), "60px");
 });
 
 test("a top toaster puts new toasts first", async () => {
-  const page = await toasts({ "data-position": "top-center" });
+  const page = await toasts("top");
   page.Qovi.Sonner.toast("a");
   page.Qovi.Sonner.toast("b");
   assert.deepEqual(toastEls(page).map((t) => t.querySelector("[data-title]").textContent), ["b", "a"]);
@@ -74,7 +78,7 @@ test("visible count: the fourth toast hides the oldest, the sixth dismisses it",
 });
 
 test("timers: auto-dismiss, hover pauses and restarts the whole duration, duration 0 stays", async () => {
-  const page = await toasts({ "data-duration": "1000" });
+  const page = await toasts("plain", { "data-duration": "1000" });
   page.Qovi.Sonner.toast("timed");
   page.Qovi.Sonner.toast("sticky", { duration: 0 });
   const [timed, sticky] = toastEls(page);
@@ -99,7 +103,7 @@ test("timers: auto-dismiss, hover pauses and restarts the whole duration, durati
 });
 
 test("actions, dismissAll, configuration and a page without a toaster", async () => {
-  const page = await toasts({ "data-close-button": "false" });
+  const page = await toasts("no-close");
   let clicked = 0;
   page.Qovi.Sonner.info("a", { action: { label: "Undo", onClick: () => clicked++ } });
   page.Qovi.Sonner.warning("b", { action: { label: "Inert" } });
@@ -122,18 +126,18 @@ test("actions, dismissAll, configuration and a page without a toaster", async ()
 
 test("toaster: the flags as written are the flags the toasts get", async () => {
   const cases = [
-    [[], { rich: "false", close: true, first: "a" }],
-    [["rich"], { rich: "true", close: true, first: "a" }],
-    [["no-close"], { rich: "false", close: false, first: "a" }],
-    [["rich", "no-close", "top"], { rich: "true", close: false, first: "b" }],
+    ["plain", { rich: "false", close: true, first: "a" }],
+    ["rich", { rich: "true", close: true, first: "a" }],
+    ["no-close", { rich: "false", close: false, first: "a" }],
+    ["top", { rich: "true", close: false, first: "b" }],  // rich, no close buttons, at the top
   ];
-  for (const [args, want] of cases) {
-    const page = await load(component("toaster", ...args));
+  for (const [name, want] of cases) {
+    const page = await load(sample(`sonner/${name}`));
     page.Qovi.Sonner.toast("a");
     page.Qovi.Sonner.toast("b");
     const toasts = page.$$("[data-sonner-toast]");
-    assert.equal(toasts[0].dataset.richColors, want.rich, args.join(" "));
-    assert.equal(toasts[0].querySelector("[data-close-button]") !== null, want.close, args.join(" "));
-    assert.equal(toasts[0].querySelector("[data-title]").textContent, want.first, args.join(" "));
+    assert.equal(toasts[0].dataset.richColors, want.rich, name);
+    assert.equal(toasts[0].querySelector("[data-close-button]") !== null, want.close, name);
+    assert.equal(toasts[0].querySelector("[data-title]").textContent, want.first, name);
   }
 });

@@ -43,12 +43,13 @@ RenderResult hostile(WebContext<W>& cx) {
       .render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"plain", plain<Buf>},
-    {"rich", rich<Buf>},
-    {"no-close", no_close<Buf>},
-    {"top", top<Buf>},
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"plain", plain<W>},
+    {"rich", rich<W>},
+    {"no-close", no_close<W>},
+    {"top", top<W>},
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::sonner

@@ -14,8 +14,9 @@ RenderResult xl(WebContext<W>& cx) {
   return Spinner{.size = SpinnerSize::Xl, .class_ = "text-primary", .id = "spinner-1"}.render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"xl", xl<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"xl", xl<W>},
 };
 
 }  // namespace qovi_ui::samples::spinner

@@ -1,17 +1,21 @@
-// Switches: flipping the thumb too, the disabled property.
+// Switches on the markup the component writes: flipping the thumb too, the disabled
+// property.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { load } from "../../../runtime/test/harness.mjs";
-import * as m from "../../../runtime/test/markup.mjs";
+import { load, sample } from "../../../runtime/test/harness.mjs";
 
 test("switch: flips its thumb too; only the disabled property stops it", async () => {
-  const page = await load(m.switchButton({ dataDisabled: "true" }) + m.switchButton({ id: "dis", disabled: true }));
+  // A data-disabled attribute (which the switch does not write) does not stop it.
+  const page = await load(sample("switch/off") + sample("switch/disabled"), {
+    before: (w) => w.document.querySelector("[data-switch]").setAttribute("data-disabled", "true"),
+  });
+  const [sw, dis] = page.$$("[data-switch]");
   const details = [];
   page.document.addEventListener("change", (e) => details.push(e.detail.checked));
-  page.click(page.$("#sw"));
-  assert.deepEqual([page.$("#sw").dataset.state, page.$("#sw-thumb").dataset.state], ["checked", "checked"]);
-  assert.equal(page.$("#sw").getAttribute("aria-checked"), "true");
-  page.Qovi.Switch.toggle(page.$("#dis"));
-  assert.equal(page.$("#dis").dataset.state, "unchecked");
+  page.click(sw);
+  assert.deepEqual([sw.dataset.state, sw.querySelector("[data-switch-thumb]").dataset.state], ["checked", "checked"]);
+  assert.equal(sw.getAttribute("aria-checked"), "true");
+  page.Qovi.Switch.toggle(dis);
+  assert.equal(dis.dataset.state, "checked");
   assert.deepEqual(details, [true]);
 });

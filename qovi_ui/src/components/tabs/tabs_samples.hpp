@@ -97,15 +97,16 @@ RenderResult vertical(WebContext<W>& cx) {
   return detail::write(cx, {.value = "one", .orientation = TabsOrientation::Vertical}, {{"one"}, {"two"}, {"three"}});
 }
 
-inline constexpr Sample kSamples[] = {
-    {"basic", basic<Buf>},
-    {"second-active", second_active<Buf>},
-    {"missing-value", missing_value<Buf>},
-    {"disabled-value", disabled_value<Buf>},
-    {"disabled-middle", disabled_middle<Buf>},
-    {"manual", manual<Buf>},
-    {"no-loop", no_loop<Buf>},
-    {"vertical", vertical<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"basic", basic<W>},
+    {"second-active", second_active<W>},
+    {"missing-value", missing_value<W>},
+    {"disabled-value", disabled_value<W>},
+    {"disabled-middle", disabled_middle<W>},
+    {"manual", manual<W>},
+    {"no-loop", no_loop<W>},
+    {"vertical", vertical<W>},
 };
 
 }  // namespace qovi_ui::samples::tabs

@@ -33,10 +33,11 @@ RenderResult disabled(WebContext<W>& cx) {
       .render(cx);
 }
 
-inline constexpr Sample kSamples[] = {
-    {"off", off<Buf>},
-    {"pressed", pressed<Buf>},
-    {"disabled", disabled<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"off", off<W>},
+    {"pressed", pressed<W>},
+    {"disabled", disabled<W>},
 };
 
 }  // namespace qovi_ui::samples::toggle

@@ -38,23 +38,24 @@ RenderResult hostile(WebContext<W>& cx) {
 using enum TooltipDelay;
 using enum TooltipSide;
 using enum TooltipAlign;
-inline constexpr Sample kSamples[] = {
-    {"normal", placed<Buf>},
-    {"none", placed<Buf, None>},
-    {"short", placed<Buf, Short>},
-    {"long", placed<Buf, Long>},
-    {"top-start", placed<Buf, Normal, Top, Start>},
-    {"top-end", placed<Buf, Normal, Top, End>},
-    {"bottom-center", placed<Buf, Normal, Bottom, Center>},
-    {"bottom-start", placed<Buf, Normal, Bottom, Start>},
-    {"bottom-end", placed<Buf, Normal, Bottom, End>},
-    {"left-center", placed<Buf, Normal, Left, Center>},
-    {"left-start", placed<Buf, Normal, Left, Start>},
-    {"left-end", placed<Buf, Normal, Left, End>},
-    {"right-center", placed<Buf, Normal, Right, Center>},
-    {"right-start", placed<Buf, Normal, Right, Start>},
-    {"right-end", placed<Buf, Normal, Right, End>},
-    {"hostile", hostile<Buf>},
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"normal", placed<W>},
+    {"none", placed<W, None>},
+    {"short", placed<W, Short>},
+    {"long", placed<W, Long>},
+    {"top-start", placed<W, Normal, Top, Start>},
+    {"top-end", placed<W, Normal, Top, End>},
+    {"bottom-center", placed<W, Normal, Bottom, Center>},
+    {"bottom-start", placed<W, Normal, Bottom, Start>},
+    {"bottom-end", placed<W, Normal, Bottom, End>},
+    {"left-center", placed<W, Normal, Left, Center>},
+    {"left-start", placed<W, Normal, Left, Start>},
+    {"left-end", placed<W, Normal, Left, End>},
+    {"right-center", placed<W, Normal, Right, Center>},
+    {"right-start", placed<W, Normal, Right, Start>},
+    {"right-end", placed<W, Normal, Right, End>},
+    {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::tooltip

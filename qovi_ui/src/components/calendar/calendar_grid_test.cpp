@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "qovi_ui/tests/calendar_test_support.hpp"
+#include "qovi_ui/src/components/calendar/calendar_test_support.hpp"
 
 using namespace calendar_test;
 

@@ -7,7 +7,7 @@
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/tests/counting_alloc.hpp"
 #include "qovi_core/tests/support/counting_new.hpp"
-#include "qovi_ui/tests/calendar_test_support.hpp"
+#include "qovi_ui/src/components/calendar/calendar_test_support.hpp"
 
 using namespace calendar_test;
 using qovi_core::shared::ChainedBumpWriter;

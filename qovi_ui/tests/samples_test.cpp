@@ -1,0 +1,47 @@
+// Every named sample of every component, rendered through `html`: the render succeeds, the
+// growable buffer, the page writer and a page writer whose block ends within the first
+// bytes all get the same bytes, and the escape setting is back where it started. The two
+// writers' lists hold the same samples in the same order.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/shared/write_buf.hpp"
+#include "qovi_core/tests/support/html.hpp"
+#include "qovi_ui/tests/all_samples.hpp"
+
+namespace {
+
+using qovi_core::RenderResult;
+using qovi_core::shared::ByteBuf;
+using qovi_core::shared::PageWriter;
+using qovi_core::web::WebContext;
+
+// One sample in both writers' forms, rendered by whichever the context asks for.
+struct BothWriters {
+  RenderResult (*buf)(WebContext<ByteBuf>&);
+  RenderResult (*page)(WebContext<PageWriter>&);
+
+  RenderResult render(WebContext<ByteBuf>& cx) const { return buf(cx); }
+  RenderResult render(WebContext<PageWriter>& cx) const { return page(cx); }
+};
+
+TEST(Samples, EverySampleGivesTheSameBytesInEveryWriter) {
+  const auto& bufs = qovi_ui::samples::kComponents<ByteBuf>;
+  const auto& pages = qovi_ui::samples::kComponents<PageWriter>;
+  ASSERT_EQ(std::size(bufs), std::size(pages));
+  for (std::size_t c = 0; c < std::size(bufs); ++c) {
+    ASSERT_EQ(bufs[c].component, pages[c].component);
+    ASSERT_EQ(bufs[c].samples.size(), pages[c].samples.size()) << bufs[c].component;
+    for (std::size_t s = 0; s < bufs[c].samples.size(); ++s) {
+      const auto& sample = bufs[c].samples[s];
+      ASSERT_EQ(sample.name, pages[c].samples[s].name);
+      SCOPED_TRACE(std::string(bufs[c].component) + "/" + std::string(sample.name));
+      EXPECT_NE(qovi_test::html(BothWriters{sample.render, pages[c].samples[s].render}), "");
+    }
+  }
+}
+
+}  // namespace
