@@ -25,13 +25,20 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::button_group::content(cx); });
 }
 
-using component_page::kButtonIcon;
-using component_page::kButtonLg;
-using component_page::kButtonMd;
-using component_page::kButtonSm;
-constexpr std::string_view kOutline = component_page::kOutlinePrimary;
-constexpr std::string_view kSolid = component_page::kSolidPrimary;
-constexpr std::string_view kSecondary = component_page::kSolidSecondary;
+namespace ui = qovi_ui::components::button::button;
+constexpr ui::ButtonSize kButtonIcon = ui::ButtonSize::Icon;
+constexpr ui::ButtonSize kButtonLg = ui::ButtonSize::Lg;
+constexpr ui::ButtonSize kButtonMd = ui::ButtonSize::Md;
+constexpr ui::ButtonSize kButtonSm = ui::ButtonSize::Sm;
+
+// A button's colour and variant.
+struct Look {
+  ui::ButtonColor color;
+  ui::ButtonVariant variant;
+};
+constexpr Look kOutline{ui::ButtonColor::Primary, ui::ButtonVariant::Outline};
+constexpr Look kSolid{ui::ButtonColor::Primary, ui::ButtonVariant::Solid};
+constexpr Look kSecondary{ui::ButtonColor::Secondary, ui::ButtonVariant::Solid};
 
 constexpr std::string_view kGroupBase =
     "flex w-fit items-stretch [&>*]:focus-visible:z-10 [&>*]:focus-visible:relative [&>[data-slot=select-trigger]:not([class*='w-'])]:w-fit [&>input]:flex-1 has-[select[aria-hidden=true]:last-child]:[&>[data-slot=select-trigger]:last-of-type]:rounded-r-md has-[>[data-slot=button-group]]:gap-2";
@@ -54,12 +61,12 @@ std::string group_open(std::string_view orientation, std::string_view orientatio
 
 struct ExpectedButton {
   std::string content;
-  std::string_view size = kButtonMd;
-  std::string_view colour = kOutline;
+  ui::ButtonSize size = kButtonMd;
+  Look look = kOutline;
 };
 
 std::string button(const ExpectedButton& b) {
-  return component_page::button(b.size, "rounded-md", b.colour, b.content);
+  return component_page::button({.size = b.size, .color = b.look.color, .variant = b.look.variant}, b.content);
 }
 
 const std::string kBold = icon(component_page::kBoldShapes);
