@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "bench/support/playground_child.hpp"
@@ -116,7 +117,8 @@ std::string lua_string(const std::string& text) {
 }
 
 // wrk's script for POSTing the page with its default props. With `tally`, every answer's
-// "x-deser-us" is summed and the mean printed at the end ("deser_us <mean>").
+// "x-deser-us" is kept and their median and mean printed at the end
+// ("deser_us <median> <mean>").
 std::string wrk_script(const std::string& page, bool tally) {
   std::string lua = "wrk.method = \"POST\"\nwrk.headers[\"Content-Type\"] = \"application/json\"\nwrk.body = " +
                     lua_string(loadtest_render_body(page)) + "\n";
@@ -124,15 +126,19 @@ std::string wrk_script(const std::string& page, bool tally) {
     lua += R"lua(
 local threads = {}
 function setup(thread) table.insert(threads, thread) end
-function init(args) sum = 0; count = 0 end
+function init(args) times = {} end
 function response(status, headers, body)
   local v = tonumber(headers["x-deser-us"])
-  if v then sum = sum + v; count = count + 1 end
+  if v then table.insert(times, v) end
 end
 function done(summary, latency, requests)
-  local s, c = 0, 0
-  for _, t in ipairs(threads) do s = s + t:get("sum"); c = c + t:get("count") end
-  if c > 0 then io.write(string.format("deser_us %f\n", s / c)) end
+  local all, sum = {}, 0
+  for _, t in ipairs(threads) do
+    for _, v in ipairs(t:get("times")) do table.insert(all, v); sum = sum + v end
+  end
+  if #all == 0 then return end
+  table.sort(all)
+  io.write(string.format("deser_us %f %f\n", all[math.floor((#all + 1) / 2)], sum / #all))
 end
 )lua";
   }
@@ -144,7 +150,8 @@ struct WrkRun {
   double p50_us = 0;
   double p99_us = 0;
   double requests = 0;
-  double deser_us = -1;
+  double deser_median_us = -1;  // the answers' "x-deser-us", with `tally`
+  double deser_mean_us = -1;
   std::string errors;  // socket errors and answers that were not 2xx, as wrk prints them
 };
 
@@ -171,7 +178,10 @@ WrkRun run_wrk(const std::string& url, const std::string& script, int connection
     if (first == "50%") run.p50_us = duration_us(second);
     else if (first == "99%") run.p99_us = duration_us(second);
     else if (first == "Requests/sec:") run.rps = std::atof(second.c_str());
-    else if (first == "deser_us") run.deser_us = std::atof(second.c_str());
+    else if (first == "deser_us") {
+      run.deser_median_us = std::atof(second.c_str());
+      in >> run.deser_mean_us;
+    }
     else if (first == "Socket" || first == "Non-2xx") run.errors += std::string(line);
     else if (std::strstr(line, "requests in")) run.requests = std::atof(first.c_str());
   }
@@ -194,6 +204,19 @@ double typed_read_us(const std::string& text) {
     best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kReads);
   }
   return best;
+}
+
+// The median parse time the render routine reports for `props`, run here one request after
+// the other.
+double routine_parse_us(const std::string& page, const std::string& props) {
+  std::vector<double> times;
+  for (int i = 0; i < 201; ++i) {
+    const RenderOutcome outcome = render_with_timing(page, props);
+    if (const auto* done = std::get_if<TimedPage>(&outcome)) times.push_back(done->parse_us);
+  }
+  if (times.empty()) return -1;
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
 
 std::string ratio(double a, double b) {
@@ -274,12 +297,22 @@ int main(int argc, char** argv) {
   std::printf("(cpu/req: the server's processor time per request; beyond: cpu/req less %d times the reported render time)\n",
               kTimedPasses);
 
-  // The parse time the render API reports for the listing's props under load, beside the
-  // typed reader's own time for the same text.
+  // The parse time the render API reports for the listing's props (wall time of the read,
+  // as every time it reports), beside the typed reader's own time for the same text: alone
+  // in a loop, and in the render routine here, without HTTP, where each read follows the
+  // renders of the request before. Over HTTP under load the span also holds the time the
+  // reading thread waited for a processor, which the mean shows and the median mostly not.
   const std::string props = default_props_for("listing").value_or("null");
   const double reader_us = typed_read_us<qovi_demo::json_types::ListingDataOwned>(props);
-  const WrkRun tallied = run_wrk(urls["qovi"], wrk_script("listing", true), 64, seconds);
-  std::printf("\nlisting props (%zu bytes): reported deser %.1fus at 64 connections, typed reader alone %.1fus (%s)\n",
-              props.size(), tallied.deser_us, reader_us, ratio(tallied.deser_us, reader_us).c_str());
+  const double routine_us = routine_parse_us("listing", props);
+  std::printf("\nlisting props (%zu bytes): typed reader alone %.1fus; in the render routine without HTTP %.1fus "
+              "(median; %s)\n",
+              props.size(), reader_us, routine_us, ratio(routine_us, reader_us).c_str());
+  for (int connections : {1, 64}) {
+    const WrkRun tallied = run_wrk(urls["qovi"], wrk_script("listing", true), connections, seconds);
+    std::printf("  reported over HTTP at %2d connections: median %.1fus (%s), mean %.1fus (%s)\n", connections,
+                tallied.deser_median_us, ratio(tallied.deser_median_us, reader_us).c_str(), tallied.deser_mean_us,
+                ratio(tallied.deser_mean_us, reader_us).c_str());
+  }
   return 0;
 }

@@ -5,18 +5,10 @@
 #include <string_view>
 
 #include "qovi_catalog/src/pages/demo_frame.hpp"
-#include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
-#include "qovi_ui/src/components/sonner/sonner.hpp"
+#include "qovi_ui/src/components/sonner/sonner_samples.hpp"
 
 namespace qovi_catalog::pages::sonner {
-
-namespace {
-
-namespace ui = qovi_ui::components::sonner::sonner;
-using live_example::show;
-
-}  // namespace
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
@@ -71,12 +63,7 @@ Qovi.Sonner.toast('Event created', {
 // Dismiss all
 Qovi.Sonner.dismissAll();</code></pre>)html");
   demo_frame::section_end(cx);
-  show(cx, ui::Toaster{.position = ui::ToasterPosition::BottomRight,
-                       .duration = 4000,
-                       .visible_toasts = 3,
-                       .close_button = true,
-                       .expand = true,
-                       .rich_colors = false});
+  (void)qovi_ui::samples::sonner::plain(cx);  // the region with the runtime's defaults
   // The region's size and spacing, for the stylesheet's toaster rules; the component leaves
   // them to the page.
   cx.chunk("<style>[data-sonner-toaster]{--width:356px;--gap:14px;--offset:16px}</style></div>");

@@ -50,9 +50,26 @@ export function Icon({ name }: { name: IconName }) {
   return <svg {...attrs} dangerouslySetInnerHTML={{ __html: inner }} />;
 }
 
-// The fallback image's address with its apostrophes percent-encoded: the same address, which
-// React would otherwise write with an entity of six bytes for each apostrophe.
-const FALLBACK_ATTR = IMAGE_FALLBACK.replaceAll("'", "%27");
+// React writes every apostrophe of an attribute value as the six-byte "&#x27;", and the
+// fallback image's address holds 68 of them, once per image. Its attributes are always
+// double-quoted, where an apostrophe needs no reference, so the finished document carries
+// the address as written, as Qovi writes it (`withPlainFallback`).
+const FALLBACK_ATTR = 'data-fallback-src="';
+const FALLBACK_ESCAPED = IMAGE_FALLBACK.replaceAll("'", "&#x27;");
+
+// `html` with every fallback address that React escaped written plainly again. The swap
+// is part of the page's render and is timed with it.
+export function withPlainFallback(html: string): string {
+  let out = "";
+  let from = 0;
+  for (let at = html.indexOf(FALLBACK_ATTR); at >= 0; at = html.indexOf(FALLBACK_ATTR, at)) {
+    at += FALLBACK_ATTR.length;
+    if (!html.startsWith(FALLBACK_ESCAPED, at)) continue;
+    out += html.slice(from, at) + IMAGE_FALLBACK;
+    from = at + FALLBACK_ESCAPED.length;
+  }
+  return from === 0 ? html : out + html.slice(from);
+}
 
 // A showcase image: the page script swaps in the fallback when the file cannot load.
 export function AirImage(props: { src: string; alt: string; className: string; eager?: boolean }) {
@@ -65,7 +82,7 @@ export function AirImage(props: { src: string; alt: string; className: string; e
       loading={props.eager ? "eager" : "lazy"}
       decoding="async"
       fetchPriority="low"
-      data-fallback-src={FALLBACK_ATTR}
+      data-fallback-src={IMAGE_FALLBACK}
     />
   );
 }

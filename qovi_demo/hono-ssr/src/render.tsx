@@ -5,6 +5,7 @@ import { renderToString } from "react-dom/server";
 import { HomePage } from "./airbnb-home.tsx";
 import { ListingPage } from "./airbnb-listing.tsx";
 import { SearchPage } from "./airbnb-search.tsx";
+import { withPlainFallback } from "./parts.tsx";
 import { CatalogPage } from "./nike-catalog.tsx";
 import { ProductPage } from "./nike-product.tsx";
 import type { ListingData, PageName } from "./types.ts";
@@ -30,7 +31,7 @@ export function isPageName(name: unknown): name is PageName {
 }
 
 export function renderPage(page: PageName, props: unknown): string {
-  return "<!DOCTYPE html>" + renderToString(PAGES[page](props ?? DEFAULT_PROPS[page]));
+  return "<!DOCTYPE html>" + withPlainFallback(renderToString(PAGES[page](props ?? DEFAULT_PROPS[page])));
 }
 
 // A page from the built-in data, as the in-process page routes show it: the listing with
@@ -38,5 +39,5 @@ export function renderPage(page: PageName, props: unknown): string {
 export function renderBuiltinPage(page: PageName): string {
   const data = BUILTIN_DATA[page];
   const element = page === "listing" ? <ListingPage data={data as ListingData} islands /> : PAGES[page](data);
-  return "<!DOCTYPE html>" + renderToString(element);
+  return "<!DOCTYPE html>" + withPlainFallback(renderToString(element));
 }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "qovi_demo/src/playground/config.hpp"
+#include "qovi_demo/src/playground/console.hpp"
 #include "qovi_demo/src/playground/routes.hpp"
 #include "qovi_demo/src/playground/server.hpp"
 #include "qovi_demo/src/playground/startup.hpp"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
   // handed back when freed; by default the allocator raises that bound to the largest
   // buffer freed so far and keeps later ones in its heap after use.
   ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // The request path hands its console lines to a writer thread of their own.
+  start_console_writer();
   Runtime runtime;
   const Router router = build_router(app);
   start_children(app_folder(app), opts, stderr);

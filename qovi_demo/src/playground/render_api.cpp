@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "qovi_demo/src/playground/console.hpp"
 #include "qovi_demo/src/playground/default_props.hpp"
 #include "qovi_demo/src/playground/json_body.hpp"
 #include "qovi_demo/src/playground/json_text.hpp"
@@ -22,7 +23,7 @@ Response json_error(int status, std::string_view message) {
 }
 
 Response page_response(TimedPage page) {
-  std::fputs(timing_line(page).c_str(), stderr);
+  console_line(timing_line(page));
   Response r;
   r.status = 200;
   r.headers.add("content-type", std::string(kTextHtml));

@@ -14,12 +14,16 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_suffix.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -28,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "qovi_demo/src/playground/console.hpp"
 #include "qovi_demo/src/playground/http_client.hpp"
 
 namespace qovi_demo::playground {
@@ -51,29 +56,127 @@ Request to_request(const http::request_parser<http::string_body>& parser) {
   return r;
 }
 
-// Writes `response`; a HEAD answer carries the GET answer's length and no body.
-awaitable<bool> write_response(beast::tcp_stream& stream, Response& response, bool head, bool keep_alive) {
-  http::response<http::span_body<const char>> out;
-  out.version(11);
-  out.result(static_cast<unsigned>(response.status));
-  for (const auto& [name, value] : response.headers.items()) out.insert(name, value);
+using Clock = std::chrono::steady_clock;
+
+// The head of an answer as the client reads it: status line, the response's headers in
+// their order, "Connection: close" when the connection ends after it, and the body's length.
+std::string response_head(const Response& response, std::size_t body_size, bool keep_alive) {
+  const unsigned status = static_cast<unsigned>(response.status);
+  const beast::string_view reason = http::obsolete_reason(http::int_to_status(status));
+  std::string out;
+  out.reserve(160);
+  out += "HTTP/1.1 ";
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, status).ptr);
+  out += ' ';
+  out.append(reason.data(), reason.size());
+  out += "\r\n";
+  for (const auto& [name, value] : response.headers.items()) {
+    out += name;
+    out += ": ";
+    out += value;
+    out += "\r\n";
+  }
+  if (!keep_alive) out += "Connection: close\r\n";
+  // Informational, 204 and 304 answers carry no body and so no length.
+  if (!(status / 100 == 1 || status == 204 || status == 304)) {
+    out += "Content-Length: ";
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, body_size).ptr);
+    out += "\r\n";
+  }
+  out += "\r\n";
+  return out;
+}
+
+// Writes `response`, head and body in one gathered write; a HEAD answer carries the GET
+// answer's length and no body. An answer that fits the socket's buffer is written at
+// once; only the rest of a larger one waits for the socket.
+awaitable<bool> write_response(tcp::socket& socket, Response& response, bool head, bool keep_alive) {
   const std::string_view body = response.body.view();
-  out.keep_alive(keep_alive);
-  if (head) {
-    out.content_length(body.size());
-  } else {
-    out.body() = beast::span<const char>(body.data(), body.size());
-    out.prepare_payload();
-  }
+  const std::string head_text = response_head(response, body.size(), keep_alive);
+  const std::array<asio::const_buffer, 2> parts{asio::buffer(head_text),
+                                                asio::buffer(body.data(), head ? 0 : body.size())};
   beast::error_code ec;
-  if (head) {
-    http::response_serializer<http::span_body<const char>> sr(out);
-    co_await http::async_write_header(stream, sr, asio::redirect_error(use_awaitable, ec));
-  } else {
-    co_await http::async_write(stream, out, asio::redirect_error(use_awaitable, ec));
-  }
+  const std::size_t sent = socket.write_some(parts, ec);  // the socket does not block
+  if (ec && ec != asio::error::would_block) co_return false;
+  beast::buffers_suffix<std::array<asio::const_buffer, 2>> rest(parts);
+  rest.consume(sent);
+  if (beast::buffer_bytes(rest) != 0) co_await asio::async_write(socket, rest, asio::redirect_error(use_awaitable, ec));
   co_return !ec;
 }
+
+// The connections of one I/O thread with the time by which each must finish what it waits
+// for, checked by one coarse timer of that thread: a request sets its time limits without
+// a timer operation of its own, and a limit holds within one tick. Used on its thread only.
+class Deadlines {
+ public:
+  struct Entry {
+    tcp::socket* socket = nullptr;
+    Clock::time_point due = Clock::time_point::max();
+    Entry* prev = nullptr;
+    Entry* next = nullptr;
+  };
+
+  Deadlines(asio::io_context& io, Clock::duration tick) : timer_(io), tick_(tick) {}
+
+  void add(Entry& entry) {
+    entry.prev = nullptr;
+    entry.next = head_;
+    if (head_) head_->prev = &entry;
+    head_ = &entry;
+    if (!armed_) arm();
+  }
+  void remove(Entry& entry) {
+    (entry.prev ? entry.prev->next : head_) = entry.next;
+    if (entry.next) entry.next->prev = entry.prev;
+    entry.prev = entry.next = nullptr;
+  }
+
+ private:
+  // Closes the connections whose time is up: what they wait for ends with an error.
+  // Stops ticking while the thread has no connection.
+  void arm() {
+    armed_ = true;
+    timer_.expires_after(tick_);
+    timer_.async_wait([this](const beast::error_code& ec) {
+      armed_ = false;
+      if (ec) return;
+      const Clock::time_point now = Clock::now();
+      for (Entry* e = head_; e; e = e->next) {
+        if (e->due > now) continue;
+        e->due = Clock::time_point::max();
+        beast::error_code ignored;
+        e->socket->close(ignored);
+      }
+      if (head_) arm();
+    });
+  }
+
+  asio::steady_timer timer_;
+  Clock::duration tick_;
+  Entry* head_ = nullptr;
+  bool armed_ = false;
+};
+
+// A connection's place among its thread's deadlines for as long as it lives.
+class DeadlineSlot {
+ public:
+  DeadlineSlot(Deadlines& deadlines, tcp::socket& socket) : deadlines_(deadlines) {
+    entry_.socket = &socket;
+    deadlines_.add(entry_);
+  }
+  ~DeadlineSlot() { deadlines_.remove(entry_); }
+  DeadlineSlot(const DeadlineSlot&) = delete;
+  DeadlineSlot& operator=(const DeadlineSlot&) = delete;
+
+  void expires_after(Clock::duration limit) { entry_.due = Clock::now() + limit; }
+  // While the connection's handler works, no limit runs.
+  void clear() { entry_.due = Clock::time_point::max(); }
+
+ private:
+  Deadlines& deadlines_;
+  Deadlines::Entry entry_;
+};
 
 // Counts an open connection for as long as it lives.
 class ConnectionSlot {
@@ -94,7 +197,7 @@ void log_connection_fault(std::string_view what) {
   std::string line = "  Connection closed after an error: ";
   for (char c : what) line.push_back(c == '\n' || c == '\r' ? ' ' : c);
   line.push_back('\n');
-  std::fputs(line.c_str(), stderr);
+  console_line(line);
 }
 
 Response status_only(int status) {
@@ -114,22 +217,30 @@ std::optional<Response> head_refusal(const beast::error_code& ec) {
 
 class Server {
  public:
-  // `contexts`: one per I/O thread, each run by that thread alone.
-  Server(std::vector<asio::io_context*> contexts, asio::thread_pool& pool, asio::thread_pool& loadtest_pool,
-         const Router& router, const ServerLimits& limits)
-      : contexts_(std::move(contexts)), pool_(pool), loadtest_pool_(loadtest_pool), router_(router), limits_(limits) {}
+  // `contexts`: one per I/O thread, each run by that thread alone, with its deadlines.
+  Server(std::vector<asio::io_context*> contexts, std::vector<Deadlines*> deadlines, asio::thread_pool& pool,
+         asio::thread_pool& loadtest_pool, const Router& router, const ServerLimits& limits)
+      : contexts_(std::move(contexts)),
+        deadlines_(std::move(deadlines)),
+        pool_(pool),
+        loadtest_pool_(loadtest_pool),
+        router_(router),
+        limits_(limits) {}
 
   awaitable<void> accept_loop(tcp::acceptor acceptor) {
     for (std::size_t turn = 0;; ++turn) {
       beast::error_code ec;
       // The I/O threads take connections in turn; a connection's reads, writes, time
       // limits and handlers all run on its thread, one at a time.
-      tcp::socket socket(*contexts_[turn % contexts_.size()]);
+      const std::size_t io = turn % contexts_.size();
+      tcp::socket socket(*contexts_[io]);
       co_await acceptor.async_accept(socket, asio::redirect_error(use_awaitable, ec));
       if (!ec) {
         // Answers go out as soon as they are written: a head and a body written apart must
         // not wait for the client's acknowledgement of the first.
         socket.set_option(tcp::no_delay(true), ec);
+        // Answers are written at once where the socket takes them (`write_response`).
+        socket.non_blocking(true, ec);
         ec = {};
         if (open_.load() >= limits_.max_connections) {
           socket.close(ec);  // full: this one goes at once, the open ones keep their answers
@@ -137,7 +248,7 @@ class Server {
         }
         try {
           auto executor = socket.get_executor();
-          asio::co_spawn(executor, session(std::move(socket), ConnectionSlot(open_)), [](std::exception_ptr e) {
+          asio::co_spawn(executor, session(std::move(socket), ConnectionSlot(open_), *deadlines_[io]), [](std::exception_ptr e) {
             if (!e) return;
             try {
               std::rethrow_exception(e);
@@ -166,7 +277,9 @@ class Server {
   enum class Stage : unsigned char { Reading, Handling, Writing };
 
   struct Connection {
-    beast::tcp_stream stream;
+    Connection(tcp::socket s, Deadlines& deadlines) : socket(std::move(s)), deadline(deadlines, socket) {}
+    tcp::socket socket;
+    DeadlineSlot deadline;  // closes the socket when the current step's time is up
     beast::flat_buffer buffer;
     Stage stage = Stage::Reading;
   };
@@ -190,8 +303,8 @@ class Server {
   }
 
   // `slot` counts the connection until the session ends.
-  awaitable<void> session(tcp::socket socket, [[maybe_unused]] ConnectionSlot slot) {
-    Connection c{beast::tcp_stream(std::move(socket)), {}};
+  awaitable<void> session(tcp::socket socket, [[maybe_unused]] ConnectionSlot slot, Deadlines& deadlines) {
+    Connection c(std::move(socket), deadlines);
     std::optional<Response> last_word;
     try {
       co_await serve_connection(c);
@@ -212,15 +325,15 @@ class Server {
       beast::error_code ec;
       if (!first && c.buffer.size() == 0) {
         // Kept alive: wait for the next request, then give its head the usual time.
-        c.stream.expires_after(limits_.idle_timeout);
+        c.deadline.expires_after(limits_.idle_timeout);
         const std::size_t n =
-            co_await c.stream.async_read_some(c.buffer.prepare(4096), asio::redirect_error(use_awaitable, ec));
+            co_await c.socket.async_read_some(c.buffer.prepare(4096), asio::redirect_error(use_awaitable, ec));
         if (ec) co_return;
         c.buffer.commit(n);
       }
       http::request_parser<http::string_body> parser;
       parser.body_limit(kBodyLimit);
-      c.stream.expires_after(limits_.head_timeout);
+      c.deadline.expires_after(limits_.head_timeout);
       co_await read_message(c, parser, false, ec);
       // A declared length over the limit is refused once the head is read; a malformed or
       // oversized head is answered and the connection closed; a closed, failed or slow
@@ -243,7 +356,7 @@ class Server {
           response = std::move(*refused);
         } else {
           if (!declared_too_large) {
-            c.stream.expires_after(limits_.body_timeout);
+            c.deadline.expires_after(limits_.body_timeout);
             co_await read_message(c, parser, true, ec);
           }
           if (ec == http::error::body_limit) {
@@ -254,6 +367,7 @@ class Server {
           } else {
             request.body = std::move(parser.get().body());
             c.stage = Stage::Handling;
+            c.deadline.clear();
             response = co_await settle(match.route->handler(request, match.params));
           }
         }
@@ -261,11 +375,11 @@ class Server {
       // A body left unread (refusals) cannot be skipped safely: close after answering.
       const bool keep_alive = parser.is_done() && !ec && parser.get().keep_alive();
       c.stage = Stage::Writing;
-      c.stream.expires_after(limits_.write_timeout);
-      const bool written = co_await write_response(c.stream, response, head, keep_alive);
+      c.deadline.expires_after(limits_.write_timeout);
+      const bool written = co_await write_response(c.socket, response, head, keep_alive);
       if (!written) co_return;
       if (!keep_alive) {
-        co_await linger(c.stream);
+        co_await linger(c);
         co_return;
       }
     }
@@ -293,7 +407,7 @@ class Server {
         }
       }
       const std::size_t n =
-          co_await c.stream.async_read_some(c.buffer.prepare(16384), asio::redirect_error(use_awaitable, ec));
+          co_await c.socket.async_read_some(c.buffer.prepare(16384), asio::redirect_error(use_awaitable, ec));
       c.buffer.commit(n);
       if (ec == asio::error::eof) {
         // The client stopped sending: a request cut short, or no request at all.
@@ -309,23 +423,24 @@ class Server {
   // variable: GCC 12 miscompiles a co_await in an if's condition followed by one in its branch.)
   awaitable<void> answer_and_close(Connection& c, Response& response) {
     c.stage = Stage::Writing;
-    c.stream.expires_after(limits_.write_timeout);
-    const bool written = co_await write_response(c.stream, response, false, false);
-    if (written) co_await linger(c.stream);
+    c.deadline.expires_after(limits_.write_timeout);
+    const bool written = co_await write_response(c.socket, response, false, false);
+    if (written) co_await linger(c);
   }
 
   // Ends the sending side, then reads and drops what the client still sends for a moment,
   // so that an answer given before the request was read whole (413) is not lost to a reset.
-  static awaitable<void> linger(beast::tcp_stream& stream) {
+  static awaitable<void> linger(Connection& c) {
     beast::error_code ec;
-    stream.socket().shutdown(tcp::socket::shutdown_send, ec);
-    stream.expires_after(std::chrono::seconds(2));
+    c.socket.shutdown(tcp::socket::shutdown_send, ec);
+    c.deadline.expires_after(std::chrono::seconds(2));
     char sink[16384];
     for (std::size_t dropped = 0; !ec && dropped < 4 * kBodyLimit;)
-      dropped += co_await stream.async_read_some(asio::buffer(sink), asio::redirect_error(use_awaitable, ec));
+      dropped += co_await c.socket.async_read_some(asio::buffer(sink), asio::redirect_error(use_awaitable, ec));
   }
 
   std::vector<asio::io_context*> contexts_;
+  std::vector<Deadlines*> deadlines_;
   asio::thread_pool& pool_;
   asio::thread_pool& loadtest_pool_;
   const Router& router_;
@@ -344,6 +459,8 @@ struct Runtime::Impl {
   asio::thread_pool pool{std::max(4u, std::thread::hardware_concurrency())};
   asio::thread_pool loadtest_pool{1};  // one load test runs at a time
   std::vector<std::thread> workers;
+  // One per context, made when serving starts; destroyed first, while the contexts live.
+  std::vector<std::unique_ptr<Deadlines>> deadlines;
 
   Impl() {
     // Every render answer copies its page (up to megabytes) into a buffer of its own. Left
@@ -379,9 +496,19 @@ void Runtime::serve(const Router& router, int listen_fd, const ServerLimits& lim
   asio::io_context& first = *impl_->contexts.front();
   tcp::acceptor acceptor(first);
   acceptor.assign(tcp::v4(), listen_fd);
+  // The deadlines are checked eight times within the shortest limit, at most every quarter
+  // of a second: a connection is closed at most a tick after its time is up.
+  const auto shortest = std::min({limits.head_timeout, limits.idle_timeout, limits.body_timeout, limits.write_timeout});
+  const Clock::duration tick = std::clamp<Clock::duration>(shortest / 8, std::chrono::milliseconds(1),
+                                                           std::chrono::milliseconds(250));
   std::vector<asio::io_context*> contexts;
-  for (auto& context : impl_->contexts) contexts.push_back(context.get());
-  Server server(std::move(contexts), impl_->pool, impl_->loadtest_pool, router, limits);
+  std::vector<Deadlines*> deadlines;
+  for (auto& context : impl_->contexts) {
+    contexts.push_back(context.get());
+    impl_->deadlines.push_back(std::make_unique<Deadlines>(*context, tick));
+    deadlines.push_back(impl_->deadlines.back().get());
+  }
+  Server server(std::move(contexts), std::move(deadlines), impl_->pool, impl_->loadtest_pool, router, limits);
   std::promise<void> done;
   asio::co_spawn(first, server.accept_loop(std::move(acceptor)), [&](std::exception_ptr) { done.set_value(); });
   done.get_future().wait();

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -256,6 +259,41 @@ TEST(LoadTestServersDown, AnswersWithEveryEngine) {
   const HttpReply zero = http_post(server.port, "/api/loadtest", R"({"page":"home","concurrency":0})");
   EXPECT_EQ(zero.status, 400);
   EXPECT_EQ(zero.body, R"({"error":"concurrency must be at least 1"})");
+}
+
+// The console lines are written off the request path, and none is lost when the server is
+// stopped right after its answers: each stopping signal ends it as before, after every line
+// of the renders it answered has been written.
+TEST(ConsoleLines, AllWrittenWhenTheServerIsStopped) {
+  int node_port, bun_port;
+  {
+    HeldPort a, b;  // free now, closed again below
+    node_port = a.port();
+    bun_port = b.port();
+  }
+  for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    // The server inherits the signal's disposition: a test run in the background ignores
+    // SIGINT, which the server would then keep ignoring.
+    struct sigaction usual {}, before {};
+    usual.sa_handler = SIG_DFL;
+    ::sigaction(sig, &usual, &before);
+    Server server(node_port, bun_port);
+    ::sigaction(sig, &before, nullptr);
+    ASSERT_GT(server.port, 0);
+    constexpr int kRenders = 40;
+    for (int i = 0; i < kRenders; ++i) {
+      const char* page = i % 2 ? R"({"page":"search"})" : R"({"page":"nike-pdp"})";
+      ASSERT_EQ(http_post(server.port, "/api/render", page).status, 200);
+    }
+    ASSERT_EQ(::kill(server.process->pid(), sig), 0);
+    const std::vector<std::string> lines = server.process->read_lines_until("<never>", 20s);
+    EXPECT_EQ(server.process->wait_exit(), -1) << "ended by the signal";
+    const auto rendered = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.starts_with("  render=") && l.find("\xC2\xB5s  size=") != std::string::npos;
+    });
+    EXPECT_EQ(rendered, kRenders);
+  }
 }
 
 }  // namespace

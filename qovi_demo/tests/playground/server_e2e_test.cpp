@@ -11,7 +11,9 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "qovi_demo/tests/playground/process.hpp"
 
@@ -488,6 +490,17 @@ std::string document_text(const std::string& html) {
   return text;
 }
 
+// Every image fallback address of a page, as written in its attributes.
+std::vector<std::string> fallback_addresses(const std::string& html) {
+  static constexpr std::string_view kAttr = "data-fallback-src=\"";
+  std::vector<std::string> out;
+  for (std::size_t at = html.find(kAttr); at != std::string::npos; at = html.find(kAttr, at)) {
+    at += kAttr.size();
+    out.push_back(html.substr(at, html.find('"', at) - at));
+  }
+  return out;
+}
+
 // The local addresses of the sockets listening on `port` ("127.0.0.1"; IPv6 ones in hex).
 std::vector<std::string> listening_addresses(int port) {
   std::vector<std::string> out;
@@ -580,7 +593,8 @@ TEST(PlaygroundWithReactApp, ComparesLikeWithLike) {
   }
 
   // The render APIs write one document from one input on all three engines: the same
-  // texts, and for the listing the same bytes give or take 2%.
+  // texts and the same bytes give or take 2%, with the image fallback's address as Qovi
+  // writes it.
   for (const char* page : {"home", "search", "listing", "nike-catalog", "nike-pdp"}) {
     const std::string body = std::string("{\"page\":\"") + page + "\"}";
     const std::string qovi_page = http_post(first, "/api/render", body).body;
@@ -588,10 +602,9 @@ TEST(PlaygroundWithReactApp, ComparesLikeWithLike) {
     for (const char* api : {"/api/render-node", "/api/render-bun"}) {
       const std::string react_page = http_post(first, api, body).body;
       EXPECT_EQ(document_text(react_page), document_text(qovi_page)) << api << " " << page;
-      if (std::string_view(page) == "listing") {
-        EXPECT_NEAR(static_cast<double>(react_page.size()) / static_cast<double>(qovi_page.size()), 1.0, 0.02)
-            << api << ": " << react_page.size() << " bytes against Qovi's " << qovi_page.size();
-      }
+      EXPECT_NEAR(static_cast<double>(react_page.size()) / static_cast<double>(qovi_page.size()), 1.0, 0.02)
+          << api << " " << page << ": " << react_page.size() << " bytes against Qovi's " << qovi_page.size();
+      EXPECT_EQ(fallback_addresses(react_page), fallback_addresses(qovi_page)) << api << " " << page;
     }
   }
 

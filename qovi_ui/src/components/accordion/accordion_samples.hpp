@@ -1,5 +1,6 @@
 // The accordion's samples: single and multiple accordions with values opened at load and
-// disabled items, and the accordion that works without script.
+// disabled items, and the accordion that works without script; the catalog page shows the
+// questions and both script-free modes.
 #pragma once
 
 #include <initializer_list>
@@ -102,6 +103,73 @@ RenderResult css_only(WebContext<W>& cx) {
       .render(cx);
 }
 
+// Two questions in a single accordion whose open first item may close again.
+template <class W>
+RenderResult faq(WebContext<W>& cx) {
+  struct Item {
+    std::string_view value, trigger, content;
+  };
+  static constexpr Item kItems[] = {
+      {"cat-item-1", "Is it accessible?", "Yes. It adheres to the WAI-ARIA design pattern."},
+      {"cat-item-2", "Is it styled?", "Yes. It comes with default styles."},
+  };
+  auto items = [](WebContext<W>& c) -> RenderResult {
+    for (const Item& item : kItems) {
+      auto parts = [&item](WebContext<W>& x) -> RenderResult {
+        QOVI_TRY((AccordionTrigger<>{.children = item.trigger}.render(x)));
+        return AccordionContent<>{.children = item.content}.render(x);
+      };
+      QOVI_TRY((AccordionItem<decltype(parts)>{.value = item.value, .children = parts}.render(c)));
+    }
+    return {};
+  };
+  // The component's own "w-full" is the root's whole class.
+  return Accordion<decltype(items)>{.type = AccordionType::Single, .collapsible = true, .value = "cat-item-1",
+                                    .children = items}
+      .render(cx);
+}
+
+namespace detail {
+
+struct CssItem {
+  std::string_view value, title, content;
+  bool open;
+};
+
+// The script-free root and its two items; every item shares the root's mode and name.
+template <class W>
+RenderResult css_pair(WebContext<W>& cx, css::AccordionCSSOnlyMode mode, std::string_view name,
+                      const CssItem (&pair)[2]) {
+  auto items = [&](WebContext<W>& c) -> RenderResult {
+    for (const CssItem& item : pair)
+      QOVI_TRY((css::AccordionCSSOnlyItem<>{.value = item.value, .title = item.title, .content = item.content,
+                                            .open = item.open, .mode = mode, .name = name}
+                    .render(c)));
+    return {};
+  };
+  return css::AccordionCSSOnly<decltype(items)>{.mode = mode, .name = name, .children = items}.render(cx);
+}
+
+}  // namespace detail
+
+// Two checkbox items that open without script, any number at a time; the first open.
+template <class W>
+RenderResult css_multiple(WebContext<W>& cx) {
+  static constexpr detail::CssItem kItems[2] = {
+      {"cat-css-multi-1", "Zero JavaScript", "Works even if JS is disabled.", true},
+      {"cat-css-multi-2", "Open multiple items", "Uses checkboxes - open as many as you want.", false}};
+  return detail::css_pair(cx, css::AccordionCSSOnlyMode::Multiple, "cat-css-multi", kItems);
+}
+
+// Two radio items that open without script, one at a time; the first open.
+template <class W>
+RenderResult css_single(WebContext<W>& cx) {
+  static constexpr detail::CssItem kItems[2] = {
+      {"cat-css-single-1", "Radio input trick", "Click another item to close this one.", true},
+      {"cat-css-single-2", "Click to close first", "Pure CSS magic!", false}};
+  return detail::css_pair(cx, css::AccordionCSSOnlyMode::Single, "cat-css-single", kItems);
+}
+
 template <class W>
 inline constexpr Sample<W> kSamples[] = {
     {"single", single<W>},
@@ -112,6 +180,9 @@ inline constexpr Sample<W> kSamples[] = {
     {"multiple-open", multiple_open<W>},
     {"multiple-disabled", multiple_disabled<W>},
     {"css-only", css_only<W>},
+    {"faq", faq<W>},
+    {"css-multiple", css_multiple<W>},
+    {"css-single", css_single<W>},
 };
 
 }  // namespace qovi_ui::samples::accordion

@@ -1,5 +1,8 @@
-// The alert dialog's samples: one whose action closes it, and hostile texts in every value.
+// The alert dialog's samples: one whose action closes it, hostile texts in every value,
+// and the catalog page's two confirmations.
 #pragma once
+
+#include <string_view>
 
 #include "qovi_ui/src/components/alert_dialog/alert_dialog.hpp"
 #include "qovi_ui/src/components/dialog/dialog.hpp"
@@ -49,10 +52,64 @@ RenderResult hostile(WebContext<W>& cx) {
       .render(cx);
 }
 
+namespace detail {
+
+// What one confirmation of the catalog page says; everything else is the same in both.
+struct Example {
+  std::string_view id;
+  std::string_view trigger;
+  std::string_view title;
+  std::string_view description;
+  std::string_view confirm;
+};
+
+// The root, its trigger and the closed portal with the header (title, description) and the
+// footer (cancel, then the confirming action, which is always destructive in look).
+template <class W>
+RenderResult confirmation(WebContext<W>& cx, const Example& e) {
+  auto header = [&e](WebContext<W>& c) -> RenderResult {
+    QOVI_TRY(AlertDialogTitle<>{.children = e.title}.render(c));
+    return AlertDialogDescription<>{.children = e.description}.render(c);
+  };
+  auto footer = [&e](WebContext<W>& c) -> RenderResult {
+    QOVI_TRY(AlertDialogCancel<>{.children = "Cancel"}.render(c));
+    return AlertDialogAction<>{.children = e.confirm}.render(c);
+  };
+  auto box = [&](WebContext<W>& c) -> RenderResult {
+    QOVI_TRY(AlertDialogHeader<decltype(header)>{.children = header}.render(c));
+    return AlertDialogFooter<decltype(footer)>{.children = footer}.render(c);
+  };
+  return AlertDialog<DialogTrigger<>, AlertDialogContent<decltype(box)>>{
+      .trigger = {.children = e.trigger}, .content = {.children = box}, .id = e.id}
+      .render(cx);
+}
+
+}  // namespace detail
+
+// The catalog page's plain confirmation.
+template <class W>
+RenderResult basic(WebContext<W>& cx) {
+  return detail::confirmation(
+      cx, {"basic-alert", "Show Dialog", "Are you absolutely sure?",
+           "This action cannot be undone. This will permanently delete your account and remove your data from our servers.",
+           "Continue"});
+}
+
+// The catalog page's confirmation of deleting an account.
+template <class W>
+RenderResult destructive(WebContext<W>& cx) {
+  return detail::confirmation(
+      cx, {"destructive-alert", "Delete Account", "Delete Account",
+           "Are you sure you want to delete your account? All of your data will be permanently removed. This action cannot be undone.",
+           "Yes, delete account"});
+}
+
 template <class W>
 inline constexpr Sample<W> kSamples[] = {
     {"confirm", confirm<W>},
     {"hostile", hostile<W>},
+    {"basic", basic<W>},
+    {"destructive", destructive<W>},
 };
 
 }  // namespace qovi_ui::samples::alert_dialog

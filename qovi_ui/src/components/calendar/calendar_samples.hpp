@@ -27,6 +27,33 @@ RenderResult month(WebContext<W>& cx) {
 }
 
 using enum Kind;
+// The catalog page's calendars of March 2026: selected, today marked, days before the 10th
+// disabled, the month and year selects; and February 2024 with the leap day as today.
+template <class W>
+RenderResult selected_15(WebContext<W>& cx) {
+  return Calendar{.year = 2026, .month = 3, .selected = 15}.render(cx);
+}
+
+template <class W>
+RenderResult today_5(WebContext<W>& cx) {
+  return Calendar{.year = 2026, .month = 3, .selected = 12, .today = 5}.render(cx);
+}
+
+template <class W>
+RenderResult disabled_before_10(WebContext<W>& cx) {
+  return Calendar{.year = 2026, .month = 3, .selected = 15, .today = 5, .disabled_before = 10}.render(cx);
+}
+
+template <class W>
+RenderResult dropdowns_today_5(WebContext<W>& cx) {
+  return Calendar{.year = 2026, .month = 3, .today = 5, .show_dropdowns = true}.render(cx);
+}
+
+template <class W>
+RenderResult leap_day(WebContext<W>& cx) {
+  return Calendar{.year = 2024, .month = 2, .today = 29}.render(cx);
+}
+
 template <class W>
 inline constexpr Sample<W> kSamples[] = {
     {"2021-01", month<W, 2021, 1>},
@@ -45,6 +72,14 @@ inline constexpr Sample<W> kSamples[] = {
     {"2025-06", month<W, 2025, 6>},
     {"2025-06-sunday", month<W, 2025, 6, Sunday>},
     {"2024-12-range", month<W, 2024, 12, Range>},
+    {"2026-01-selected-1", month<W, 2026, 1, Plain, 1>},
+    {"2026-03", month<W, 2026, 3>},
+    {"2026-03-selected-15", selected_15<W>},
+    {"2026-03-today-5", today_5<W>},
+    {"2026-03-disabled-before-10", disabled_before_10<W>},
+    {"2026-03-range", month<W, 2026, 3, Range>},
+    {"2026-03-dropdowns-today-5", dropdowns_today_5<W>},
+    {"2024-02-today-29", leap_day<W>},
 };
 
 }  // namespace qovi_ui::samples::calendar

@@ -1,4 +1,5 @@
-// The collapsible's samples: open and closed, and one the runtime leaves shut.
+// The collapsible's samples: open and closed, and one the runtime leaves shut; the
+// catalog page's list of repositories in the same three states.
 #pragma once
 
 #include <optional>
@@ -43,11 +44,57 @@ RenderResult disabled(WebContext<W>& cx) {
   return detail::write(cx, true, true, std::nullopt);
 }
 
+namespace detail {
+
+// An up-and-down chevron pair: the trigger's only content.
+inline constexpr std::string_view kChevrons =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m7 15 5 5 5-5"/><path d="m7 9 5-5 5 5"/></svg>)";
+
+// A list: a header row with the trigger, one row always shown and two rows that the
+// trigger shows and hides.
+template <class W>
+RenderResult starred(WebContext<W>& cx, bool open, bool disabled) {
+  Collapsible<>{.open = open, .disabled = disabled, .class_ = "w-[350px] space-y-2"}.open_tag(cx);
+  cx.chunk(R"(<div class="flex items-center justify-between space-x-4 px-4"><h4 class="text-sm font-semibold">@peduarte starred 3 repositories</h4>)");
+  CollapsibleTrigger<>{
+      .class_ = "inline-flex items-center justify-center rounded-md border border-input bg-background p-2 hover:bg-accent hover:text-accent-foreground"}
+      .open_tag(cx);
+  cx.chunk(kChevrons);
+  CollapsibleTrigger<>::close_tag(cx);
+  cx.chunk(R"(</div><div class="rounded-md border border-input px-4 py-2 font-mono text-sm shadow-xs">@radix-ui/primitives</div>)");
+  CollapsibleContent<>{.class_ = "space-y-2"}.open_tag(cx);
+  cx.chunk(R"(<div class="rounded-md border border-input px-4 py-2 font-mono text-sm shadow-xs">@radix-ui/colors</div><div class="rounded-md border border-input px-4 py-2 font-mono text-sm shadow-xs">@stitches/react</div>)");
+  CollapsibleContent<>::close_tag(cx);
+  Collapsible<>::close_tag(cx);
+  return {};
+}
+
+}  // namespace detail
+
+// A list of starred repositories, two of them behind the trigger, closed at load.
+template <class W>
+RenderResult starred(WebContext<W>& cx) {
+  return detail::starred(cx, false, false);
+}
+
+template <class W>
+RenderResult starred_disabled(WebContext<W>& cx) {
+  return detail::starred(cx, false, true);
+}
+
+template <class W>
+RenderResult starred_open(WebContext<W>& cx) {
+  return detail::starred(cx, true, false);
+}
+
 template <class W>
 inline constexpr Sample<W> kSamples[] = {
     {"open", open<W>},
     {"closed", closed<W>},
     {"disabled", disabled<W>},
+    {"starred", starred<W>},
+    {"starred-disabled", starred_disabled<W>},
+    {"starred-open", starred_open<W>},
 };
 
 }  // namespace qovi_ui::samples::collapsible

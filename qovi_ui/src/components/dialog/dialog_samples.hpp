@@ -1,7 +1,11 @@
 // The dialog's samples: a dialog of each size with a title, a description, a field and a
 // Done button that closes it; hostile texts in every value; a dialog without its corner
-// close button and a bare overlay.
+// close button and a bare overlay; the catalog page's profile form, sizes and confirmation.
 #pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "qovi_ui/src/components/button/button.hpp"
 #include "qovi_ui/src/components/dialog/dialog.hpp"
@@ -63,6 +67,105 @@ RenderResult bare(WebContext<W>& cx) {
   return Dialog<>{.content = DialogContent<>{.show_close = false}}.render(cx);
 }
 
+namespace detail {
+
+// A footer button of the catalog page's dialogs: a closing one sits in a DialogClose,
+// "Save Changes" stands alone.
+struct FooterButton {
+  std::string_view label;
+  std::optional<btn::ButtonVariant> variant;  // unset: the default (solid)
+  bool closes = true;
+};
+
+inline constexpr FooterButton kCancel{"Cancel", btn::ButtonVariant::Outline};
+inline constexpr FooterButton kClose{"Close", btn::ButtonVariant::Outline};
+inline constexpr FooterButton kBasicButtons[] = {kCancel, {"Save Changes", std::nullopt, false}};
+inline constexpr FooterButton kCloseOnly[] = {kClose};
+inline constexpr FooterButton kConfirmButtons[] = {kCancel, {"Confirm", btn::ButtonVariant::Solid}};
+
+// The body of the profile dialog: two labelled text fields, one fixed run of markup.
+inline constexpr std::string_view kProfileForm =
+    R"(<div class="grid gap-4 py-4"><div class="grid grid-cols-4 items-center gap-4"><label class="text-right text-sm font-medium text-foreground">Name</label><input type="text" class="col-span-3 h-9 px-3 py-1 border border-input rounded-md bg-background text-foreground" placeholder="Maria Lopez"></div><div class="grid grid-cols-4 items-center gap-4"><label class="text-right text-sm font-medium text-foreground">Username</label><input type="text" class="col-span-3 h-9 px-3 py-1 border border-input rounded-md bg-background text-foreground" placeholder="@marialopez"></div></div>)";
+
+struct Example {
+  std::string_view id;
+  std::string_view trigger;
+  std::optional<DialogSize> size;  // unset: as wide as Md
+  bool show_close;
+  std::string_view title;
+  std::string_view description;
+  std::string_view body;  // fixed markup between the header and the footer
+  std::span<const FooterButton> buttons;
+};
+
+inline constexpr Example kProfile{"basic-dialog", "Edit Profile", std::nullopt, true, "Edit Profile",
+                                  "Make changes to your profile here. Click save when you're done.", kProfileForm,
+                                  kBasicButtons};
+inline constexpr Example kSizeExamples[] = {
+    {"size-sm-dialog", "Small", DialogSize::Sm, true, "Small Dialog",
+     "This dialog uses the Sm size variant (max-w-sm).", {}, kCloseOnly},
+    {"size-md-dialog", "Medium (default)", DialogSize::Md, true, "Medium Dialog",
+     "This dialog uses the Md size variant (max-w-lg). This is the default size.", {}, kCloseOnly},
+    {"size-lg-dialog", "Large", DialogSize::Lg, true, "Large Dialog",
+     "This dialog uses the Lg size variant (max-w-2xl). Use this for dialogs with more content.", {}, kCloseOnly},
+};
+inline constexpr Example kNoClose{
+    "no-close-dialog", "Open Dialog", std::nullopt, false, "Confirm Action",
+    "This dialog has no close button in the top-right corner. Use the buttons below to dismiss it.", {},
+    kConfirmButtons};
+
+template <class W>
+RenderResult footer_button(WebContext<W>& cx, const FooterButton& b) {
+  const btn::Button<> button{.variant = b.variant, .children = b.label};
+  if (b.closes) return DialogClose<btn::Button<>>{.children = button}.render(cx);
+  return button.render(cx);
+}
+
+// The root, its trigger and the closed portal with the header, the body, the footer and
+// (unless turned off) the corner close button.
+template <class W>
+RenderResult example(WebContext<W>& cx, const Example& e) {
+  auto header = [&e](WebContext<W>& c) -> RenderResult {
+    QOVI_TRY(DialogTitle<>{.children = e.title}.render(c));
+    return DialogDescription<>{.children = e.description}.render(c);
+  };
+  auto footer = [&e](WebContext<W>& c) -> RenderResult {
+    for (const FooterButton& b : e.buttons) QOVI_TRY(footer_button(c, b));
+    return {};
+  };
+  auto box = [&](WebContext<W>& c) -> RenderResult {
+    QOVI_TRY(DialogHeader<decltype(header)>{.children = header}.render(c));
+    c.chunk(e.body);
+    return DialogFooter<decltype(footer)>{.children = footer}.render(c);
+  };
+  return Dialog<DialogTrigger<>, DialogContent<decltype(box)>>{
+      .trigger = DialogTrigger<>{.children = e.trigger},
+      .content = DialogContent<decltype(box)>{.size = e.size, .show_close = e.show_close, .children = box},
+      .id = e.id}
+      .render(cx);
+}
+
+}  // namespace detail
+
+// A profile form with Cancel and Save Changes.
+template <class W>
+RenderResult profile(WebContext<W>& cx) {
+  return detail::example(cx, detail::kProfile);
+}
+
+// A small, a medium and a large dialog, each with a Close button.
+template <class W>
+RenderResult sizes(WebContext<W>& cx) {
+  for (const detail::Example& e : detail::kSizeExamples) QOVI_TRY(detail::example(cx, e));
+  return {};
+}
+
+// A confirmation without the corner close button.
+template <class W>
+RenderResult no_close(WebContext<W>& cx) {
+  return detail::example(cx, detail::kNoClose);
+}
+
 template <class W>
 inline constexpr Sample<W> kSamples[] = {
     {"md", sized<W>},
@@ -72,6 +175,9 @@ inline constexpr Sample<W> kSamples[] = {
     {"full", sized<W, DialogSize::Full>},
     {"hostile", hostile<W>},
     {"bare", bare<W>},
+    {"profile", profile<W>},
+    {"sizes", sizes<W>},
+    {"no-close", no_close<W>},
 };
 
 }  // namespace qovi_ui::samples::dialog

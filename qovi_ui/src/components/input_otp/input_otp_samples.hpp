@@ -1,8 +1,10 @@
 // The one-time-code input's samples: codes of six and four characters in two groups
-// around a separator, of each pattern, a disabled one, and hostile texts in every value.
+// around a separator, of each pattern, a disabled one, hostile texts in every value, and
+// the catalog page's inputs.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "qovi_ui/src/components/input_otp/input_otp.hpp"
@@ -86,6 +88,98 @@ RenderResult hostile(WebContext<W>& cx) {
       .render(cx);
 }
 
+namespace detail {
+
+// The slots of one input: groups of slots with a separator between each two; by default
+// two groups of three. Slot indexes run on across the groups (0, 1, 2, then 3, 4, 5):
+// they are positions in the whole code.
+struct SlotLayout {
+  std::uint32_t groups = 2;
+  std::uint32_t slots_per_group = 3;
+  std::optional<InputOTPSize> slot_size{};      // unset: the slots' default size
+  std::optional<std::string_view> separator{};  // unset: the separator's own dash
+
+  std::uint32_t slot_count() const { return groups * slots_per_group; }
+
+  template <class W>
+  RenderResult render(WebContext<W>& cx) const {
+    for (std::uint32_t g = 0; g < groups; ++g) {
+      if (g > 0) QOVI_TRY(InputOTPSeparator{.children = separator}.render(cx));
+      auto slots = [&](auto& c) -> RenderResult {
+        for (std::uint32_t i = 0; i < slots_per_group; ++i)
+          QOVI_TRY((InputOTPSlot{.index = g * slots_per_group + i, .size = slot_size}.render(c)));
+        return {};
+      };
+      QOVI_TRY((InputOTPGroup<decltype(slots)>{.children = slots}.render(cx)));
+    }
+    return {};
+  }
+};
+
+// A digits input as long as its slots.
+inline InputOTP<SlotLayout> code_input(SlotLayout slots, InputOTPSize size = InputOTPSize::Default) {
+  return {.max_length = slots.slot_count(), .size = size, .children = slots};
+}
+
+}  // namespace detail
+
+// The catalog page's inputs: six digits in two groups of three at each size, with other
+// separators, in other groupings, disabled, and named in a form.
+template <class W>
+RenderResult six(WebContext<W>& cx) {
+  return detail::code_input({}).render(cx);
+}
+
+template <class W>
+RenderResult six_sm(WebContext<W>& cx) {
+  return detail::code_input({.slot_size = InputOTPSize::Sm}, InputOTPSize::Sm).render(cx);
+}
+
+template <class W>
+RenderResult six_lg(WebContext<W>& cx) {
+  return detail::code_input({.slot_size = InputOTPSize::Lg}, InputOTPSize::Lg).render(cx);
+}
+
+template <class W>
+RenderResult dot_separator(WebContext<W>& cx) {
+  return detail::code_input({.separator = "\u00b7"}).render(cx);  // a middle dot
+}
+
+template <class W>
+RenderResult slash_separator(WebContext<W>& cx) {
+  return detail::code_input({.separator = "/"}).render(cx);
+}
+
+template <class W>
+RenderResult four_one_group(WebContext<W>& cx) {
+  return detail::code_input({.groups = 1, .slots_per_group = 4}).render(cx);
+}
+
+template <class W>
+RenderResult four_two_groups(WebContext<W>& cx) {
+  return detail::code_input({.groups = 2, .slots_per_group = 2}).render(cx);
+}
+
+template <class W>
+RenderResult eight_four_groups(WebContext<W>& cx) {
+  return detail::code_input({.groups = 4, .slots_per_group = 2}).render(cx);
+}
+
+template <class W>
+RenderResult six_disabled(WebContext<W>& cx) {
+  auto input = detail::code_input({});
+  input.disabled = true;
+  return input.render(cx);
+}
+
+template <class W>
+RenderResult in_form(WebContext<W>& cx) {
+  auto input = detail::code_input({});
+  input.name = "otp_code";
+  input.aria_label = "Verification code";
+  return input.render(cx);
+}
+
 template <class W>
 inline constexpr Sample<W> kSamples[] = {
     {"digits-6", digits_6<W>},
@@ -94,6 +188,16 @@ inline constexpr Sample<W> kSamples[] = {
     {"any-4", any_4<W>},
     {"disabled-6", disabled_6<W>},
     {"hostile", hostile<W>},
+    {"six", six<W>},
+    {"six-sm", six_sm<W>},
+    {"six-lg", six_lg<W>},
+    {"dot-separator", dot_separator<W>},
+    {"slash-separator", slash_separator<W>},
+    {"four-one-group", four_one_group<W>},
+    {"four-two-groups", four_two_groups<W>},
+    {"eight-four-groups", eight_four_groups<W>},
+    {"six-disabled", six_disabled<W>},
+    {"in-form", in_form<W>},
 };
 
 }  // namespace qovi_ui::samples::input_otp

@@ -1,5 +1,6 @@
 // The tabs' samples: tab lists with a value active at load, disabled tabs, both
-// orientations and activation modes, and a list that wraps around.
+// orientations and activation modes, and a list that wraps around; the catalog page's
+// sets with framed panels.
 #pragma once
 
 #include <initializer_list>
@@ -97,6 +98,91 @@ RenderResult vertical(WebContext<W>& cx) {
   return detail::write(cx, {.value = "one", .orientation = TabsOrientation::Vertical}, {{"one"}, {"two"}, {"three"}});
 }
 
+namespace detail {
+
+// One tab of the catalog page's sets: its trigger's value and label, and its panel's
+// optional title and text.
+struct Page {
+  std::string_view value;
+  std::string_view label;
+  std::string_view title{};  // empty: the panel has no title
+  std::string_view text{};
+  bool disabled = false;
+};
+
+// A whole tab set: the root showing `shown` first, the looping list of triggers, then the
+// panels in the triggers' order. Every trigger and panel starts inactive; the runtime
+// activates the root's value.
+template <class W>
+RenderResult page_set(WebContext<W>& cx, TabsActivationMode mode, std::string_view shown, const Page (&tabs)[3]) {
+  Tabs<>{.activation_mode = mode, .value = shown}.open_tag(cx);
+  TabsList<>{.loop = true}.open_tag(cx);
+  for (const Page& tab : tabs)
+    QOVI_TRY((TabsTrigger<>{.value = tab.value, .disabled = tab.disabled, .children = tab.label}.render(cx)));
+  TabsList<>::close_tag(cx);
+  for (const Page& tab : tabs) {
+    TabsContent<>{.value = tab.value}.open_tag(cx);
+    cx.chunk(R"(<div class="mt-4 p-4 border border-border rounded-lg">)");
+    if (!tab.title.empty()) {
+      cx.chunk(R"(<h3 class="font-medium mb-2">)");
+      cx.chunk(tab.title);
+      cx.chunk("</h3>");
+    }
+    cx.chunk(R"(<p class="text-sm text-muted-foreground">)");
+    cx.chunk(tab.text);
+    cx.chunk("</p></div>");
+    TabsContent<>::close_tag(cx);
+  }
+  Tabs<>::close_tag(cx);
+  return {};
+}
+
+}  // namespace detail
+
+// Account, password and settings panels with titles; the first shown.
+template <class W>
+RenderResult account(WebContext<W>& cx) {
+  static constexpr detail::Page kTabs[3] = {
+      {"account", "Account", "Account", "Make changes to your account here. Click save when you're done."},
+      {"password", "Password", "Password", "Change your password here. After saving, you'll be logged out."},
+      {"settings", "Settings", "Settings", "Configure your preferences and notification settings."},
+  };
+  return detail::page_set(cx, TabsActivationMode::Automatic, "account", kTabs);
+}
+
+// Photos, music and videos; the second shown.
+template <class W>
+RenderResult media(WebContext<W>& cx) {
+  static constexpr detail::Page kTabs[3] = {
+      {"photos", "Photos", {}, "Your photo library."},
+      {"music", "Music", {}, "Your music collection. This tab is selected by default."},
+      {"videos", "Videos", {}, "Your video library."},
+  };
+  return detail::page_set(cx, TabsActivationMode::Automatic, "music", kTabs);
+}
+
+// Two tabs around a disabled one.
+template <class W>
+RenderResult with_disabled(WebContext<W>& cx) {
+  static constexpr detail::Page kTabs[3] = {
+      {"active1", "Active", {}, "First active tab content."},
+      {"disabled", "Disabled", {}, "You shouldn't see this - the tab is disabled.", true},
+      {"active2", "Also Active", {}, "Second active tab content."},
+  };
+  return detail::page_set(cx, TabsActivationMode::Automatic, "active1", kTabs);
+}
+
+// Three tabs activated by Enter or Space only.
+template <class W>
+RenderResult manual_keys(WebContext<W>& cx) {
+  static constexpr detail::Page kTabs[3] = {
+      {"manual1", "Tab 1", {}, "Content for Tab 1. Use arrow keys to move focus, then Enter/Space to activate."},
+      {"manual2", "Tab 2", {}, "Content for Tab 2."},
+      {"manual3", "Tab 3", {}, "Content for Tab 3."},
+  };
+  return detail::page_set(cx, TabsActivationMode::Manual, "manual1", kTabs);
+}
+
 template <class W>
 inline constexpr Sample<W> kSamples[] = {
     {"basic", basic<W>},
@@ -107,6 +193,10 @@ inline constexpr Sample<W> kSamples[] = {
     {"manual", manual<W>},
     {"no-loop", no_loop<W>},
     {"vertical", vertical<W>},
+    {"account", account<W>},
+    {"media", media<W>},
+    {"with-disabled", with_disabled<W>},
+    {"manual-keys", manual_keys<W>},
 };
 
 }  // namespace qovi_ui::samples::tabs
