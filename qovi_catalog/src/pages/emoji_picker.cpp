@@ -1,116 +1,33 @@
-// The Emoji Picker page body, in document order, and the page's two emoji tables.
+// The Emoji Picker page body, in document order.
 #include "qovi_catalog/src/pages/emoji_picker.hpp"
 
-#include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_catalog/src/pages/picker_frame.hpp"
-#include "qovi_ui/src/components/emoji_picker/emoji_picker.hpp"
+#include "qovi_ui/src/components/emoji_picker/emoji_picker_samples.hpp"
 
 namespace qovi_catalog::pages::emoji_picker {
 
-namespace {
-
-namespace ui = qovi_ui::components::emoji_picker::emoji_picker;
-using live_example::show;
+namespace samples = qovi_ui::samples::emoji_picker;
 using picker_frame::Row;
-
-constexpr ui::EmojiEntry kSmileys[] = {
-    {"😀", "Grinning face"},
-    {"😄", "Smiling face"},
-    {"😊", "Blushing face"},
-    {"🥳", "Partying face"},
-    {"😎", "Cool face"},
-    {"🤔", "Thinking face"},
-    {"😭", "Loudly crying face"},
-    {"🥹", "Holding back tears"},
-    {"😤", "Huffing face"},
-    {"🫠", "Melting face"},
-    {"🤩", "Star-struck"},
-    {"😴", "Sleeping face"},
-    {"🤯", "Mind blown"},
-    {"🥰", "Smiling with hearts"},
-    {"😈", "Smiling devil"},
-    {"🤡", "Clown face"},
-};
-constexpr ui::EmojiEntry kPeople[] = {
-    {"🙌", "Raising hands"},
-    {"👏", "Clapping hands"},
-    {"🤝", "Handshake"},
-    {"💪", "Flexed biceps"},
-    {"👀", "Eyes"},
-    {"🫶", "Heart hands"},
-    {"🙏", "Folded hands"},
-    {"✍️", "Writing hand"},
-};
-constexpr ui::EmojiEntry kObjects[] = {
-    {"🔥", "Fire"},
-    {"✨", "Sparkles"},
-    {"🎯", "Bullseye"},
-    {"🚀", "Rocket"},
-    {"💡", "Light bulb"},
-    {"📦", "Package"},
-    {"🧪", "Test tube"},
-    {"🛠️", "Hammer and wrench"},
-    {"💎", "Gem stone"},
-    {"📈", "Chart increasing"},
-    {"🏆", "Trophy"},
-    {"🎉", "Party popper"},
-    {"💰", "Money bag"},
-    {"📌", "Pin"},
-    {"🔔", "Bell"},
-    {"⚡", "Lightning"},
-};
-constexpr ui::EmojiCategory kEmojiCategories[] = {
-    {"Smileys", kSmileys},
-    {"People", kPeople},
-    {"Objects", kObjects},
-};
-
-constexpr ui::EmojiEntry kReactions[] = {
-    {"👍", "Thumbs up"},
-    {"❤️", "Red heart"},
-    {"🎉", "Party popper"},
-    {"👀", "Eyes"},
-    {"🔥", "Fire"},
-    {"✅", "Check mark"},
-};
-constexpr ui::EmojiCategory kQuickReactions[] = {
-    {"Quick reactions", kReactions},
-};
-
-}  // namespace
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
   picker_frame::title(cx, "Emoji Picker", "A button that opens a popover with searchable categorized emoji grid. Includes a hidden form input.");
 
   picker_frame::section(cx, "Default picker", "Click to open a categorized emoji panel with search. Selection updates the trigger and hidden input.");
-  show(cx, ui::EmojiPicker{.categories = kEmojiCategories,
-                           .name = "project_emoji",
-                           .placeholder = "Pick an emoji",
-                           .value = "🚀",
-                           .searchable = true});
+  (void)samples::project(cx);
   cx.chunk(picker_frame::kEndSection);
 
   picker_frame::section(cx, "Quick reactions", "Compact picker without search — ideal for comment reactions or toolbars.");
-  show(cx, ui::EmojiPicker{.categories = kQuickReactions,
-                           .name = "reaction",
-                           .placeholder = "React",
-                           .value = "❤️"});
+  (void)samples::reactions(cx);
   cx.chunk(picker_frame::kEndSection);
 
   picker_frame::section(cx, "Multiple pickers", "Each picker is independent. Use in forms for status icons, project labels, or category tags.", Row::Wrapping);
   picker_frame::column(cx, "Status");
-  show(cx, ui::EmojiPicker{.categories = kQuickReactions,
-                           .name = "status_emoji",
-                           .placeholder = "Status",
-                           .value = "✅"});
+  (void)samples::status(cx);
   cx.chunk(picker_frame::kEndColumn);
   picker_frame::column(cx, "Category");
-  show(cx, ui::EmojiPicker{.categories = kEmojiCategories,
-                           .name = "category_emoji",
-                           .placeholder = "Category",
-                           .searchable = true});
+  (void)samples::category(cx);
   cx.chunk(picker_frame::kEndColumn);
   cx.chunk(picker_frame::kEndSection);
   cx.chunk(picker_frame::kPageEnd);

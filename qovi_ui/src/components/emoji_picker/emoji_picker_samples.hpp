@@ -1,5 +1,5 @@
-// The emoji picker's samples: two searchable pickers over the same categories, and
-// hostile texts in every value.
+// The emoji picker's samples: two searchable pickers over the same categories, hostile
+// texts in every value, and the catalog page's pickers.
 #pragma once
 
 #include <string_view>
@@ -34,10 +34,109 @@ RenderResult hostile(WebContext<W>& cx) {
       .render(cx);
 }
 
+// The catalog page's categories: smileys, people and objects; and quick reactions.
+inline constexpr EmojiEntry kSmileys[] = {
+    {"😀", "Grinning face"},
+    {"😄", "Smiling face"},
+    {"😊", "Blushing face"},
+    {"🥳", "Partying face"},
+    {"😎", "Cool face"},
+    {"🤔", "Thinking face"},
+    {"😭", "Loudly crying face"},
+    {"🥹", "Holding back tears"},
+    {"😤", "Huffing face"},
+    {"🫠", "Melting face"},
+    {"🤩", "Star-struck"},
+    {"😴", "Sleeping face"},
+    {"🤯", "Mind blown"},
+    {"🥰", "Smiling with hearts"},
+    {"😈", "Smiling devil"},
+    {"🤡", "Clown face"},
+};
+inline constexpr EmojiEntry kPeople[] = {
+    {"🙌", "Raising hands"},
+    {"👏", "Clapping hands"},
+    {"🤝", "Handshake"},
+    {"💪", "Flexed biceps"},
+    {"👀", "Eyes"},
+    {"🫶", "Heart hands"},
+    {"🙏", "Folded hands"},
+    {"✍️", "Writing hand"},
+};
+inline constexpr EmojiEntry kObjects[] = {
+    {"🔥", "Fire"},
+    {"✨", "Sparkles"},
+    {"🎯", "Bullseye"},
+    {"🚀", "Rocket"},
+    {"💡", "Light bulb"},
+    {"📦", "Package"},
+    {"🧪", "Test tube"},
+    {"🛠️", "Hammer and wrench"},
+    {"💎", "Gem stone"},
+    {"📈", "Chart increasing"},
+    {"🏆", "Trophy"},
+    {"🎉", "Party popper"},
+    {"💰", "Money bag"},
+    {"📌", "Pin"},
+    {"🔔", "Bell"},
+    {"⚡", "Lightning"},
+};
+inline constexpr EmojiCategory kEmojiCategories[] = {
+    {"Smileys", kSmileys},
+    {"People", kPeople},
+    {"Objects", kObjects},
+};
+
+inline constexpr EmojiEntry kReactions[] = {
+    {"👍", "Thumbs up"},
+    {"❤️", "Red heart"},
+    {"🎉", "Party popper"},
+    {"👀", "Eyes"},
+    {"🔥", "Fire"},
+    {"✅", "Check mark"},
+};
+inline constexpr EmojiCategory kQuickReactions[] = {
+    {"Quick reactions", kReactions},
+};
+
+// The three categories, searchable, a rocket selected.
+template <class W>
+RenderResult project(WebContext<W>& cx) {
+  return EmojiPicker{.categories = kEmojiCategories, .name = "project_emoji", .placeholder = "Pick an emoji",
+                     .value = "🚀", .searchable = true}
+      .render(cx);
+}
+
+// Quick reactions without search, a heart selected.
+template <class W>
+RenderResult reactions(WebContext<W>& cx) {
+  return EmojiPicker{.categories = kQuickReactions, .name = "reaction", .placeholder = "React",
+                     .value = "❤️"}
+      .render(cx);
+}
+
+// A status and a category picker, side by side on the page.
+template <class W>
+RenderResult status(WebContext<W>& cx) {
+  return EmojiPicker{.categories = kQuickReactions, .name = "status_emoji", .placeholder = "Status", .value = "✅"}
+      .render(cx);
+}
+
+template <class W>
+RenderResult category(WebContext<W>& cx) {
+  return EmojiPicker{.categories = kEmojiCategories, .name = "category_emoji", .placeholder = "Category",
+                     .searchable = true}
+      .render(cx);
+}
+
 template <class W>
 inline constexpr Sample<W> kSamples[] = {
     {"pair", pair<W>},
     {"hostile", hostile<W>},
+    {"project", project<W>},
+    {"reactions", reactions<W>},
+    {"status", status<W>},
+    {"category", category<W>},
 };
 
 }  // namespace qovi_ui::samples::emoji_picker
