@@ -29,7 +29,7 @@ std::string page() {
 }
 
 namespace rg = qovi_ui::components::radio_group::radio_group;
-namespace lb = qovi_ui::components::label::label;
+namespace lb = qovi_ui::components::label;
 using rg::RadioGroupItemSize;
 constexpr std::string_view kRow = R"(<div class="flex items-center space-x-2">)";
 
