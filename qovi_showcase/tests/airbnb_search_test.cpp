@@ -259,6 +259,23 @@ TEST(AirbnbSearch, BadgeClassIsAnAttributeValue) {
   EXPECT_THAT(card, HasSubstr("<span class=\"a&quot; onclick=&quot;x\">&lt;i&gt;</span>"));
 }
 
+// The page writes its two badges through the fixed form of the card: the same bytes as the
+// card given the badge's class and text, for any listing.
+TEST(AirbnbSearch, FixedBadgeCardsMatchTheGivenBadge) {
+  const SearchListing listings[] = {
+      search::SEARCH_LISTINGS[0],
+      {"Tom & \"Jerry\" <House>", "</p><x>", "<5>", "A&B's", "/i.jpg?x=\"1\"&y=<2>", 4294967295u, 0, 255, 1},
+      {},
+  };
+  for (const SearchListing& l : listings) {
+    SCOPED_TRACE(l.title);
+    EXPECT_EQ(html([&](auto& cx) { search::render_search_result_card<search::detail::kFavoriteBadge>(4, l, cx); }),
+              html([&](auto& cx) { search::render_search_result_card(4, l, air::kBadgeClass, "Guest favorite", cx); }));
+    EXPECT_EQ(html([&](auto& cx) { search::render_search_result_card<search::detail::kHiddenBadge>(7, l, cx); }),
+              html([&](auto& cx) { search::render_search_result_card(7, l, "hidden", "", cx); }));
+  }
+}
+
 // --- writers --------------------------------------------------------------------------
 
 TEST(AirbnbSearch, BothWritersGiveIdenticalBytes) {

@@ -467,6 +467,18 @@ TEST(AirbnbFooter, LinkColumnsInOrder) {
   }
 }
 
+// The forms with the showcase's own assets write what the general form writes with their
+// paths (followed by the top bar for the form that has it), whatever the title.
+TEST(AirbnbShell, FixedAssetStartsMatchTheGeneralForm) {
+  for (std::string_view title : {std::string_view("Loft"), std::string_view("A & <b> \"c\""), std::string_view()}) {
+    SCOPED_TRACE(title);
+    const std::string general = home_start({title, kSuffix});
+    EXPECT_EQ(html([&](auto& cx) { shared::render_document_start(cx, {title, kSuffix}); }), general);
+    EXPECT_EQ(html([&](auto& cx) { shared::render_document_start_and_header(cx, {title, kSuffix}); }),
+              general + html([](auto& cx) { shared::render_header(cx); }));
+  }
+}
+
 // The same bytes from every writer, also when a chunk straddles block boundaries.
 template <class W>
 std::string render_frame(W& w, std::initializer_list<std::string_view> title) {

@@ -27,14 +27,18 @@
 #include "qovi_ui/src/components/field/field_samples.hpp"
 #include "qovi_ui/src/components/icon/icon_samples.hpp"
 #include "qovi_ui/src/components/image/image_samples.hpp"
+#include "qovi_ui/src/components/input/input_samples.hpp"
 #include "qovi_ui/src/components/input_otp/input_otp_samples.hpp"
 #include "qovi_ui/src/components/kbd/kbd_samples.hpp"
+#include "qovi_ui/src/components/label/label_samples.hpp"
 #include "qovi_ui/src/components/markdown/markdown_samples.hpp"
 #include "qovi_ui/src/components/menubar/menubar_samples.hpp"
 #include "qovi_ui/src/components/popover/popover_samples.hpp"
+#include "qovi_ui/src/components/radio_group/radio_group_samples.hpp"
 #include "qovi_ui/src/components/resizable/resizable_samples.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 #include "qovi_ui/src/components/scroll_area/scroll_area_samples.hpp"
+#include "qovi_ui/src/components/select/select_samples.hpp"
 #include "qovi_ui/src/components/separator/separator_samples.hpp"
 #include "qovi_ui/src/components/sheet/sheet_samples.hpp"
 #include "qovi_ui/src/components/sidebar/sidebar_samples.hpp"
@@ -42,7 +46,9 @@
 #include "qovi_ui/src/components/sonner/sonner_samples.hpp"
 #include "qovi_ui/src/components/spinner/spinner_samples.hpp"
 #include "qovi_ui/src/components/switch/switch_samples.hpp"
+#include "qovi_ui/src/components/table/table_samples.hpp"
 #include "qovi_ui/src/components/tabs/tabs_samples.hpp"
+#include "qovi_ui/src/components/textarea/textarea_samples.hpp"
 #include "qovi_ui/src/components/toggle/toggle_samples.hpp"
 #include "qovi_ui/src/components/tooltip/tooltip_samples.hpp"
 #include "qovi_ui/src/email/email_samples.hpp"
@@ -78,13 +84,17 @@ inline constexpr SampleSet<W> kComponents[] = {
     {"field", qovi_ui::samples::field::kSamples<W>},
     {"icon", qovi_ui::samples::icon::kSamples<W>},
     {"image", qovi_ui::samples::image::kSamples<W>},
+    {"input", qovi_ui::samples::input::kSamples<W>},
     {"input_otp", qovi_ui::samples::input_otp::kSamples<W>},
     {"kbd", qovi_ui::samples::kbd::kSamples<W>},
+    {"label", qovi_ui::samples::label::kSamples<W>},
     {"markdown", qovi_ui::samples::markdown::kSamples<W>},
     {"menubar", qovi_ui::samples::menubar::kSamples<W>},
     {"popover", qovi_ui::samples::popover::kSamples<W>},
+    {"radio_group", qovi_ui::samples::radio_group::kSamples<W>},
     {"resizable", qovi_ui::samples::resizable::kSamples<W>},
     {"scroll_area", qovi_ui::samples::scroll_area::kSamples<W>},
+    {"select", qovi_ui::samples::select::kSamples<W>},
     {"separator", qovi_ui::samples::separator::kSamples<W>},
     {"sheet", qovi_ui::samples::sheet::kSamples<W>},
     {"sidebar", qovi_ui::samples::sidebar::kSamples<W>},
@@ -92,7 +102,9 @@ inline constexpr SampleSet<W> kComponents[] = {
     {"sonner", qovi_ui::samples::sonner::kSamples<W>},
     {"spinner", qovi_ui::samples::spinner::kSamples<W>},
     {"switch", qovi_ui::samples::switch_::kSamples<W>},
+    {"table", qovi_ui::samples::table::kSamples<W>},
     {"tabs", qovi_ui::samples::tabs::kSamples<W>},
+    {"textarea", qovi_ui::samples::textarea::kSamples<W>},
     {"toggle", qovi_ui::samples::toggle::kSamples<W>},
     {"tooltip", qovi_ui::samples::tooltip::kSamples<W>},
     {"email", qovi_ui::samples::email::kSamples<W>},

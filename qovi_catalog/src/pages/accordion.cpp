@@ -26,7 +26,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"(<div class="bg-card border border-border border-2 rounded-lg p-6">)");
   (void)samples::css_single(cx);
   demo_frame::section_end(cx);
-  cx.chunk(R"(</div>)");
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

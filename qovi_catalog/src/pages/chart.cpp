@@ -6,37 +6,20 @@
 #include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
-#include "qovi_ui/src/components/chart/chart.hpp"
+#include "qovi_ui/src/components/chart/chart_samples.hpp"
 
 namespace qovi_catalog::pages::chart {
 
 namespace {
 
+namespace samples = qovi_ui::samples::chart;
 using live_example::show;
 using qovi_ui::components::chart::chart::AreaChart;
 using qovi_ui::components::chart::chart::BarChart;
-using qovi_ui::components::chart::chart::ChartPoint;
-using qovi_ui::components::chart::chart::DonutChart;
-using qovi_ui::components::chart::chart::DonutSegment;
 using qovi_ui::components::chart::chart::LineChart;
-
-constexpr ChartPoint kMonthlyRevenue[] = {
-    {"Jan", 4200}, {"Feb", 3800}, {"Mar", 5100}, {"Apr", 4600}, {"May", 6200}, {"Jun", 7800},
-};
-
-constexpr ChartPoint kDailyUsers[] = {
-    {"Mon", 1200}, {"Tue", 1450}, {"Wed", 1380}, {"Thu", 1600}, {"Fri", 1520}, {"Sat", 980}, {"Sun", 860},
-};
-
-constexpr ChartPoint kQuarterlyGrowth[] = {
-    {"Q1 '24", 12000}, {"Q2 '24", 18500}, {"Q3 '24", 24000}, {"Q4 '24", 31000}, {"Q1 '25", 42000}, {"Q2 '25", 56000},
-};
-
-constexpr DonutSegment kTrafficSources[] = {
-    {"Direct", "hsl(221, 83%, 53%)", 4200},       {"Organic Search", "hsl(142, 71%, 45%)", 3500},
-    {"Social Media", "hsl(38, 92%, 50%)", 1800},  {"Referral", "hsl(262, 83%, 58%)", 1200},
-    {"Email", "hsl(330, 81%, 60%)", 800},
-};
+using samples::kDailyUsers;
+using samples::kMonthlyRevenue;
+using samples::kQuarterlyGrowth;
 
 constexpr std::string_view kEmerald = "hsl(142, 71%, 45%)";
 
@@ -79,20 +62,20 @@ void content(qovi_core::web::WebContext<W>& cx) {
                      "All charts use CSS variables for theming and automatically adapt to dark mode.");
 
   section(cx, "Bar Chart", "Monthly revenue displayed as vertical bars.");
-  show(cx, BarChart{.data = kMonthlyRevenue, .color = "var(--primary)", .width = 600, .height = 300});
+  (void)samples::revenue(cx);
   demo_frame::section_end(cx);
 
   section(cx, "Line Chart", "Daily active users with data point markers.");
-  show(cx, LineChart{.data = kDailyUsers, .color = "var(--primary)", .width = 600, .height = 300, .show_dots = true});
+  (void)samples::daily_users(cx);
   demo_frame::section_end(cx);
 
   section(cx, "Area Chart", "Quarterly growth with gradient fill showing trend momentum.");
-  show(cx, AreaChart{.data = kQuarterlyGrowth, .color = "var(--primary)", .width = 600, .height = 300});
+  (void)samples::growth(cx);
   demo_frame::section_end(cx);
 
   section(cx, "Donut Chart", "Traffic sources breakdown with integrated legend.",
           R"~(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)~");
-  show(cx, DonutChart{.data = kTrafficSources, .size = 220, .thickness = 36});
+  (void)samples::traffic(cx);
   demo_frame::section_end(cx);
 
   section(cx, "Custom Colors", "Charts accept any CSS color value including theme variables.");

@@ -25,7 +25,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
                       "Dialogs can hide the default close (X) button by setting show_close to false. Users must use the provided action buttons to dismiss.");
   (void)samples::no_close(cx);
   demo_frame::section_end(cx);
-  cx.chunk(R"(</div>)");
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

@@ -99,7 +99,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"(<div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 300px;">)");
   group(cx, ResizableOrientation::Horizontal, [](Cx& in) { nested_example(in); });
   demo_frame::section_end(cx);
-  cx.chunk(R"(</div>)");
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

@@ -21,7 +21,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::section(cx, "Custom Size", "Override the default width with a custom class.");
   (void)samples::wide(cx);
   demo_frame::section_end(cx);
-  cx.chunk(R"(</div>)");
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

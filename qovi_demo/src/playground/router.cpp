@@ -8,66 +8,46 @@
 namespace qovi_demo::playground {
 namespace {
 
-// One segment of a pattern, and how strongly it binds (a literal beats a capture, a
-// capture beats the rest of the path).
-struct Segment {
-  enum class Kind : std::uint8_t { Literal, Param, Rest };
-  Kind kind = Kind::Literal;
-  std::string_view text;  // the literal, or the capture's name
-};
-
-std::vector<Segment> parse_pattern(std::string_view pattern) {
-  std::vector<Segment> out;
-  std::size_t at = 1;  // patterns start with '/'
-  while (at <= pattern.size()) {
-    std::size_t end = pattern.find('/', at);
-    if (end == std::string_view::npos) end = pattern.size();
-    const std::string_view seg = pattern.substr(at, end - at);
-    if (!seg.empty() && seg[0] == ':') out.push_back({Segment::Kind::Param, seg.substr(1)});
-    else if (!seg.empty() && seg[0] == '*') out.push_back({Segment::Kind::Rest, seg.substr(1)});
-    else out.push_back({Segment::Kind::Literal, seg});
-    if (end == pattern.size()) break;
-    at = end + 1;
-  }
-  return out;
-}
-
-// Matches `path` against `pattern`; on success fills the raw captures and returns the
-// pattern's rank for choosing among several matches (lower binds tighter).
+// Matches `path` against `pattern`; on success fills the raw captures and the pattern's
+// rank for choosing among several matches: a digit a segment, lower binding tighter (a
+// literal beats a capture, a capture beats the rest of the path). Walks both texts once,
+// allocating nothing for a pattern without captures.
 bool match_pattern(std::string_view pattern, std::string_view path,
-                   std::vector<std::pair<std::string_view, std::string_view>>& captures, std::vector<int>& rank) {
+                   std::vector<std::pair<std::string_view, std::string_view>>& captures, std::string& rank) {
   captures.clear();
   rank.clear();
   if (pattern == "/" || path.empty() || path[0] != '/') return pattern == path;
-  std::size_t at = 1;
-  const std::vector<Segment> segments = parse_pattern(pattern);
-  for (std::size_t i = 0; i < segments.size(); ++i) {
-    const Segment& s = segments[i];
+  std::size_t at = 1;     // in the path
+  std::size_t from = 1;   // in the pattern, which starts with '/'
+  for (;;) {
+    std::size_t stop = pattern.find('/', from);
+    if (stop == std::string_view::npos) stop = pattern.size();
+    const std::string_view segment = pattern.substr(from, stop - from);
+    const bool last = stop == pattern.size();
     if (at > path.size()) return false;  // the path ended before the pattern
-    if (s.kind == Segment::Kind::Rest) {
+    if (!segment.empty() && segment[0] == '*') {
       const std::string_view rest = path.substr(at);
       if (rest.empty()) return false;
-      captures.emplace_back(s.text, rest);
-      rank.push_back(2);
+      captures.emplace_back(segment.substr(1), rest);
+      rank.push_back('2');
       return true;
     }
     std::size_t end = path.find('/', at);
     if (end == std::string_view::npos) end = path.size();
     const std::string_view seg = path.substr(at, end - at);
-    if (s.kind == Segment::Kind::Literal) {
-      if (seg != s.text) return false;
-      rank.push_back(0);
-    } else {
+    if (!segment.empty() && segment[0] == ':') {
       if (seg.empty()) return false;
-      captures.emplace_back(s.text, seg);
-      rank.push_back(1);
+      captures.emplace_back(segment.substr(1), seg);
+      rank.push_back('1');
+    } else {
+      if (seg != segment) return false;
+      rank.push_back('0');
     }
     at = end + 1;
-    if (end == path.size()) {
-      return i + 1 == segments.size();
-    }
+    if (end == path.size()) return last;
+    if (last) return false;  // the path goes on after the pattern
+    from = stop + 1;
   }
-  return false;  // the path goes on after the pattern
 }
 
 int hex_value(char c) noexcept {
@@ -140,23 +120,20 @@ void Router::add(Method method, std::string pattern, BodyKind body, Handler h) {
 
 std::variant<Match, Response> Router::find(Method method, std::string_view path) const {
   std::vector<std::pair<std::string_view, std::string_view>> captures, best_captures;
-  std::vector<int> rank, best_rank;
+  std::string rank, best_rank;  // a few digits: kept in the strings themselves
   const Route* best = nullptr;
   std::string_view best_pattern;
   bool path_matched = false;
-  std::vector<Method> allowed;
   // The tightest pattern wins; among routes of that one pattern, the method decides.
   for (const Route& r : routes_) {
     if (!match_pattern(r.pattern, path, captures, rank)) continue;
     if (path_matched && r.pattern != best_pattern) {
-      if (!std::lexicographical_compare(rank.begin(), rank.end(), best_rank.begin(), best_rank.end())) continue;
+      if (!(rank < best_rank)) continue;
       best = nullptr;
-      allowed.clear();
     }
     path_matched = true;
     best_pattern = r.pattern;
     best_rank = rank;
-    allowed.push_back(r.method);
     if (best == nullptr && method_fits(r.method, method)) {
       best = &r;
       best_captures = captures;
@@ -168,6 +145,10 @@ std::variant<Match, Response> Router::find(Method method, std::string_view path)
     return r;
   }
   if (best == nullptr) {
+    // Every route of the winning pattern, in the order they were added.
+    std::vector<Method> allowed;
+    for (const Route& r : routes_)
+      if (r.pattern == best_pattern) allowed.push_back(r.method);
     Response r;
     r.status = 405;
     r.headers.add("allow", allow_text(allowed));

@@ -10,6 +10,7 @@
 #include "qovi_showcase/src/airbnb/fragments.hpp"
 #include "qovi_showcase/src/airbnb/stylesheet.hpp"
 #include "qovi_core/src/shared/cdn.hpp"
+#include "qovi_core/src/shared/escape.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 
@@ -41,6 +42,10 @@ inline constexpr std::string_view kHeadOpen =
     static_join<kHeadStart, kEsModuleHost, kImportMapJsx, kEsModuleHost, kImportMapDom, kEsModuleHost,
                kImportMapClient, kEsModuleHost, kImportMapEnd>;
 
+// Between the three asset paths.
+inline constexpr std::string_view kAfterStylesheet = R"html("><script src=")html";
+inline constexpr std::string_view kAfterScript = R"html(" defer=""></script><script type="module" src=")html";
+
 // After the page script: the Turbo module, the CSS framework script, and "<title>".
 inline constexpr std::string_view kAfterAssets = R"html("></script>
 <script type="module">import * as Turbo from ")html";
@@ -59,6 +64,35 @@ inline constexpr std::string_view kStyleAndBody = static_join<kTitleEnd, kAirSty
 // The search pill's magnifier, drawn in both the wide and the narrow pill.
 inline constexpr std::string_view kTopBarSearchIcon = R"html(<svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg" style="display:block;fill:none;height:12px;width:12px;stroke:currentColor;stroke-width:5.333;overflow:visible" aria-hidden="true" role="presentation" focusable="false"><path d="m13 24c6.0751 0 11-4.9249 11-11 0-6.0751-4.9249-11-11-11-6.0751 0-11 4.9249-11 11 0 6.0751 4.9249 11 11 11zm8-3 10 10"/></svg>)html";
 
+// The top bar: fixed markup, one chunk.
+using qovi_core::shared::joined;
+using qovi_core::shared::piece;
+inline constexpr std::string_view kTopBar = joined<
+    R"html(<header class="air-topbar"><div class="air-shell"><div class="air-topbar-inner grid grid-cols-[auto_1fr_auto] items-center gap-5"><a href="/showcase/airbnb/qovi" class="flex items-center gap-2.5 text-[#FF385C] font-semibold text-[28px] leading-none tracking-[-0.02em]">)html",
+    piece<kAirLogoMarkSvg>,
+    R"html(<span class="text-[30px] leading-none">airbnb</span></a><div class="flex justify-center"><a href="/showcase/airbnb/qovi/search" class="air-search-pill hidden md:flex items-center h-12 rounded-full border border-[var(--air-line)] bg-white px-2"><span class="px-4 text-sm font-semibold">Anywhere</span><span class="h-6 w-px bg-[var(--air-line)]"></span><span class="px-4 text-sm font-semibold">Any week</span><span class="h-6 w-px bg-[var(--air-line)]"></span><span class="px-4 text-sm text-[var(--air-muted)]">Add guests</span><span class="ml-1 flex h-8 w-8 items-center justify-center rounded-full bg-[#FF385C] text-white">)html",
+    piece<kTopBarSearchIcon>,
+    R"html(</span></a><a href="/showcase/airbnb/qovi/search" class="air-search-pill flex md:hidden items-center gap-3 rounded-full border border-[var(--air-line)] bg-white px-4 py-3"><span class="flex h-8 w-8 items-center justify-center rounded-full bg-[#FF385C] text-white">)html",
+    piece<kTopBarSearchIcon>,
+    R"html(</span><span class="text-sm font-semibold">Start your search</span></a></div><div class="flex items-center justify-end gap-2"><a href="/showcase/airbnb/qovi" class="hidden md:block rounded-full px-4 py-3 text-sm font-semibold hover:bg-[var(--air-soft)]">Airbnb your home</a><button class="hidden md:flex h-10 w-10 items-center justify-center rounded-full hover:bg-[var(--air-soft)]" aria-label="Language">)html",
+    piece<kAirGlobeIconSvg>,
+    R"html(</button><button class="air-search-pill flex items-center gap-3 rounded-full border border-[var(--air-line)] bg-white pl-3 pr-2.5 py-1.5" aria-label="Search"><svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.1" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true"><line x1="4" y1="7" x2="20" y2="7"/><line x1="4" y1="12" x2="20" y2="12"/><line x1="4" y1="17" x2="20" y2="17"/></svg><div class="flex h-8 w-8 items-center justify-center rounded-full bg-[#6A6A6A] text-white"><svg xmlns="http://www.w3.org/2000/svg" width="15" height="15" viewBox="0 0 24 24" fill="currentColor" aria-hidden="true"><path d="M12 12c2.209 0 4-1.791 4-4S14.209 4 12 4s-4 1.791-4 4 1.791 4 4 4zm0 2c-2.673 0-8 1.327-8 3.963V20h16v-2.037C20 15.327 14.673 14 12 14z"/></svg></div></button></div></div></div></header>)html">;
+
+// The showcase's own stylesheet, runtime and rental page script, which the rental pages
+// load; they stand unescaped in their attributes.
+inline constexpr std::string_view kStylesheetPath = "/qovi.css";
+inline constexpr std::string_view kScriptPath = "/qovi.js";
+inline constexpr std::string_view kPageScriptPath = "/assets/airbnb-showcase.js";
+static_assert(qovi_core::shared::escapes_to_itself(kStylesheetPath) &&
+              qovi_core::shared::escapes_to_itself(kScriptPath) &&
+              qovi_core::shared::escapes_to_itself(kPageScriptPath));
+
+// The head up to "<title>" with those paths, and everything after the title up to the end
+// of the top bar: each one chunk.
+inline constexpr std::string_view kHeadToTitle = static_join<kHeadOpen, kStylesheetPath, kAfterStylesheet, kScriptPath,
+                                                             kAfterScript, kPageScriptPath, kScriptsAndTitleOpen>;
+inline constexpr std::string_view kStyleBodyAndTopBar = static_join<kTitleEnd, kAirStylesheet, kStyleEnd, kTopBar>;
+
 }  // namespace detail
 
 // The module the pages share: document start, top bar and footer band.
@@ -73,9 +107,9 @@ void render_document_start_with_assets(qovi_core::web::WebContext<W>& cx, std::s
                                        std::span<const std::string_view> title) {
   cx.chunk(detail::kHeadOpen);
   cx.attr(stylesheet_path);
-  cx.chunk(R"html("><script src=")html");
+  cx.chunk(detail::kAfterStylesheet);
   cx.attr(script_path);
-  cx.chunk(R"html(" defer=""></script><script type="module" src=")html");
+  cx.chunk(detail::kAfterScript);
   cx.attr(page_script_path);
   cx.chunk(detail::kScriptsAndTitleOpen);
   for (std::string_view piece : title) cx.text(piece);
@@ -90,19 +124,30 @@ void render_document_start_with_assets(qovi_core::web::WebContext<W>& cx, std::s
                                     std::span<const std::string_view>(title.begin(), title.size()));
 }
 
+// The same document start with the showcase's own assets (/qovi.css, /qovi.js and the
+// rental page script), whose markup is fixed: one chunk before the title and one after.
+template <class W>
+void render_document_start(qovi_core::web::WebContext<W>& cx, std::initializer_list<std::string_view> title) {
+  cx.chunk(detail::kHeadToTitle);
+  for (std::string_view piece : title) cx.text(piece);
+  cx.chunk(detail::kStyleAndBody);
+}
+
+// The document start with the showcase's own assets, then the top bar (as
+// `render_header` writes it): the bytes after the title are one chunk.
+template <class W>
+void render_document_start_and_header(qovi_core::web::WebContext<W>& cx,
+                                      std::initializer_list<std::string_view> title) {
+  cx.chunk(detail::kHeadToTitle);
+  for (std::string_view piece : title) cx.text(piece);
+  cx.chunk(detail::kStyleBodyAndTopBar);
+}
+
 // The sticky top bar of the search and listing pages: logo, search pills, host link,
 // language and menu buttons. The same bytes for every page.
 template <class W>
 void render_header(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"html(<header class="air-topbar"><div class="air-shell"><div class="air-topbar-inner grid grid-cols-[auto_1fr_auto] items-center gap-5"><a href="/showcase/airbnb/qovi" class="flex items-center gap-2.5 text-[#FF385C] font-semibold text-[28px] leading-none tracking-[-0.02em]">)html");
-  cx.chunk(kAirLogoMarkSvg);
-  cx.chunk(R"html(<span class="text-[30px] leading-none">airbnb</span></a><div class="flex justify-center"><a href="/showcase/airbnb/qovi/search" class="air-search-pill hidden md:flex items-center h-12 rounded-full border border-[var(--air-line)] bg-white px-2"><span class="px-4 text-sm font-semibold">Anywhere</span><span class="h-6 w-px bg-[var(--air-line)]"></span><span class="px-4 text-sm font-semibold">Any week</span><span class="h-6 w-px bg-[var(--air-line)]"></span><span class="px-4 text-sm text-[var(--air-muted)]">Add guests</span><span class="ml-1 flex h-8 w-8 items-center justify-center rounded-full bg-[#FF385C] text-white">)html");
-  cx.chunk(detail::kTopBarSearchIcon);
-  cx.chunk(R"html(</span></a><a href="/showcase/airbnb/qovi/search" class="air-search-pill flex md:hidden items-center gap-3 rounded-full border border-[var(--air-line)] bg-white px-4 py-3"><span class="flex h-8 w-8 items-center justify-center rounded-full bg-[#FF385C] text-white">)html");
-  cx.chunk(detail::kTopBarSearchIcon);
-  cx.chunk(R"html(</span><span class="text-sm font-semibold">Start your search</span></a></div><div class="flex items-center justify-end gap-2"><a href="/showcase/airbnb/qovi" class="hidden md:block rounded-full px-4 py-3 text-sm font-semibold hover:bg-[var(--air-soft)]">Airbnb your home</a><button class="hidden md:flex h-10 w-10 items-center justify-center rounded-full hover:bg-[var(--air-soft)]" aria-label="Language">)html");
-  cx.chunk(kAirGlobeIconSvg);
-  cx.chunk(R"html(</button><button class="air-search-pill flex items-center gap-3 rounded-full border border-[var(--air-line)] bg-white pl-3 pr-2.5 py-1.5" aria-label="Search"><svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.1" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true"><line x1="4" y1="7" x2="20" y2="7"/><line x1="4" y1="12" x2="20" y2="12"/><line x1="4" y1="17" x2="20" y2="17"/></svg><div class="flex h-8 w-8 items-center justify-center rounded-full bg-[#6A6A6A] text-white"><svg xmlns="http://www.w3.org/2000/svg" width="15" height="15" viewBox="0 0 24 24" fill="currentColor" aria-hidden="true"><path d="M12 12c2.209 0 4-1.791 4-4S14.209 4 12 4s-4 1.791-4 4 1.791 4 4 4zm0 2c-2.673 0-8 1.327-8 3.963V20h16v-2.037C20 15.327 14.673 14 12 14z"/></svg></div></button></div></div></div></header>)html");
+  cx.chunk(detail::kTopBar);
 }
 
 // The disclaimer band and the site footer, written after a page's content.
@@ -114,6 +159,8 @@ void render_footer(qovi_core::web::WebContext<W>& cx) {
 }  // namespace shared
 
 // The frame is also reachable from the pages beside it without qualification.
+using shared::render_document_start;
+using shared::render_document_start_and_header;
 using shared::render_document_start_with_assets;
 using shared::render_footer;
 using shared::render_header;

@@ -214,8 +214,7 @@ void render_content(const BorrowedHome& data, WebContext<W>& cx) {
 template <class W>
 void render_into(W& writer, const BorrowedHome& data) {
   WebContext<W> cx(writer);
-  render_document_start_with_assets(cx, "/qovi.css", "/qovi.js", "/assets/airbnb-showcase.js",
-                                    {"Airbnb - Vacation Rentals, Cabins, Beach Houses"});
+  render_document_start(cx, {"Airbnb - Vacation Rentals, Cabins, Beach Houses"});
   render_home_header(cx);
   render_content(data, cx);
   render_footer(cx);

@@ -395,9 +395,7 @@ template <class W>
 void page(W& writer, const ListingData& listing, const ListingIslands* islands) {
   WebContext<W> cx(writer);
   cx.escape = qovi_core::web::EscapeContext::Text;
-  render_document_start_with_assets(cx, "/qovi.css", "/qovi.js", "/assets/airbnb-showcase.js",
-                                    {listing.title, kTitleSuffix});
-  render_header(cx);
+  render_document_start_and_header(cx, {listing.title, kTitleSuffix});
   const auto categories = rating_categories(listing.review_scores);
   render_content(listing, islands, booking_totals(listing), categories, cx);
   render_footer(cx);

@@ -58,9 +58,9 @@ void render_search_results(const SearchData& data, WebContext<W>& cx) {
   for (std::size_t i = 0; i < data.listings.size(); ++i) {
     // Even positions show the "Guest favorite" badge; odd ones an empty hidden badge.
     if (i % 2 == 0) {
-      render_search_result_card(i, data.listings[i], kBadgeClass, "Guest favorite", cx);
+      render_search_result_card<detail::kFavoriteBadge>(i, data.listings[i], cx);
     } else {
-      render_search_result_card(i, data.listings[i], "hidden", {}, cx);
+      render_search_result_card<detail::kHiddenBadge>(i, data.listings[i], cx);
     }
   }
   cx.chunk(
@@ -86,9 +86,7 @@ void render_search_results(const SearchData& data, WebContext<W>& cx) {
 template <class W>
 void render_into(W& writer, const SearchData& data) {
   WebContext<W> cx(writer);
-  render_document_start_with_assets(cx, "/qovi.css", "/qovi.js", "/assets/airbnb-showcase.js",
-                                    {data.title, " | Airbnb"});
-  render_header(cx);
+  render_document_start_and_header(cx, {data.title, " | Airbnb"});
   render_search_summary(data, cx);
   render_search_results(data, cx);
   render_footer(cx);

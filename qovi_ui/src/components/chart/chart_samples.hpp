@@ -1,5 +1,6 @@
 // The charts' samples: line, area and bar charts at the default and a small size (one of
-// many points around zero), and a donut with a hostile label and colour.
+// many points around zero), a donut with a hostile label and colour, and the catalog page's
+// four full-size charts over its data.
 #pragma once
 
 #include <array>
@@ -54,12 +55,55 @@ RenderResult donut(WebContext<W>& cx) {
   return DonutChart{.data = kTraffic, .size = 220, .thickness = 36}.render(cx);
 }
 
+// The catalog page's data: monthly revenue, daily users, quarterly growth and traffic
+// sources.
+inline constexpr ChartPoint kMonthlyRevenue[] = {
+    {"Jan", 4200}, {"Feb", 3800}, {"Mar", 5100}, {"Apr", 4600}, {"May", 6200}, {"Jun", 7800},
+};
+inline constexpr ChartPoint kDailyUsers[] = {
+    {"Mon", 1200}, {"Tue", 1450}, {"Wed", 1380}, {"Thu", 1600}, {"Fri", 1520}, {"Sat", 980}, {"Sun", 860},
+};
+inline constexpr ChartPoint kQuarterlyGrowth[] = {
+    {"Q1 '24", 12000}, {"Q2 '24", 18500}, {"Q3 '24", 24000}, {"Q4 '24", 31000}, {"Q1 '25", 42000}, {"Q2 '25", 56000},
+};
+inline constexpr DonutSegment kTrafficSources[] = {
+    {"Direct", "hsl(221, 83%, 53%)", 4200},       {"Organic Search", "hsl(142, 71%, 45%)", 3500},
+    {"Social Media", "hsl(38, 92%, 50%)", 1800},  {"Referral", "hsl(262, 83%, 58%)", 1200},
+    {"Email", "hsl(330, 81%, 60%)", 800},
+};
+
+// The catalog page's full-size charts.
+template <class W>
+RenderResult revenue(WebContext<W>& cx) {
+  return BarChart{.data = kMonthlyRevenue, .color = "var(--primary)", .width = 600, .height = 300}.render(cx);
+}
+
+template <class W>
+RenderResult daily_users(WebContext<W>& cx) {
+  return LineChart{.data = kDailyUsers, .color = "var(--primary)", .width = 600, .height = 300, .show_dots = true}
+      .render(cx);
+}
+
+template <class W>
+RenderResult growth(WebContext<W>& cx) {
+  return AreaChart{.data = kQuarterlyGrowth, .color = "var(--primary)", .width = 600, .height = 300}.render(cx);
+}
+
+template <class W>
+RenderResult traffic(WebContext<W>& cx) {
+  return DonutChart{.data = kTrafficSources, .size = 220, .thickness = 36}.render(cx);
+}
+
 template <class W>
 inline constexpr Sample<W> kSamples[] = {
     {"lines", lines<W>},
     {"areas", areas<W>},
     {"bars", bars<W>},
     {"donut", donut<W>},
+    {"revenue", revenue<W>},
+    {"daily-users", daily_users<W>},
+    {"growth", growth<W>},
+    {"traffic", traffic<W>},
 };
 
 }  // namespace qovi_ui::samples::chart

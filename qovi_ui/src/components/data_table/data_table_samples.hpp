@@ -1,9 +1,12 @@
 // The data table's samples: invoice rows under sortable column headers, with pagination
-// by a page size or without, and a bordered table with a caption and a footer.
+// by a page size or without, a bordered table with a caption and a footer, and the catalog
+// page's payments.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -111,6 +114,91 @@ RenderResult bordered(WebContext<W>& cx) {
   return DataTable{.id = "orders", .children = framed}.render(cx);
 }
 
+namespace detail {
+
+// The catalog page's payments. Sorted by address, the rows run 2, 8, 5, 6, 1, 7, 3, 4: a
+// sort visibly reorders them.
+inline constexpr Order kPayments[] = {
+    {"Success", "elena@example.com", "$316.00"},  {"Success", "alice@example.com", "$242.00"},
+    {"Processing", "grace@example.com", "$837.00"}, {"Failed", "hiro@example.com", "$874.00"},
+    {"Success", "carmen@example.com", "$721.00"}, {"Pending", "dmitri@example.com", "$150.00"},
+    {"Success", "felix@example.com", "$523.00"},  {"Failed", "bruno@example.com", "$99.00"},
+};
+
+// The plain header row and the sortable one, whose amount header has no sort button.
+template <class W>
+RenderResult plain_headers(WebContext<W>& cx) {
+  QOVI_TRY((table::TableHead{.class_ = "w-[100px]", .children = "Status"}.render(cx)));
+  QOVI_TRY((table::TableHead{.children = "Email"}.render(cx)));
+  return table::TableHead{.class_ = "text-right", .children = "Amount"}.render(cx);
+}
+
+template <class W>
+RenderResult sortable_headers(WebContext<W>& cx) {
+  QOVI_TRY((table::TableHead{.class_ = "w-[100px]",
+                             .children = DataTableColumnHeader{.column = "status", .title = "Status", .sortable = true}}
+                .render(cx)));
+  QOVI_TRY((table::TableHead{.children = DataTableColumnHeader{.column = "email", .title = "Email", .sortable = true}}
+                .render(cx)));
+  return table::TableHead{.class_ = "text-right", .children = [](WebContext<W>& h) {
+                            h.chunk(R"~(<div class="text-right">Amount</div>)~");
+                          }}
+      .render(cx);
+}
+
+// The bordered table: header row, then one row per payment with the address cell's class.
+template <class W, class Headers>
+RenderResult payments_table(WebContext<W>& cx, Headers headers, std::span<const Order> rows,
+                            std::optional<std::string_view> email_class) {
+  cx.chunk(
+      R"~(<div class="overflow-hidden rounded-md border"><div class="relative w-full overflow-auto"><table data-table="" class="w-full caption-bottom text-sm"><thead data-table-header="" class="[&_tr]:border-b"><tr data-table-row="" class="border-b transition-colors hover:bg-muted/50 data-[state=selected]:bg-muted">)~");
+  QOVI_TRY(headers(cx));
+  cx.chunk(R"~(</tr></thead><tbody data-table-body="" class="[&_tr:last-child]:border-0">)~");
+  for (const Order& p : rows) {
+    cx.chunk(
+        R"~(<tr data-table-row="" class="border-b transition-colors hover:bg-muted/50 data-[state=selected]:bg-muted">)~");
+    QOVI_TRY((table::TableCell{.class_ = "font-medium", .children = p.status}.render(cx)));
+    QOVI_TRY((table::TableCell{.class_ = email_class, .children = p.email}.render(cx)));
+    QOVI_TRY((table::TableCell{.class_ = "text-right", .children = p.amount}.render(cx)));
+    cx.chunk("</tr>");
+  }
+  cx.chunk("</tbody></table></div></div>");
+  return {};
+}
+
+}  // namespace detail
+
+// The catalog page's tables: five payments under plain headers; the same under sortable
+// headers; all eight, sortable and paged by the default page size.
+template <class W>
+RenderResult payments(WebContext<W>& cx) {
+  return DataTable{.children = [](WebContext<W>& c) {
+           return detail::payments_table(c, [](WebContext<W>& h) { return detail::plain_headers(h); },
+                                         std::span(detail::kPayments, 5), std::nullopt);
+         }}
+      .render(cx);
+}
+
+template <class W>
+RenderResult payments_sortable(WebContext<W>& cx) {
+  return DataTable{.children = [](WebContext<W>& c) {
+           return detail::payments_table(c, [](WebContext<W>& h) { return detail::sortable_headers(h); },
+                                         std::span(detail::kPayments, 5), "lowercase");
+         }}
+      .render(cx);
+}
+
+template <class W>
+RenderResult payments_paged(WebContext<W>& cx) {
+  return DataTable{.children = [](WebContext<W>& c) -> RenderResult {
+           QOVI_TRY(detail::payments_table(c, [](WebContext<W>& h) { return detail::sortable_headers(h); },
+                                           std::span(detail::kPayments), "lowercase"));
+           // The bar's figures are the server's starting values; the runtime counts the rows.
+           return DataTablePagination{}.render(c);
+         }}
+      .render(cx);
+}
+
 template <class W>
 inline constexpr Sample<W> kSamples[] = {
     {"10-rows-by-10", orders<W, 10, 10>},
@@ -120,6 +208,9 @@ inline constexpr Sample<W> kSamples[] = {
     {"5-rows", orders<W, 5, 0>},
     {"3-rows", orders<W, 3, 0>},
     {"bordered", bordered<W>},
+    {"payments", payments<W>},
+    {"payments-sortable", payments_sortable<W>},
+    {"payments-paged", payments_paged<W>},
 };
 
 }  // namespace qovi_ui::samples::data_table

@@ -1,0 +1,28 @@
+// The select's sample.
+#pragma once
+
+#include "qovi_ui/src/components/samples.hpp"
+#include "qovi_ui/src/components/select/select.hpp"
+
+namespace qovi_ui::samples::select {
+
+using namespace qovi_ui::components::select::select;
+
+// A required choice of fruit with a placeholder, one option disabled, banana selected.
+template <class W>
+RenderResult fruit(WebContext<W>& cx) {
+  return Select{.options = {{"apple", "Apple"}, {"banana", "Banana"}, {"cherry", "Cherry", true}},
+                .value = "banana",
+                .placeholder = "Pick a fruit",
+                .id = "fruit",
+                .name = "fruit",
+                .required = true}
+      .render(cx);
+}
+
+template <class W>
+inline constexpr Sample<W> kSamples[] = {
+    {"fruit", fruit<W>},
+};
+
+}  // namespace qovi_ui::samples::select
