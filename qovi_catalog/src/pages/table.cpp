@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/table/table.hpp"
@@ -47,6 +46,9 @@ void row(qovi_core::web::WebContext<W>& cx, std::string_view first, std::string_
 
 }  // namespace
 
+constexpr std::string_view kBodyStart =
+    R"~(<div><h1 class="text-3xl font-bold text-foreground mb-2">Table</h1><p class="text-lg text-muted-foreground mb-8">A responsive table component for displaying tabular data.</p><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Invoice Table</h2><p class="text-muted-foreground mb-4">A table showing a list of recent invoices.</p><div class="bg-card border border-border rounded-lg p-6">)~";
+constexpr std::string_view kBodyEnd = "</div></section></div>";
 
 template <class W>
 void invoice_table(qovi_core::web::WebContext<W>& cx) {
@@ -68,11 +70,9 @@ void invoice_table(qovi_core::web::WebContext<W>& cx) {
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  demo_frame::header(cx, "Table", "A responsive table component for displaying tabular data.");
-  demo_frame::section(cx, "Invoice Table", "A table showing a list of recent invoices.");
+  cx.chunk(kBodyStart);
   show(cx, Table{.children = [](auto& inner) { invoice_table(inner); }});
-  demo_frame::section_end(cx);
-  demo_frame::page_end(cx);
+  cx.chunk(kBodyEnd);
 }
 
 qovi_core::shared::ByteBuf render() {
