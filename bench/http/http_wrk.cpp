@@ -164,7 +164,11 @@ double duration_us(const std::string& text) {
 }
 
 WrkRun run_wrk(const std::string& url, const std::string& script, int connections, int seconds) {
-  const int threads = std::min(connections, 4);
+  // A client thread per connection up to eight, then four connections a thread: a wrk thread
+  // that reads the answers of many connections is what limits the rate at 64 connections
+  // (measured: 16 threads gave twice the rate of 4 or 8 for the large pages), and the figure
+  // would then be the client's rather than the server's.
+  const int threads = connections <= 8 ? connections : connections / 4;
   const std::string command = "wrk --latency -t" + std::to_string(threads) + " -c" + std::to_string(connections) +
                               " -d" + std::to_string(seconds) + "s -s " + script + " " + url + " 2>&1";
   WrkRun run;

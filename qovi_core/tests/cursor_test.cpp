@@ -82,6 +82,29 @@ TEST(Cursor, EscapesValuesLikeTheContext) {
   EXPECT_EQ(out, "<a title=\"Men&#39;s &quot;Big&quot; &lt;Bubble&gt;\">Men's \"Big\" &lt;Bubble&gt; &amp;&nbsp;</a>");
 }
 
+// A value known to escape to itself goes out as it stands, at every length the inline copy
+// takes and past it, also where the room runs out (a page writer near its block end).
+TEST(Cursor, WritesVerbatimValuesAsTheyStand) {
+  std::string values;
+  for (std::size_t len = 0; len <= 130; ++len) {
+    std::string v;
+    for (std::size_t i = 0; i < len; ++i) v += static_cast<char>('a' + (len + i) % 26);
+    values += v;
+    const std::string out = html([&](auto& page) {
+      Cursor cx(page);
+      cx.chunk("<p>");
+      cx.verbatim(v);
+      cx.chunk("</p>");
+    });
+    EXPECT_EQ(out, "<p>" + v + "</p>") << len;
+  }
+  const std::string all = html([&](auto& page) {
+    Cursor cx(page);
+    for (std::size_t len = 0, at = 0; len <= 130; at += len, ++len) cx.verbatim(std::string_view(values).substr(at, len));
+  });
+  EXPECT_EQ(all, values);
+}
+
 // The position goes back to the writer when the cursor closes: later appends through the
 // context follow the cursor's bytes.
 TEST(Cursor, HandsItsEndBackWhenItCloses) {

@@ -283,9 +283,9 @@ TEST(Escape, ALongReplacementSpillsIntoTheNextBytesPlace) {
 }
 
 TEST(Escape, RunsOfDenseAndOtherWindowsMatchTheReference) {
-  // Windows dense with special bytes go two at a time while both of a pair can; the loop
-  // moves between pairs and single windows. Every sequence of four 64-byte windows of these
-  // kinds, then a short tail.
+  // Windows go two at a time, each of a pair by its own path (4-byte slots, or another
+  // where a special byte follows a long replacement; byte by byte with a C2). Every
+  // sequence of four 64-byte windows of these kinds, then a short tail.
   auto dense = [](std::size_t phase) {
     std::string w(64, 'd');
     for (std::size_t i = phase % 10; i < 64; i += 10) w[i] = "<&>"[(i / 10) % 3];

@@ -99,6 +99,44 @@ TEST(NikeProductCard, EscapesTitleInAltAndText) {
   EXPECT_THAT(out, HasSubstr("Track &amp; Field Distance Spikes"));
 }
 
+// Texts marked clean are written as they stand: the marks follow the characters each
+// place escapes (quotes only in the attribute values), and a marked card writes the same
+// bytes as the card without marks, for every built-in product and every product here.
+TEST(NikeProductCard, MarksTextsThatEscapeToThemselvesAndWritesThemTheSame) {
+  using catalog::with_clean_marks;
+  static constexpr std::string_view kQuoted[] = {"background-color:#26292B", "background-color:\"#26292B"};
+  constexpr std::string_view kNul("a\0b", 3);
+  struct Case {
+    NikeProduct product;
+    unsigned clean;
+  };
+  constexpr std::uint8_t kAll = catalog::kCleanTitle | catalog::kCleanSubtitle | catalog::kCleanPrice |
+                                catalog::kCleanMessaging | catalog::kCleanImage | catalog::kCleanColors |
+                                catalog::kCleanColorCount;
+  constexpr Case kCases[] = {
+      {with_clean_marks({"Nike Mind 002", "Men's Shoes", "$145", "Just In", "/images/nike/NIKE+MIND+002.png", kTwoColors, "2 Colors"}), kAll},
+      {with_clean_marks({"Nike Air Force 1 '07", "Men's \"Shoes\"", "$1", "", "/i/'07.png", {}, ""}),
+       kAll & ~catalog::kCleanTitle & ~catalog::kCleanImage},
+      {with_clean_marks({"A & B", "a<b", "$1>", "\xC2\xA0", "/i.png?a&b", kQuoted, "x\xC2"}),
+       0u},
+      {with_clean_marks({kNul, kNul, kNul, kNul, kNul, {}, kNul}), catalog::kCleanColors},
+      {with_clean_marks({std::string_view("\xC3\xA9t\xC3\xA9 \xE2\x80\x94 70 characters long, which is longer than a short copy takes"),
+                         "", "", "", "", {}, ""}), kAll},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(c.product.clean, c.clean) << c.product.title;
+    NikeProduct unmarked = c.product;
+    unmarked.clean = 0;
+    EXPECT_EQ(card(c.product, 0, true), card(unmarked, 0, true)) << c.product.title;
+  }
+  ASSERT_FALSE(catalog::DEFAULT_PRODUCTS.empty());
+  for (std::size_t i = 0; i < catalog::DEFAULT_PRODUCTS.size(); ++i) {
+    NikeProduct unmarked = catalog::DEFAULT_PRODUCTS[i];
+    unmarked.clean = 0;
+    EXPECT_EQ(card(catalog::DEFAULT_PRODUCTS[i], i, i < 6), card(unmarked, i, i < 6)) << i;
+  }
+}
+
 TEST(NikeDefaultProducts, HoldTheStatedCounts) {
   const auto& products = catalog::DEFAULT_PRODUCTS;
   ASSERT_EQ(products.size(), 117u);

@@ -18,4 +18,29 @@ inline constexpr std::size_t kInlineCopyMax = 256;
   std::memcpy(dst, src, n);
 }
 
+// Copies `n` bytes (at most `kShortCopyMax`), whatever `n` is, in a few overlapping
+// moves of 16, 8, 4 or 1 bytes, reading and writing nothing past them: a value whose
+// length is known only at run time, without a call.
+inline constexpr std::size_t kShortCopyMax = 64;
+[[gnu::always_inline]] inline void copy_short(char* dst, const char* src, std::size_t n) noexcept {
+  if (n >= 16) {
+    if (n > 32) {
+      std::memcpy(dst + 16, src + 16, 16);
+      std::memcpy(dst + n - 32, src + n - 32, 16);
+    }
+    std::memcpy(dst, src, 16);
+    std::memcpy(dst + n - 16, src + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(dst, src, 8);
+    std::memcpy(dst + n - 8, src + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(dst, src, 4);
+    std::memcpy(dst + n - 4, src + n - 4, 4);
+  } else if (n > 0) {
+    dst[0] = src[0];
+    dst[n / 2] = src[n / 2];
+    dst[n - 1] = src[n - 1];
+  }
+}
+
 }  // namespace qovi_core::shared

@@ -309,6 +309,13 @@ constexpr bool escapes_to_itself(std::string_view s) noexcept {
   return true;
 }
 
+// True when HTML text escaping would leave `s` unchanged (it may hold quotes).
+constexpr bool escapes_to_itself_as_text(std::string_view s) noexcept {
+  for (char c : s)
+    if (detail::kSpecial<false>[static_cast<unsigned char>(c)]) return false;
+  return true;
+}
+
 // HTML text: & < > become entities, NUL becomes U+FFFD, U+00A0 becomes "&nbsp;".
 template <class W>
 inline void escape_text(std::string_view text, W& w) {

@@ -145,6 +145,21 @@ class Cursor {
     attr(*user);
   }
 
+  // A value known to escape to itself where it is written (as text: none of & < > NUL
+  // and C2, which raw-text escaping leaves unchanged too; as an attribute value: nor " '),
+  // written as it stands: short values are copied inline whatever their length, without a
+  // check or a call.
+  [[gnu::always_inline]] void verbatim(std::string_view value) {
+    if constexpr (kLocal) {
+      if (value.size() <= shared::kShortCopyMax && kVerbatimRoom <= room()) [[likely]] {
+        shared::copy_short(at_, value.data(), value.size());
+        at_ += value.size();
+        return;
+      }
+    }
+    through_context([](WebContext<W>& cx, std::string_view v) { cx.chunk(v); }, value);
+  }
+
   // Runs a render that writes through the context itself (a component, or a section with
   // a cursor of its own) at this point of the output.
   template <class Render>
@@ -172,6 +187,7 @@ class Cursor {
 
  private:
   static constexpr bool kLocal = SpareRoomWriter<W>;
+  static constexpr std::size_t kVerbatimRoom = shared::kShortCopyMax;
 
   [[gnu::always_inline]] std::size_t room() const noexcept { return static_cast<std::size_t>(end_ - at_); }
 

@@ -3,15 +3,28 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "qovi_core/src/shared/escape.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_core/src/web/cursor.hpp"
 
 namespace qovi_showcase::nike::catalog {
 
 using qovi_core::web::WebContext;
+
+// The texts of a product known to escape to themselves, a bit each (see `NikeProduct::clean`).
+enum CleanText : std::uint8_t {
+  kCleanTitle = 1,
+  kCleanSubtitle = 2,
+  kCleanPrice = 4,
+  kCleanMessaging = 8,
+  kCleanImage = 16,
+  kCleanColors = 32,  // every colour
+  kCleanColorCount = 64,
+};
 
 // Display-ready texts: the card writes them as they are (escaped), computing nothing.
 struct NikeProduct {
@@ -22,17 +35,57 @@ struct NikeProduct {
   std::string_view image = {};
   std::span<const std::string_view> colors = {};  // one inline CSS declaration per swatch
   std::string_view color_count = {};               // caption of the swatch row
+  // `CleanText` bits of the texts known to escape to themselves, which the card writes
+  // as they stand. Set by `with_clean_marks` alone, where a table of products is compiled;
+  // a product made at run time (read from JSON) has none, and its texts are escaped.
+  std::uint8_t clean = 0;
 };
+
+// `product` with the marks of its texts that escape to themselves where the card writes
+// them (the title both as an attribute value and as text), checked when the table that
+// holds it is compiled.
+consteval NikeProduct with_clean_marks(NikeProduct product) {
+  using qovi_core::shared::escapes_to_itself;  // as an attribute value, and so as text
+  using qovi_core::shared::escapes_to_itself_as_text;
+  bool colors = true;
+  for (std::string_view color : product.colors) colors = colors && escapes_to_itself(color);
+  product.clean = static_cast<std::uint8_t>(
+      (escapes_to_itself(product.title) ? kCleanTitle : 0) |
+      (escapes_to_itself_as_text(product.subtitle) ? kCleanSubtitle : 0) |
+      (escapes_to_itself_as_text(product.price) ? kCleanPrice : 0) |
+      (escapes_to_itself_as_text(product.messaging) ? kCleanMessaging : 0) |
+      (escapes_to_itself(product.image) ? kCleanImage : 0) | (colors ? kCleanColors : 0) |
+      (escapes_to_itself_as_text(product.color_count) ? kCleanColorCount : 0));
+  return product;
+}
+
+namespace detail {
+
+// A text of the card (an attribute value with `Attr`): as it stands when it is marked
+// clean, else escaped.
+template <bool Attr, class Cursor>
+[[gnu::always_inline]] inline void card_value(std::string_view s, bool clean, Cursor& cx) {
+  if (clean)
+    cx.verbatim(s);
+  else if constexpr (Attr)
+    cx.attr(s);
+  else
+    cx.text(s);
+}
+
+}  // namespace detail
 
 // `eager` is set for the first six positions; position 0 also gets high fetch priority.
 template <class W>
 void render_product_card(const NikeProduct& product, std::size_t index, bool eager, WebContext<W>& page) {
+  using detail::card_value;
   qovi_core::web::Cursor cx(page);  // a card is some twenty small appends in a row
+  const unsigned clean = product.clean;
   cx.chunk(R"(<div class="nike-card"><a class="nike-card__link" href="/showcase/nike/qovi/product"><div class="nike-card__img-wrap">)"
            R"(<img class="nike-card__img" src=")");
-  cx.attr(product.image);
+  card_value<true>(product.image, clean & kCleanImage, cx);
   cx.chunk(R"(" alt=")");
-  cx.attr(product.title);
+  card_value<true>(product.title, clean & kCleanTitle, cx);
   if (index == 0)
     cx.chunk(R"(" loading="eager" fetchpriority="high" decoding="async" width="592" height="592">)");
   else if (eager)
@@ -42,28 +95,28 @@ void render_product_card(const NikeProduct& product, std::size_t index, bool eag
   cx.chunk(R"(</div><div class="nike-card__info">)");
   if (!product.messaging.empty()) {
     cx.chunk(R"(<div class="nike-card__messaging">)");
-    cx.text(product.messaging);
+    card_value<false>(product.messaging, clean & kCleanMessaging, cx);
     cx.chunk(R"(</div>)");
   }
   cx.chunk(R"(<div class="nike-card__title">)");
-  cx.text(product.title);
+  card_value<false>(product.title, clean & kCleanTitle, cx);
   cx.chunk(R"(</div><div class="nike-card__subtitle">)");
-  cx.text(product.subtitle);
+  card_value<false>(product.subtitle, clean & kCleanSubtitle, cx);
   cx.chunk(R"(</div>)");
   if (!product.colors.empty()) {
     cx.chunk(R"(<div class="nike-card__swatches">)");
     for (std::string_view color : product.colors) {
       cx.chunk(R"(<div class="nike-swatch" style=")");
-      cx.attr(color);
+      card_value<true>(color, clean & kCleanColors, cx);
       cx.chunk(R"("></div>)");
     }
     cx.chunk(R"(</div><div class="nike-card__color-count">)");
-    cx.text(product.color_count);
+    card_value<false>(product.color_count, clean & kCleanColorCount, cx);
     cx.chunk(R"(</div>)");
   }
   if (!product.price.empty()) {
     cx.chunk(R"(<div class="nike-card__price">)");
-    cx.text(product.price);
+    card_value<false>(product.price, clean & kCleanPrice, cx);
     cx.chunk(R"(</div>)");
   }
   cx.chunk(R"(</div></a></div>)");
