@@ -11,7 +11,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/calendar/calendar.hpp"
 
-using namespace qovi_ui::components::calendar::calendar;
+using namespace qovi_ui::calendar;
 using qovi_core::shared::ByteBuf;
 using qovi_core::shared::PageWriter;
 using qovi_core::web::WebContext;

@@ -17,7 +17,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/code_block/code_block.hpp"
 
-using namespace qovi_ui::components::code_block::code_block;
+using namespace qovi_ui::code_block;
 using qovi_core::shared::ByteBuf;
 
 namespace {

@@ -15,7 +15,7 @@
 
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;
-using qovi_ui::components::button::button::Button;
+using qovi_ui::button::Button;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/markdown/markdown.hpp"
 
-using namespace qovi_ui::components::markdown::markdown;
+using namespace qovi_ui::markdown;
 using qovi_core::shared::ByteBuf;
 
 namespace {

@@ -14,7 +14,7 @@
 namespace qovi_bench {
 
 inline void parse_and_query(std::string_view code) {
-  using qovi_ui::components::code_block::code_block::RUST_CONFIG;
+  using qovi_ui::code_block::RUST_CONFIG;
   const auto& config = RUST_CONFIG.get();
   TSParser* parser = ts_parser_new();
   ts_parser_set_language(parser, config.language);

@@ -17,8 +17,7 @@
 
 namespace {
 
-namespace badge = qovi_ui::components::badge::badge;
-using badge::BadgeVariant;
+using qovi_ui::badge::BadgeVariant;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -30,8 +29,8 @@ std::string page() {
 
 // A badge from its variant value on: `default" class="... extra">text`.
 std::string shown(BadgeVariant variant, std::string_view inside, std::string_view extra = {}) {
-  const auto& row = qovi_ui::variant_rows::row(badge::kVariants, variant);
-  std::string out = std::string(row.text) + R"(" class=")" + std::string(badge::kBaseClass) + ' ' +
+  const auto& row = qovi_ui::variant_rows::row(qovi_ui::badge::kVariants, variant);
+  std::string out = std::string(row.text) + R"(" class=")" + std::string(qovi_ui::badge::kBaseClass) + ' ' +
                     std::string(row.classes);
   if (!extra.empty()) out += ' ' + std::string(extra);
   return out + R"(">)" + std::string(inside);

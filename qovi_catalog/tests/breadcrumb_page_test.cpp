@@ -41,7 +41,7 @@ TEST(BreadcrumbPage, FiveTrailsWithTheirEntriesAndSeparators) {
   const std::string p = page();
   const std::vector<std::string> all = trails(p);
   ASSERT_EQ(all.size(), 5u);
-  const std::string chevron(qovi_ui::components::breadcrumb::breadcrumb::kChevronRight);
+  const std::string chevron(qovi_ui::breadcrumb::kChevronRight);
   const std::string dot =
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="currentColor" stroke="none"><circle cx="12" cy="12" r="2"/></svg>)";
   struct Expected {

@@ -25,20 +25,19 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::button_group::content(cx); });
 }
 
-namespace ui = qovi_ui::components::button::button;
-constexpr ui::ButtonSize kButtonIcon = ui::ButtonSize::Icon;
-constexpr ui::ButtonSize kButtonLg = ui::ButtonSize::Lg;
-constexpr ui::ButtonSize kButtonMd = ui::ButtonSize::Md;
-constexpr ui::ButtonSize kButtonSm = ui::ButtonSize::Sm;
+constexpr qovi_ui::button::ButtonSize kButtonIcon = qovi_ui::button::ButtonSize::Icon;
+constexpr qovi_ui::button::ButtonSize kButtonLg = qovi_ui::button::ButtonSize::Lg;
+constexpr qovi_ui::button::ButtonSize kButtonMd = qovi_ui::button::ButtonSize::Md;
+constexpr qovi_ui::button::ButtonSize kButtonSm = qovi_ui::button::ButtonSize::Sm;
 
 // A button's colour and variant.
 struct Look {
-  ui::ButtonColor color;
-  ui::ButtonVariant variant;
+  qovi_ui::button::ButtonColor color;
+  qovi_ui::button::ButtonVariant variant;
 };
-constexpr Look kOutline{ui::ButtonColor::Primary, ui::ButtonVariant::Outline};
-constexpr Look kSolid{ui::ButtonColor::Primary, ui::ButtonVariant::Solid};
-constexpr Look kSecondary{ui::ButtonColor::Secondary, ui::ButtonVariant::Solid};
+constexpr Look kOutline{qovi_ui::button::ButtonColor::Primary, qovi_ui::button::ButtonVariant::Outline};
+constexpr Look kSolid{qovi_ui::button::ButtonColor::Primary, qovi_ui::button::ButtonVariant::Solid};
+constexpr Look kSecondary{qovi_ui::button::ButtonColor::Secondary, qovi_ui::button::ButtonVariant::Solid};
 
 constexpr std::string_view kGroupBase =
     "flex w-fit items-stretch [&>*]:focus-visible:z-10 [&>*]:focus-visible:relative [&>[data-slot=select-trigger]:not([class*='w-'])]:w-fit [&>input]:flex-1 has-[select[aria-hidden=true]:last-child]:[&>[data-slot=select-trigger]:last-of-type]:rounded-r-md has-[>[data-slot=button-group]]:gap-2";
@@ -61,7 +60,7 @@ std::string group_open(std::string_view orientation, std::string_view orientatio
 
 struct ExpectedButton {
   std::string content;
-  ui::ButtonSize size = kButtonMd;
+  qovi_ui::button::ButtonSize size = kButtonMd;
   Look look = kOutline;
 };
 

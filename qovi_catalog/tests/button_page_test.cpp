@@ -25,13 +25,11 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::button::content(cx); });
 }
 
-namespace ui = qovi_ui::components::button::button;
-namespace sp = qovi_ui::components::spinner::spinner;
-using Button = ui::Button<std::string_view>;
-using ui::ButtonColor;
-using ui::ButtonRadius;
-using ui::ButtonSize;
-using ui::ButtonVariant;
+using Button = qovi_ui::button::Button<std::string_view>;
+using qovi_ui::button::ButtonColor;
+using qovi_ui::button::ButtonRadius;
+using qovi_ui::button::ButtonSize;
+using qovi_ui::button::ButtonVariant;
 
 TEST(ButtonPage, WritesEveryButtonAsTheComponentDoes) {
   const std::vector<Button> expected = {
@@ -59,8 +57,8 @@ TEST(ButtonPage, WritesEveryButtonAsTheComponentDoes) {
       {.radius = ButtonRadius::Lg, .children = "Large"},
       {.radius = ButtonRadius::Full, .children = "Full"},
       // States: a loading button is disabled too, its spinner before the label
-      {.disabled = ui::ReactiveAttr<bool>::fixed(true), .children = "Disabled"},
-      {.loading = ui::ReactiveAttr<bool>::fixed(true), .children = "Loading"},
+      {.disabled = qovi_ui::button::ReactiveAttr<bool>::fixed(true), .children = "Disabled"},
+      {.loading = qovi_ui::button::ReactiveAttr<bool>::fixed(true), .children = "Loading"},
   };
   const std::vector<std::string> written = component_page::elements(page(), "<button", "</button>");
   ASSERT_EQ(written.size(), 21u);
@@ -68,7 +66,7 @@ TEST(ButtonPage, WritesEveryButtonAsTheComponentDoes) {
     EXPECT_EQ(written[i], qovi_test::html(expected[i])) << "button " << i + 1;
   // The loading button: disabled, with the small spinner before the label.
   EXPECT_THAT(written[20],
-              EndsWith(R"(" disabled>)" + qovi_test::html(sp::Spinner{.size = sp::SpinnerSize::Sm}) + "Loading</button>"));
+              EndsWith(R"(" disabled>)" + qovi_test::html(qovi_ui::spinner::Spinner{.size = qovi_ui::spinner::SpinnerSize::Sm}) + "Loading</button>"));
 }
 
 TEST(ButtonPage, FrameAndSections) {

@@ -33,7 +33,7 @@ std::vector<std::string> examples(std::string_view markup) {
 }
 
 std::string outline(std::string_view text) {
-  return component_page::button({.variant = qovi_ui::components::button::button::ButtonVariant::Outline}, text);
+  return component_page::button({.variant = qovi_ui::button::ButtonVariant::Outline}, text);
 }
 std::string solid(std::string_view text) {
   return component_page::button({}, text);

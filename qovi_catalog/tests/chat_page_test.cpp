@@ -99,7 +99,7 @@ TEST(ChatPage, SystemBubblesShowOnlyTheirText) {
 TEST(ChatPage, WritesTwoTypingIndicatorsEachWithItsStyleBlock) {
   const std::string markup = content();
   const std::string indicator =
-      qovi_test::html(qovi_ui::components::chat::chat::ChatTypingIndicator{.name = page::kAssistantName});
+      qovi_test::html(qovi_ui::chat::ChatTypingIndicator{.name = page::kAssistantName});
   ASSERT_THAT(indicator, StartsWith("<style>@keyframes vt-typing"));
   EXPECT_EQ(qovi_test::count(markup, indicator), 2u);
   EXPECT_EQ(qovi_test::count(markup, "<style>"), 2u);
@@ -110,13 +110,12 @@ TEST(ChatPage, WritesTwoTypingIndicatorsEachWithItsStyleBlock) {
 
 // The containers are written inline, exactly as the container component writes them.
 TEST(ChatPage, WritesFourContainersWithTheirHeightClasses) {
-  namespace ui = qovi_ui::components::chat::chat;
   const std::string markup = content();
   EXPECT_THAT(qovi_test::values_between(markup, R"(<div data-chat-container="" class=")", R"(">)"),
               ElementsAre("flex flex-col gap-4 overflow-y-auto p-4 h-[400px]", "flex flex-col gap-4 overflow-y-auto p-4",
                           "flex flex-col gap-4 overflow-y-auto p-4", "flex flex-col gap-4 overflow-y-auto p-4 h-[280px]"));
-  const std::string tall = qovi_test::html(ui::ChatContainer<>{.class_ = "h-[400px]"});
-  const std::string plain = qovi_test::html(ui::ChatContainer<>{});
+  const std::string tall = qovi_test::html(qovi_ui::chat::ChatContainer<>{.class_ = "h-[400px]"});
+  const std::string plain = qovi_test::html(qovi_ui::chat::ChatContainer<>{});
   EXPECT_THAT(markup, HasSubstr(tall.substr(0, tall.size() - 6)));    // without "</div>"
   EXPECT_THAT(markup, HasSubstr(plain.substr(0, plain.size() - 6)));
 }

@@ -68,7 +68,7 @@ TEST(SyntaxTheme, OneRulePerLineForEveryHighlightClass) {
   for (const std::string& line : lines) EXPECT_THAT(line, testing::MatchesRegex(R"([^{}]+ \{ ([a-z-]+: [^;]+; )+\})"));
   EXPECT_EQ(lines[0], "[data-code-block] { background: #0d1117; }");
   EXPECT_EQ(lines[25], ".hl-label { color: #e6edf3; }");
-  for (std::string_view hl : qovi_ui::components::code_block::code_block::HIGHLIGHT_CLASSES)
+  for (std::string_view hl : qovi_ui::code_block::HIGHLIGHT_CLASSES)
     EXPECT_EQ(count(SYNTAX_THEME_CSS, "\n." + std::string(hl) + " { "), 1u) << hl;
 }
 

@@ -53,14 +53,14 @@ inline constexpr std::string_view kUnderlineShapes =
 
 // A button as the component writes it, around the given markup (a label or an icon).
 struct ButtonLook {
-  qovi_ui::components::button::button::ButtonSize size = qovi_ui::components::button::button::ButtonSize::Md;
-  qovi_ui::components::button::button::ButtonColor color = qovi_ui::components::button::button::ButtonColor::Primary;
-  qovi_ui::components::button::button::ButtonVariant variant =
-      qovi_ui::components::button::button::ButtonVariant::Solid;
+  qovi_ui::button::ButtonSize size = qovi_ui::button::ButtonSize::Md;
+  qovi_ui::button::ButtonColor color = qovi_ui::button::ButtonColor::Primary;
+  qovi_ui::button::ButtonVariant variant =
+      qovi_ui::button::ButtonVariant::Solid;
 };
 inline std::string button(ButtonLook look, std::string_view content) {
   auto children = [content](auto& cx) { cx.chunk(content); };
-  return qovi_test::html(qovi_ui::components::button::button::Button<decltype(children)>{
+  return qovi_test::html(qovi_ui::button::Button<decltype(children)>{
       .size = look.size, .color = look.color, .variant = look.variant, .children = children});
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using component_page::button;
 constexpr component_page::ButtonLook kOutlinePrimary{
-    .variant = qovi_ui::components::button::button::ButtonVariant::Outline};
+    .variant = qovi_ui::button::ButtonVariant::Outline};
 constexpr component_page::ButtonLook kSolidPrimary{};
 using qovi_core::web::EscapeContext;
 using qovi_test::count;

@@ -76,7 +76,7 @@ TEST(EmojiPickerPage, EachPickerShowsItsSelectionAndTable) {
       {"🚀", "🚀", "Rocket", 1, all},
       {"❤️", "❤️", "Red heart", 0, quick},
       {"✅", "✅", "Check mark", 0, quick},
-      {"", std::string(qovi_ui::components::emoji_picker::emoji_picker::kDefaultEmoji), "Category", 1, all},
+      {"", std::string(qovi_ui::emoji_picker::kDefaultEmoji), "Category", 1, all},
   };
   for (std::size_t i = 0; i < pickers.size(); ++i) {
     SCOPED_TRACE("picker " + std::to_string(i + 1));

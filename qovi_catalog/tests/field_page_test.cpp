@@ -22,14 +22,13 @@ using qovi_test::count;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
-namespace ui = qovi_ui::components::field::field;
 
 std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::field::content(cx); }, escape);
 }
 
-const std::string kVertical = std::string(ui::kOrientations[0].classes);
-const std::string kHorizontal = std::string(ui::kOrientations[1].classes);
+const std::string kVertical = std::string(qovi_ui::field::kOrientations[0].classes);
+const std::string kHorizontal = std::string(qovi_ui::field::kOrientations[1].classes);
 
 TEST(FieldPage, SectionsInOrderEndingInNotes) {
   const std::string p = page();
@@ -69,7 +68,7 @@ TEST(FieldPage, FieldsOpenWithTheirOrientationAndOnlyOneIsInvalid) {
   EXPECT_EQ(count(p, R"(data-slot="field" role="group" data-invalid="true" class=")" + kVertical + R"(">)"), 1u);
   EXPECT_EQ(count(p, R"(data-slot="field" role="group" class=")" + kHorizontal + R"(">)"), 1u);
   EXPECT_EQ(count(p, "data-orientation"), 0u);
-  EXPECT_THAT(p, HasSubstr(R"(<div data-slot="field-error" role="alert" class=")" + std::string(ui::kFieldErrorClass) +
+  EXPECT_THAT(p, HasSubstr(R"(<div data-slot="field-error" role="alert" class=")" + std::string(qovi_ui::field::kFieldErrorClass) +
                            R"( block">Password must be at least 8 characters</div></div>)"));
 }
 
@@ -88,7 +87,7 @@ TEST(FieldPage, EveryLabelNamesTheInputOfItsField) {
       p,
       HasSubstr(
           R"(<div class="flex items-start gap-3"><input type="checkbox" id="newsletter" class="mt-0.5 h-4 w-4 rounded border-border"><div data-slot="field-content")"));
-  EXPECT_THAT(p, HasSubstr(R"(<span data-slot="field-title" class=")" + std::string(ui::kFieldTitleClass) +
+  EXPECT_THAT(p, HasSubstr(R"(<span data-slot="field-title" class=")" + std::string(qovi_ui::field::kFieldTitleClass) +
                            R"("><label for="newsletter">Subscribe to newsletter</label></span>)"));
 }
 
@@ -116,7 +115,6 @@ TEST(FieldPage, LiteralInputsWithTheirClasses) {
 }
 
 TEST(FieldPage, SignInButtonsCarryTheBrandLogos) {
-  namespace brands = qovi_ui::components::icon::brands;
   const std::string p = page();
   const std::string separator =
       R"(<span class="bg-background px-2 text-muted-foreground">or continue with</span></div></div>)";
@@ -125,12 +123,12 @@ TEST(FieldPage, SignInButtonsCarryTheBrandLogos) {
   const std::string svg =
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" class="shrink-0">)";
   for (const char* slug : {"google", "github"}) {
-    ASSERT_NE(brands::find(slug), nullptr) << slug;
-    EXPECT_THAT(std::string(brands::find(slug)->inner), ::testing::StartsWith("<path")) << slug;
+    ASSERT_NE(qovi_ui::icon::brands::find(slug), nullptr) << slug;
+    EXPECT_THAT(std::string(qovi_ui::icon::brands::find(slug)->inner), ::testing::StartsWith("<path")) << slug;
   }
   EXPECT_THAT(p, HasSubstr(separator + R"(<div class="flex gap-2">)" + button + svg +
-                           std::string(brands::find("google")->inner) + "</svg>Google</button>" + button + svg +
-                           std::string(brands::find("github")->inner) + "</svg>GitHub</button></div></div>"));
+                           std::string(qovi_ui::icon::brands::find("google")->inner) + "</svg>Google</button>" + button + svg +
+                           std::string(qovi_ui::icon::brands::find("github")->inner) + "</svg>GitHub</button></div></div>"));
 }
 
 TEST(FieldPage, SameBytesInEveryEscapeMode) {

@@ -17,7 +17,6 @@
 
 namespace {
 
-namespace lucide = qovi_ui::components::icon::lucide;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
@@ -78,7 +77,7 @@ TEST(IconPage, DrawsNineteenIconsFromTenRecords) {
   for (std::size_t i = 0; i < svgs.size(); ++i) {
     const Item& item = kItems[i];
     SCOPED_TRACE(std::string(item.label));
-    const auto* data = lucide::find(item.icon);
+    const auto* data = qovi_ui::icon::lucide::find(item.icon);
     ASSERT_NE(data, nullptr);
     EXPECT_FALSE(data->inner.empty());
     EXPECT_EQ(svgs[i].inner, data->inner);

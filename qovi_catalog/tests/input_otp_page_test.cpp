@@ -27,8 +27,7 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::input_otp::content(cx); });
 }
 
-namespace otp = qovi_ui::components::input_otp::input_otp;
-using otp::InputOTPSize;
+using qovi_ui::input_otp::InputOTPSize;
 
 // Markup written as it stands, as the children of a component.
 struct Markup {
@@ -42,28 +41,28 @@ struct Markup {
 // The opening tag of a component's output whose children are empty.
 std::string opening(std::string whole) { return whole.substr(0, whole.size() - std::string_view("</div>").size()); }
 
-const std::string kGroupOpen = opening(qovi_test::html(otp::InputOTPGroup<>{}));
-const std::string kSeparatorOpen = opening(qovi_test::html(otp::InputOTPSeparator{.children = ""}));
+const std::string kGroupOpen = opening(qovi_test::html(qovi_ui::input_otp::InputOTPGroup<>{}));
+const std::string kSeparatorOpen = opening(qovi_test::html(qovi_ui::input_otp::InputOTPSeparator{.children = ""}));
 
 std::string slot(int index, InputOTPSize size = InputOTPSize::Default) {
-  return qovi_test::html(otp::InputOTPSlot{.index = static_cast<std::uint32_t>(index), .size = size});
+  return qovi_test::html(qovi_ui::input_otp::InputOTPSlot{.index = static_cast<std::uint32_t>(index), .size = size});
 }
 
-std::string group(std::string slots) { return qovi_test::html(otp::InputOTPGroup<Markup>{.children = {std::move(slots)}}); }
+std::string group(std::string slots) { return qovi_test::html(qovi_ui::input_otp::InputOTPGroup<Markup>{.children = {std::move(slots)}}); }
 
 // Two groups of three slots with the separator's mark between them.
 std::string standard_slots(InputOTPSize size = InputOTPSize::Default, std::string_view mark = "-") {
   std::string first, second;
   for (int i = 0; i < 3; ++i) first += slot(i, size);
   for (int i = 3; i < 6; ++i) second += slot(i, size);
-  return group(first) + qovi_test::html(otp::InputOTPSeparator{.children = mark}) + group(second);
+  return group(first) + qovi_test::html(qovi_ui::input_otp::InputOTPSeparator{.children = mark}) + group(second);
 }
 
 // A digits input as the component writes it, around the given groups.
 std::string input(std::uint32_t max_length, InputOTPSize size, std::string groups, bool disabled = false,
                   std::optional<std::string_view> name = std::nullopt,
                   std::optional<std::string_view> aria_label = std::nullopt) {
-  return qovi_test::html(otp::InputOTP<Markup>{.max_length = max_length,
+  return qovi_test::html(qovi_ui::input_otp::InputOTP<Markup>{.max_length = max_length,
                                                .size = size,
                                                .name = name,
                                                .aria_label = aria_label,
@@ -149,7 +148,7 @@ TEST(InputOTPPage, SizesSeparatorsAndGroupingsWhole) {
   const auto groups = [](std::vector<std::vector<int>> slots) {
     std::string out;
     for (std::size_t g = 0; g < slots.size(); ++g) {
-      if (g) out += qovi_test::html(otp::InputOTPSeparator{});
+      if (g) out += qovi_test::html(qovi_ui::input_otp::InputOTPSeparator{});
       std::string group_slots;
       for (int i : slots[g]) group_slots += slot(i);
       out += group(group_slots);

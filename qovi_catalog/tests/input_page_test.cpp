@@ -21,7 +21,7 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::input::content(cx); });
 }
 
-const std::string kClass = std::string(qovi_ui::components::input::input::kBaseClass);
+const std::string kClass = std::string(qovi_ui::input::kBaseClass);
 
 TEST(InputPage, SectionsInOrder) {
   const std::string p = page();

@@ -22,8 +22,8 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::label::content(cx); });
 }
 
-const std::string kLabelClass = std::string(qovi_ui::components::label::kBaseClass);
-const std::string kCheckboxClass = std::string(qovi_ui::components::checkbox::checkbox::kBaseClass);
+const std::string kLabelClass = std::string(qovi_ui::label::kBaseClass);
+const std::string kCheckboxClass = std::string(qovi_ui::checkbox::kBaseClass);
 
 TEST(LabelPage, SectionsInOrder) {
   const std::string p = page();

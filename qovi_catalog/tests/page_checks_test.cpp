@@ -19,7 +19,7 @@ TEST(PageChecks, ReportsLineBreaksBetweenTags) {
 
 // The chat input's own lines pass; a line break written after it does not.
 TEST(PageChecks, AcceptsOnlyTheChatInputsOwnLines) {
-  const std::string input = qovi_test::html(qovi_ui::components::chat::chat::ChatInput{.placeholder = "Say"});
+  const std::string input = qovi_test::html(qovi_ui::chat::ChatInput{.placeholder = "Say"});
   ASSERT_NE(input.find('\n'), std::string::npos);
   EXPECT_TRUE(line_breaks_between_tags("<div>" + input + input + "</div>").empty());
   EXPECT_EQ(line_breaks_between_tags("<div>" + input + "\n<p>a</p></div>").size(), 1u);

@@ -28,9 +28,7 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::radio_group::content(cx); });
 }
 
-namespace rg = qovi_ui::components::radio_group::radio_group;
-namespace lb = qovi_ui::components::label;
-using rg::RadioGroupItemSize;
+using qovi_ui::radio_group::RadioGroupItemSize;
 constexpr std::string_view kRow = R"(<div class="flex items-center space-x-2">)";
 
 struct Row {
@@ -44,11 +42,11 @@ struct Row {
 // A radio as the component writes it.
 std::string radio(std::string_view name, std::string_view id, std::string_view value, bool checked, bool disabled,
                   RadioGroupItemSize size, std::optional<std::string_view> class_ = std::nullopt) {
-  return qovi_test::html(rg::RadioGroupItem{.value = value,
+  return qovi_test::html(qovi_ui::radio_group::RadioGroupItem{.value = value,
                                             .name = name,
                                             .id = id,
                                             .checked = checked,
-                                            .disabled = rg::ReactiveAttr<bool>::fixed(disabled),
+                                            .disabled = qovi_ui::radio_group::ReactiveAttr<bool>::fixed(disabled),
                                             .size = size,
                                             .class_ = class_});
 }
@@ -58,11 +56,11 @@ std::string group(std::string_view name, const std::vector<Row>& rows, bool hori
   std::string inner;
   for (const Row& r : rows)
     inner += std::string(kRow) + radio(name, r.id, r.value, r.checked, r.disabled, r.size) +
-             qovi_test::html(lb::Label{.text = r.label, .html_for = r.id, .class_ = r.label_class}) + "</div>";
+             qovi_test::html(qovi_ui::label::Label{.text = r.label, .html_for = r.id, .class_ = r.label_class}) + "</div>";
   auto children = [&inner](auto& cx) { cx.raw(inner); };
-  return qovi_test::html(rg::RadioGroup<decltype(children)>{
+  return qovi_test::html(qovi_ui::radio_group::RadioGroup<decltype(children)>{
       .name = name,
-      .orientation = horizontal ? rg::RadioGroupOrientation::Horizontal : rg::RadioGroupOrientation::Vertical,
+      .orientation = horizontal ? qovi_ui::radio_group::RadioGroupOrientation::Horizontal : qovi_ui::radio_group::RadioGroupOrientation::Vertical,
       .children = children});
 }
 

@@ -14,15 +14,14 @@
 namespace {
 
 namespace demos = qovi_catalog::pages::resizable;
-namespace ui = qovi_ui::components::resizable::resizable;
 using qovi_catalog_test::all_matches;
 using ::testing::ElementsAre;
 
 const std::string kHandleOpen = std::string(R"(<div data-slot="resizable-handle" tabindex="0" role="separator" class=")") +
-                                std::string(ui::kHandleClass) + "\">";
+                                std::string(qovi_ui::resizable::kHandleClass) + "\">";
 const std::string kPlainHandle = kHandleOpen + "</div>";
-const std::string kGripHandle = kHandleOpen + R"(<div class=")" + std::string(ui::kGripClass) + "\">" +
-                                std::string(ui::kGripIcon) + "</div></div>";
+const std::string kGripHandle = kHandleOpen + R"(<div class=")" + std::string(qovi_ui::resizable::kGripClass) + "\">" +
+                                std::string(qovi_ui::resizable::kGripIcon) + "</div></div>";
 
 std::string panel(int size, const std::string& label, const std::string& min = "") {
   return R"(<div data-slot="resizable-panel" style="flex: )" + std::to_string(size) +

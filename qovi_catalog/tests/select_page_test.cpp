@@ -21,7 +21,7 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::select::content(cx); });
 }
 
-const std::string kClass = std::string(qovi_ui::components::select::select::kBaseClass);
+const std::string kClass = std::string(qovi_ui::select::kBaseClass);
 
 TEST(SelectPage, SectionsInOrder) {
   const std::string p = page();

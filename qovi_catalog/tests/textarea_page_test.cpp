@@ -21,7 +21,7 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::textarea::content(cx); });
 }
 
-const std::string kClass = std::string(qovi_ui::components::textarea::textarea::kBaseClass);
+const std::string kClass = std::string(qovi_ui::textarea::kBaseClass);
 
 TEST(TextareaPage, SectionsInOrder) {
   const std::string p = page();

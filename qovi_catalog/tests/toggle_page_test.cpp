@@ -26,26 +26,25 @@ std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::toggle::content(cx); }, escape);
 }
 
-namespace ui = qovi_ui::components::toggle::toggle;
-constexpr ui::ToggleVariant kPlain = ui::ToggleVariant::Default;
-constexpr ui::ToggleVariant kOutline = ui::ToggleVariant::Outline;
-constexpr ui::ToggleSize kSm = ui::ToggleSize::Sm;
-constexpr ui::ToggleSize kMd = ui::ToggleSize::Default;
-constexpr ui::ToggleSize kLg = ui::ToggleSize::Lg;
+constexpr qovi_ui::toggle::ToggleVariant kPlain = qovi_ui::toggle::ToggleVariant::Default;
+constexpr qovi_ui::toggle::ToggleVariant kOutline = qovi_ui::toggle::ToggleVariant::Outline;
+constexpr qovi_ui::toggle::ToggleSize kSm = qovi_ui::toggle::ToggleSize::Sm;
+constexpr qovi_ui::toggle::ToggleSize kMd = qovi_ui::toggle::ToggleSize::Default;
+constexpr qovi_ui::toggle::ToggleSize kLg = qovi_ui::toggle::ToggleSize::Lg;
 
 struct ExpectedToggle {
   bool pressed;
   bool disabled;
   std::string_view label;
-  ui::ToggleVariant variant;
-  ui::ToggleSize size;
+  qovi_ui::toggle::ToggleVariant variant;
+  qovi_ui::toggle::ToggleSize size;
   std::string content;
 };
 
 // The toggle as the component writes it around the given markup.
 std::string toggle(const ExpectedToggle& t) {
   auto children = [&t](auto& cx) { cx.raw(t.content); };
-  return qovi_test::html(ui::Toggle<decltype(children)>{.pressed = t.pressed,
+  return qovi_test::html(qovi_ui::toggle::Toggle<decltype(children)>{.pressed = t.pressed,
                                                         .disabled = t.disabled,
                                                         .variant = t.variant,
                                                         .size = t.size,

@@ -124,17 +124,44 @@ TEST(NikeProductCard, MarksTextsThatEscapeToThemselvesAndWritesThemTheSame) {
                          "", "", "", "", {}, ""}), kAll},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(c.product.clean, c.clean) << c.product.title;
+    EXPECT_EQ(c.product.clean_texts(), c.clean) << c.product.title;
     NikeProduct unmarked = c.product;
-    unmarked.clean = 0;
+    unmarked.clean = {};
     EXPECT_EQ(card(c.product, 0, true), card(unmarked, 0, true)) << c.product.title;
   }
   ASSERT_FALSE(catalog::DEFAULT_PRODUCTS.empty());
   for (std::size_t i = 0; i < catalog::DEFAULT_PRODUCTS.size(); ++i) {
     NikeProduct unmarked = catalog::DEFAULT_PRODUCTS[i];
-    unmarked.clean = 0;
+    unmarked.clean = {};
     EXPECT_EQ(card(catalog::DEFAULT_PRODUCTS[i], i, i < 6), card(unmarked, i, i < 6)) << i;
   }
+}
+
+// A mark vouches for the text it was checked on only: a marked product whose fields are
+// given other texts afterwards (a caller's, say) writes them escaped.
+TEST(NikeProductCard, TextsChangedAfterMarkingAreEscaped) {
+  static constexpr std::string_view kHostileColors[] = {R"(color:red" onclick="x)"};
+  NikeProduct p = catalog::DEFAULT_PRODUCTS[1];
+  ASSERT_NE(p.clean_texts(), 0u);
+  const std::string title = "<b>Hi</b>";
+  const std::string same_length_image(p.image.size(), '"');
+  p.title = title;
+  p.subtitle = "a & b";
+  p.price = "<$1>";
+  p.messaging = "<i>";
+  p.image = same_length_image;
+  p.colors = kHostileColors;
+  p.color_count = "1 <Color>";
+  EXPECT_EQ(p.clean_texts(), 0u);
+  const std::string out = card(p, 1, true);
+  EXPECT_THAT(out, HasSubstr(R"(alt="&lt;b&gt;Hi&lt;/b&gt;")"));
+  EXPECT_THAT(out, HasSubstr(">&lt;b&gt;Hi&lt;/b&gt;</div>"));
+  EXPECT_THAT(out, HasSubstr("a &amp; b"));
+  EXPECT_THAT(out, HasSubstr("&lt;$1&gt;"));
+  EXPECT_THAT(out, HasSubstr("&lt;i&gt;"));
+  EXPECT_THAT(out, HasSubstr(R"(style="color:red&quot; onclick=&quot;x")"));
+  EXPECT_THAT(out, HasSubstr("1 &lt;Color&gt;"));
+  EXPECT_THAT(out, Not(HasSubstr(R"(src="")")));
 }
 
 TEST(NikeDefaultProducts, HoldTheStatedCounts) {

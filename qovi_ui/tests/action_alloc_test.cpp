@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace qovi_ui::components;
+using namespace qovi_ui;
 using qovi_ir::reactive::ReactiveAttr;
 using Writer = qovi_core::shared::ChainedBumpWriter<65536, CountingBytes>;
 
@@ -42,21 +42,21 @@ std::size_t allocations_of(const C& component) {
 }
 
 TEST(ActionComponentsAllocation, SimpleComponentsAllocateNothing) {
-  EXPECT_EQ(allocations_of(badge::badge::Badge{.variant = badge::badge::BadgeVariant::Outline, .class_ = "x", .children = "New"}), 0u);
-  EXPECT_EQ(allocations_of(spinner::spinner::Spinner{.class_ = "x", .id = "s"}), 0u);
-  EXPECT_EQ(allocations_of(separator::separator::Separator{.decorative = false, .class_ = "x"}), 0u);
-  EXPECT_EQ(allocations_of(skeleton::skeleton::Skeleton{.class_ = "h-4", .id = "k"}), 0u);
-  EXPECT_EQ(allocations_of(kbd::kbd::Kbd{.class_ = "x", .children = "Ctrl"}), 0u);
-  EXPECT_EQ(allocations_of(kbd::kbd::KbdGroup{.children = kbd::kbd::Kbd{.children = "K"}}), 0u);
-  EXPECT_EQ(allocations_of(toggle::toggle::Toggle{.pressed = true, .disabled = true, .aria_label = "b", .children = "B"}), 0u);
-  EXPECT_EQ(allocations_of(switch_::switch_::Switch{.checked = true, .id = "a", .name = "n", .aria_label = "l"}), 0u);
+  EXPECT_EQ(allocations_of(badge::Badge{.variant = badge::BadgeVariant::Outline, .class_ = "x", .children = "New"}), 0u);
+  EXPECT_EQ(allocations_of(spinner::Spinner{.class_ = "x", .id = "s"}), 0u);
+  EXPECT_EQ(allocations_of(separator::Separator{.decorative = false, .class_ = "x"}), 0u);
+  EXPECT_EQ(allocations_of(skeleton::Skeleton{.class_ = "h-4", .id = "k"}), 0u);
+  EXPECT_EQ(allocations_of(kbd::Kbd{.class_ = "x", .children = "Ctrl"}), 0u);
+  EXPECT_EQ(allocations_of(kbd::KbdGroup{.children = kbd::Kbd{.children = "K"}}), 0u);
+  EXPECT_EQ(allocations_of(toggle::Toggle{.pressed = true, .disabled = true, .aria_label = "b", .children = "B"}), 0u);
+  EXPECT_EQ(allocations_of(switch_::Switch{.checked = true, .id = "a", .name = "n", .aria_label = "l"}), 0u);
 }
 
 TEST(ActionComponentsAllocation, StaticButtonsAndCheckboxesAllocateNothing) {
-  EXPECT_EQ(allocations_of(button::button::Button{.loading = ReactiveAttr<bool>::fixed(true), .on_click = "go()", .children = "Save"}), 0u);
-  EXPECT_EQ(allocations_of(checkbox::checkbox::Checkbox{.state = checkbox::checkbox::CheckboxState::Checked,
+  EXPECT_EQ(allocations_of(button::Button{.loading = ReactiveAttr<bool>::fixed(true), .on_click = "go()", .children = "Save"}), 0u);
+  EXPECT_EQ(allocations_of(checkbox::Checkbox{.state = checkbox::CheckboxState::Checked,
                                                         .disabled = ReactiveAttr<bool>::fixed(true),
-                                                        .icon = checkbox::checkbox::CheckboxIcon::Dot,
+                                                        .icon = checkbox::CheckboxIcon::Dot,
                                                         .id = "c"}),
             0u);
 }

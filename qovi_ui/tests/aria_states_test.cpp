@@ -25,16 +25,6 @@
 
 namespace {
 
-namespace chart = qovi_ui::components::chart::chart;
-namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
-namespace fl = qovi_ui::components::field::field;
-namespace in = qovi_ui::components::input::input;
-namespace mb = qovi_ui::components::menubar::menubar;
-namespace otp = qovi_ui::components::input_otp::input_otp;
-namespace rg = qovi_ui::components::radio_group::radio_group;
-namespace rows = qovi_ui::components::menu::rows;
-namespace sel = qovi_ui::components::select::select;
-namespace ta = qovi_ui::components::textarea::textarea;
 using qovi_core::RenderResult;
 using qovi_ir::form_handle::FieldRegistration;
 using qovi_ir::reactive::Binding;
@@ -89,12 +79,12 @@ template <class F>
 struct MenuRows {
   template <class W>
   RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    QOVI_TRY((rows::Item<F>{.children = "Disabled", .disabled = true}.render(cx)));
-    QOVI_TRY((rows::CheckboxItem<F>{.children = "Bar", .checked = true, .disabled = true}.render(cx)));
-    QOVI_TRY((rows::CheckboxItem<F>{.children = "Panel"}.render(cx)));
-    QOVI_TRY((rows::RadioItem<F>{.value = "a", .checked = true, .disabled = true, .children = "A"}.render(cx)));
-    QOVI_TRY((rows::RadioItem<F>{.value = "b", .children = "B"}.render(cx)));
-    return rows::SubTrigger<F>{.children = "More", .inset = true}.render(cx);
+    QOVI_TRY((qovi_ui::menu::rows::Item<F>{.children = "Disabled", .disabled = true}.render(cx)));
+    QOVI_TRY((qovi_ui::menu::rows::CheckboxItem<F>{.children = "Bar", .checked = true, .disabled = true}.render(cx)));
+    QOVI_TRY((qovi_ui::menu::rows::CheckboxItem<F>{.children = "Panel"}.render(cx)));
+    QOVI_TRY((qovi_ui::menu::rows::RadioItem<F>{.value = "a", .checked = true, .disabled = true, .children = "A"}.render(cx)));
+    QOVI_TRY((qovi_ui::menu::rows::RadioItem<F>{.value = "b", .children = "B"}.render(cx)));
+    return qovi_ui::menu::rows::SubTrigger<F>{.children = "More", .inset = true}.render(cx);
   }
 };
 
@@ -105,27 +95,27 @@ TEST(AriaStates, TheActionAndToggleComponentsWriteEveryStateWithAValue) {
 }
 
 TEST(AriaStates, MenusWriteEveryStateWithAValue) {
-  using Trigger = dd::DropdownMenuTrigger<>;
-  using Content = dd::DropdownMenuContent<MenuRows<dd::DropdownFamily>>;
+  using Trigger = qovi_ui::dropdown_menu::DropdownMenuTrigger<>;
+  using Content = qovi_ui::dropdown_menu::DropdownMenuContent<MenuRows<qovi_ui::dropdown_menu::DropdownFamily>>;
   const std::set<std::string> dropdown =
-      aria_names(html(dd::DropdownMenu<Trigger, Content>{.trigger = Trigger{.children = "Open"}, .content = Content{.children = MenuRows<dd::DropdownFamily>{}}}));
+      aria_names(html(qovi_ui::dropdown_menu::DropdownMenu<Trigger, Content>{.trigger = Trigger{.children = "Open"}, .content = Content{.children = MenuRows<qovi_ui::dropdown_menu::DropdownFamily>{}}}));
   EXPECT_TRUE(dropdown.contains("aria-checked"));
   EXPECT_TRUE(dropdown.contains("aria-expanded"));
   auto menu = [](auto& c) -> RenderResult {
-    QOVI_TRY(mb::MenubarTrigger<>{.children = "File"}.render(c));
-    return mb::MenubarContent<MenuRows<mb::MenubarFamily>>{.children = MenuRows<mb::MenubarFamily>{}}.render(c);
+    QOVI_TRY(qovi_ui::menubar::MenubarTrigger<>{.children = "File"}.render(c));
+    return qovi_ui::menubar::MenubarContent<MenuRows<qovi_ui::menubar::MenubarFamily>>{.children = MenuRows<qovi_ui::menubar::MenubarFamily>{}}.render(c);
   };
-  const std::set<std::string> menubar = aria_names(html(mb::Menubar<mb::MenubarMenu<decltype(menu)>>{.children = {.children = menu}}));
+  const std::set<std::string> menubar = aria_names(html(qovi_ui::menubar::Menubar<qovi_ui::menubar::MenubarMenu<decltype(menu)>>{.children = {.children = menu}}));
   EXPECT_TRUE(menubar.contains("aria-haspopup"));
 }
 
 TEST(AriaStates, ChartsWriteTheirLabelWithAValue) {
-  const std::vector<chart::ChartPoint> points = {{"Mon", 3}, {"Tue", 5}};
-  const std::vector<chart::DonutSegment> segments = {{"A", "red", 1}, {"B", "blue", 2}};
-  aria_names(html(chart::LineChart{.data = points, .show_dots = true}));
-  aria_names(html(chart::AreaChart{.data = points}));
-  aria_names(html(chart::BarChart{.data = points}));
-  EXPECT_TRUE(aria_names(html(chart::DonutChart{.data = segments})).contains("aria-label"));
+  const std::vector<qovi_ui::chart::ChartPoint> points = {{"Mon", 3}, {"Tue", 5}};
+  const std::vector<qovi_ui::chart::DonutSegment> segments = {{"A", "red", 1}, {"B", "blue", 2}};
+  aria_names(html(qovi_ui::chart::LineChart{.data = points, .show_dots = true}));
+  aria_names(html(qovi_ui::chart::AreaChart{.data = points}));
+  aria_names(html(qovi_ui::chart::BarChart{.data = points}));
+  EXPECT_TRUE(aria_names(html(qovi_ui::chart::DonutChart{.data = segments})).contains("aria-label"));
 }
 
 ReactiveAttr<bool> set_and_bound() { return ReactiveAttr<bool>::bound(Binding::field("a", "invalid"), true); }
@@ -133,26 +123,26 @@ ReactiveAttr<bool> set_and_bound() { return ReactiveAttr<bool>::bound(Binding::f
 TEST(AriaStates, FormInputsWriteEveryStateWithAValue) {
   const auto registered = [] { return FieldRegistration{.rules = {}, .name = "a", .field = "a"}; };
   const auto controls = [&](auto& cx) -> RenderResult {
-    QOVI_TRY((in::Input{.id = "email", .required = true, .aria_label = "Email", .disabled = set_and_bound(),
+    QOVI_TRY((qovi_ui::input::Input{.id = "email", .required = true, .aria_label = "Email", .disabled = set_and_bound(),
                         .aria_invalid = set_and_bound(), .registration = registered()}
                   .render(cx)));
-    QOVI_TRY((ta::Textarea{.id = "msg", .disabled = set_and_bound(), .aria_invalid = set_and_bound(),
+    QOVI_TRY((qovi_ui::textarea::Textarea{.id = "msg", .disabled = set_and_bound(), .aria_invalid = set_and_bound(),
                            .registration = registered()}
                   .render(cx)));
-    QOVI_TRY((sel::Select{.options = {{"a", "A"}, {"b", "B", true}}, .id = "fruit", .aria_label = "Fruit", .required = true,
+    QOVI_TRY((qovi_ui::select::Select{.options = {{"a", "A"}, {"b", "B", true}}, .id = "fruit", .aria_label = "Fruit", .required = true,
                           .disabled = set_and_bound(), .invalid = set_and_bound(), .registration = registered()}
                   .render(cx)));
-    QOVI_TRY((rg::RadioGroupItem{.value = "r", .name = "r", .id = "r1", .checked = true, .disabled = set_and_bound(),
+    QOVI_TRY((qovi_ui::radio_group::RadioGroupItem{.value = "r", .name = "r", .id = "r1", .checked = true, .disabled = set_and_bound(),
                                  .aria_invalid = set_and_bound(), .aria_label = "R"}
                   .render(cx)));
-    QOVI_TRY((rg::RadioGroup<>{.name = "r", .value = "r", .required = true, .aria_label = "Group",
+    QOVI_TRY((qovi_ui::radio_group::RadioGroup<>{.name = "r", .value = "r", .required = true, .aria_label = "Group",
                                .registration = registered()}
                   .render(cx)));
-    QOVI_TRY((fl::Field<>{.invalid = true}.render(cx)));
-    QOVI_TRY((fl::FieldLabel{.html_for = "email", .disabled = true, .checked = true, .children = "Email"}.render(cx)));
-    QOVI_TRY((qovi_ui::components::label::Label{.text = "Email", .html_for = "email"}.render(cx)));
-    QOVI_TRY((otp::InputOTPSlot{.index = 0}.render(cx)));
-    return otp::InputOTP<>{.max_length = 6, .id = "otp", .name = "otp", .aria_label = "Code", .disabled = true}.render(cx);
+    QOVI_TRY((qovi_ui::field::Field<>{.invalid = true}.render(cx)));
+    QOVI_TRY((qovi_ui::field::FieldLabel{.html_for = "email", .disabled = true, .checked = true, .children = "Email"}.render(cx)));
+    QOVI_TRY((qovi_ui::label::Label{.text = "Email", .html_for = "email"}.render(cx)));
+    QOVI_TRY((qovi_ui::input_otp::InputOTPSlot{.index = 0}.render(cx)));
+    return qovi_ui::input_otp::InputOTP<>{.max_length = 6, .id = "otp", .name = "otp", .aria_label = "Code", .disabled = true}.render(cx);
   };
   const std::set<std::string> names = aria_names(html(controls));
   for (const char* expected : {"aria-invalid", "aria-label", "aria-required"})

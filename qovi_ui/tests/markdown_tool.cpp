@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   const std::string content{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
   qovi_core::shared::ByteBuf out;
   qovi_core::web::WebContext<qovi_core::shared::ByteBuf> cx(out);
-  (void)qovi_ui::components::markdown::markdown::Markdown{.content = content, .verbatim = verbatim}.render(cx);
+  (void)qovi_ui::markdown::Markdown{.content = content, .verbatim = verbatim}.render(cx);
   std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
 }

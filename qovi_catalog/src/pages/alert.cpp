@@ -12,16 +12,15 @@ namespace qovi_catalog::pages::alert {
 
 namespace {
 
-namespace ui = qovi_ui::components::alert::alert;
 using live_example::show;
-using ui::AlertVariant;
+using qovi_ui::alert::AlertVariant;
 
 // An alert whose children are a title followed by a description.
 template <class W>
 void titled(qovi_core::web::WebContext<W>& cx, AlertVariant variant, std::string_view title,
             std::string_view description) {
-  show(cx, ui::Alert<ui::Seq<ui::AlertTitle, ui::AlertDescription>>{
-               .children = ui::Seq{ui::AlertTitle{.children = title}, ui::AlertDescription{.children = description}},
+  show(cx, qovi_ui::alert::Alert<qovi_ui::alert::Seq<qovi_ui::alert::AlertTitle, qovi_ui::alert::AlertDescription>>{
+               .children = qovi_ui::alert::Seq{qovi_ui::alert::AlertTitle{.children = title}, qovi_ui::alert::AlertDescription{.children = description}},
                .variant = variant});
 }
 
@@ -31,8 +30,8 @@ template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::header(cx, "Alert", "Displays a callout for important information to attract user attention.");
   demo_frame::section(cx, "Variants", "Alerts come in Default and Destructive variants.", "space-y-4");
-  show(cx, ui::Alert<>{.children = "This is a default alert.", .variant = AlertVariant::Default});
-  show(cx, ui::Alert<>{.children = "This is a destructive alert.", .variant = AlertVariant::Destructive});
+  show(cx, qovi_ui::alert::Alert<>{.children = "This is a default alert.", .variant = AlertVariant::Default});
+  show(cx, qovi_ui::alert::Alert<>{.children = "This is a destructive alert.", .variant = AlertVariant::Destructive});
   demo_frame::layout_section_end(cx);
   demo_frame::section(cx, "With Title and Description",
                       "Alerts can include a title and description for structured content.", "space-y-4");

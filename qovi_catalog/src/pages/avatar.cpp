@@ -14,10 +14,9 @@ namespace qovi_catalog::pages::avatar {
 
 namespace {
 
-namespace ui = qovi_ui::components::avatar::avatar;
 using live_example::show;
-using ui::AvatarShape;
-using ui::AvatarSize;
+using qovi_ui::avatar::AvatarShape;
+using qovi_ui::avatar::AvatarSize;
 
 // The stacked group's avatars: a ring in the page colour keeps the overlaps apart.
 constexpr std::string_view kGroupRing = "ring-2 ring-background";
@@ -27,9 +26,9 @@ template <class W>
 void pictured(qovi_core::web::WebContext<W>& cx, std::string_view src, std::string_view alt, std::string_view initials,
               AvatarSize size, AvatarShape shape = AvatarShape::Circle,
               std::optional<std::string_view> class_ = std::nullopt) {
-  show(cx, ui::Avatar<>{.class_ = class_,
-                        .image = ui::AvatarImage{.src = src, .alt = alt},
-                        .fallback = ui::AvatarFallback{.children = initials, .size = size},
+  show(cx, qovi_ui::avatar::Avatar<>{.class_ = class_,
+                        .image = qovi_ui::avatar::AvatarImage{.src = src, .alt = alt},
+                        .fallback = qovi_ui::avatar::AvatarFallback{.children = initials, .size = size},
                         .size = size,
                         .shape = shape});
 }
@@ -38,8 +37,8 @@ void pictured(qovi_core::web::WebContext<W>& cx, std::string_view src, std::stri
 template <class W>
 void initials_only(qovi_core::web::WebContext<W>& cx, std::string_view initials, AvatarSize size,
                    AvatarShape shape = AvatarShape::Circle, std::optional<std::string_view> class_ = std::nullopt) {
-  show(cx, ui::Avatar<ui::NoImage>{.class_ = class_,
-                                   .fallback = ui::AvatarFallback{.children = initials, .size = size},
+  show(cx, qovi_ui::avatar::Avatar<qovi_ui::avatar::NoImage>{.class_ = class_,
+                                   .fallback = qovi_ui::avatar::AvatarFallback{.children = initials, .size = size},
                                    .size = size,
                                    .shape = shape});
 }

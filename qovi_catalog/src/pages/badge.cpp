@@ -14,8 +14,8 @@ namespace qovi_catalog::pages::badge {
 namespace {
 
 using live_example::show;
-using qovi_ui::components::badge::badge::Badge;
-using qovi_ui::components::badge::badge::BadgeVariant;
+using qovi_ui::badge::Badge;
+using qovi_ui::badge::BadgeVariant;
 
 struct Shown {
   std::string_view text;

@@ -13,7 +13,6 @@ namespace qovi_catalog::pages::breadcrumb {
 
 namespace {
 
-namespace ui = qovi_ui::components::breadcrumb::breadcrumb;
 using live_example::Markup;
 using live_example::show;
 
@@ -37,33 +36,33 @@ constexpr std::string_view kDot =
 // A whole trail: the entries with `separator` between each two neighbours.
 template <class W, class Separator>
 void trail(qovi_core::web::WebContext<W>& cx, std::initializer_list<Entry> entries, const Separator& separator) {
-  ui::Breadcrumb<>{}.open_tag(cx);
-  ui::BreadcrumbList<>{}.open_tag(cx);
+  qovi_ui::breadcrumb::Breadcrumb<>{}.open_tag(cx);
+  qovi_ui::breadcrumb::BreadcrumbList<>{}.open_tag(cx);
   bool first = true;
   for (const Entry& entry : entries) {
     if (!first) show(cx, separator);
     first = false;
-    ui::BreadcrumbItem<>{}.open_tag(cx);
+    qovi_ui::breadcrumb::BreadcrumbItem<>{}.open_tag(cx);
     switch (entry.kind) {
       case Entry::Kind::Link:
-        show(cx, ui::BreadcrumbLink<>{.href = entry.href, .children = entry.text});
+        show(cx, qovi_ui::breadcrumb::BreadcrumbLink<>{.href = entry.href, .children = entry.text});
         break;
       case Entry::Kind::Ellipsis:
-        show(cx, ui::BreadcrumbEllipsis{});
+        show(cx, qovi_ui::breadcrumb::BreadcrumbEllipsis{});
         break;
       case Entry::Kind::Page:
-        show(cx, ui::BreadcrumbPage<>{.children = entry.text});
+        show(cx, qovi_ui::breadcrumb::BreadcrumbPage<>{.children = entry.text});
         break;
     }
-    ui::BreadcrumbItem<>::close_tag(cx);
+    qovi_ui::breadcrumb::BreadcrumbItem<>::close_tag(cx);
   }
-  ui::BreadcrumbList<>::close_tag(cx);
-  ui::Breadcrumb<>::close_tag(cx);
+  qovi_ui::breadcrumb::BreadcrumbList<>::close_tag(cx);
+  qovi_ui::breadcrumb::Breadcrumb<>::close_tag(cx);
 }
 
 const std::initializer_list<Entry> kComponentsTrail = {link("Home", "/"), link("Components", "/components"),
                                                        current("Breadcrumb")};
-const ui::BreadcrumbSeparator<> kChevron{};
+const qovi_ui::breadcrumb::BreadcrumbSeparator<> kChevron{};
 
 }  // namespace
 
@@ -78,9 +77,9 @@ void content(qovi_core::web::WebContext<W>& cx) {
 
   section(cx, "Custom Separator", "Use a custom separator by passing children to BreadcrumbSeparator.", Card::Centred);
   cx.chunk(R"(<div class="space-y-4"><div><p class="text-sm text-muted-foreground mb-2">Slash</p>)");
-  trail(cx, kComponentsTrail, ui::BreadcrumbSeparator<>{.children = "/"});
+  trail(cx, kComponentsTrail, qovi_ui::breadcrumb::BreadcrumbSeparator<>{.children = "/"});
   cx.chunk(R"(</div><div><p class="text-sm text-muted-foreground mb-2">Dot</p>)");
-  trail(cx, kComponentsTrail, ui::BreadcrumbSeparator<Markup>{.children = Markup{kDot}});
+  trail(cx, kComponentsTrail, qovi_ui::breadcrumb::BreadcrumbSeparator<Markup>{.children = Markup{kDot}});
   cx.chunk("</div></div>");
   section_end(cx);
 

@@ -10,14 +10,13 @@ namespace qovi_catalog::pages::button {
 
 namespace {
 
-namespace ui = qovi_ui::components::button::button;
 using live_example::show;
-using ui::ButtonColor;
-using ui::ButtonRadius;
-using ui::ButtonSize;
-using ui::ButtonVariant;
+using qovi_ui::button::ButtonColor;
+using qovi_ui::button::ButtonRadius;
+using qovi_ui::button::ButtonSize;
+using qovi_ui::button::ButtonVariant;
 
-using Button = ui::Button<>;
+using Button = qovi_ui::button::Button<>;
 
 }  // namespace
 
@@ -59,8 +58,8 @@ void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::layout_section_end(cx);
 
   demo_frame::section(cx, "States", "Disabled and loading states.", "flex flex-wrap items-center gap-4");
-  show(cx, Button{.disabled = ui::ReactiveAttr<bool>::fixed(true), .children = "Disabled"});
-  show(cx, Button{.loading = ui::ReactiveAttr<bool>::fixed(true), .children = "Loading"});  // written disabled, spinner first
+  show(cx, Button{.disabled = qovi_ui::button::ReactiveAttr<bool>::fixed(true), .children = "Disabled"});
+  show(cx, Button{.loading = qovi_ui::button::ReactiveAttr<bool>::fixed(true), .children = "Loading"});  // written disabled, spinner first
   cx.chunk(R"(</div></div></section></div>)");
 }
 

@@ -16,19 +16,17 @@ namespace qovi_catalog::pages::button_group {
 
 namespace {
 
-namespace ui = qovi_ui::components::button::button;
-namespace group_ui = qovi_ui::components::button_group::button_group;
-using group_ui::ButtonGroupOrientation;
+using qovi_ui::button_group::ButtonGroupOrientation;
 using live_example::Markup;
 using live_example::show;
 using qovi_core::web::WebContext;
-using ui::ButtonColor;
-using ui::ButtonSize;
-using ui::ButtonVariant;
+using qovi_ui::button::ButtonColor;
+using qovi_ui::button::ButtonSize;
+using qovi_ui::button::ButtonVariant;
 
 // A group around the buttons that `children` writes.
 template <class F>
-group_ui::ButtonGroup<F> group(F children, ButtonGroupOrientation orientation = ButtonGroupOrientation::Horizontal) {
+qovi_ui::button_group::ButtonGroup<F> group(F children, ButtonGroupOrientation orientation = ButtonGroupOrientation::Horizontal) {
   return {.orientation = orientation, .children = std::move(children)};
 }
 
@@ -37,7 +35,7 @@ template <class W>
 void outline_icons(WebContext<W>& cx, std::string_view first, std::string_view second, std::string_view third,
                    std::optional<ButtonSize> size = std::nullopt) {
   for (std::string_view icon : {first, second, third})
-    show(cx, ui::Button<Markup>{.size = size, .variant = ButtonVariant::Outline, .children = {icon}});
+    show(cx, qovi_ui::button::Button<Markup>{.size = size, .variant = ButtonVariant::Outline, .children = {icon}});
 }
 
 template <class W>
@@ -49,22 +47,22 @@ void formatting_icons(WebContext<W>& cx, std::optional<ButtonSize> size = std::n
 template <class W>
 void outline_labels(WebContext<W>& cx, std::optional<ButtonSize> size = std::nullopt) {
   for (std::string_view label : {"Left", "Center", "Right"})
-    show(cx, ui::Button<>{.size = size, .variant = ButtonVariant::Outline, .children = label});
+    show(cx, qovi_ui::button::Button<>{.size = size, .variant = ButtonVariant::Outline, .children = label});
 }
 
 template <class W>
 void secondary(WebContext<W>& cx, std::string_view label) {
-  show(cx, ui::Button<>{.color = ButtonColor::Secondary, .variant = ButtonVariant::Solid, .children = label});
+  show(cx, qovi_ui::button::Button<>{.color = ButtonColor::Secondary, .variant = ButtonVariant::Solid, .children = label});
 }
 
 template <class W>
 void separator(WebContext<W>& cx) {
-  show(cx, group_ui::ButtonGroupSeparator{.orientation = ButtonGroupOrientation::Vertical});
+  show(cx, qovi_ui::button_group::ButtonGroupSeparator{.orientation = ButtonGroupOrientation::Vertical});
 }
 
 template <class W>
 void text_cell(WebContext<W>& cx, std::string_view text) {
-  show(cx, group_ui::ButtonGroupText<>{.children = text});
+  show(cx, qovi_ui::button_group::ButtonGroupText<>{.children = text});
 }
 
 }  // namespace
@@ -100,15 +98,15 @@ void content(WebContext<W>& cx) {
   demo_frame::section_head(cx, "Split Button", "Combine a primary action with a dropdown trigger.");
   cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-6">)");
   show(cx, group([](auto& cx) {
-         show(cx, ui::Button<>{.variant = ButtonVariant::Outline, .children = "Save"});
-         show(cx, ui::Button<Markup>{.size = ButtonSize::Icon,
+         show(cx, qovi_ui::button::Button<>{.variant = ButtonVariant::Outline, .children = "Save"});
+         show(cx, qovi_ui::button::Button<Markup>{.size = ButtonSize::Icon,
                                      .variant = ButtonVariant::Outline,
                                      .children = {inline_icons::kChevronDown}});
        }));
   show(cx, group([](auto& cx) {
-         show(cx, ui::Button<>{.variant = ButtonVariant::Solid, .children = "Deploy"});
+         show(cx, qovi_ui::button::Button<>{.variant = ButtonVariant::Solid, .children = "Deploy"});
          separator(cx);
-         show(cx, ui::Button<Markup>{.size = ButtonSize::Icon,
+         show(cx, qovi_ui::button::Button<Markup>{.size = ButtonSize::Icon,
                                      .variant = ButtonVariant::Solid,
                                      .children = {inline_icons::kChevronDown}});
        }));
@@ -131,7 +129,7 @@ void content(WebContext<W>& cx) {
   cx.chunk(R"(<div><p class="text-sm text-muted-foreground mb-3">Search</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) {
          cx.chunk(R"(<input type="text" placeholder="Search..." class="flex h-9 rounded-md border border-input bg-transparent px-3 py-1 text-sm transition-colors placeholder:text-muted-foreground focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring">)");
-         show(cx, ui::Button<Markup>{.variant = ButtonVariant::Solid, .children = {inline_icons::kSearch}});
+         show(cx, qovi_ui::button::Button<Markup>{.variant = ButtonVariant::Solid, .children = {inline_icons::kSearch}});
        }));
   cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">URL input with text labels</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) {
@@ -146,7 +144,7 @@ void content(WebContext<W>& cx) {
   show(cx, group([](auto& cx) {
          text_cell(cx, "Page");
          for (std::string_view label : {"1", "2", "3"})
-           show(cx, ui::Button<>{.variant = ButtonVariant::Outline, .children = label});
+           show(cx, qovi_ui::button::Button<>{.variant = ButtonVariant::Outline, .children = label});
        }));
   demo_frame::section_end(cx);
 

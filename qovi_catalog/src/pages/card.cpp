@@ -17,17 +17,17 @@ namespace {
 
 using live_example::Markup;
 using live_example::show;
-using qovi_ui::components::badge::badge::Badge;
-using qovi_ui::components::badge::badge::BadgeVariant;
-using qovi_ui::components::button::button::Button;
-using qovi_ui::components::button::button::ButtonVariant;
-using qovi_ui::components::card::card::Card;
-using qovi_ui::components::card::card::CardContent;
-using qovi_ui::components::card::card::CardDescription;
-using qovi_ui::components::card::card::CardFooter;
-using qovi_ui::components::card::card::CardHeader;
-using qovi_ui::components::card::card::CardTitle;
-using qovi_ui::components::card::card::Seq;
+using qovi_ui::badge::Badge;
+using qovi_ui::badge::BadgeVariant;
+using qovi_ui::button::Button;
+using qovi_ui::button::ButtonVariant;
+using qovi_ui::card::Card;
+using qovi_ui::card::CardContent;
+using qovi_ui::card::CardDescription;
+using qovi_ui::card::CardFooter;
+using qovi_ui::card::CardHeader;
+using qovi_ui::card::CardTitle;
+using qovi_ui::card::Seq;
 
 // Opens a section up to its layout div; every example stands on the page background.
 template <class W>

@@ -9,8 +9,8 @@ namespace qovi_catalog::pages::card {
 
 qovi_core::shared::ByteBuf render_md() {
   using namespace md_blocks;
-  using qovi_ui::components::button::button::Button;
-  using qovi_ui::components::card::card::CardTitle;
+  using qovi_ui::button::Button;
+  using qovi_ui::card::CardTitle;
   qovi_core::shared::ByteBuf out;
   MdContext md(out);
   md.heading(1, "Card");

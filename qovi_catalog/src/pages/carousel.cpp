@@ -14,10 +14,9 @@ namespace qovi_catalog::pages::carousel {
 
 namespace {
 
-namespace ui = qovi_ui::components::carousel::carousel;
 using live_example::Markup;
 using live_example::show;
-using ui::CarouselOrientation;
+using qovi_ui::carousel::CarouselOrientation;
 
 // Default: one literal chunk per slide.
 constexpr std::array<std::string_view, 5> kDefaultSlides{
@@ -58,16 +57,16 @@ template <class W>
 void carousel(qovi_core::web::WebContext<W>& cx, const Example& example) {
   auto slides = [&example](auto& in_content) {
     for (const std::string_view slide : example.slides)
-      show(in_content, ui::CarouselItem<Markup>{
+      show(in_content, qovi_ui::carousel::CarouselItem<Markup>{
                            .orientation = example.orientation, .class_ = example.item_class, .children = {slide}});
   };
   auto parts = [&example, &slides](auto& in_root) {
-    show(in_root, ui::CarouselContent<decltype(slides)>{
+    show(in_root, qovi_ui::carousel::CarouselContent<decltype(slides)>{
                       .orientation = example.orientation, .class_ = example.content_class, .children = slides});
-    show(in_root, ui::CarouselPrevious{.orientation = example.orientation});
-    show(in_root, ui::CarouselNext{.orientation = example.orientation});
+    show(in_root, qovi_ui::carousel::CarouselPrevious{.orientation = example.orientation});
+    show(in_root, qovi_ui::carousel::CarouselNext{.orientation = example.orientation});
   };
-  show(cx, ui::Carousel<decltype(parts)>{
+  show(cx, qovi_ui::carousel::Carousel<decltype(parts)>{
                .orientation = example.orientation, .class_ = example.root_class, .children = parts});
 }
 

@@ -14,9 +14,9 @@ namespace {
 
 namespace samples = qovi_ui::samples::chart;
 using live_example::show;
-using qovi_ui::components::chart::chart::AreaChart;
-using qovi_ui::components::chart::chart::BarChart;
-using qovi_ui::components::chart::chart::LineChart;
+using qovi_ui::chart::AreaChart;
+using qovi_ui::chart::BarChart;
+using qovi_ui::chart::LineChart;
 using samples::kDailyUsers;
 using samples::kMonthlyRevenue;
 using samples::kQuarterlyGrowth;

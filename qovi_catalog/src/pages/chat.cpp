@@ -16,13 +16,12 @@ namespace qovi_catalog::pages::chat {
 
 namespace {
 
-namespace ui = qovi_ui::components::chat::chat;
 using live_example::show;
 using qovi_core::shared::joined;
 using qovi_core::shared::piece;
-using ui::ChatRole;
+using qovi_ui::chat::ChatRole;
 
-constexpr ui::ChatBubble kConversation[] = {
+constexpr qovi_ui::chat::ChatBubble kConversation[] = {
     {.content = "Today", .role = ChatRole::System},
     {.avatar = kUserInitials, .name = "You", .time = "2:30 PM",
      .content = "Can you help me build a dashboard with server-rendered charts?", .role = ChatRole::User},
@@ -34,14 +33,14 @@ constexpr ui::ChatBubble kConversation[] = {
      .content = "Qovi renders full pages in under 50μs. A chart with 12 data points takes about 2μs. Since everything compiles to optimized byte sequences, there’s no template parsing at runtime.", .role = ChatRole::Assistant},
 };
 
-constexpr ui::ChatBubble kRoles[] = {
+constexpr qovi_ui::chat::ChatBubble kRoles[] = {
     {.content = "Conversation started", .role = ChatRole::System},
     {.avatar = "AI", .name = "Assistant", .content = "Hello! How can I help you today?", .role = ChatRole::Assistant},
     {.avatar = "U", .name = "User", .content = "I have a question about the API.", .role = ChatRole::User},
     {.content = "Agent is looking up documentation…", .role = ChatRole::System},
 };
 
-constexpr ui::ChatBubble kSupport[] = {
+constexpr qovi_ui::chat::ChatBubble kSupport[] = {
     {.avatar = "S", .name = "Support", .time = "10:02 AM", .content = "Hi there! Welcome to Qovi support. How can I help you today?",
      .role = ChatRole::Assistant},
     {.avatar = kCustomerInitial, .name = kCustomerName, .time = "10:03 AM", .content = "I’m trying to set up the catalog server but getting a build error.",
@@ -53,8 +52,8 @@ constexpr ui::ChatBubble kSupport[] = {
 constexpr std::string_view kAskPlaceholder = joined<"Ask ", piece<kAssistantName>, " anything...">;
 
 template <class W>
-void bubbles(qovi_core::web::WebContext<W>& cx, std::span<const ui::ChatBubble> list) {
-  for (const ui::ChatBubble& bubble : list) show(cx, bubble);
+void bubbles(qovi_core::web::WebContext<W>& cx, std::span<const qovi_ui::chat::ChatBubble> list) {
+  for (const qovi_ui::chat::ChatBubble& bubble : list) show(cx, bubble);
 }
 
 }  // namespace
@@ -70,9 +69,9 @@ void content(qovi_core::web::WebContext<W>& cx) {
                   R"(</p><p class="text-xs text-muted-foreground">Online</p></div></div>)"
                   R"(<div data-chat-container="" class="flex flex-col gap-4 overflow-y-auto p-4 h-[400px]">)">);
   bubbles(cx, kConversation);
-  show(cx, ui::ChatTypingIndicator{.name = kAssistantName});
+  show(cx, qovi_ui::chat::ChatTypingIndicator{.name = kAssistantName});
   cx.chunk("</div>");
-  show(cx, ui::ChatInput{.placeholder = "Type a message..."});
+  show(cx, qovi_ui::chat::ChatInput{.placeholder = "Type a message..."});
   demo_frame::section_end(cx);
   demo_frame::section_head(cx, "Message Roles",
                            "Three roles with distinct visual styles: user, assistant, and system.");
@@ -83,15 +82,15 @@ void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::section_head(cx, "Typing Indicator", "Animated bouncing dots to show someone is typing.");
   cx.chunk(R"(<div class="bg-card border border-border rounded-lg overflow-hidden">)"
            R"(<div data-chat-container="" class="flex flex-col gap-4 overflow-y-auto p-4">)");
-  show(cx, ui::ChatBubble{.avatar = kUserInitials, .content = "What’s the weather like?", .role = ChatRole::User});
-  show(cx, ui::ChatTypingIndicator{.name = kAssistantName});
+  show(cx, qovi_ui::chat::ChatBubble{.avatar = kUserInitials, .content = "What’s the weather like?", .role = ChatRole::User});
+  show(cx, qovi_ui::chat::ChatTypingIndicator{.name = kAssistantName});
   demo_frame::layout_section_end(cx);
   demo_frame::section_head(cx, "Chat Input",
                            "Input bar with textarea and send button. Supports custom placeholder and disabled state.");
   cx.chunk(R"(<div class="space-y-4"><div class="bg-card border border-border rounded-lg overflow-hidden">)");
-  show(cx, ui::ChatInput{.placeholder = kAskPlaceholder});
+  show(cx, qovi_ui::chat::ChatInput{.placeholder = kAskPlaceholder});
   cx.chunk(R"(</div><div class="bg-card border border-border rounded-lg overflow-hidden">)");
-  show(cx, ui::ChatInput{.placeholder = "Waiting for response...", .disabled = true});
+  show(cx, qovi_ui::chat::ChatInput{.placeholder = "Waiting for response...", .disabled = true});
   demo_frame::layout_section_end(cx);
   demo_frame::section_head(cx, "Customer Support", "Same components styled for a support chat widget.");
   cx.chunk(R"(<div class="max-w-sm mx-auto bg-card border border-border rounded-lg overflow-hidden shadow-lg"><div class="bg-primary px-4 py-3"><p class="text-sm font-medium text-primary-foreground">Support Chat</p>)"
@@ -99,7 +98,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
            R"(<div data-chat-container="" class="flex flex-col gap-4 overflow-y-auto p-4 h-[280px]">)");
   bubbles(cx, kSupport);
   cx.chunk("</div>");
-  show(cx, ui::ChatInput{.placeholder = "Type your message..."});
+  show(cx, qovi_ui::chat::ChatInput{.placeholder = "Type your message..."});
   demo_frame::section_end(cx);
   cx.chunk("</div>");
 }

@@ -12,13 +12,12 @@ namespace qovi_catalog::pages::checkbox {
 
 namespace {
 
-namespace ui = qovi_ui::components::checkbox::checkbox;
 using live_example::show;
-using ui::Checkbox;
-using ui::CheckboxColor;
-using ui::CheckboxIcon;
-using ui::CheckboxSize;
-using ui::CheckboxState;
+using qovi_ui::checkbox::Checkbox;
+using qovi_ui::checkbox::CheckboxColor;
+using qovi_ui::checkbox::CheckboxIcon;
+using qovi_ui::checkbox::CheckboxSize;
+using qovi_ui::checkbox::CheckboxState;
 
 constexpr CheckboxState kChecked = CheckboxState::Checked;
 
@@ -56,7 +55,7 @@ constexpr std::string_view kRow = R"(<div class="flex items-center gap-8">)";
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
   using namespace demo_frame;
-  const auto disabled = ui::ReactiveAttr<bool>::fixed(true);
+  const auto disabled = qovi_ui::checkbox::ReactiveAttr<bool>::fixed(true);
   header(cx, "Checkbox", "A control that allows the user to toggle between checked and unchecked states.");
 
   section(cx, "States", "Checkboxes support three states: unchecked, checked, and indeterminate.");

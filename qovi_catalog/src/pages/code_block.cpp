@@ -14,7 +14,6 @@ namespace qovi_catalog::pages::code_block {
 
 namespace {
 
-namespace ui = qovi_ui::components::code_block::code_block;
 using live_example::show;
 
 // A small asynchronous server: imports, an attribute, macros, generics, literals, a
@@ -58,7 +57,7 @@ println!("{s}: {x}");)~";
 
 template <class W>
 void example(qovi_core::web::WebContext<W>& cx, std::string_view title, std::string_view sentence,
-             const ui::CodeBlock& block) {
+             const qovi_ui::code_block::CodeBlock& block) {
   demo_frame::section_head(cx, title, sentence);
   show(cx, block);
   cx.chunk("</section>");
@@ -81,9 +80,9 @@ void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(SYNTAX_THEME_CSS);
   cx.chunk("</style>");
   demo_frame::title(cx, "Code Block", "Syntax-highlighted code blocks powered by tree-sitter.");
-  example(cx, "Rust", "Rust code with full syntax highlighting.", {.code = kServerSample, .lang = ui::CodeLang::Rust});
+  example(cx, "Rust", "Rust code with full syntax highlighting.", {.code = kServerSample, .lang = qovi_ui::code_block::CodeLang::Rust});
   example(cx, "Plain Text", "Falls back to plain text when no language is specified.", {.code = kConsoleSample});
-  example(cx, "Custom Styling", "Additional classes can be applied to the wrapper.", {.code = kBindingsSample, .class_ = "shadow-lg", .lang = ui::CodeLang::Rust});
+  example(cx, "Custom Styling", "Additional classes can be applied to the wrapper.", {.code = kBindingsSample, .class_ = "shadow-lg", .lang = qovi_ui::code_block::CodeLang::Rust});
   demo_frame::notes(cx, "How It Works", kNotes);
   demo_frame::page_end(cx);
 }

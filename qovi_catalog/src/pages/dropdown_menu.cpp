@@ -17,8 +17,6 @@ namespace qovi_catalog::pages::dropdown_menu {
 
 namespace {
 
-namespace ui = qovi_ui::components::dropdown_menu::dropdown_menu;
-namespace btn = qovi_ui::components::button::button;
 using live_example::Markup;
 using menu_entries::Entry;
 using namespace menu_entries;  // the row constructors of the tables
@@ -77,23 +75,23 @@ constexpr std::string_view kLogOutRow = QOVI_DROPDOWN_ICON(
 
 template <class W>
 void icon_rows(qovi_core::web::WebContext<W>& cx) {
-  live_example::show(cx, ui::DropdownMenuItem<Markup>{.children = Markup{kTeamRow}});
-  live_example::show(cx, ui::DropdownMenuItem<Markup>{.children = Markup{kSettingsRow}});
-  live_example::show(cx, ui::DropdownMenuSeparator{});
-  live_example::show(cx, ui::DropdownMenuItem<Markup>{.children = Markup{kLogOutRow}});
+  live_example::show(cx, qovi_ui::dropdown_menu::DropdownMenuItem<Markup>{.children = Markup{kTeamRow}});
+  live_example::show(cx, qovi_ui::dropdown_menu::DropdownMenuItem<Markup>{.children = Markup{kSettingsRow}});
+  live_example::show(cx, qovi_ui::dropdown_menu::DropdownMenuSeparator{});
+  live_example::show(cx, qovi_ui::dropdown_menu::DropdownMenuItem<Markup>{.children = Markup{kLogOutRow}});
 }
 
 // One closed menu: an outline trigger button and a panel of rows, in the section's layout.
 template <class W, class Rows>
 void menu(qovi_core::web::WebContext<W>& cx, std::string_view trigger, Rows rows,
           std::optional<std::string_view> content_class = {}) {
-  using Trigger = ui::DropdownMenuTrigger<btn::Button<>>;
+  using Trigger = qovi_ui::dropdown_menu::DropdownMenuTrigger<qovi_ui::button::Button<>>;
   live_example::show(
-      cx, ui::DropdownMenu<Trigger, ui::DropdownMenuContent<Rows>>{
-              .trigger = Trigger{.children = btn::Button<>{.variant = btn::ButtonVariant::Outline, .children = trigger}},
-              .content = ui::DropdownMenuContent<Rows>{.class_ = content_class, .children = rows},
-              .side = ui::DropdownMenuSide::Bottom,
-              .align = ui::DropdownMenuAlign::Start,
+      cx, qovi_ui::dropdown_menu::DropdownMenu<Trigger, qovi_ui::dropdown_menu::DropdownMenuContent<Rows>>{
+              .trigger = Trigger{.children = qovi_ui::button::Button<>{.variant = qovi_ui::button::ButtonVariant::Outline, .children = trigger}},
+              .content = qovi_ui::dropdown_menu::DropdownMenuContent<Rows>{.class_ = content_class, .children = rows},
+              .side = qovi_ui::dropdown_menu::DropdownMenuSide::Bottom,
+              .align = qovi_ui::dropdown_menu::DropdownMenuAlign::Start,
           });
 }
 

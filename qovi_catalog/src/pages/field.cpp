@@ -14,10 +14,8 @@ namespace qovi_catalog::pages::field {
 
 namespace {
 
-namespace ui = qovi_ui::components::field::field;
-namespace icon = qovi_ui::components::icon;
 using live_example::show;
-using ui::FieldOrientation;
+using qovi_ui::field::FieldOrientation;
 
 // The page's own controls are plain markup: three input classes.
 constexpr std::string_view kStandardInputClass =
@@ -42,10 +40,10 @@ template <class W>
 void sign_in_button(qovi_core::web::WebContext<W>& cx, std::string_view brand, std::string_view name) {
   // The brand table is generated at build time; a missing logo draws an empty icon
   // rather than reading through a null record.
-  const icon::icon::IconData* logo = icon::brands::find(brand);
+  const qovi_ui::icon::IconData* logo = qovi_ui::icon::brands::find(brand);
   cx.chunk(
       R"(<button class="flex-1 inline-flex h-9 items-center justify-center gap-2 rounded-md border border-input bg-background px-4 text-sm font-medium text-foreground shadow-sm hover:bg-accent hover:text-accent-foreground focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring">)");
-  show(cx, icon::icon::Icon{.icon = logo ? logo : &icon::icon::EMPTY_ICON, .size = icon::icon::IconSize::Sm});
+  show(cx, qovi_ui::icon::Icon{.icon = logo ? logo : &qovi_ui::icon::EMPTY_ICON, .size = qovi_ui::icon::IconSize::Sm});
   cx.chunk(name);
   cx.chunk("</button>");
 }
@@ -69,34 +67,34 @@ void content(qovi_core::web::WebContext<W>& cx) {
          "Composable form field components for building accessible forms with labels, controls, and help text.");
 
   section(cx, "Basic Field", "A simple field with label, input, and description.");
-  show(cx, ui::Field{.children = [](Cx& cx) {
-         show(cx, ui::FieldLabel{.html_for = "email", .children = "Email"});
+  show(cx, qovi_ui::field::Field{.children = [](Cx& cx) {
+         show(cx, qovi_ui::field::FieldLabel{.html_for = "email", .children = "Email"});
          literal_input(cx, R"(type="email" id="email" placeholder="name@example.com")", kStandardInputClass);
-         show(cx, ui::FieldDescription{.children = "Enter your email address"});
+         show(cx, qovi_ui::field::FieldDescription{.children = "Enter your email address"});
        }});
   section_end(cx);
 
   section(cx, "Horizontal Orientation", "Fields can be laid out horizontally with label and input side-by-side.");
-  show(cx, ui::Field{.orientation = FieldOrientation::Horizontal, .children = [](Cx& cx) {
-                       show(cx, ui::FieldLabel{.html_for = "username", .children = "Username"});
-                       show(cx, ui::FieldContent{.children = [](Cx& cx) {
+  show(cx, qovi_ui::field::Field{.orientation = FieldOrientation::Horizontal, .children = [](Cx& cx) {
+                       show(cx, qovi_ui::field::FieldLabel{.html_for = "username", .children = "Username"});
+                       show(cx, qovi_ui::field::FieldContent{.children = [](Cx& cx) {
                               literal_input(cx, R"(type="text" id="username" placeholder="johndoe")",
                                             kStandardInputClass);
-                              show(cx, ui::FieldDescription{.children = "This will be your public display name."});
+                              show(cx, qovi_ui::field::FieldDescription{.children = "This will be your public display name."});
                             }});
                      }});
   section_end(cx);
 
   section(cx, "FieldSet with Legend", "Group related fields with FieldSet and FieldLegend.");
-  show(cx, ui::FieldSet{.children = [](Cx& cx) {
-         show(cx, ui::FieldLegend{.children = "Personal Information"});
-         show(cx, ui::FieldGroup{.children = [](Cx& cx) {
-                show(cx, ui::Field{.children = [](Cx& cx) {
-                       show(cx, ui::FieldLabel{.html_for = "first-name", .children = "First Name"});
+  show(cx, qovi_ui::field::FieldSet{.children = [](Cx& cx) {
+         show(cx, qovi_ui::field::FieldLegend{.children = "Personal Information"});
+         show(cx, qovi_ui::field::FieldGroup{.children = [](Cx& cx) {
+                show(cx, qovi_ui::field::Field{.children = [](Cx& cx) {
+                       show(cx, qovi_ui::field::FieldLabel{.html_for = "first-name", .children = "First Name"});
                        literal_input(cx, R"(type="text" id="first-name")", kStandardInputClass);
                      }});
-                show(cx, ui::Field{.children = [](Cx& cx) {
-                       show(cx, ui::FieldLabel{.html_for = "last-name", .children = "Last Name"});
+                show(cx, qovi_ui::field::Field{.children = [](Cx& cx) {
+                       show(cx, qovi_ui::field::FieldLabel{.html_for = "last-name", .children = "Last Name"});
                        literal_input(cx, R"(type="text" id="last-name")", kStandardInputClass);
                      }});
               }});
@@ -104,21 +102,21 @@ void content(qovi_core::web::WebContext<W>& cx) {
   section_end(cx);
 
   section(cx, "Error State", "Fields can display validation errors.");
-  show(cx, ui::Field{.invalid = true, .children = [](Cx& cx) {
-                       show(cx, ui::FieldLabel{.html_for = "password", .children = "Password"});
+  show(cx, qovi_ui::field::Field{.invalid = true, .children = [](Cx& cx) {
+                       show(cx, qovi_ui::field::FieldLabel{.html_for = "password", .children = "Password"});
                        literal_input(cx, R"(type="password" id="password" aria-invalid="true")", kErrorInputClass);
                        show(cx,
-                            ui::FieldError{.class_ = "block", .children = "Password must be at least 8 characters"});
+                            qovi_ui::field::FieldError{.class_ = "block", .children = "Password must be at least 8 characters"});
                      }});
   section_end(cx);
 
   section(cx, "Field Separator", "Separate sections with FieldSeparator.");
-  show(cx, ui::FieldGroup{.children = [](Cx& cx) {
-         show(cx, ui::Field{.children = [](Cx& cx) {
-                show(cx, ui::FieldLabel{.html_for = "email-sep", .children = "Email"});
+  show(cx, qovi_ui::field::FieldGroup{.children = [](Cx& cx) {
+         show(cx, qovi_ui::field::Field{.children = [](Cx& cx) {
+                show(cx, qovi_ui::field::FieldLabel{.html_for = "email-sep", .children = "Email"});
                 literal_input(cx, R"(type="email" id="email-sep" placeholder="name@example.com")", kShortInputClass);
               }});
-         show(cx, ui::FieldSeparator{.children = "or continue with"});
+         show(cx, qovi_ui::field::FieldSeparator{.children = "or continue with"});
          cx.chunk(R"(<div class="flex gap-2">)");
          sign_in_button(cx, "google", "Google");
          sign_in_button(cx, "github", "GitHub");
@@ -127,13 +125,13 @@ void content(qovi_core::web::WebContext<W>& cx) {
   section_end(cx);
 
   section(cx, "With FieldTitle", "Use FieldTitle for checkbox/radio groups.");
-  show(cx, ui::Field{.children = [](Cx& cx) {
+  show(cx, qovi_ui::field::Field{.children = [](Cx& cx) {
          cx.chunk(R"(<div class="flex items-start gap-3">)");
          cx.chunk(R"(<input type="checkbox" id="newsletter" class="mt-0.5 h-4 w-4 rounded border-border">)");
-         show(cx, ui::FieldContent{.children = [](Cx& cx) {
-                show(cx, ui::FieldTitle{.children = live_example::Markup{
+         show(cx, qovi_ui::field::FieldContent{.children = [](Cx& cx) {
+                show(cx, qovi_ui::field::FieldTitle{.children = live_example::Markup{
                                             R"(<label for="newsletter">Subscribe to newsletter</label>)"}});
-                show(cx, ui::FieldDescription{.children = "Get weekly updates on new features and promotions."});
+                show(cx, qovi_ui::field::FieldDescription{.children = "Get weekly updates on new features and promotions."});
               }});
          cx.chunk("</div>");
        }});

@@ -6,7 +6,7 @@ namespace qovi_catalog::pages::home {
 
 qovi_core::shared::ByteBuf render_md() {
   using namespace md_blocks;
-  using qovi_ui::components::card::card::CardTitle;
+  using qovi_ui::card::CardTitle;
   struct Feature {
     std::string_view title, text;
   };

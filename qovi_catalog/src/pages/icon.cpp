@@ -17,10 +17,8 @@ namespace qovi_catalog::pages::icon {
 
 namespace {
 
-namespace ui = qovi_ui::components::icon::icon;
-namespace lucide = qovi_ui::components::icon::lucide;
 using live_example::show;
-using ui::IconSize;
+using qovi_ui::icon::IconSize;
 
 enum class Glyph : std::uint8_t { User, Mail, Settings, Search, Plus, X, Check, ChevronDown, ChevronRight, Loader };
 
@@ -31,12 +29,12 @@ constexpr std::array<std::string_view, 10> kGlyphNames{
 
 // The glyph's record. Every name is in the Lucide set (the page's tests check it); a
 // missing one would draw an empty icon rather than fail.
-const ui::IconData* record(Glyph glyph) {
-  static const std::array<const ui::IconData*, kGlyphNames.size()> records = [] {
-    std::array<const ui::IconData*, kGlyphNames.size()> found{};
+const qovi_ui::icon::IconData* record(Glyph glyph) {
+  static const std::array<const qovi_ui::icon::IconData*, kGlyphNames.size()> records = [] {
+    std::array<const qovi_ui::icon::IconData*, kGlyphNames.size()> found{};
     for (std::size_t i = 0; i < found.size(); ++i) {
-      const ui::IconData* data = lucide::find(kGlyphNames[i]);
-      found[i] = data != nullptr ? data : &ui::EMPTY_ICON;
+      const qovi_ui::icon::IconData* data = qovi_ui::icon::lucide::find(kGlyphNames[i]);
+      found[i] = data != nullptr ? data : &qovi_ui::icon::EMPTY_ICON;
     }
     return found;
   }();
@@ -45,7 +43,7 @@ const ui::IconData* record(Glyph glyph) {
 
 template <class W>
 void draw(qovi_core::web::WebContext<W>& cx, Glyph glyph, IconSize size, std::string_view class_) {
-  show(cx, ui::Icon{.icon = record(glyph), .size = size, .class_ = class_});
+  show(cx, qovi_ui::icon::Icon{.icon = record(glyph), .size = size, .class_ = class_});
 }
 
 constexpr std::string_view kPlain = "text-foreground";

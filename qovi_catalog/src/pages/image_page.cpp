@@ -13,20 +13,19 @@ namespace qovi_catalog::pages::image_page {
 
 namespace {
 
-namespace ui = qovi_ui::components::image::image;
 using live_example::show;
-using ui::FetchPriority;
-using ui::ImageFit;
-using ui::ImageLoading;
+using qovi_ui::image::FetchPriority;
+using qovi_ui::image::ImageFit;
+using qovi_ui::image::ImageLoading;
 
 #define QOVI_PICTURE_ORIGIN "https://picsum.photos"
 
-constexpr ui::Image kBasic{.src = QOVI_PICTURE_ORIGIN "/seed/qovi1/600/400",
+constexpr qovi_ui::image::Image kBasic{.src = QOVI_PICTURE_ORIGIN "/seed/qovi1/600/400",
                            .alt = "Random landscape",
                            .width = 600,
                            .height = 400,
                            .rounded = true};
-constexpr ui::Image kHero{.src = QOVI_PICTURE_ORIGIN "/seed/qovi-hero/800/300",
+constexpr qovi_ui::image::Image kHero{.src = QOVI_PICTURE_ORIGIN "/seed/qovi-hero/800/300",
                           .alt = "Hero banner",
                           .width = 800,
                           .height = 300,
@@ -34,13 +33,13 @@ constexpr ui::Image kHero{.src = QOVI_PICTURE_ORIGIN "/seed/qovi-hero/800/300",
                           .rounded = true,
                           .fetch_priority = FetchPriority::High,
                           .fit = ImageFit::Cover};
-constexpr ui::Image kCover{
+constexpr qovi_ui::image::Image kCover{
     .src = QOVI_PICTURE_ORIGIN "/seed/qovi-cover/400/600", .alt = "Cover fit", .class_ = "h-full w-full", .fit = ImageFit::Cover};
-constexpr ui::Image kContain{
+constexpr qovi_ui::image::Image kContain{
     .src = QOVI_PICTURE_ORIGIN "/seed/qovi-contain/400/600", .alt = "Contain fit", .class_ = "h-full w-full", .fit = ImageFit::Contain};
-constexpr ui::Image kFill{
+constexpr qovi_ui::image::Image kFill{
     .src = QOVI_PICTURE_ORIGIN "/seed/qovi-fill/400/600", .alt = "Fill fit", .class_ = "h-full w-full", .fit = ImageFit::Fill};
-constexpr ui::Image kResponsive{
+constexpr qovi_ui::image::Image kResponsive{
     .src = QOVI_PICTURE_ORIGIN "/seed/qovi-resp/800/400",
     .alt = "Responsive image",
     .width = 800,
@@ -55,7 +54,7 @@ constexpr ui::Image kResponsive{
 // One cell of the object-fit grid: caption, frame and image.
 template <class W>
 void fit_cell(qovi_core::web::WebContext<W>& cx, std::string_view caption, std::string_view frame_class,
-              const ui::Image& image) {
+              const qovi_ui::image::Image& image) {
   cx.chunk(R"(<div><p class="text-sm font-medium text-foreground mb-2">)");
   cx.chunk(caption);
   cx.chunk(R"(</p><div class=")");

@@ -10,11 +10,10 @@ namespace qovi_catalog::pages::input {
 
 namespace {
 
-namespace ui = qovi_ui::components::input::input;
 using live_example::show;
-using ui::Input;
-using ui::InputSize;
-using ui::InputType;
+using qovi_ui::input::Input;
+using qovi_ui::input::InputSize;
+using qovi_ui::input::InputType;
 
 // One input under a small caption paragraph (no label: nothing ties the two).
 template <class W>

@@ -14,7 +14,6 @@ namespace qovi_catalog::pages::kbd {
 
 namespace {
 
-namespace ui = qovi_ui::components::kbd::kbd;
 using live_example::show;
 
 // The "+" between the keys of a shortcut: small in a row of shortcuts, smaller in a sentence.
@@ -24,7 +23,7 @@ constexpr std::string_view kInlinePlus = R"(<span class="text-muted-foreground t
 template <class W>
 void key(qovi_core::web::WebContext<W>& cx, std::string_view text,
          std::optional<std::string_view> class_ = std::nullopt) {
-  show(cx, ui::Kbd<>{.class_ = class_, .children = text});
+  show(cx, qovi_ui::kbd::Kbd<>{.class_ = class_, .children = text});
 }
 
 template <class W>
@@ -36,7 +35,7 @@ void keys(qovi_core::web::WebContext<W>& cx, std::initializer_list<std::string_v
 template <class W>
 void shortcut(qovi_core::web::WebContext<W>& cx, std::initializer_list<std::string_view> texts,
               std::string_view plus) {
-  show(cx, ui::KbdGroup{.children = [&](auto& group_cx) {
+  show(cx, qovi_ui::kbd::KbdGroup{.children = [&](auto& group_cx) {
          bool first = true;
          for (std::string_view text : texts) {
            if (!first) group_cx.chunk(plus);

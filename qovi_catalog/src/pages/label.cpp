@@ -14,9 +14,9 @@ namespace qovi_catalog::pages::label {
 namespace {
 
 using live_example::show;
-using qovi_ui::components::checkbox::checkbox::Checkbox;
-using qovi_ui::components::checkbox::checkbox::CheckboxState;
-using qovi_ui::components::label::Label;
+using qovi_ui::checkbox::Checkbox;
+using qovi_ui::checkbox::CheckboxState;
+using qovi_ui::label::Label;
 
 // The page's own plain text input (not the input component).
 template <class W>

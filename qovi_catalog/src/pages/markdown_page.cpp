@@ -15,7 +15,6 @@ namespace qovi_catalog::pages::markdown_page {
 
 namespace {
 
-namespace ui = qovi_ui::components::markdown::markdown;
 using live_example::show;
 
 // A getting-started document: headings, emphasis, two fenced Rust blocks, a list, a
@@ -100,7 +99,7 @@ void example(qovi_core::web::WebContext<W>& cx, std::string_view title, std::opt
     demo_frame::section_open(cx, title);
     demo_frame::card(cx);
   }
-  show(cx, ui::Markdown{.content = source});
+  show(cx, qovi_ui::markdown::Markdown{.content = source});
   demo_frame::section_end(cx);
 }
 

@@ -71,16 +71,16 @@ struct TextThenShortcut {
 // The dropdown family's rows.
 struct Dropdown {
   template <class C = std::string_view>
-  using Item = qovi_ui::components::dropdown_menu::dropdown_menu::DropdownMenuItem<C>;
-  using Shortcut = qovi_ui::components::dropdown_menu::dropdown_menu::DropdownMenuShortcut<>;
-  using Label = qovi_ui::components::dropdown_menu::dropdown_menu::DropdownMenuLabel<>;
-  using Separator = qovi_ui::components::dropdown_menu::dropdown_menu::DropdownMenuSeparator;
-  using Checkbox = qovi_ui::components::dropdown_menu::dropdown_menu::DropdownMenuCheckboxItem<>;
-  using Radio = qovi_ui::components::dropdown_menu::dropdown_menu::DropdownMenuRadioItem<>;
+  using Item = qovi_ui::dropdown_menu::DropdownMenuItem<C>;
+  using Shortcut = qovi_ui::dropdown_menu::DropdownMenuShortcut<>;
+  using Label = qovi_ui::dropdown_menu::DropdownMenuLabel<>;
+  using Separator = qovi_ui::dropdown_menu::DropdownMenuSeparator;
+  using Checkbox = qovi_ui::dropdown_menu::DropdownMenuCheckboxItem<>;
+  using Radio = qovi_ui::dropdown_menu::DropdownMenuRadioItem<>;
   template <class C>
-  using RadioGroup = qovi_ui::components::dropdown_menu::dropdown_menu::DropdownMenuRadioGroup<C>;
+  using RadioGroup = qovi_ui::dropdown_menu::DropdownMenuRadioGroup<C>;
   template <class C>
-  using Group = qovi_ui::components::dropdown_menu::dropdown_menu::DropdownMenuGroup<C>;
+  using Group = qovi_ui::dropdown_menu::DropdownMenuGroup<C>;
 
   template <class C>
   static Item<C> item(const Entry& e, C children) {
@@ -89,8 +89,7 @@ struct Dropdown {
 
   template <class W, class Rows>
   static void sub(qovi_core::web::WebContext<W>& cx, std::string_view trigger, Rows rows) {
-    namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
-    live_example::show(cx, dd::DropdownMenuSub<dd::DropdownMenuSubTrigger<>, dd::DropdownMenuSubContent<Rows>>{
+    live_example::show(cx, qovi_ui::dropdown_menu::DropdownMenuSub<qovi_ui::dropdown_menu::DropdownMenuSubTrigger<>, qovi_ui::dropdown_menu::DropdownMenuSubContent<Rows>>{
                                .trigger = {.children = trigger}, .content = {.children = rows}});
   }
 };
@@ -98,16 +97,16 @@ struct Dropdown {
 // The menubar family's rows.
 struct Menubar {
   template <class C = std::string_view>
-  using Item = qovi_ui::components::menubar::menubar::MenubarItem<C>;
-  using Shortcut = qovi_ui::components::menubar::menubar::MenubarShortcut<>;
-  using Label = qovi_ui::components::menubar::menubar::MenubarLabel<>;
-  using Separator = qovi_ui::components::menubar::menubar::MenubarSeparator;
-  using Checkbox = qovi_ui::components::menubar::menubar::MenubarCheckboxItem<>;
-  using Radio = qovi_ui::components::menubar::menubar::MenubarRadioItem<>;
+  using Item = qovi_ui::menubar::MenubarItem<C>;
+  using Shortcut = qovi_ui::menubar::MenubarShortcut<>;
+  using Label = qovi_ui::menubar::MenubarLabel<>;
+  using Separator = qovi_ui::menubar::MenubarSeparator;
+  using Checkbox = qovi_ui::menubar::MenubarCheckboxItem<>;
+  using Radio = qovi_ui::menubar::MenubarRadioItem<>;
   template <class C>
-  using RadioGroup = qovi_ui::components::menubar::menubar::MenubarRadioGroup<C>;
+  using RadioGroup = qovi_ui::menubar::MenubarRadioGroup<C>;
   template <class C>
-  using Group = qovi_ui::components::menubar::menubar::MenubarGroup<C>;
+  using Group = qovi_ui::menubar::MenubarGroup<C>;
 
   template <class C>
   static Item<C> item(const Entry& e, C children) {
@@ -116,12 +115,11 @@ struct Menubar {
 
   template <class W, class Rows>
   static void sub(qovi_core::web::WebContext<W>& cx, std::string_view trigger, Rows rows) {
-    namespace mb = qovi_ui::components::menubar::menubar;
     auto parts = [&](auto& inner) {
-      live_example::show(inner, mb::MenubarSubTrigger<>{.children = trigger});
-      live_example::show(inner, mb::MenubarSubContent<Rows>{.children = rows});
+      live_example::show(inner, qovi_ui::menubar::MenubarSubTrigger<>{.children = trigger});
+      live_example::show(inner, qovi_ui::menubar::MenubarSubContent<Rows>{.children = rows});
     };
-    live_example::show(cx, mb::MenubarSub<decltype(parts)>{.children = parts});
+    live_example::show(cx, qovi_ui::menubar::MenubarSub<decltype(parts)>{.children = parts});
   }
 };
 

@@ -15,7 +15,6 @@ namespace qovi_catalog::pages::menubar {
 
 namespace {
 
-namespace ui = qovi_ui::components::menubar::menubar;
 using menu_entries::Entry;
 using namespace menu_entries;  // the row constructors of the tables
 
@@ -98,10 +97,10 @@ void menus(qovi_core::web::WebContext<W>& cx, std::span<const Menu> bar) {
   for (const Menu& m : bar) {
     auto rows = [&m](auto& inner) { menu_entries::write<menu_entries::Menubar>(inner, m.rows); };
     auto parts = [&m, &rows](auto& inner) {
-      live_example::show(inner, ui::MenubarTrigger<>{.children = m.title});
-      live_example::show(inner, ui::MenubarContent<decltype(rows)>{.align = "start", .children = rows});
+      live_example::show(inner, qovi_ui::menubar::MenubarTrigger<>{.children = m.title});
+      live_example::show(inner, qovi_ui::menubar::MenubarContent<decltype(rows)>{.align = "start", .children = rows});
     };
-    live_example::show(cx, ui::MenubarMenu<decltype(parts)>{.children = parts});
+    live_example::show(cx, qovi_ui::menubar::MenubarMenu<decltype(parts)>{.children = parts});
   }
 }
 
@@ -111,7 +110,7 @@ void bar_section(qovi_core::web::WebContext<W>& cx, std::string_view heading, st
                  std::span<const Menu> bar) {
   demo_frame::section(cx, heading, sentence);
   auto children = [bar](auto& inner) { menus(inner, bar); };
-  live_example::show(cx, ui::Menubar<decltype(children)>{.children = children});
+  live_example::show(cx, qovi_ui::menubar::Menubar<decltype(children)>{.children = children});
   demo_frame::section_end(cx);
 }
 

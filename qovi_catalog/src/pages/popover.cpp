@@ -14,10 +14,9 @@ namespace qovi_catalog::pages::popover {
 
 namespace {
 
-namespace ui = qovi_ui::components::popover::popover;
 using live_example::Markup;
-using ui::PopoverAlign;
-using ui::PopoverSide;
+using qovi_ui::popover::PopoverAlign;
+using qovi_ui::popover::PopoverSide;
 
 // One demo: a popover with a trigger label and fixed content markup.
 struct Demo {
@@ -35,12 +34,12 @@ template <class W>
 void write_popover(qovi_core::web::WebContext<W>& cx, const Demo& d) {
   cx.chunk(d.open ? R"(<div data-popover-root="" data-state="open" data-side=")"
                   : R"(<div data-popover-root="" data-state="closed" data-side=")");
-  cx.attr(ui::kSideWords[static_cast<std::size_t>(d.side)]);
+  cx.attr(qovi_ui::popover::kSideWords[static_cast<std::size_t>(d.side)]);
   cx.chunk(R"(" data-align=")");
-  cx.attr(ui::kAlignWords[static_cast<std::size_t>(d.align)]);
+  cx.attr(qovi_ui::popover::kAlignWords[static_cast<std::size_t>(d.align)]);
   cx.chunk(R"(" style="position: relative; display: inline-block;">)");
-  (void)ui::PopoverTrigger<>{.class_ = d.trigger_class, .children = d.label}.render(cx, d.open);
-  (void)ui::PopoverContent<Markup>{.children = Markup{d.children}}.render(cx, d.open);
+  (void)qovi_ui::popover::PopoverTrigger<>{.class_ = d.trigger_class, .children = d.label}.render(cx, d.open);
+  (void)qovi_ui::popover::PopoverContent<Markup>{.children = Markup{d.children}}.render(cx, d.open);
   cx.chunk("</div>");
 }
 
@@ -107,11 +106,11 @@ constexpr std::string_view kCloseIcon =
 template <class W>
 void settings_panel(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"(<div class="space-y-3"><div class="flex items-center justify-between"><h4 class="font-medium leading-none">Settings</h4>)");
-  live_example::show(cx, ui::PopoverClose<Markup>{
+  live_example::show(cx, qovi_ui::popover::PopoverClose<Markup>{
                              .class_ = "inline-flex items-center justify-center rounded-md h-6 w-6 hover:bg-accent hover:text-accent-foreground cursor-pointer",
                              .children = Markup{kCloseIcon}});
   cx.chunk(R"(</div><p class="text-sm text-muted-foreground">Adjust your preferences below.</p><div class="flex justify-end">)");
-  live_example::show(cx, ui::PopoverClose<>{
+  live_example::show(cx, qovi_ui::popover::PopoverClose<>{
                              .class_ = "inline-flex items-center justify-center rounded-md text-sm font-medium h-9 px-4 py-2 bg-primary text-primary-foreground hover:bg-primary/90 cursor-pointer",
                              .children = "Done"});
   cx.chunk("</div></div>");
@@ -140,11 +139,11 @@ void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::section(cx, "With Close Button", "Use PopoverClose to add a button that dismisses the popover.",
                       kCentered);
   auto panel = [](auto& inner) { settings_panel(inner); };
-  live_example::show(cx, ui::Popover<std::string_view, decltype(panel)>{
+  live_example::show(cx, qovi_ui::popover::Popover<std::string_view, decltype(panel)>{
                              .side = PopoverSide::Bottom,
                              .align = PopoverAlign::Center,
-                             .trigger = ui::PopoverTrigger<>{.children = "Open with Close"},
-                             .content = ui::PopoverContent<decltype(panel)>{.children = panel}});
+                             .trigger = qovi_ui::popover::PopoverTrigger<>{.children = "Open with Close"},
+                             .content = qovi_ui::popover::PopoverContent<decltype(panel)>{.children = panel}});
   demo_frame::layout_section_end(cx);
 
   demo_frame::section(cx, "Default Open", "A popover can be rendered in an initially open state.", kCentered);

@@ -16,12 +16,11 @@ namespace qovi_catalog::pages::radio_group {
 
 namespace {
 
-namespace ui = qovi_ui::components::radio_group::radio_group;
 using live_example::show;
 using qovi_core::RenderResult;
 using qovi_core::web::WebContext;
-using ui::RadioGroupItemSize;
-using ui::RadioGroupOrientation;
+using qovi_ui::radio_group::RadioGroupItemSize;
+using qovi_ui::radio_group::RadioGroupOrientation;
 
 // One option row: a radio and its label, tied by the radio's id.
 struct Option {
@@ -44,14 +43,14 @@ struct OptionRows {
   RenderResult render(WebContext<W>& cx) const {
     for (const Option& option : options) {
       cx.chunk(R"(<div class="flex items-center space-x-2">)");
-      QOVI_TRY((ui::RadioGroupItem{.value = option.value,
+      QOVI_TRY((qovi_ui::radio_group::RadioGroupItem{.value = option.value,
                                    .name = name,
                                    .id = option.id,
                                    .checked = option.checked,
-                                   .disabled = ui::ReactiveAttr<bool>::fixed(option.disabled),
+                                   .disabled = qovi_ui::radio_group::ReactiveAttr<bool>::fixed(option.disabled),
                                    .size = option.size}
                     .render(cx)));
-      QOVI_TRY((qovi_ui::components::label::Label{.text = option.label, .html_for = option.id, .class_ = option.label_class}
+      QOVI_TRY((qovi_ui::label::Label{.text = option.label, .html_for = option.id, .class_ = option.label_class}
                     .render(cx)));
       cx.chunk("</div>");
     }
@@ -59,7 +58,7 @@ struct OptionRows {
   }
 };
 
-ui::RadioGroup<OptionRows> group(std::string_view name, std::span<const Option> options,
+qovi_ui::radio_group::RadioGroup<OptionRows> group(std::string_view name, std::span<const Option> options,
                                  RadioGroupOrientation orientation = RadioGroupOrientation::Vertical) {
   return {.name = name, .orientation = orientation, .children = {name, options}};
 }
@@ -128,7 +127,7 @@ void plan_cards(WebContext<W>& cx) {
     cx.chunk(R"(<label for=")");
     cx.attr(plan.id);
     cx.chunk(R"(" class="flex items-start space-x-3 rounded-lg border border-border p-4 hover:bg-accent/50 transition-colors cursor-pointer">)");
-    show(cx, ui::RadioGroupItem{
+    show(cx, qovi_ui::radio_group::RadioGroupItem{
                  .value = plan.value, .name = kPlanName, .id = plan.id, .checked = plan.checked, .class_ = "mt-1"});
     cx.chunk(R"(<span class="space-y-1"><span class="font-medium text-foreground">)");
     cx.text(plan.title);
@@ -168,7 +167,7 @@ void content(WebContext<W>& cx) {
 
   demo_frame::section(cx, "With Description",
                       "Radio options with additional description text. Click anywhere on the card to select.");
-  show(cx, ui::RadioGroup<void (*)(WebContext<W>&)>{
+  show(cx, qovi_ui::radio_group::RadioGroup<void (*)(WebContext<W>&)>{
                .name = kPlanName, .class_ = "gap-4", .children = &plan_cards<W>});  // gap-4 follows the group's gap-3
   demo_frame::section_end(cx);
 

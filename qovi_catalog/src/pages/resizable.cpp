@@ -14,12 +14,11 @@ namespace qovi_catalog::pages::resizable {
 
 namespace {
 
-namespace ui = qovi_ui::components::resizable::resizable;
 using live_example::show;
-using ui::ResizableOrientation;
+using qovi_ui::resizable::ResizableOrientation;
 
-constexpr ui::ResizableHandle kPlainHandle{};
-constexpr ui::ResizableHandle kGripHandle{.with_handle = true};
+constexpr qovi_ui::resizable::ResizableHandle kPlainHandle{};
+constexpr qovi_ui::resizable::ResizableHandle kGripHandle{.with_handle = true};
 
 // A panel whose content is its label, centred.
 template <class W>
@@ -30,13 +29,13 @@ void labelled_panel(qovi_core::web::WebContext<W>& cx, std::uint32_t size, std::
     in_panel.chunk(label);  // a fixed label of this page
     in_panel.chunk("</span></div>");
   };
-  show(cx, ui::ResizablePanel<decltype(centred)>{.size = size, .min_size = min_size, .children = centred});
+  show(cx, qovi_ui::resizable::ResizablePanel<decltype(centred)>{.size = size, .min_size = min_size, .children = centred});
 }
 
 // A panel group around the panels and handles an example writes.
 template <class W, class Example>
 void group(qovi_core::web::WebContext<W>& cx, ResizableOrientation orientation, Example example) {
-  show(cx, ui::ResizablePanelGroup<Example>{.orientation = orientation, .children = example});
+  show(cx, qovi_ui::resizable::ResizablePanelGroup<Example>{.orientation = orientation, .children = example});
 }
 
 }  // namespace
@@ -72,7 +71,7 @@ void nested_example(qovi_core::web::WebContext<W>& cx) {
     labelled_panel(in_group, 40, "Terminal");
   };
   auto inner = [&stacked](auto& in_panel) { group(in_panel, ResizableOrientation::Vertical, stacked); };
-  show(cx, ui::ResizablePanel<decltype(inner)>{.size = 70, .children = inner});
+  show(cx, qovi_ui::resizable::ResizablePanel<decltype(inner)>{.size = 70, .children = inner});
 }
 
 template <class W>

@@ -15,17 +15,15 @@ namespace qovi_catalog::pages::resizable {
 
 namespace detail {
 
-namespace ui = qovi_ui::components::resizable::resizable;
-
 // A panel holding a centred bold label.
 template <class W>
 void labelled_panel(qovi_core::web::WebContext<W>& cx, std::uint32_t size, std::string_view label,
                     std::optional<std::uint32_t> min_size = std::nullopt) {
-  ui::ResizablePanel<>{.size = size, .min_size = min_size}.open_tag(cx);
+  qovi_ui::resizable::ResizablePanel<>{.size = size, .min_size = min_size}.open_tag(cx);
   cx.chunk(R"(<div class="flex h-full items-center justify-center p-6"><span class="font-semibold">)");
   cx.chunk(label);
   cx.chunk("</span></div>");
-  ui::ResizablePanel<>::close_tag(cx);
+  qovi_ui::resizable::ResizablePanel<>::close_tag(cx);
 }
 
 // Two labelled panels with a handle between them.
@@ -33,7 +31,7 @@ template <class W>
 void two_panels(qovi_core::web::WebContext<W>& cx, std::uint32_t first_size, std::string_view first,
                 bool grip, std::string_view second) {
   labelled_panel(cx, first_size, first);
-  (void)ui::ResizableHandle{.with_handle = grip}.render(cx);
+  (void)qovi_ui::resizable::ResizableHandle{.with_handle = grip}.render(cx);
   labelled_panel(cx, 100 - first_size, second);
 }
 
@@ -70,8 +68,8 @@ qovi_core::RenderResult nested_demo_inner_panels(qovi_core::web::WebContext<W>& 
 // The vertical group inside the nested demo's second panel.
 template <class W>
 qovi_core::RenderResult nested_demo_inner_group(qovi_core::web::WebContext<W>& cx) {
-  using detail::ui::ResizablePanelGroup;
-  ResizablePanelGroup<>{.orientation = detail::ui::ResizableOrientation::Vertical}.open_tag(cx);
+  using qovi_ui::resizable::ResizablePanelGroup;
+  ResizablePanelGroup<>{.orientation = qovi_ui::resizable::ResizableOrientation::Vertical}.open_tag(cx);
   (void)nested_demo_inner_panels(cx);
   ResizablePanelGroup<>::close_tag(cx);
   return {};
@@ -81,10 +79,10 @@ qovi_core::RenderResult nested_demo_inner_group(qovi_core::web::WebContext<W>& c
 template <class W>
 qovi_core::RenderResult nested_demo_panels(qovi_core::web::WebContext<W>& cx) {
   detail::labelled_panel(cx, 30, "Sidebar", 15u);
-  (void)detail::ui::ResizableHandle{.with_handle = true}.render(cx);
-  detail::ui::ResizablePanel<>{.size = 70}.open_tag(cx);
+  (void)qovi_ui::resizable::ResizableHandle{.with_handle = true}.render(cx);
+  qovi_ui::resizable::ResizablePanel<>{.size = 70}.open_tag(cx);
   (void)nested_demo_inner_group(cx);
-  detail::ui::ResizablePanel<>::close_tag(cx);
+  qovi_ui::resizable::ResizablePanel<>::close_tag(cx);
   return {};
 }
 

@@ -12,7 +12,6 @@ namespace qovi_catalog::pages::scroll_area {
 
 namespace {
 
-namespace ui = qovi_ui::components::scroll_area::scroll_area;
 using live_example::Markup;
 using live_example::show;
 
@@ -45,17 +44,17 @@ void content(qovi_core::web::WebContext<W>& cx) {
 
   demo_frame::section(cx, "Vertical Scroll", "A fixed-height container with vertically scrollable content.",
                       "h-48 w-64 rounded-md border border-border");
-  show(cx, ui::ScrollArea<Markup>{.class_ = "h-48", .children = {kList}});
+  show(cx, qovi_ui::scroll_area::ScrollArea<Markup>{.class_ = "h-48", .children = {kList}});
   demo_frame::layout_section_end(cx);
 
   demo_frame::section(cx, "Horizontal Scroll", "A fixed-width container with horizontally scrollable content.",
                       "w-80 rounded-md border border-border");
-  show(cx, ui::ScrollArea<Markup>{.children = {kCards}});
+  show(cx, qovi_ui::scroll_area::ScrollArea<Markup>{.children = {kCards}});
   demo_frame::layout_section_end(cx);
 
   demo_frame::section(cx, "Both Axes", "Content that overflows in both directions.",
                       "h-48 w-80 rounded-md border border-border");
-  show(cx, ui::ScrollArea<Markup>{.class_ = "h-48", .children = {kTable}});
+  show(cx, qovi_ui::scroll_area::ScrollArea<Markup>{.class_ = "h-48", .children = {kTable}});
   cx.chunk(R"(</div></div></section></div>)");
 }
 

@@ -12,10 +12,9 @@ namespace qovi_catalog::pages::select {
 
 namespace {
 
-namespace ui = qovi_ui::components::select::select;
 using live_example::show;
-using ui::Select;
-using ui::SelectSize;
+using qovi_ui::select::Select;
+using qovi_ui::select::SelectSize;
 
 // One select in a narrow column.
 template <class W>
@@ -71,7 +70,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   section(cx, "Disabled State", "The entire select can be disabled.");
   narrow(cx, Select{.options = {{"option1", "Option 1"}, {"option2", "Option 2"}},
                     .placeholder = "Disabled select",
-                    .disabled = ui::ReactiveAttr<bool>::fixed(true)});
+                    .disabled = qovi_ui::select::ReactiveAttr<bool>::fixed(true)});
   section_end(cx);
 
   section(cx, "Form Example", "Select within a form with labels.");

@@ -12,12 +12,11 @@ namespace qovi_catalog::pages::separator {
 
 namespace {
 
-namespace ui = qovi_ui::components::separator::separator;
 using live_example::show;
-using ui::SeparatorOrientation;
+using qovi_ui::separator::SeparatorOrientation;
 
-constexpr ui::Separator kRule{.orientation = SeparatorOrientation::Horizontal};
-constexpr ui::Separator kBar{.orientation = SeparatorOrientation::Vertical};
+constexpr qovi_ui::separator::Separator kRule{.orientation = SeparatorOrientation::Horizontal};
+constexpr qovi_ui::separator::Separator kBar{.orientation = SeparatorOrientation::Vertical};
 
 // "Blog | Docs | Source", written twice.
 template <class W>
@@ -46,7 +45,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
 
   demo_frame::section(cx, "In Context", "Separators used in realistic layouts.", "space-y-1");
   cx.chunk(R"(<h3 class="text-lg font-semibold text-foreground">Qovi UI</h3><p class="text-sm text-muted-foreground">An open-source UI component library.</p></div>)");
-  show(cx, ui::Separator{.orientation = SeparatorOrientation::Horizontal, .class_ = "my-4"});
+  show(cx, qovi_ui::separator::Separator{.orientation = SeparatorOrientation::Horizontal, .class_ = "my-4"});
   link_row(cx);
   // The settings list: the trailing "&gt;" is static markup, a greater-than sign on screen.
   cx.chunk(R"(</div><div class="bg-card border border-border rounded-lg p-6 mt-6"><div><div class="flex items-center justify-between py-3"><div><p class="text-sm font-medium text-foreground">Profile Settings</p><p class="text-xs text-muted-foreground">Manage your account details</p></div><span class="text-sm text-muted-foreground">&gt;</span></div>)");

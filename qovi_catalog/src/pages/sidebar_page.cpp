@@ -17,8 +17,6 @@ namespace qovi_catalog::pages::sidebar_page {
 
 namespace {
 
-namespace ui = qovi_ui::components::sidebar::sidebar;
-namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
 using live_example::Markup;
 using live_example::show;
 using qovi_core::shared::joined;
@@ -108,40 +106,40 @@ void menu_item(qovi_core::web::WebContext<W>& cx, std::string_view item_icon, st
     in_item.text(text);
     in_item.chunk("</span>");
   };
-  show(cx, dd::DropdownMenuItem<decltype(row)>{.children = row});
+  show(cx, qovi_ui::dropdown_menu::DropdownMenuItem<decltype(row)>{.children = row});
 }
 
 // A dropdown whose trigger is a large sidebar menu button around `button_content`.
 template <class W, class ButtonContent, class Rows>
-void large_button_menu(qovi_core::web::WebContext<W>& cx, dd::DropdownMenuSide side, ButtonContent button_content,
+void large_button_menu(qovi_core::web::WebContext<W>& cx, qovi_ui::dropdown_menu::DropdownMenuSide side, ButtonContent button_content,
                        Rows rows) {
-  using Button = ui::SidebarMenuButton<ButtonContent>;
-  show(cx, dd::DropdownMenu<dd::DropdownMenuTrigger<Button>, dd::DropdownMenuContent<Rows>>{
-               .trigger = dd::DropdownMenuTrigger<Button>{
-                   .children = Button{.size = ui::SidebarMenuButtonSize::Lg,
+  using Button = qovi_ui::sidebar::SidebarMenuButton<ButtonContent>;
+  show(cx, qovi_ui::dropdown_menu::DropdownMenu<qovi_ui::dropdown_menu::DropdownMenuTrigger<Button>, qovi_ui::dropdown_menu::DropdownMenuContent<Rows>>{
+               .trigger = qovi_ui::dropdown_menu::DropdownMenuTrigger<Button>{
+                   .children = Button{.size = qovi_ui::sidebar::SidebarMenuButtonSize::Lg,
                                       .class_ = kLargeButtonClass,
                                       .children = button_content},
                    .class_ = "w-full"},
-               .content = dd::DropdownMenuContent<Rows>{.class_ = kMenuContentClass, .children = rows},
+               .content = qovi_ui::dropdown_menu::DropdownMenuContent<Rows>{.class_ = kMenuContentClass, .children = rows},
                .side = side,
-               .align = dd::DropdownMenuAlign::Start});
+               .align = qovi_ui::dropdown_menu::DropdownMenuAlign::Start});
 }
 
 // A group of the content area: its label, then its menu list.
 template <class W, class Entries>
 void menu_group(qovi_core::web::WebContext<W>& cx, std::string_view label, Entries entries) {
   auto parts = [label, &entries](auto& in_group) {
-    show(in_group, ui::SidebarGroupLabel<>{.children = label});
-    show(in_group, ui::SidebarMenu<Entries>{.children = entries});
+    show(in_group, qovi_ui::sidebar::SidebarGroupLabel<>{.children = label});
+    show(in_group, qovi_ui::sidebar::SidebarMenu<Entries>{.children = entries});
   };
-  show(cx, ui::SidebarGroup<decltype(parts)>{.children = parts});
+  show(cx, qovi_ui::sidebar::SidebarGroup<decltype(parts)>{.children = parts});
 }
 
 // A list holding one plain menu item around `inner`, as the header and footer have.
 template <class W, class Inner>
 void single_item_menu(qovi_core::web::WebContext<W>& cx, Inner inner) {
-  auto item = [&inner](auto& in_menu) { show(in_menu, ui::SidebarMenuItem<Inner>{.children = inner}); };
-  show(cx, ui::SidebarMenu<decltype(item)>{.children = item});
+  auto item = [&inner](auto& in_menu) { show(in_menu, qovi_ui::sidebar::SidebarMenuItem<Inner>{.children = inner}); };
+  show(cx, qovi_ui::sidebar::SidebarMenu<decltype(item)>{.children = item});
 }
 
 }  // namespace
@@ -155,7 +153,7 @@ qovi_core::RenderResult NavItemParts::render(qovi_core::web::WebContext<W>& cx) 
     in_button.chunk("</span>");
     in_button.chunk(kOpenChevron);
   };
-  show(cx, ui::SidebarMenuButton<decltype(label)>{.collapsible_trigger = true, .children = label});
+  show(cx, qovi_ui::sidebar::SidebarMenuButton<decltype(label)>{.collapsible_trigger = true, .children = label});
   cx.chunk(open ? R"(<div data-collapsible-content data-state="open" class="overflow-hidden data-[state=closed]:hidden">)"
                 : R"(<div data-collapsible-content data-state="closed" class="overflow-hidden data-[state=closed]:hidden">)");
   auto subs = [this](auto& in_sub) {
@@ -165,11 +163,11 @@ qovi_core::RenderResult NavItemParts::render(qovi_core::web::WebContext<W>& cx) 
         in_link.text(sub_title);
         in_link.chunk("</span>");
       };
-      using Link = ui::SidebarMenuSubButton<decltype(link_text)>;
-      show(in_sub, ui::SidebarMenuSubItem<Link>{.children = Link{.href = "#", .children = link_text}});
+      using Link = qovi_ui::sidebar::SidebarMenuSubButton<decltype(link_text)>;
+      show(in_sub, qovi_ui::sidebar::SidebarMenuSubItem<Link>{.children = Link{.href = "#", .children = link_text}});
     }
   };
-  show(cx, ui::SidebarMenuSub<decltype(subs)>{.children = subs});
+  show(cx, qovi_ui::sidebar::SidebarMenuSub<decltype(subs)>{.children = subs});
   cx.chunk("</div>");
   return {};
 }
@@ -198,8 +196,8 @@ void nav_projects_menu(qovi_core::web::WebContext<W>& cx) {
       in_button.chunk(project.label);  // the page's own markup
       in_button.chunk("</span>");
     };
-    using Button = ui::SidebarMenuButton<decltype(entry)>;
-    show(cx, ui::SidebarMenuItem<Button>{.children = Button{.class_ = project.class_, .children = entry}});
+    using Button = qovi_ui::sidebar::SidebarMenuButton<decltype(entry)>;
+    show(cx, qovi_ui::sidebar::SidebarMenuItem<Button>{.children = Button{.class_ = project.class_, .children = entry}});
   }
 }
 
@@ -215,31 +213,31 @@ void user_footer(qovi_core::web::WebContext<W>& cx) {
       in_label.chunk(kUserBlock);
       in_label.chunk("</div>");
     };
-    show(in_menu, dd::DropdownMenuLabel<decltype(label)>{.children = label});
+    show(in_menu, qovi_ui::dropdown_menu::DropdownMenuLabel<decltype(label)>{.children = label});
     for (const UserRow& row : kUserRows) {
       if (row.icon.empty()) {
-        show(in_menu, dd::DropdownMenuSeparator{});
+        show(in_menu, qovi_ui::dropdown_menu::DropdownMenuSeparator{});
       } else {
         menu_item(in_menu, row.icon, row.text);
       }
     }
   };
-  large_button_menu(cx, dd::DropdownMenuSide::Top, button_content, rows);
+  large_button_menu(cx, qovi_ui::dropdown_menu::DropdownMenuSide::Top, button_content, rows);
 }
 
 template <class W>
 void sidebar_panel(qovi_core::web::WebContext<W>& cx) {
   auto switcher = [](auto& in_item) {
     auto rows = [](auto& in_menu) {
-      show(in_menu, dd::DropdownMenuLabel<>{.children = "Teams"});
-      show(in_menu, dd::DropdownMenuSeparator{});
+      show(in_menu, qovi_ui::dropdown_menu::DropdownMenuLabel<>{.children = "Teams"});
+      show(in_menu, qovi_ui::dropdown_menu::DropdownMenuSeparator{});
       for (const std::string_view team : {"Acme Inc", "Acme Corp."}) menu_item(in_menu, kLogo, team);
     };
-    large_button_menu(in_item, dd::DropdownMenuSide::Bottom, [](auto& in_button) { team_switcher_header(in_button); },
+    large_button_menu(in_item, qovi_ui::dropdown_menu::DropdownMenuSide::Bottom, [](auto& in_button) { team_switcher_header(in_button); },
                       rows);
   };
   auto header = [&switcher](auto& in_header) { single_item_menu(in_header, switcher); };
-  show(cx, ui::SidebarHeader<decltype(header)>{.children = header});
+  show(cx, qovi_ui::sidebar::SidebarHeader<decltype(header)>{.children = header});
 
   auto groups = [](auto& in_content) {
     menu_group(in_content, "Platform", [](auto& in_menu) {
@@ -250,17 +248,17 @@ void sidebar_panel(qovi_core::web::WebContext<W>& cx) {
     });
     menu_group(in_content, "Projects", [](auto& in_menu) { nav_projects_menu(in_menu); });
   };
-  show(cx, ui::SidebarContent<decltype(groups)>{.children = groups});
+  show(cx, qovi_ui::sidebar::SidebarContent<decltype(groups)>{.children = groups});
 
   auto footer = [](auto& in_footer) { single_item_menu(in_footer, [](auto& in_item) { user_footer(in_item); }); };
-  show(cx, ui::SidebarFooter<decltype(footer)>{.children = footer});
-  show(cx, ui::SidebarRail{});
+  show(cx, qovi_ui::sidebar::SidebarFooter<decltype(footer)>{.children = footer});
+  show(cx, qovi_ui::sidebar::SidebarRail{});
 }
 
 template <class W>
 void sidebar_inset_content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"(<header class="flex h-16 shrink-0 items-center gap-2 border-b border-border transition-[width,height] ease-linear group-has-[[data-collapsible=icon]]/sidebar-wrapper:h-12"><div class="flex items-center gap-2 px-4">)");
-  show(cx, ui::SidebarTrigger<>{});
+  show(cx, qovi_ui::sidebar::SidebarTrigger<>{});
   cx.chunk(R"(<div class="mx-1 h-4 w-px bg-border"></div><nav class="flex items-center gap-1 text-sm"><a href="#" class="text-muted-foreground hover:text-foreground transition-colors">Building Your Application</a><span class="text-muted-foreground">/</span><span class="font-medium text-foreground">Data Fetching</span></nav></div></header>)");
   cx.chunk(R"(<div class="flex flex-1 flex-col gap-4 p-4 pt-0"><div class="grid auto-rows-min gap-4 md:grid-cols-3 mt-4"><div class="aspect-video rounded-xl bg-muted/50"></div><div class="aspect-video rounded-xl bg-muted/50"></div><div class="aspect-video rounded-xl bg-muted/50"></div></div><div class="min-h-[100vh] flex-1 rounded-xl bg-muted/50 md:min-h-min"></div></div>)");
 }
@@ -272,15 +270,15 @@ void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"(<div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 600px; transform: translateZ(0);">)");
   auto frame = [](auto& in_provider) {
     auto panel = [](auto& in_sidebar) { sidebar_panel(in_sidebar); };
-    show(in_provider, ui::Sidebar<decltype(panel)>{.side = ui::SidebarSide::Left,
-                                                   .variant = ui::SidebarVariant::Sidebar,
-                                                   .collapsible = ui::SidebarCollapsible::Icon,
+    show(in_provider, qovi_ui::sidebar::Sidebar<decltype(panel)>{.side = qovi_ui::sidebar::SidebarSide::Left,
+                                                   .variant = qovi_ui::sidebar::SidebarVariant::Sidebar,
+                                                   .collapsible = qovi_ui::sidebar::SidebarCollapsible::Icon,
                                                    .class_ = "!h-full",
                                                    .children = panel});
     auto inset = [](auto& in_inset) { sidebar_inset_content(in_inset); };
-    show(in_provider, ui::SidebarInset<decltype(inset)>{.class_ = "!min-h-0", .children = inset});
+    show(in_provider, qovi_ui::sidebar::SidebarInset<decltype(inset)>{.class_ = "!min-h-0", .children = inset});
   };
-  show(cx, ui::SidebarProvider<decltype(frame)>{.state = "expanded", .class_ = "h-full min-h-0", .children = frame});
+  show(cx, qovi_ui::sidebar::SidebarProvider<decltype(frame)>{.state = "expanded", .class_ = "h-full min-h-0", .children = frame});
   cx.chunk("</div></div>");
 }
 

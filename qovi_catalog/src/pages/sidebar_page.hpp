@@ -48,7 +48,7 @@ struct NavItemParts {
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const;
 };
 
-using NavItem = qovi_ui::components::sidebar::sidebar::SidebarMenuItem<NavItemParts>;
+using NavItem = qovi_ui::sidebar::SidebarMenuItem<NavItemParts>;
 
 // A collapsible navigation item of the "Platform" group, open or closed at page load.
 NavItem collapsible_nav_item(std::string_view icon, std::string_view title, bool open,

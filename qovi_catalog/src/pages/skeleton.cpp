@@ -13,7 +13,7 @@ namespace qovi_catalog::pages::skeleton {
 namespace {
 
 using live_example::show;
-using Placeholder = qovi_ui::components::skeleton::skeleton::Skeleton;
+using Placeholder = qovi_ui::skeleton::Skeleton;
 
 // The shapes the page gives its placeholders.
 constexpr std::string_view kLongLine = "h-4 w-[250px]";

@@ -10,11 +10,10 @@ namespace qovi_catalog::pages::spinner {
 
 namespace {
 
-namespace ui = qovi_ui::components::spinner::spinner;
 using live_example::show;
-using ui::SpinnerSize;
+using qovi_ui::spinner::SpinnerSize;
 
-constexpr ui::Spinner spinner_of(SpinnerSize size) { return {.size = size, .class_ = "text-foreground"}; }
+constexpr qovi_ui::spinner::Spinner spinner_of(SpinnerSize size) { return {.size = size, .class_ = "text-foreground"}; }
 
 }  // namespace
 

@@ -13,8 +13,8 @@ namespace qovi_catalog::pages::switch_ {
 namespace {
 
 using live_example::show;
-using qovi_ui::components::switch_::switch_::Switch;
-using qovi_ui::components::switch_::switch_::SwitchSize;
+using qovi_ui::switch_::Switch;
+using qovi_ui::switch_::SwitchSize;
 
 // A switch followed by a muted word.
 template <class W>

@@ -13,9 +13,9 @@ namespace qovi_catalog::pages::table {
 namespace {
 
 using live_example::show;
-using qovi_ui::components::table::table::Table;
-using qovi_ui::components::table::table::TableCell;
-using qovi_ui::components::table::table::TableHead;
+using qovi_ui::table::Table;
+using qovi_ui::table::TableCell;
+using qovi_ui::table::TableHead;
 
 struct Invoice {
   std::string_view number, status, method, amount;

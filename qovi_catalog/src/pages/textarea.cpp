@@ -13,11 +13,10 @@ namespace qovi_catalog::pages::textarea {
 
 namespace {
 
-namespace ui = qovi_ui::components::textarea::textarea;
 using live_example::show;
-using qovi_ui::components::label::Label;
-using ui::Textarea;
-using ui::TextareaSize;
+using qovi_ui::label::Label;
+using qovi_ui::textarea::Textarea;
+using qovi_ui::textarea::TextareaSize;
 
 // A textarea under a small caption paragraph.
 template <class W>
@@ -61,7 +60,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   section_end(cx);
 
   section(cx, "Disabled State", "A textarea that cannot be edited.");
-  narrow(cx, Textarea{.value = "This textarea is disabled", .disabled = ui::ReactiveAttr<bool>::fixed(true)});
+  narrow(cx, Textarea{.value = "This textarea is disabled", .disabled = qovi_ui::textarea::ReactiveAttr<bool>::fixed(true)});
   section_end(cx);
 
   section(cx, "With Label", "Using the Label component with Textarea.");

@@ -13,8 +13,6 @@ namespace qovi_catalog::pages::toggle {
 
 namespace {
 
-namespace ui = qovi_ui::components::toggle::toggle;
-
 constexpr std::string_view kAccessibilityNotes[] = {
     "Uses aria-pressed to indicate the toggle state",
     "Supports Enter and Space key to toggle",
@@ -23,11 +21,11 @@ constexpr std::string_view kAccessibilityNotes[] = {
 };
 using live_example::Markup;
 using live_example::show;
-using ui::ToggleSize;
-using ui::ToggleVariant;
+using qovi_ui::toggle::ToggleSize;
+using qovi_ui::toggle::ToggleVariant;
 
-using IconToggle = ui::Toggle<Markup>;
-using WordToggle = ui::Toggle<std::string_view>;
+using IconToggle = qovi_ui::toggle::Toggle<Markup>;
+using WordToggle = qovi_ui::toggle::Toggle<std::string_view>;
 
 }  // namespace
 

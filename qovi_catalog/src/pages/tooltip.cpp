@@ -15,13 +15,12 @@ namespace qovi_catalog::pages::tooltip {
 
 namespace {
 
-namespace ui = qovi_ui::components::tooltip::tooltip;
 using live_example::Child;
 using live_example::markup;
 using live_example::text;
-using ui::TooltipAlign;
-using ui::TooltipDelay;
-using ui::TooltipSide;
+using qovi_ui::tooltip::TooltipAlign;
+using qovi_ui::tooltip::TooltipDelay;
+using qovi_ui::tooltip::TooltipSide;
 
 // The trigger classes: plain class strings on the trigger's span.
 constexpr std::string_view kPrimary =
@@ -115,12 +114,12 @@ void section(qovi_core::web::WebContext<W>& cx, std::string_view heading, std::s
              std::string_view inner, std::span<const Demo> demos) {
   demo_frame::section(cx, heading, sentence, inner);
   for (const Demo& d : demos) {
-    live_example::show(cx, ui::Tooltip<ui::TooltipTrigger<Child>, ui::TooltipContent<Child>>{
+    live_example::show(cx, qovi_ui::tooltip::Tooltip<qovi_ui::tooltip::TooltipTrigger<Child>, qovi_ui::tooltip::TooltipContent<Child>>{
                                .side = d.side,
                                .align = d.align,
                                .delay = d.delay,
-                               .trigger = ui::TooltipTrigger<Child>{.class_ = d.trigger_class, .children = d.trigger},
-                               .content = ui::TooltipContent<Child>{.class_ = d.content_class, .children = d.content},
+                               .trigger = qovi_ui::tooltip::TooltipTrigger<Child>{.class_ = d.trigger_class, .children = d.trigger},
+                               .content = qovi_ui::tooltip::TooltipContent<Child>{.class_ = d.content_class, .children = d.content},
                            });
   }
   demo_frame::layout_section_end(cx);

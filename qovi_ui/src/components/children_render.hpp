@@ -44,7 +44,7 @@
     return write(std::move(*this), cx);                                              \
   }
 
-namespace qovi_ui::components {
+namespace qovi_ui {
 
 // `open` is the whole opening tag up to the end of the class attribute's base value; the
 // user class, when present and not empty, follows after one space, attribute-escaped;
@@ -118,4 +118,4 @@ struct Seq {
   }
 };
 
-}  // namespace qovi_ui::components
+}  // namespace qovi_ui

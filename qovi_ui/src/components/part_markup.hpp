@@ -16,7 +16,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
 
-namespace qovi_ui::components::part_markup {
+namespace qovi_ui::part_markup {
 
 // Every inline icon starts with this chunk.
 inline constexpr std::string_view kSvgOpen = R"(<svg xmlns="http://www.w3.org/2000/svg)";
@@ -75,7 +75,7 @@ void safe_href(qovi_core::web::WebContext<W>& cx, std::string_view href) {
   cx.chunk(R"(")");
 }
 
-}  // namespace qovi_ui::components::part_markup
+}  // namespace qovi_ui::part_markup
 
 // The render pair of a container that offers open_tag(cx) and close_tag(cx) and holds `children`:
 // the opening markup, the children, the closing markup. Ends the record's public part.
@@ -84,7 +84,7 @@ void safe_href(qovi_core::web::WebContext<W>& cx, std::string_view href) {
  private:                                                                                     \
   template <class Self, class W>                                                              \
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {      \
-    return ::qovi_ui::components::part_markup::write_container(std::forward<Self>(self), cx); \
+    return ::qovi_ui::part_markup::write_container(std::forward<Self>(self), cx); \
   }
 
 // The three fixed pieces of a ClassedPart: its opening chunk, its base class and its
@@ -96,7 +96,7 @@ void safe_href(qovi_core::web::WebContext<W>& cx, std::string_view href) {
     static constexpr std::string_view kClose = close; \
   }
 
-namespace qovi_ui::components::part_markup {
+namespace qovi_ui::part_markup {
 
 // A part whose markup is fixed but for its class: `Slot::kOpen` (the opening tag up to its
 // class), ` class="` with `Slot::kClass` and the caller's class, ">", the children and
@@ -121,4 +121,4 @@ struct ClassedPart {
   QOVI_UI_CONTAINER_RENDER
 };
 
-}  // namespace qovi_ui::components::part_markup
+}  // namespace qovi_ui::part_markup

@@ -36,9 +36,9 @@ inline constexpr std::string_view kSocialRow = joined<
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  using namespace qovi_ui::components;
-  using input::input::Input;
-  using input::input::InputType;
+  using namespace qovi_ui;
+  using input::Input;
+  using input::InputType;
   using label::Label;
   // Component values are built from constants; writing into the buffer does not fail.
   cx.chunk(
@@ -46,8 +46,8 @@ void content(qovi_core::web::WebContext<W>& cx) {
       R"(<div class="flex items-center justify-center py-12"><div class="w-full max-w-md">)"
       R"(<div data-card="" class="rounded-xl border bg-card text-card-foreground shadow-sm">)"
       R"(<div data-card-header="" class="flex flex-col gap-1.5 p-6 text-center">)");
-  (void)card::card::CardTitle{.class_ = "text-2xl", .children = "Login"}.render(cx);
-  (void)card::card::CardDescription{.children = "Enter your email below to login to your account"}.render(cx);
+  (void)card::CardTitle{.class_ = "text-2xl", .children = "Login"}.render(cx);
+  (void)card::CardDescription{.children = "Enter your email below to login to your account"}.render(cx);
   cx.chunk(R"(</div><div data-card-content="" class="p-6 pt-0"><form class="space-y-4"><div class="space-y-2">)");
   (void)Label{.text = "Email", .html_for = "email"}.render(cx);
   (void)Input{.input_type = InputType::Email, .id = "email", .placeholder = login_parts::kSampleEmail}.render(cx);
@@ -57,13 +57,13 @@ void content(qovi_core::web::WebContext<W>& cx) {
       R"(<a href="##" class="text-sm text-muted-foreground underline-offset-4 hover:underline hover:text-foreground">Forgot password?</a></div>)");
   (void)Input{.input_type = InputType::Password, .id = "password", .placeholder = "Enter your password"}.render(cx);
   cx.chunk(R"(</div><div class="flex items-center gap-2">)");
-  (void)checkbox::checkbox::Checkbox{.id = "remember"}.render(cx);
+  (void)checkbox::Checkbox{.id = "remember"}.render(cx);
   (void)Label{.text = "Remember me", .html_for = "remember", .class_ = "font-normal"}.render(cx);
   cx.chunk("</div>");
   // A plain button, not a submit: the form leads nowhere.
-  (void)button::button::Button{.class_ = "w-full", .children = "Sign in"}.render(cx);
+  (void)button::Button{.class_ = "w-full", .children = "Sign in"}.render(cx);
   cx.chunk(R"(<div class="relative flex items-center justify-center">)");
-  (void)separator::separator::Separator{}.render(cx);
+  (void)separator::Separator{}.render(cx);
   cx.chunk(R"(<span class="absolute bg-card px-2 text-xs text-muted-foreground">or continue with</span></div>)");
   cx.chunk(detail::kSocialRow);
   cx.chunk(

@@ -38,10 +38,10 @@ inline constexpr std::string_view kSocialRow = joined<
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  using namespace qovi_ui::components;
-  using field::field::FieldLabel;
-  using input::input::Input;
-  using input::input::InputType;
+  using namespace qovi_ui;
+  using field::FieldLabel;
+  using input::Input;
+  using input::InputType;
   // Component values are built from constants; writing into the buffer does not fail.
   cx.chunk(
       R"(<div class="flex flex-col gap-6"><div class="flex flex-col gap-2"><h1 class="text-3xl font-semibold tracking-tight text-foreground">Login Split</h1><p class="text-muted-foreground text-base">A two-column login with form on the left and image on the right.</p></div>)"
@@ -63,10 +63,10 @@ void content(qovi_core::web::WebContext<W>& cx) {
   (void)Input{.input_type = InputType::Password, .id = "password", .required = true}.render(cx);
   cx.chunk("</div>");
   cx.chunk(detail::kFieldOpen);
-  (void)button::button::Button{.button_type = button::button::ButtonType::Submit, .class_ = "w-full", .children = "Login"}
+  (void)button::Button{.button_type = button::ButtonType::Submit, .class_ = "w-full", .children = "Login"}
       .render(cx);
   cx.chunk("</div>");
-  (void)field::field::FieldSeparator{.class_ = "*:data-[slot=field-separator-content]:bg-card",
+  (void)field::FieldSeparator{.class_ = "*:data-[slot=field-separator-content]:bg-card",
                                      .children = "Or continue with"}
       .render(cx);
   cx.chunk(detail::kSocialRow);

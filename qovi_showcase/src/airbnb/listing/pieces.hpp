@@ -22,9 +22,9 @@ namespace qovi_showcase::airbnb::listing {
 
 namespace detail {
 
-using qovi_ui::components::calendar::calendar::Calendar;
-using qovi_ui::components::calendar::calendar::CalendarMode;
-using qovi_ui::components::calendar::calendar::CalendarWeekStart;
+using qovi_ui::calendar::Calendar;
+using qovi_ui::calendar::CalendarMode;
+using qovi_ui::calendar::CalendarWeekStart;
 
 // An image whose class and loading hints are fixed, as most of the listing's are: the
 // source and the alternative text are attribute-escaped, everything after them is one

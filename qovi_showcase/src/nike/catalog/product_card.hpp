@@ -15,7 +15,7 @@ namespace qovi_showcase::nike::catalog {
 
 using qovi_core::web::WebContext;
 
-// The texts of a product known to escape to themselves, a bit each (see `NikeProduct::clean`).
+// The texts of a product known to escape to themselves, a bit each (see `CleanMarks`).
 enum CleanText : std::uint8_t {
   kCleanTitle = 1,
   kCleanSubtitle = 2,
@@ -24,6 +24,25 @@ enum CleanText : std::uint8_t {
   kCleanImage = 16,
   kCleanColors = 32,  // every colour
   kCleanColorCount = 64,
+};
+
+struct NikeProduct;
+consteval NikeProduct with_clean_marks(NikeProduct product);
+
+// The texts of a product checked, where its table is compiled, to escape to themselves
+// where the card writes them. A mark keeps the very text it was checked (its address and
+// length, in constant storage), so a field given another text afterwards no longer
+// matches and is escaped again. Only `with_clean_marks` makes marks.
+class CleanMarks {
+ public:
+  constexpr CleanMarks() = default;
+
+ private:
+  friend struct NikeProduct;
+  friend consteval NikeProduct with_clean_marks(NikeProduct product);
+  std::string_view title_, subtitle_, price_, messaging_, image_, color_count_;
+  std::span<const std::string_view> colors_;
+  std::uint8_t clean_ = 0;  // `CleanText` bits of the texts above that escape to themselves
 };
 
 // Display-ready texts: the card writes them as they are (escaped), computing nothing.
@@ -35,10 +54,23 @@ struct NikeProduct {
   std::string_view image = {};
   std::span<const std::string_view> colors = {};  // one inline CSS declaration per swatch
   std::string_view color_count = {};               // caption of the swatch row
-  // `CleanText` bits of the texts known to escape to themselves, which the card writes
-  // as they stand. Set by `with_clean_marks` alone, where a table of products is compiled;
-  // a product made at run time (read from JSON) has none, and its texts are escaped.
-  std::uint8_t clean = 0;
+  // Set by `with_clean_marks` alone; a product made at run time (read from JSON) has
+  // none, and its texts are escaped.
+  CleanMarks clean = {};
+
+  // `CleanText` bits of the texts marked clean that are still the texts checked.
+  constexpr unsigned clean_texts() const noexcept {
+    const CleanMarks& m = clean;
+    auto same = [](std::string_view a, std::string_view b) { return a.data() == b.data() && a.size() == b.size(); };
+    auto bit = [](bool on, CleanText b) { return on ? static_cast<unsigned>(b) : 0u; };
+    const unsigned unchanged =
+        bit(same(m.title_, title), kCleanTitle) | bit(same(m.subtitle_, subtitle), kCleanSubtitle) |
+        bit(same(m.price_, price), kCleanPrice) | bit(same(m.messaging_, messaging), kCleanMessaging) |
+        bit(same(m.image_, image), kCleanImage) |
+        bit(m.colors_.data() == colors.data() && m.colors_.size() == colors.size(), kCleanColors) |
+        bit(same(m.color_count_, color_count), kCleanColorCount);
+    return m.clean_ & unchanged;
+  }
 };
 
 // `product` with the marks of its texts that escape to themselves where the card writes
@@ -49,7 +81,15 @@ consteval NikeProduct with_clean_marks(NikeProduct product) {
   using qovi_core::shared::escapes_to_itself_as_text;
   bool colors = true;
   for (std::string_view color : product.colors) colors = colors && escapes_to_itself(color);
-  product.clean = static_cast<std::uint8_t>(
+  CleanMarks& m = product.clean;
+  m.title_ = product.title;
+  m.subtitle_ = product.subtitle;
+  m.price_ = product.price;
+  m.messaging_ = product.messaging;
+  m.image_ = product.image;
+  m.colors_ = product.colors;
+  m.color_count_ = product.color_count;
+  m.clean_ = static_cast<std::uint8_t>(
       (escapes_to_itself(product.title) ? kCleanTitle : 0) |
       (escapes_to_itself_as_text(product.subtitle) ? kCleanSubtitle : 0) |
       (escapes_to_itself_as_text(product.price) ? kCleanPrice : 0) |
@@ -80,7 +120,7 @@ template <class W>
 void render_product_card(const NikeProduct& product, std::size_t index, bool eager, WebContext<W>& page) {
   using detail::card_value;
   qovi_core::web::Cursor cx(page);  // a card is some twenty small appends in a row
-  const unsigned clean = product.clean;
+  const unsigned clean = product.clean_texts();
   cx.chunk(R"(<div class="nike-card"><a class="nike-card__link" href="/showcase/nike/qovi/product"><div class="nike-card__img-wrap">)"
            R"(<img class="nike-card__img" src=")");
   card_value<true>(product.image, clean & kCleanImage, cx);

@@ -21,7 +21,7 @@
 #include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/components/part_markup.hpp"
 
-namespace qovi_ui::components::accordion::accordion {
+namespace qovi_ui::accordion {
 
 // Whether one item or several may be open at a time.
 enum class AccordionType : std::uint8_t { Single, Multiple };
@@ -131,4 +131,4 @@ struct AccordionContent {
   QOVI_UI_CONTAINER_RENDER
 };
 
-}  // namespace qovi_ui::components::accordion::accordion
+}  // namespace qovi_ui::accordion

@@ -13,8 +13,7 @@
 
 namespace qovi_ui::samples::accordion {
 
-using namespace qovi_ui::components::accordion::accordion;
-namespace css = qovi_ui::components::accordion::css_only;
+using namespace qovi_ui::accordion;
 
 // One item: its value, and whether the runtime may open it.
 struct Row {
@@ -91,14 +90,14 @@ template <class W>
 RenderResult css_only(WebContext<W>& cx) {
   auto css_items = [](WebContext<W>& c) -> RenderResult {
     for (auto [value, open] : {std::pair{"css-1", true}, std::pair{"css-2", false}}) {
-      QOVI_TRY((css::AccordionCSSOnlyItem<>{.value = value, .title = "Title", .content = "Body", .open = open,
-                                            .disabled = !open, .mode = css::AccordionCSSOnlyMode::Single,
+      QOVI_TRY((qovi_ui::accordion::css_only::AccordionCSSOnlyItem<>{.value = value, .title = "Title", .content = "Body", .open = open,
+                                            .disabled = !open, .mode = qovi_ui::accordion::css_only::AccordionCSSOnlyMode::Single,
                                             .name = "css"}
                     .render(c)));
     }
     return {};
   };
-  return css::AccordionCSSOnly<decltype(css_items)>{.mode = css::AccordionCSSOnlyMode::Single, .name = "css",
+  return qovi_ui::accordion::css_only::AccordionCSSOnly<decltype(css_items)>{.mode = qovi_ui::accordion::css_only::AccordionCSSOnlyMode::Single, .name = "css",
                                                     .children = css_items}
       .render(cx);
 }
@@ -138,16 +137,16 @@ struct CssItem {
 
 // The script-free root and its two items; every item shares the root's mode and name.
 template <class W>
-RenderResult css_pair(WebContext<W>& cx, css::AccordionCSSOnlyMode mode, std::string_view name,
+RenderResult css_pair(WebContext<W>& cx, qovi_ui::accordion::css_only::AccordionCSSOnlyMode mode, std::string_view name,
                       const CssItem (&pair)[2]) {
   auto items = [&](WebContext<W>& c) -> RenderResult {
     for (const CssItem& item : pair)
-      QOVI_TRY((css::AccordionCSSOnlyItem<>{.value = item.value, .title = item.title, .content = item.content,
+      QOVI_TRY((qovi_ui::accordion::css_only::AccordionCSSOnlyItem<>{.value = item.value, .title = item.title, .content = item.content,
                                             .open = item.open, .mode = mode, .name = name}
                     .render(c)));
     return {};
   };
-  return css::AccordionCSSOnly<decltype(items)>{.mode = mode, .name = name, .children = items}.render(cx);
+  return qovi_ui::accordion::css_only::AccordionCSSOnly<decltype(items)>{.mode = mode, .name = name, .children = items}.render(cx);
 }
 
 }  // namespace detail
@@ -158,7 +157,7 @@ RenderResult css_multiple(WebContext<W>& cx) {
   static constexpr detail::CssItem kItems[2] = {
       {"cat-css-multi-1", "Zero JavaScript", "Works even if JS is disabled.", true},
       {"cat-css-multi-2", "Open multiple items", "Uses checkboxes - open as many as you want.", false}};
-  return detail::css_pair(cx, css::AccordionCSSOnlyMode::Multiple, "cat-css-multi", kItems);
+  return detail::css_pair(cx, qovi_ui::accordion::css_only::AccordionCSSOnlyMode::Multiple, "cat-css-multi", kItems);
 }
 
 // Two radio items that open without script, one at a time; the first open.
@@ -167,7 +166,7 @@ RenderResult css_single(WebContext<W>& cx) {
   static constexpr detail::CssItem kItems[2] = {
       {"cat-css-single-1", "Radio input trick", "Click another item to close this one.", true},
       {"cat-css-single-2", "Click to close first", "Pure CSS magic!", false}};
-  return detail::css_pair(cx, css::AccordionCSSOnlyMode::Single, "cat-css-single", kItems);
+  return detail::css_pair(cx, qovi_ui::accordion::css_only::AccordionCSSOnlyMode::Single, "cat-css-single", kItems);
 }
 
 template <class W>

@@ -12,8 +12,8 @@
 
 namespace accordion_test {
 
-using namespace qovi_ui::components::accordion::accordion;
-using namespace qovi_ui::components::accordion::css_only;
+using namespace qovi_ui::accordion;
+using namespace qovi_ui::accordion::css_only;
 using qovi_core::RenderResult;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;
@@ -32,8 +32,8 @@ const std::string kCssChevron = kSvg + R"~(" width="16" height="16" viewBox="0 0
 TEST(AccordionTexts, StatedByteCounts) {
   EXPECT_EQ(kChevron.size(), 262u);
   EXPECT_EQ(kCssChevron.size(), 300u);
-  EXPECT_EQ(kTrigger, qovi_ui::components::accordion::accordion::kTriggerClass);
-  EXPECT_EQ(kContent, qovi_ui::components::accordion::accordion::kContentClass);
+  EXPECT_EQ(kTrigger, qovi_ui::accordion::kTriggerClass);
+  EXPECT_EQ(kContent, qovi_ui::accordion::kContentClass);
 }
 
 std::string trigger(std::string_view label, std::string_view extra = "") {

@@ -21,7 +21,7 @@
 #include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/components/part_markup.hpp"
 
-namespace qovi_ui::components::accordion::css_only {
+namespace qovi_ui::accordion::css_only {
 
 using qovi_core::shared::joined;
 using qovi_core::shared::piece;
@@ -119,4 +119,4 @@ struct AccordionCSSOnlyItem {
   }
 };
 
-}  // namespace qovi_ui::components::accordion::css_only
+}  // namespace qovi_ui::accordion::css_only

@@ -20,11 +20,9 @@
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
-namespace qovi_ui::components::alert {
+namespace qovi_ui::alert {
 
-namespace alert {
-
-using components::Seq;
+using qovi_ui::Seq;
 
 enum class AlertVariant : std::uint8_t { Default, Destructive };
 
@@ -86,8 +84,6 @@ struct AlertDescription {
   }
 };
 
-}  // namespace alert
-
 namespace recipe {
 
 using alert::AlertVariant;
@@ -104,4 +100,4 @@ struct AlertRecipe {
 
 }  // namespace recipe
 
-}  // namespace qovi_ui::components::alert
+}  // namespace qovi_ui::alert

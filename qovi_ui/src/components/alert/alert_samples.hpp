@@ -6,8 +6,8 @@
 
 namespace qovi_ui::samples::alert {
 
-using namespace qovi_ui::components::alert::alert;
-using qovi_ui::components::Seq;
+using namespace qovi_ui::alert;
+using qovi_ui::Seq;
 
 // An alert of each variant with a hostile title and description.
 template <class W>

@@ -9,8 +9,8 @@
 #include "qovi_ui/src/components/alert/alert.hpp"
 #include "qovi_ui/tests/support_recipe.hpp"
 
-using namespace qovi_ui::components::alert::alert;
-using qovi_ui::components::alert::recipe::AlertRecipe;
+using namespace qovi_ui::alert;
+using qovi_ui::alert::recipe::AlertRecipe;
 using qovi_test::html;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;

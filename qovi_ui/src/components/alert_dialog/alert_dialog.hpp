@@ -18,7 +18,7 @@
 #include "qovi_ui/src/components/dialog/dialog.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
-namespace qovi_ui::components::alert_dialog::alert_dialog {
+namespace qovi_ui::alert_dialog {
 
 inline constexpr std::string_view kActionClass =
     "inline-flex items-center justify-center gap-2 whitespace-nowrap rounded-md text-sm font-medium "
@@ -32,15 +32,13 @@ inline constexpr std::string_view kCancelClass =
 
 namespace detail {
 
-namespace dialog = qovi_ui::components::dialog::dialog;
-
 // The portal and overlay of a dialog, then the panel at the dialog's default width.
 inline constexpr std::string_view kContentOpen = qovi_core::shared::joined<
-    qovi_core::shared::piece<dialog::detail::kPortalOpen>, R"(<div data-dialog-content="" class=")",
-    qovi_core::shared::piece<dialog::kPanelClass>, R"( max-w-lg" role="alertdialog" aria-modal="true" tabindex="-1">)">;
+    qovi_core::shared::piece<qovi_ui::dialog::detail::kPortalOpen>, R"(<div data-dialog-content="" class=")",
+    qovi_core::shared::piece<qovi_ui::dialog::kPanelClass>, R"( max-w-lg" role="alertdialog" aria-modal="true" tabindex="-1">)">;
 
-struct TitlePart : dialog::detail::TitlePart {};
-struct DescriptionPart : dialog::detail::DescriptionPart {};
+struct TitlePart : qovi_ui::dialog::detail::TitlePart {};
+struct DescriptionPart : qovi_ui::dialog::detail::DescriptionPart {};
 struct CancelPart {
   static constexpr std::string_view kOpen = R"(<button type="button" data-dialog-close="")";
   static constexpr std::string_view kBase = kCancelClass;
@@ -51,8 +49,8 @@ struct ActionPart {
   static constexpr std::string_view kBase = kActionClass;
   static constexpr std::string_view kClose = "</button>";
 };
-struct HeaderPart : dialog::detail::HeaderPart {};
-struct FooterPart : dialog::detail::FooterPart {};
+struct HeaderPart : qovi_ui::dialog::detail::HeaderPart {};
+struct FooterPart : qovi_ui::dialog::detail::FooterPart {};
 
 }  // namespace detail
 
@@ -88,7 +86,7 @@ struct AlertDialogContent {
 };
 
 // The root: the alert marker, then the dialog root hook; always written closed.
-template <class Trigger = dialog::dialog::DialogTrigger<>, class Content = AlertDialogContent<>>
+template <class Trigger = qovi_ui::dialog::DialogTrigger<>, class Content = AlertDialogContent<>>
 struct AlertDialog {
   Trigger trigger{};
   Content content{};
@@ -109,4 +107,4 @@ struct AlertDialog {
   }
 };
 
-}  // namespace qovi_ui::components::alert_dialog::alert_dialog
+}  // namespace qovi_ui::alert_dialog

@@ -11,8 +11,8 @@
 
 namespace qovi_ui::samples::alert_dialog {
 
-using namespace qovi_ui::components::alert_dialog::alert_dialog;
-using qovi_ui::components::dialog::dialog::DialogTrigger;
+using namespace qovi_ui::alert_dialog;
+using qovi_ui::dialog::DialogTrigger;
 
 // A confirmation (id "confirm") whose Cancel and Continue buttons close it.
 template <class W>

@@ -13,8 +13,8 @@
 
 namespace {
 
-using namespace qovi_ui::components::alert_dialog::alert_dialog;
-using qovi_ui::components::dialog::dialog::DialogTrigger;
+using namespace qovi_ui::alert_dialog;
+using qovi_ui::dialog::DialogTrigger;
 using qovi_core::RenderResult;
 using qovi_test::html;
 using ::testing::Not;

@@ -21,9 +21,7 @@
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
-namespace qovi_ui::components::avatar {
-
-namespace avatar {
+namespace qovi_ui::avatar {
 
 enum class AvatarSize : std::uint8_t { Xs, Sm, Md, Lg, Xl, Xxl };
 enum class AvatarShape : std::uint8_t { Circle, Square };
@@ -118,8 +116,6 @@ struct Avatar {
   }
 };
 
-}  // namespace avatar
-
 namespace recipe {
 
 using avatar::AvatarShape;
@@ -139,4 +135,4 @@ struct AvatarRecipe {
 
 }  // namespace recipe
 
-}  // namespace qovi_ui::components::avatar
+}  // namespace qovi_ui::avatar

@@ -7,7 +7,7 @@
 
 namespace qovi_ui::samples::avatar {
 
-using namespace qovi_ui::components::avatar::avatar;
+using namespace qovi_ui::avatar;
 
 
 // A picture, and the initials shown until it loads or when it fails.

@@ -9,8 +9,8 @@
 #include "qovi_ui/src/components/avatar/avatar.hpp"
 #include "qovi_ui/tests/support_recipe.hpp"
 
-using namespace qovi_ui::components::avatar::avatar;
-using qovi_ui::components::avatar::recipe::AvatarRecipe;
+using namespace qovi_ui::avatar;
+using qovi_ui::avatar::recipe::AvatarRecipe;
 using qovi_test::html;
 using ::testing::HasSubstr;
 

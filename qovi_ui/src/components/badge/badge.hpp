@@ -20,9 +20,7 @@
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
-namespace qovi_ui::components::badge {
-
-namespace badge {
+namespace qovi_ui::badge {
 
 enum class BadgeVariant : std::uint8_t { Default, Secondary, Destructive, Outline, Success, Warning };
 
@@ -69,8 +67,6 @@ struct Badge {
   }
 };
 
-}  // namespace badge
-
 namespace recipe {
 
 using badge::BadgeVariant;
@@ -88,4 +84,4 @@ struct BadgeRecipe {
 
 }  // namespace recipe
 
-}  // namespace qovi_ui::components::badge
+}  // namespace qovi_ui::badge

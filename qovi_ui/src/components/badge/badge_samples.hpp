@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::badge {
 
-using namespace qovi_ui::components::badge::badge;
+using namespace qovi_ui::badge;
 
 // A destructive badge with a class of the caller's and a text to escape.
 template <class W>

@@ -9,8 +9,8 @@
 #include "qovi_ui/tests/support_recipe.hpp"
 #include "qovi_ui/src/components/badge/badge.hpp"
 
-using namespace qovi_ui::components::badge::badge;
-using qovi_ui::components::badge::recipe::BadgeRecipe;
+using namespace qovi_ui::badge;
+using qovi_ui::badge::recipe::BadgeRecipe;
 using qovi_test::html;
 
 namespace {

@@ -19,7 +19,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/part_markup.hpp"
 
-namespace qovi_ui::components::breadcrumb::breadcrumb {
+namespace qovi_ui::breadcrumb {
 
 using qovi_core::shared::joined;
 using qovi_core::shared::piece;
@@ -147,4 +147,4 @@ struct BreadcrumbEllipsis {
   }
 };
 
-}  // namespace qovi_ui::components::breadcrumb::breadcrumb
+}  // namespace qovi_ui::breadcrumb

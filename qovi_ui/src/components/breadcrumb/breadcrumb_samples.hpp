@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::breadcrumb {
 
-using namespace qovi_ui::components::breadcrumb::breadcrumb;
+using namespace qovi_ui::breadcrumb;
 
 // A trail with a link whose target would run script, an ellipsis and the current page.
 template <class W>

@@ -11,7 +11,7 @@
 
 namespace breadcrumb_test {
 
-using namespace qovi_ui::components::breadcrumb::breadcrumb;
+using namespace qovi_ui::breadcrumb;
 using qovi_core::RenderResult;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;

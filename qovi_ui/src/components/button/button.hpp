@@ -26,7 +26,7 @@
 #include "qovi_ui/src/form_hooks.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 
-namespace qovi_ui::components::button::button {
+namespace qovi_ui::button {
 
 using qovi_ir::reactive::ReactiveAttr;
 
@@ -169,7 +169,7 @@ struct Button {
     cx.chunk(">");
     if (self.loading.initial) {
       // The small spinner, exactly as Spinner{.size = Sm} writes it.
-      namespace sp = spinner::spinner;
+      namespace sp = spinner;
       sp::write_spinner(
           cx, sp::SpinnerClasses{}.add(sp::kBaseClass).add(variant_rows::row(sp::kSizes, sp::SpinnerSize::Sm).classes),
           std::nullopt);
@@ -180,4 +180,4 @@ struct Button {
   }
 };
 
-}  // namespace qovi_ui::components::button::button
+}  // namespace qovi_ui::button

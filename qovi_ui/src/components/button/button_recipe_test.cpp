@@ -7,7 +7,7 @@
 #include "qovi_ui/src/components/button/recipe.hpp"
 #include "qovi_ui/tests/support_recipe.hpp"
 
-using namespace qovi_ui::components::button::recipe;
+using namespace qovi_ui::button::recipe;
 
 namespace {
 

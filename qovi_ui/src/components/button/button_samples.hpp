@@ -7,7 +7,7 @@
 
 namespace qovi_ui::samples::button {
 
-using namespace qovi_ui::components::button::button;
+using namespace qovi_ui::button;
 using qovi_ir::reactive::Binding;
 using qovi_ir::reactive::ReactiveAttr;
 

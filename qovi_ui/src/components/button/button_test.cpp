@@ -10,7 +10,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
 
-using namespace qovi_ui::components::button::button;
+using namespace qovi_ui::button;
 using qovi_ir::reactive::Binding;
 using qovi_ir::reactive::ReactiveAttr;
 using qovi_test::html;

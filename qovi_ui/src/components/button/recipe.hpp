@@ -13,7 +13,7 @@
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
-namespace qovi_ui::components::button::recipe {
+namespace qovi_ui::button::recipe {
 
 using button::ButtonColor;
 using button::ButtonRadius;
@@ -49,4 +49,4 @@ struct ButtonRecipe {
   }
 };
 
-}  // namespace qovi_ui::components::button::recipe
+}  // namespace qovi_ui::button::recipe

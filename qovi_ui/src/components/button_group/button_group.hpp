@@ -18,9 +18,7 @@
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
-namespace qovi_ui::components::button_group {
-
-namespace button_group {
+namespace qovi_ui::button_group {
 
 enum class ButtonGroupOrientation : std::uint8_t { Horizontal, Vertical };
 
@@ -105,8 +103,6 @@ struct ButtonGroupSeparator {
   }
 };
 
-}  // namespace button_group
-
 namespace recipe {
 
 using button_group::ButtonGroupOrientation;
@@ -122,4 +118,4 @@ struct ButtonGroupRecipe {
 
 }  // namespace recipe
 
-}  // namespace qovi_ui::components::button_group
+}  // namespace qovi_ui::button_group

@@ -7,8 +7,7 @@
 
 namespace qovi_ui::samples::button_group {
 
-using namespace qovi_ui::components::button_group::button_group;
-namespace btn = qovi_ui::components::button::button;
+using namespace qovi_ui::button_group;
 
 // A vertical group of a text, a horizontal separator and a small icon button.
 template <class W>
@@ -20,7 +19,7 @@ RenderResult vertical(WebContext<W>& cx) {
                        QOVI_TRY((ButtonGroupText{.class_ = "w-20", .id = "text-1", .children = "https://"}.render(c)));
                        QOVI_TRY((ButtonGroupSeparator{.orientation = ButtonGroupOrientation::Horizontal, .id = "sep-1"}
                                      .render(c)));
-                       return btn::Button{.size = btn::ButtonSize::IconSm, .children = "+"}.render(c);
+                       return qovi_ui::button::Button{.size = qovi_ui::button::ButtonSize::IconSm, .children = "+"}.render(c);
                      }}
       .render(cx);
 }

@@ -9,8 +9,8 @@
 #include "qovi_ui/tests/support_recipe.hpp"
 #include "qovi_ui/src/components/button_group/button_group.hpp"
 
-using namespace qovi_ui::components::button_group::button_group;
-using qovi_ui::components::button_group::recipe::ButtonGroupRecipe;
+using namespace qovi_ui::button_group;
+using qovi_ui::button_group::recipe::ButtonGroupRecipe;
 using qovi_test::html;
 
 namespace {

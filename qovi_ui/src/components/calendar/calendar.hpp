@@ -20,7 +20,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/calendar/month_model.hpp"
 
-namespace qovi_ui::components::calendar::calendar {
+namespace qovi_ui::calendar {
 
 // One month calendar. Day fields are day numbers of the displayed month; a number that
 // the month does not have marks nothing. `class_` is written unescaped: callers pass
@@ -297,4 +297,4 @@ qovi_core::RenderResult Calendar::render(qovi_core::web::WebContext<W>& cx) cons
 static_assert(qovi_core::render::WebRender<const Calendar&, qovi_core::shared::ByteBuf>);
 static_assert(qovi_core::render::WebRender<const Calendar&, qovi_core::shared::PageWriter>);
 
-}  // namespace qovi_ui::components::calendar::calendar
+}  // namespace qovi_ui::calendar

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-using namespace qovi_ui::components::calendar::calendar;
+using namespace qovi_ui::calendar;
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 namespace qovi_ui::samples::calendar {
 
-using namespace qovi_ui::components::calendar::calendar;
+using namespace qovi_ui::calendar;
 
 // What a sample changes from the plain calendar.
 enum class Kind : std::uint8_t { Plain, Sunday, Range, Dropdowns };

@@ -18,7 +18,7 @@
 namespace calendar_test {
 
 using qovi_core::web::EscapeContext;
-using namespace qovi_ui::components::calendar::calendar;
+using namespace qovi_ui::calendar;
 
 inline const std::string kWeekdayRow = "grid grid-cols-7 text-muted-foreground text-xs text-center mb-1";
 inline const std::string kBase = "size-9 rounded-md text-sm inline-flex items-center justify-center cursor-pointer hover:bg-accent hover:text-accent-foreground transition-colors focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";

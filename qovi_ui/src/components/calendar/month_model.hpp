@@ -13,7 +13,7 @@
 #include "itoa_lut/src/itoa_lut.hpp"
 #include "qovi_core/src/shared/escape.hpp"
 
-namespace qovi_ui::components::calendar::calendar {
+namespace qovi_ui::calendar {
 
 enum class CalendarMode : std::uint8_t { Single, Range };
 
@@ -194,4 +194,4 @@ constexpr CalendarMonth compute_month(std::uint16_t year, std::uint8_t raw_month
   return m;
 }
 
-}  // namespace qovi_ui::components::calendar::calendar
+}  // namespace qovi_ui::calendar

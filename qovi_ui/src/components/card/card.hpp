@@ -22,9 +22,9 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
 
-namespace qovi_ui::components::card::card {
+namespace qovi_ui::card {
 
-using components::Seq;
+using qovi_ui::Seq;
 
 // Declares a container part: its extra class, its children and both render forms.
 #define QOVI_CARD_CONTAINER(Name, open)                                                       \
@@ -121,4 +121,4 @@ struct CardDescription {
   }
 };
 
-}  // namespace qovi_ui::components::card::card
+}  // namespace qovi_ui::card

@@ -6,8 +6,8 @@
 
 namespace qovi_ui::samples::card {
 
-using namespace qovi_ui::components::card::card;
-using qovi_ui::components::Seq;
+using namespace qovi_ui::card;
+using qovi_ui::Seq;
 
 // A card with a header (title and description), content and an empty footer, hostile
 // texts in each.

@@ -11,7 +11,7 @@
 #include "qovi_ui/src/components/button/button.hpp"
 #include "qovi_ui/src/components/card/card.hpp"
 
-using namespace qovi_ui::components::card::card;
+using namespace qovi_ui::card;
 using qovi_test::html;
 
 namespace {
@@ -98,7 +98,7 @@ TEST(CardMarkdown, AnEmptyTitleStillWritesItsMarks) {
 }
 
 TEST(CardMarkdown, DescriptionsAndBodiesAreParagraphsFooterLabelsRunTogether) {
-  using qovi_ui::components::button::button::Button;
+  using qovi_ui::button::Button;
   const auto card = Card{.children = Seq{
       CardHeader{.children = Seq{CardTitle{.children = "Plan"}, CardDescription{.children = "*Pro* plan"}}},
       CardContent{.children = "Body"},

@@ -21,7 +21,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/part_markup.hpp"
 
-namespace qovi_ui::components::carousel::carousel {
+namespace qovi_ui::carousel {
 
 using qovi_core::shared::joined;
 using qovi_core::shared::piece;
@@ -150,4 +150,4 @@ struct CarouselNext {
   }
 };
 
-}  // namespace qovi_ui::components::carousel::carousel
+}  // namespace qovi_ui::carousel

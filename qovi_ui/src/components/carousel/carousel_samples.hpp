@@ -9,7 +9,7 @@
 
 namespace qovi_ui::samples::carousel {
 
-using namespace qovi_ui::components::carousel::carousel;
+using namespace qovi_ui::carousel;
 
 namespace detail {
 

@@ -9,7 +9,7 @@
 
 namespace carousel_test {
 
-using namespace qovi_ui::components::carousel::carousel;
+using namespace qovi_ui::carousel;
 using qovi_core::RenderResult;
 using qovi_test::html;
 

@@ -14,7 +14,7 @@
 #include "qovi_ui/src/components/chart/number_text.hpp"
 #include "qovi_ui/src/components/chart/scale.hpp"
 
-namespace qovi_ui::components::chart::chart {
+namespace qovi_ui::chart {
 
 // Labels are escaped as text, the colour as an attribute value.
 struct BarChart {
@@ -95,4 +95,4 @@ qovi_core::RenderResult BarChart::render(qovi_core::web::WebContext<W>& cx) cons
   return {};
 }
 
-}  // namespace qovi_ui::components::chart::chart
+}  // namespace qovi_ui::chart

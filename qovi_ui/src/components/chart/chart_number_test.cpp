@@ -10,7 +10,7 @@
 #include "qovi_ui/src/components/chart/number_text.hpp"
 #include "qovi_ui/src/components/chart/scale.hpp"
 
-using namespace qovi_ui::components::chart::chart;
+using namespace qovi_ui::chart;
 using ::testing::Not;
 using ::testing::HasSubstr;
 

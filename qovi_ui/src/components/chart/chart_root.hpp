@@ -10,7 +10,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/chart/number_text.hpp"
 
-namespace qovi_ui::components::chart::chart::detail {
+namespace qovi_ui::chart::detail {
 
 // Number texts hold only digits, signs, points and letters: nothing to escape.
 template <class W>
@@ -51,4 +51,4 @@ void write_root(qovi_core::web::WebContext<W>& cx, std::string_view open, std::u
   cx.chunk(close);
 }
 
-}  // namespace qovi_ui::components::chart::chart::detail
+}  // namespace qovi_ui::chart::detail

@@ -10,7 +10,7 @@
 
 namespace qovi_ui::samples::chart {
 
-using namespace qovi_ui::components::chart::chart;
+using namespace qovi_ui::chart;
 
 inline constexpr ChartPoint kWeek[] = {{"Mon", 1200}, {"Tue", 1450}, {"Wed", 1380}, {"Thu", 1600},
                                        {"Fri", 1520}, {"Sat", 980},  {"Sun", 860}};

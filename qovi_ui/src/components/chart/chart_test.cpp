@@ -12,7 +12,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/chart/chart.hpp"
 
-using namespace qovi_ui::components::chart::chart;
+using namespace qovi_ui::chart;
 using qovi_test::html;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;

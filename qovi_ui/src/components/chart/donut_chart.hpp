@@ -16,7 +16,7 @@
 #include "qovi_ui/src/components/chart/chart_root.hpp"
 #include "qovi_ui/src/components/chart/number_text.hpp"
 
-namespace qovi_ui::components::chart::chart {
+namespace qovi_ui::chart {
 
 struct DonutSegment {
   std::string_view label;  // tooltip and legend text, text-escaped
@@ -170,4 +170,4 @@ qovi_core::RenderResult DonutChart::render(qovi_core::web::WebContext<W>& cx) co
   return {};
 }
 
-}  // namespace qovi_ui::components::chart::chart
+}  // namespace qovi_ui::chart

@@ -15,7 +15,7 @@
 #include "qovi_ui/src/components/chart/number_text.hpp"
 #include "qovi_ui/src/components/chart/scale.hpp"
 
-namespace qovi_ui::components::chart::chart {
+namespace qovi_ui::chart {
 
 // Labels are escaped as text, the colour as an attribute value.
 struct LineChart {
@@ -211,4 +211,4 @@ qovi_core::RenderResult AreaChart::render(qovi_core::web::WebContext<W>& cx) con
   return {};
 }
 
-}  // namespace qovi_ui::components::chart::chart
+}  // namespace qovi_ui::chart

@@ -20,7 +20,7 @@
 
 #include "itoa_lut/src/itoa_lut.hpp"
 
-namespace qovi_ui::components::chart::chart {
+namespace qovi_ui::chart {
 
 // Room for the longest text any form writes: the smallest subnormal in shortest fixed
 // form has 324 decimals after "0.", the largest double 309 integer digits.
@@ -134,4 +134,4 @@ inline NumberText format_tooltip_value(double v) noexcept {
   return t;
 }
 
-}  // namespace qovi_ui::components::chart::chart
+}  // namespace qovi_ui::chart

@@ -12,7 +12,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/chart/number_text.hpp"
 
-namespace qovi_ui::components::chart::chart {
+namespace qovi_ui::chart {
 
 // One labelled value of a Cartesian chart; any float is accepted.
 struct ChartPoint {
@@ -105,4 +105,4 @@ inline std::string build_grid(double left, double top, double plot_width, double
   return text.str();
 }
 
-}  // namespace qovi_ui::components::chart::chart
+}  // namespace qovi_ui::chart

@@ -19,7 +19,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
 
-namespace qovi_ui::components::chat {
+namespace qovi_ui::chat {
 
 namespace recipe {
 
@@ -57,8 +57,6 @@ constexpr ChatClasses chat_bubble_classes(ChatBubbleSlot slot, ChatRole role) {
 }
 
 }  // namespace recipe
-
-namespace chat {
 
 using recipe::chat_bubble_classes;
 using recipe::ChatBubbleSlot;
@@ -205,6 +203,4 @@ struct ChatContainer {
   }
 };
 
-}  // namespace chat
-
-}  // namespace qovi_ui::components::chat
+}  // namespace qovi_ui::chat

@@ -6,8 +6,8 @@
 
 namespace qovi_ui::samples::chat {
 
-using namespace qovi_ui::components::chat::chat;
-using qovi_ui::components::Seq;
+using namespace qovi_ui::chat;
+using qovi_ui::Seq;
 
 // A conversation of a user's bubble, a system bubble and a typing indicator, then a
 // disabled input, hostile texts in each.

@@ -9,7 +9,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/chat/chat.hpp"
 
-using namespace qovi_ui::components::chat::chat;
+using namespace qovi_ui::chat;
 using qovi_test::html;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
@@ -18,7 +18,7 @@ using ::testing::StartsWith;
 
 namespace {
 
-std::string joined(const qovi_ui::components::chat::recipe::ChatClasses& parts) {
+std::string joined(const qovi_ui::chat::recipe::ChatClasses& parts) {
   qovi_core::shared::ByteBuf out;
   parts.write_joined(out);
   return out.str();
@@ -151,8 +151,8 @@ TEST(ChatContainer, FixedClassesThenTheExtraOne) {
 
 TEST(ChatTypingIndicator, TwoOnAPageCarryTwoStyleBlocks) {
   const std::string one = html(ChatTypingIndicator{});
-  const std::string two = html(ChatContainer<qovi_ui::components::Seq<ChatTypingIndicator, ChatTypingIndicator>>{
-      .children = qovi_ui::components::Seq{ChatTypingIndicator{}, ChatTypingIndicator{}}});
+  const std::string two = html(ChatContainer<qovi_ui::Seq<ChatTypingIndicator, ChatTypingIndicator>>{
+      .children = qovi_ui::Seq{ChatTypingIndicator{}, ChatTypingIndicator{}}});
   EXPECT_THAT(two, HasSubstr(one + one));
 }
 

@@ -26,9 +26,7 @@
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
-namespace qovi_ui::components::checkbox {
-
-namespace checkbox {
+namespace qovi_ui::checkbox {
 
 using qovi_ir::form_handle::FieldRegistration;
 using qovi_ir::reactive::ReactiveAttr;
@@ -118,8 +116,6 @@ struct Checkbox {
   }
 };
 
-}  // namespace checkbox
-
 namespace recipe {
 
 using checkbox::CheckboxSize;
@@ -135,4 +131,4 @@ struct CheckboxRecipe {
 
 }  // namespace recipe
 
-}  // namespace qovi_ui::components::checkbox
+}  // namespace qovi_ui::checkbox

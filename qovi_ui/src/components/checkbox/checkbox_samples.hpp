@@ -12,7 +12,7 @@
 
 namespace qovi_ui::samples::checkbox {
 
-using namespace qovi_ui::components::checkbox::checkbox;
+using namespace qovi_ui::checkbox;
 using qovi_ir::reactive::Binding;
 using qovi_ir::reactive::ReactiveAttr;
 

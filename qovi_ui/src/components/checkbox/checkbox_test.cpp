@@ -9,13 +9,13 @@
 #include "qovi_ui/tests/support_recipe.hpp"
 #include "qovi_ui/src/components/checkbox/checkbox.hpp"
 
-using namespace qovi_ui::components::checkbox::checkbox;
+using namespace qovi_ui::checkbox;
 using qovi_ir::form_handle::FieldRegistration;
 using qovi_ir::form_handle::ValidateOn;
 using qovi_ir::reactive::Binding;
 using qovi_ir::reactive::ReactiveAttr;
 using qovi_ir::validate::ValidationRule;
-using qovi_ui::components::checkbox::recipe::CheckboxRecipe;
+using qovi_ui::checkbox::recipe::CheckboxRecipe;
 using qovi_test::html;
 using testing::HasSubstr;
 using testing::Not;

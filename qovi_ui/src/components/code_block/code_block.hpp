@@ -14,7 +14,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/code_block/highlight.hpp"
 
-namespace qovi_ui::components::code_block::code_block {
+namespace qovi_ui::code_block {
 
 struct CodeBlock {
   std::string_view code = {};
@@ -39,4 +39,4 @@ struct CodeBlock {
 static_assert(qovi_core::render::WebRender<const CodeBlock&, qovi_core::shared::ByteBuf>);
 static_assert(qovi_core::render::WebRender<const CodeBlock&, qovi_core::shared::PageWriter>);
 
-}  // namespace qovi_ui::components::code_block::code_block
+}  // namespace qovi_ui::code_block

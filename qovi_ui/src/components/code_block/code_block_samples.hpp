@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::code_block {
 
-using namespace qovi_ui::components::code_block::code_block;
+using namespace qovi_ui::code_block;
 
 // A Rust function, highlighted, with a class of the caller's.
 template <class W>

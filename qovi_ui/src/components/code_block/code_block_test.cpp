@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::code_block::code_block;
+using namespace qovi_ui::code_block;
 using qovi_test::html;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;

@@ -17,7 +17,7 @@
 
 extern "C" const TSLanguage* tree_sitter_rust(void);
 
-namespace qovi_ui::components::code_block::code_block {
+namespace qovi_ui::code_block {
 
 namespace detail {
 // Written by the build from the grammar package's queries/highlights.scm.
@@ -279,4 +279,4 @@ qovi_core::shared::ByteBuf highlight_to_html(std::string_view code, std::optiona
   return out;
 }
 
-}  // namespace qovi_ui::components::code_block::code_block
+}  // namespace qovi_ui::code_block

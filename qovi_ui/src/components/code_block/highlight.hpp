@@ -12,7 +12,7 @@
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_ui/src/components/code_block/html_escape.hpp"
 
-namespace qovi_ui::components::code_block::code_block {
+namespace qovi_ui::code_block {
 
 // The languages a code block knows; absent means plain text.
 enum class CodeLang : std::uint8_t { Rust };
@@ -112,4 +112,4 @@ constexpr std::optional<std::uint8_t> highlight_for_capture(std::string_view cap
 // Never fails: code the highlighter cannot start on comes back escaped only.
 qovi_core::shared::ByteBuf highlight_to_html(std::string_view code, std::optional<CodeLang> lang);
 
-}  // namespace qovi_ui::components::code_block::code_block
+}  // namespace qovi_ui::code_block

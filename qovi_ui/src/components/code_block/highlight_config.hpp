@@ -12,7 +12,7 @@
 
 #include "qovi_ui/src/components/code_block/text_pattern.hpp"
 
-namespace qovi_ui::components::code_block::code_block {
+namespace qovi_ui::code_block {
 
 // `(#match? @capture "pattern")`: the captured node's text must contain a match.
 struct MatchPredicate {
@@ -48,4 +48,4 @@ inline constexpr LazyRustConfig RUST_CONFIG{};
 // The highlights query published with the Rust grammar, embedded at build time.
 std::string_view rust_highlights_query() noexcept;
 
-}  // namespace qovi_ui::components::code_block::code_block
+}  // namespace qovi_ui::code_block

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::code_block::code_block;
+using namespace qovi_ui::code_block;
 using ::testing::HasSubstr;
 
 std::string rust(std::string_view code) { return highlight_to_html(code, CodeLang::Rust).str(); }

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace qovi_ui::components::code_block::code_block {
+namespace qovi_ui::code_block {
 
 namespace detail {
 constexpr std::string_view entity_for(char c) noexcept {
@@ -34,4 +34,4 @@ void html_escape_into(std::string_view text, W& out) {
   out.extend(text.data() + run, text.size() - run);
 }
 
-}  // namespace qovi_ui::components::code_block::code_block
+}  // namespace qovi_ui::code_block

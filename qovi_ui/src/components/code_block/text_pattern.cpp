@@ -4,7 +4,7 @@
 
 #include <bit>
 
-namespace qovi_ui::components::code_block::code_block {
+namespace qovi_ui::code_block {
 
 namespace {
 
@@ -171,4 +171,4 @@ bool TextPattern::search(std::string_view text) const noexcept {
   return true;
 }
 
-}  // namespace qovi_ui::components::code_block::code_block
+}  // namespace qovi_ui::code_block

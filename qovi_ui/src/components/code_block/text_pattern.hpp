@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qovi_ui::components::code_block::code_block {
+namespace qovi_ui::code_block {
 
 class TextPattern {
  public:
@@ -40,4 +40,4 @@ class TextPattern {
   bool anchored_ = false;  // starts with "^": tried at the text's start only
 };
 
-}  // namespace qovi_ui::components::code_block::code_block
+}  // namespace qovi_ui::code_block

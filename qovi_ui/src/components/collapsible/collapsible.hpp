@@ -20,7 +20,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/part_markup.hpp"
 
-namespace qovi_ui::components::collapsible::collapsible {
+namespace qovi_ui::collapsible {
 
 inline constexpr std::string_view kContentClass = "overflow-hidden data-[state=closed]:hidden";
 
@@ -74,4 +74,4 @@ using CollapsibleTrigger = part_markup::ClassedPart<detail::TriggerSlot, Childre
 template <class Children = std::string_view>
 using CollapsibleContent = part_markup::ClassedPart<detail::ContentSlot, Children>;
 
-}  // namespace qovi_ui::components::collapsible::collapsible
+}  // namespace qovi_ui::collapsible

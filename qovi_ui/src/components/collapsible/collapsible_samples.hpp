@@ -10,7 +10,7 @@
 
 namespace qovi_ui::samples::collapsible {
 
-using namespace qovi_ui::components::collapsible::collapsible;
+using namespace qovi_ui::collapsible;
 
 namespace detail {
 

@@ -10,7 +10,7 @@
 
 namespace collapsible_test {
 
-using namespace qovi_ui::components::collapsible::collapsible;
+using namespace qovi_ui::collapsible;
 using qovi_core::RenderResult;
 using qovi_test::html;
 

@@ -17,7 +17,7 @@
 #include "qovi_core/src/shared/css_color.hpp"
 #include "qovi_core/src/web/context.hpp"
 
-namespace qovi_ui::components::color_palette::color_palette {
+namespace qovi_ui::color_palette {
 
 struct Swatch {
   std::string_view value;  // a CSS colour; another text is left out of the swatch's style
@@ -113,4 +113,4 @@ struct ColorPicker {
   }
 };
 
-}  // namespace qovi_ui::components::color_palette::color_palette
+}  // namespace qovi_ui::color_palette

@@ -9,7 +9,7 @@
 
 namespace qovi_ui::samples::color_palette {
 
-using namespace qovi_ui::components::color_palette::color_palette;
+using namespace qovi_ui::color_palette;
 
 
 // Two pickers: the first unset, with a swatch whose name holds a quote, an ampersand and

@@ -15,8 +15,8 @@
 #include "qovi_ui/src/components/color_palette/color_palette.hpp"
 #include "qovi_ui/src/components/emoji_picker/emoji_picker.hpp"
 
-using namespace qovi_ui::components::color_palette::color_palette;
-using namespace qovi_ui::components::emoji_picker::emoji_picker;
+using namespace qovi_ui::color_palette;
+using namespace qovi_ui::emoji_picker;
 using qovi_test::html;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;

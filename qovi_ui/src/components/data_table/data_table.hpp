@@ -16,7 +16,7 @@
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
 
-namespace qovi_ui::components::data_table::data_table {
+namespace qovi_ui::data_table {
 
 namespace detail {
 
@@ -132,4 +132,4 @@ struct DataTablePagination {
   }
 };
 
-}  // namespace qovi_ui::components::data_table::data_table
+}  // namespace qovi_ui::data_table

@@ -16,8 +16,7 @@
 
 namespace qovi_ui::samples::data_table {
 
-using namespace qovi_ui::components::data_table::data_table;
-namespace table = qovi_ui::components::table::table;
+using namespace qovi_ui::data_table;
 
 // Invoice-like rows: status, e-mail and amount.
 struct Order {
@@ -39,7 +38,7 @@ RenderResult orders(WebContext<W>& cx) {
   static_assert(Rows <= std::size(kOrders));
   const auto head = [](WebContext<W>& c) -> RenderResult {
     for (auto [column, title] : {std::pair{"status", "Status"}, {"email", "Email"}, {"amount", "Amount"}}) {
-      QOVI_TRY((table::TableHead{.children = DataTableColumnHeader{
+      QOVI_TRY((qovi_ui::table::TableHead{.children = DataTableColumnHeader{
                                      .column = column, .title = title, .sortable = column != std::string_view("email")}}
                     .render(c)));
     }
@@ -48,19 +47,19 @@ RenderResult orders(WebContext<W>& cx) {
   const auto body = [](WebContext<W>& c) -> RenderResult {
     for (std::size_t i = 0; i < Rows; ++i) {
       const Order& o = kOrders[i];
-      QOVI_TRY(table::TableRow{.children = [&](WebContext<W>& r) -> RenderResult {
-                 QOVI_TRY(table::TableCell{.children = o.status}.render(r));
-                 QOVI_TRY(table::TableCell{.children = o.email}.render(r));
-                 return table::TableCell{.children = o.amount}.render(r);
+      QOVI_TRY(qovi_ui::table::TableRow{.children = [&](WebContext<W>& r) -> RenderResult {
+                 QOVI_TRY(qovi_ui::table::TableCell{.children = o.status}.render(r));
+                 QOVI_TRY(qovi_ui::table::TableCell{.children = o.email}.render(r));
+                 return qovi_ui::table::TableCell{.children = o.amount}.render(r);
                }}
                    .render(c));
     }
     return {};
   };
   const auto children = [&](WebContext<W>& c) -> RenderResult {
-    QOVI_TRY(table::Table{.children = [&](WebContext<W>& t) -> RenderResult {
-               QOVI_TRY(table::TableHeader{.children = table::TableRow{.children = head}}.render(t));
-               return table::TableBody{.children = body}.render(t);
+    QOVI_TRY(qovi_ui::table::Table{.children = [&](WebContext<W>& t) -> RenderResult {
+               QOVI_TRY(qovi_ui::table::TableHeader{.children = qovi_ui::table::TableRow{.children = head}}.render(t));
+               return qovi_ui::table::TableBody{.children = body}.render(t);
              }}
                  .render(c));
     if (PageSize == 0) return {};
@@ -75,12 +74,12 @@ RenderResult orders(WebContext<W>& cx) {
 template <class W>
 RenderResult bordered(WebContext<W>& cx) {
   const auto head_cells = [](WebContext<W>& c) -> RenderResult {
-    QOVI_TRY((table::TableHead{
+    QOVI_TRY((qovi_ui::table::TableHead{
         .class_ = "w-[100px]",
         .children = DataTableColumnHeader{.column = "status", .title = "Status", .sortable = true}}
                   .render(c)));
-    QOVI_TRY((table::TableHead{.children = DataTableColumnHeader{.column = "email", .title = "Email"}}.render(c)));
-    return table::TableHead{.class_ = "text-right", .children = [](WebContext<W>& h) {
+    QOVI_TRY((qovi_ui::table::TableHead{.children = DataTableColumnHeader{.column = "email", .title = "Email"}}.render(c)));
+    return qovi_ui::table::TableHead{.class_ = "text-right", .children = [](WebContext<W>& h) {
                               h.chunk(R"(<div class="text-right">Amount</div>)");
                             }}
         .render(c);
@@ -88,22 +87,22 @@ RenderResult bordered(WebContext<W>& cx) {
   const auto body_rows = [](WebContext<W>& c) -> RenderResult {
     for (const char* status : {"success", "processing", "failed"}) {
       const auto cells = [&](WebContext<W>& r) -> RenderResult {
-        QOVI_TRY((table::TableCell{.class_ = "font-medium", .children = status}.render(r)));
-        QOVI_TRY((table::TableCell{.class_ = "lowercase", .children = "a&b@example.com"}.render(r)));
-        return table::TableCell{.class_ = "text-right", .children = "$316.00"}.render(r);
+        QOVI_TRY((qovi_ui::table::TableCell{.class_ = "font-medium", .children = status}.render(r)));
+        QOVI_TRY((qovi_ui::table::TableCell{.class_ = "lowercase", .children = "a&b@example.com"}.render(r)));
+        return qovi_ui::table::TableCell{.class_ = "text-right", .children = "$316.00"}.render(r);
       };
-      QOVI_TRY(table::TableRow{.children = cells}.render(c));
+      QOVI_TRY(qovi_ui::table::TableRow{.children = cells}.render(c));
     }
     return {};
   };
   const auto framed = [&](WebContext<W>& c) -> RenderResult {
     c.chunk(R"(<div class="overflow-hidden rounded-md border">)");
-    QOVI_TRY(table::Table{.children = [&](WebContext<W>& t) -> RenderResult {
-               QOVI_TRY(table::TableCaption{.children = "Orders"}.render(t));
-               QOVI_TRY(table::TableHeader{.children = table::TableRow{.children = head_cells}}.render(t));
-               QOVI_TRY(table::TableBody{.children = body_rows}.render(t));
-               return table::TableFooter{.children = table::TableRow{.children = [](WebContext<W>& r) {
-                                           return table::TableCell{.children = "Total"}.render(r);
+    QOVI_TRY(qovi_ui::table::Table{.children = [&](WebContext<W>& t) -> RenderResult {
+               QOVI_TRY(qovi_ui::table::TableCaption{.children = "Orders"}.render(t));
+               QOVI_TRY(qovi_ui::table::TableHeader{.children = qovi_ui::table::TableRow{.children = head_cells}}.render(t));
+               QOVI_TRY(qovi_ui::table::TableBody{.children = body_rows}.render(t));
+               return qovi_ui::table::TableFooter{.children = qovi_ui::table::TableRow{.children = [](WebContext<W>& r) {
+                                           return qovi_ui::table::TableCell{.children = "Total"}.render(r);
                                          }}}
                    .render(t);
              }}
@@ -128,19 +127,19 @@ inline constexpr Order kPayments[] = {
 // The plain header row and the sortable one, whose amount header has no sort button.
 template <class W>
 RenderResult plain_headers(WebContext<W>& cx) {
-  QOVI_TRY((table::TableHead{.class_ = "w-[100px]", .children = "Status"}.render(cx)));
-  QOVI_TRY((table::TableHead{.children = "Email"}.render(cx)));
-  return table::TableHead{.class_ = "text-right", .children = "Amount"}.render(cx);
+  QOVI_TRY((qovi_ui::table::TableHead{.class_ = "w-[100px]", .children = "Status"}.render(cx)));
+  QOVI_TRY((qovi_ui::table::TableHead{.children = "Email"}.render(cx)));
+  return qovi_ui::table::TableHead{.class_ = "text-right", .children = "Amount"}.render(cx);
 }
 
 template <class W>
 RenderResult sortable_headers(WebContext<W>& cx) {
-  QOVI_TRY((table::TableHead{.class_ = "w-[100px]",
+  QOVI_TRY((qovi_ui::table::TableHead{.class_ = "w-[100px]",
                              .children = DataTableColumnHeader{.column = "status", .title = "Status", .sortable = true}}
                 .render(cx)));
-  QOVI_TRY((table::TableHead{.children = DataTableColumnHeader{.column = "email", .title = "Email", .sortable = true}}
+  QOVI_TRY((qovi_ui::table::TableHead{.children = DataTableColumnHeader{.column = "email", .title = "Email", .sortable = true}}
                 .render(cx)));
-  return table::TableHead{.class_ = "text-right", .children = [](WebContext<W>& h) {
+  return qovi_ui::table::TableHead{.class_ = "text-right", .children = [](WebContext<W>& h) {
                             h.chunk(R"~(<div class="text-right">Amount</div>)~");
                           }}
       .render(cx);
@@ -157,9 +156,9 @@ RenderResult payments_table(WebContext<W>& cx, Headers headers, std::span<const 
   for (const Order& p : rows) {
     cx.chunk(
         R"~(<tr data-table-row="" class="border-b transition-colors hover:bg-muted/50 data-[state=selected]:bg-muted">)~");
-    QOVI_TRY((table::TableCell{.class_ = "font-medium", .children = p.status}.render(cx)));
-    QOVI_TRY((table::TableCell{.class_ = email_class, .children = p.email}.render(cx)));
-    QOVI_TRY((table::TableCell{.class_ = "text-right", .children = p.amount}.render(cx)));
+    QOVI_TRY((qovi_ui::table::TableCell{.class_ = "font-medium", .children = p.status}.render(cx)));
+    QOVI_TRY((qovi_ui::table::TableCell{.class_ = email_class, .children = p.email}.render(cx)));
+    QOVI_TRY((qovi_ui::table::TableCell{.class_ = "text-right", .children = p.amount}.render(cx)));
     cx.chunk("</tr>");
   }
   cx.chunk("</tbody></table></div></div>");

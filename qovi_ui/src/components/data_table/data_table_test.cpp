@@ -8,7 +8,7 @@
 #include "qovi_ui/src/components/data_table/data_table.hpp"
 #include "qovi_ui/src/components/table/table.hpp"
 
-using namespace qovi_ui::components::data_table::data_table;
+using namespace qovi_ui::data_table;
 using qovi_test::html;
 using ::testing::HasSubstr;
 

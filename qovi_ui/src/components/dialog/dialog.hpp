@@ -22,7 +22,7 @@
 #include "qovi_ui/src/components/dialog/recipe.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
-namespace qovi_ui::components::dialog::dialog {
+namespace qovi_ui::dialog {
 
 using recipe::DialogSize;
 
@@ -156,4 +156,4 @@ struct Dialog {
   }
 };
 
-}  // namespace qovi_ui::components::dialog::dialog
+}  // namespace qovi_ui::dialog

@@ -14,10 +14,9 @@
 
 namespace qovi_ui::samples::dialog {
 
-using namespace qovi_ui::components::dialog::dialog;
-using qovi_ui::components::dialog::recipe::DialogSize;
+using namespace qovi_ui::dialog;
+using qovi_ui::dialog::recipe::DialogSize;
 using qovi_ui::samples::overlay::FieldAndDone;
-namespace btn = qovi_ui::components::button::button;
 
 // A dialog (id "sample") of size `Size`, opened by a trigger.
 template <class W, DialogSize Size = DialogSize::Md>
@@ -28,7 +27,7 @@ RenderResult sized(WebContext<W>& cx) {
       return DialogDescription<>{.children = "Make changes here."}.render(h);
     };
     QOVI_TRY(DialogHeader<decltype(heading)>{.children = heading}.render(c));
-    return DialogFooter<FieldAndDone<DialogClose<btn::Button<>>>>{}.render(c);
+    return DialogFooter<FieldAndDone<DialogClose<qovi_ui::button::Button<>>>>{}.render(c);
   };
   using Content = DialogContent<decltype(body)>;
   return Dialog<DialogTrigger<>, Content>{
@@ -46,8 +45,8 @@ RenderResult hostile(WebContext<W>& cx) {
       return DialogDescription<>{.children = kHostile}.render(h);
     };
     QOVI_TRY(DialogHeader<decltype(heading)>{.children = heading}.render(c));
-    using Close = DialogClose<btn::Button<>>;
-    return DialogFooter<Close>{.children = Close{.class_ = kHostile, .children = btn::Button<>{.children = kHostile}}}
+    using Close = DialogClose<qovi_ui::button::Button<>>;
+    return DialogFooter<Close>{.children = Close{.class_ = kHostile, .children = qovi_ui::button::Button<>{.children = kHostile}}}
         .render(c);
   };
   using Content = DialogContent<decltype(body)>;
@@ -73,15 +72,15 @@ namespace detail {
 // "Save Changes" stands alone.
 struct FooterButton {
   std::string_view label;
-  std::optional<btn::ButtonVariant> variant;  // unset: the default (solid)
+  std::optional<qovi_ui::button::ButtonVariant> variant;  // unset: the default (solid)
   bool closes = true;
 };
 
-inline constexpr FooterButton kCancel{"Cancel", btn::ButtonVariant::Outline};
-inline constexpr FooterButton kClose{"Close", btn::ButtonVariant::Outline};
+inline constexpr FooterButton kCancel{"Cancel", qovi_ui::button::ButtonVariant::Outline};
+inline constexpr FooterButton kClose{"Close", qovi_ui::button::ButtonVariant::Outline};
 inline constexpr FooterButton kBasicButtons[] = {kCancel, {"Save Changes", std::nullopt, false}};
 inline constexpr FooterButton kCloseOnly[] = {kClose};
-inline constexpr FooterButton kConfirmButtons[] = {kCancel, {"Confirm", btn::ButtonVariant::Solid}};
+inline constexpr FooterButton kConfirmButtons[] = {kCancel, {"Confirm", qovi_ui::button::ButtonVariant::Solid}};
 
 // The body of the profile dialog: two labelled text fields, one fixed run of markup.
 inline constexpr std::string_view kProfileForm =
@@ -116,8 +115,8 @@ inline constexpr Example kNoClose{
 
 template <class W>
 RenderResult footer_button(WebContext<W>& cx, const FooterButton& b) {
-  const btn::Button<> button{.variant = b.variant, .children = b.label};
-  if (b.closes) return DialogClose<btn::Button<>>{.children = button}.render(cx);
+  const qovi_ui::button::Button<> button{.variant = b.variant, .children = b.label};
+  if (b.closes) return DialogClose<qovi_ui::button::Button<>>{.children = button}.render(cx);
   return button.render(cx);
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::dialog::dialog;
+using namespace qovi_ui::dialog;
 using qovi_core::RenderResult;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;
@@ -141,10 +141,9 @@ TEST(Dialog, TextPartsEscapeTextAndAppendCallerClass) {
 }
 
 TEST(Dialog, CloseWrapperAroundAButton) {
-  namespace button = qovi_ui::components::button::button;
-  const button::Button<> cancel{.children = "Cancel"};
+  const qovi_ui::button::Button<> cancel{.children = "Cancel"};
   const std::string button_html = html(cancel);
-  using Close = DialogClose<button::Button<>>;
+  using Close = DialogClose<qovi_ui::button::Button<>>;
   EXPECT_EQ(html(Close{.children = cancel}), R"(<span data-dialog-close="">)" + button_html + "</span>");
   EXPECT_EQ(html(Close{.class_ = "", .children = cancel}),
             R"(<span data-dialog-close="" class="">)" + button_html + "</span>");
@@ -153,7 +152,7 @@ TEST(Dialog, CloseWrapperAroundAButton) {
 }
 
 TEST(Dialog, RecipeReportsTheSizeAxis) {
-  using qovi_ui::components::dialog::recipe::DialogRecipe;
+  using qovi_ui::dialog::recipe::DialogRecipe;
   const std::array<std::array<std::string_view, 3>, 5> options{{{"Sm", "sm", texts::kDialogSm},
                                                                 {"Md", "md", texts::kDialogMd},
                                                                 {"Lg", "lg", texts::kDialogLg},

@@ -10,7 +10,7 @@
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
-namespace qovi_ui::components::dialog::recipe {
+namespace qovi_ui::dialog::recipe {
 
 enum class DialogSize : std::uint8_t { Sm, Md, Lg, Xl, Full };
 
@@ -38,4 +38,4 @@ struct DialogRecipe {
 };
 static_assert(variant_spec::ComponentSpec<DialogRecipe>);
 
-}  // namespace qovi_ui::components::dialog::recipe
+}  // namespace qovi_ui::dialog::recipe

@@ -28,7 +28,7 @@
 #include "qovi_ui/src/components/drawer/recipe.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
-namespace qovi_ui::components::drawer::drawer {
+namespace qovi_ui::drawer {
 
 using recipe::DrawerSize;
 
@@ -77,8 +77,6 @@ inline constexpr std::string_view kOverlayClass =
 
 namespace detail {
 
-namespace dialog = qovi_ui::components::dialog::dialog;
-
 // The portal, always closed and hidden, its empty overlay, and the panel's opening.
 inline constexpr std::string_view kPortalOpen = qovi_core::shared::joined<
     R"(<div data-drawer-portal="" data-state="closed" style="display: none;"><div data-drawer-overlay="" class=")",
@@ -94,17 +92,17 @@ void write_handle(qovi_core::web::WebContext<W>& cx, std::string_view handle_cla
 
 struct TriggerPart {
   static constexpr std::string_view kOpen = R"(<button type="button" data-drawer-trigger="" aria-haspopup="dialog")";
-  static constexpr std::string_view kBase = dialog::kTriggerClass;
+  static constexpr std::string_view kBase = qovi_ui::dialog::kTriggerClass;
   static constexpr std::string_view kClose = "</button>";
 };
 struct TitlePart {
   static constexpr std::string_view kOpen = R"(<h2 data-drawer-title="")";
-  static constexpr std::string_view kBase = dialog::kTitleClass;
+  static constexpr std::string_view kBase = qovi_ui::dialog::kTitleClass;
   static constexpr std::string_view kClose = "</h2>";
 };
 struct DescriptionPart {
   static constexpr std::string_view kOpen = R"(<p data-drawer-description="")";
-  static constexpr std::string_view kBase = dialog::kDescriptionClass;
+  static constexpr std::string_view kBase = qovi_ui::dialog::kDescriptionClass;
   static constexpr std::string_view kClose = "</p>";
 };
 struct HeaderPart {
@@ -215,4 +213,4 @@ struct Drawer {
   }
 };
 
-}  // namespace qovi_ui::components::drawer::drawer
+}  // namespace qovi_ui::drawer

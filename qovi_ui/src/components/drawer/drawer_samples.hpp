@@ -17,15 +17,14 @@
 
 namespace qovi_ui::samples::drawer {
 
-using namespace qovi_ui::components::drawer::drawer;
-using qovi_ui::components::drawer::recipe::DrawerSize;
+using namespace qovi_ui::drawer;
+using qovi_ui::drawer::recipe::DrawerSize;
 using qovi_ui::samples::overlay::FieldAndDone;
-namespace btn = qovi_ui::components::button::button;
 
 // A drawer from `Direction`, opened by a trigger.
 template <class W, DrawerDirection Direction = DrawerDirection::Bottom>
 RenderResult from(WebContext<W>& cx) {
-  using Body = FieldAndDone<DrawerClose<btn::Button<>>>;
+  using Body = FieldAndDone<DrawerClose<qovi_ui::button::Button<>>>;
   using Content = DrawerContent<Body>;
   return Drawer<DrawerTrigger<>, Content>{.trigger = DrawerTrigger<>{.children = "Open"},
                                           .content = Content{.direction = Direction, .show_close = true, .children = Body{}},
@@ -43,8 +42,8 @@ RenderResult hostile(WebContext<W>& cx) {
       return DrawerDescription<>{.children = kHostile}.render(h);
     };
     QOVI_TRY(DrawerHeader<decltype(heading)>{.children = heading}.render(c));
-    using Close = DrawerClose<btn::Button<>>;
-    return DrawerFooter<Close>{.children = Close{.class_ = kHostile, .children = btn::Button<>{.children = kHostile}}}
+    using Close = DrawerClose<qovi_ui::button::Button<>>;
+    return DrawerFooter<Close>{.children = Close{.class_ = kHostile, .children = qovi_ui::button::Button<>{.children = kHostile}}}
         .render(c);
   };
   using Content = DrawerContent<decltype(body)>;
@@ -157,9 +156,9 @@ RenderResult write_panel(WebContext<W>& cx, const Panel& p) {
   if (p.footer == Footer::Buttons) {
     // The confirming button has no hook; only the dismissing one closes the drawer.
     auto buttons = [&p](WebContext<W>& c) -> RenderResult {
-      QOVI_TRY((btn::Button<>{.variant = btn::ButtonVariant::Solid, .children = p.confirm}.render(c)));
-      return DrawerClose<btn::Button<>>{
-          .children = btn::Button<>{.variant = btn::ButtonVariant::Outline, .children = p.dismiss}}
+      QOVI_TRY((qovi_ui::button::Button<>{.variant = qovi_ui::button::ButtonVariant::Solid, .children = p.confirm}.render(c)));
+      return DrawerClose<qovi_ui::button::Button<>>{
+          .children = qovi_ui::button::Button<>{.variant = qovi_ui::button::ButtonVariant::Outline, .children = p.dismiss}}
           .render(c);
     };
     return DrawerFooter<decltype(buttons)>{.children = buttons}.render(cx);

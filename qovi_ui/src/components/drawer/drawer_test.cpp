@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::drawer::drawer;
+using namespace qovi_ui::drawer;
 using qovi_core::RenderResult;
 using qovi_test::html;
 namespace texts = overlay_class_texts;
@@ -43,15 +43,14 @@ std::string handle(std::string_view cls_text) {
 }
 
 TEST(Drawer, WholeDrawerWithHeaderFooterAndClose) {
-  namespace button = qovi_ui::components::button::button;
   auto body = [](auto& cx) -> RenderResult {
     auto heading = [](auto& c) -> RenderResult {
       QOVI_TRY(DrawerTitle<>{.children = "Move goal"}.render(c));
       return DrawerDescription<>{.children = "Set your daily activity goal."}.render(c);
     };
     QOVI_TRY(DrawerHeader<decltype(heading)>{.children = heading}.render(cx));
-    using Close = DrawerClose<button::Button<>>;
-    return DrawerFooter<Close>{.children = Close{.children = button::Button<>{.children = "Cancel"}}}.render(cx);
+    using Close = DrawerClose<qovi_ui::button::Button<>>;
+    return DrawerFooter<Close>{.children = Close{.children = qovi_ui::button::Button<>{.children = "Cancel"}}}.render(cx);
   };
   using Content = DrawerContent<decltype(body)>;
   const Drawer<DrawerTrigger<>, Content> drawer{.trigger = DrawerTrigger<>{.children = "Open Drawer"},
@@ -65,7 +64,7 @@ TEST(Drawer, WholeDrawerWithHeaderFooterAndClose) {
                 R"(<h2 data-drawer-title="")" + cls(texts::kDrawerTitle) + ">Move goal</h2>" +
                 R"(<p data-drawer-description="")" + cls(texts::kDrawerDescription) +
                 ">Set your daily activity goal.</p></div>" + R"(<div class=")" + std::string(texts::kDrawerFooter) +
-                R"("><span data-drawer-close="">)" + html(button::Button<>{.children = "Cancel"}) + "</span></div>" +
+                R"("><span data-drawer-close="">)" + html(qovi_ui::button::Button<>{.children = "Cancel"}) + "</span></div>" +
                 kCloseButton + "</div></div></div>");
 }
 
@@ -159,7 +158,7 @@ TEST(Drawer, PartsClassesAndEscaping) {
 }
 
 TEST(Drawer, RecipeReportsTheSizeAxis) {
-  using qovi_ui::components::drawer::recipe::DrawerRecipe;
+  using qovi_ui::drawer::recipe::DrawerRecipe;
   const std::array<std::array<std::string_view, 3>, 5> options{{{"Sm", "sm", texts::kDrawerSm},
                                                                 {"Md", "md", texts::kDrawerMd},
                                                                 {"Lg", "lg", texts::kDrawerLg},

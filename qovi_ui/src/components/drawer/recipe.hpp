@@ -10,7 +10,7 @@
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
-namespace qovi_ui::components::drawer::recipe {
+namespace qovi_ui::drawer::recipe {
 
 enum class DrawerSize : std::uint8_t { Sm, Md, Lg, Xl, Full };
 
@@ -37,4 +37,4 @@ struct DrawerRecipe {
 };
 static_assert(variant_spec::ComponentSpec<DrawerRecipe>);
 
-}  // namespace qovi_ui::components::drawer::recipe
+}  // namespace qovi_ui::drawer::recipe

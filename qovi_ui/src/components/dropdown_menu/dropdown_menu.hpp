@@ -15,7 +15,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/menu/rows.hpp"
 
-namespace qovi_ui::components::dropdown_menu::dropdown_menu {
+namespace qovi_ui::dropdown_menu {
 
 // The dropdown family's hook prefix and the classes it does not share with the menubar.
 struct DropdownFamily {
@@ -155,4 +155,4 @@ using DropdownMenuRadioGroup = menu::rows::RadioGroup<DropdownFamily, C>;
 template <class C = std::string_view>
 using DropdownMenuRadioItem = menu::rows::RadioItem<DropdownFamily, C>;
 
-}  // namespace qovi_ui::components::dropdown_menu::dropdown_menu
+}  // namespace qovi_ui::dropdown_menu

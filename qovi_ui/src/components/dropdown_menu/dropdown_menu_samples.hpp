@@ -9,7 +9,7 @@
 
 namespace qovi_ui::samples::dropdown_menu {
 
-using namespace qovi_ui::components::dropdown_menu::dropdown_menu;
+using namespace qovi_ui::dropdown_menu;
 
 struct OpenButton {
   template <class W>

@@ -15,7 +15,7 @@
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
 
-namespace qovi_ui::components::emoji_picker::emoji_picker {
+namespace qovi_ui::emoji_picker {
 
 struct EmojiEntry {
   std::string_view emoji;  // one or more code points
@@ -115,4 +115,4 @@ struct EmojiPicker {
   }
 };
 
-}  // namespace qovi_ui::components::emoji_picker::emoji_picker
+}  // namespace qovi_ui::emoji_picker

@@ -9,7 +9,7 @@
 
 namespace qovi_ui::samples::emoji_picker {
 
-using namespace qovi_ui::components::emoji_picker::emoji_picker;
+using namespace qovi_ui::emoji_picker;
 
 
 // Two searchable pickers over three categories, the last with one entry only.

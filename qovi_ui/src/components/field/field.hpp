@@ -26,7 +26,7 @@
 #include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 
-namespace qovi_ui::components::field::field {
+namespace qovi_ui::field {
 
 enum class FieldOrientation : std::uint8_t { Vertical, Horizontal };
 
@@ -183,4 +183,4 @@ struct FieldSeparator {
   }
 };
 
-}  // namespace qovi_ui::components::field::field
+}  // namespace qovi_ui::field

@@ -18,15 +18,11 @@
 
 namespace qovi_ui::samples::field {
 
-using namespace qovi_ui::components::field::field;
-namespace in = qovi_ui::components::input::input;
-namespace rg = qovi_ui::components::radio_group::radio_group;
-namespace sel = qovi_ui::components::select::select;
-namespace ta = qovi_ui::components::textarea::textarea;
+using namespace qovi_ui::field;
 using qovi_ir::form_handle::FieldRegistration;
 using qovi_ir::reactive::Binding;
 using qovi_ir::reactive::ReactiveAttr;
-using qovi_ui::components::label::Label;
+using qovi_ui::label::Label;
 
 // A flag bound to the form's validity and a field's state, through a hostile template.
 inline ReactiveAttr<bool> bound() {
@@ -49,17 +45,17 @@ template <class W>
 RenderResult hostile_set(WebContext<W>& cx) {
   auto field_body = [](WebContext<W>& c) -> RenderResult {
     QOVI_TRY((FieldLabel{.html_for = "email", .disabled = true, .checked = true, .children = kHostile}.render(c)));
-    QOVI_TRY((in::Input{.input_type = in::InputType::Email, .id = "email", .value = kHostile, .placeholder = kHostile,
+    QOVI_TRY((qovi_ui::input::Input{.input_type = qovi_ui::input::InputType::Email, .id = "email", .value = kHostile, .placeholder = kHostile,
                         .required = true, .pattern = kHostile, .aria_label = kHostile, .disabled = bound(),
                         .aria_invalid = bound(), .registration = registration()}
                   .render(c)));
     QOVI_TRY((FieldDescription{.children = kHostile}.render(c)));
     QOVI_TRY((FieldError{.children = kHostile}.render(c)));
     QOVI_TRY((Label{.text = kHostile, .html_for = "msg", .id = "msg-label"}.render(c)));
-    QOVI_TRY((ta::Textarea{.value = kHostile, .placeholder = kHostile, .id = "msg", .wrap = ta::TextareaWrap::Soft,
+    QOVI_TRY((qovi_ui::textarea::Textarea{.value = kHostile, .placeholder = kHostile, .id = "msg", .wrap = qovi_ui::textarea::TextareaWrap::Soft,
                            .disabled = bound(), .aria_invalid = bound(), .registration = registration()}
                   .render(c)));
-    QOVI_TRY((sel::Select{.options = {{kHostile, kHostile}, {"b", "B", true}},
+    QOVI_TRY((qovi_ui::select::Select{.options = {{kHostile, kHostile}, {"b", "B", true}},
                           .value = kHostile,
                           .placeholder = kHostile,
                           .id = "fruit",
@@ -72,13 +68,13 @@ RenderResult hostile_set(WebContext<W>& cx) {
     return FieldSeparator{.children = kHostile}.render(c);
   };
   auto items = [](WebContext<W>& c) -> RenderResult {
-    QOVI_TRY((rg::RadioGroupItem{.value = kHostile, .name = kHostile, .id = "r1", .checked = true, .disabled = bound(),
+    QOVI_TRY((qovi_ui::radio_group::RadioGroupItem{.value = kHostile, .name = kHostile, .id = "r1", .checked = true, .disabled = bound(),
                                  .aria_invalid = bound(), .aria_label = kHostile}
                   .render(c)));
     return Label{.text = kHostile, .html_for = "r1"}.render(c);
   };
   auto group = [&](WebContext<W>& c) -> RenderResult {
-    return rg::RadioGroup<decltype(items)>{.name = kHostile, .value = kHostile, .required = true, .aria_label = kHostile,
+    return qovi_ui::radio_group::RadioGroup<decltype(items)>{.name = kHostile, .value = kHostile, .required = true, .aria_label = kHostile,
                                            .registration = registration(), .children = items}
         .render(c);
   };

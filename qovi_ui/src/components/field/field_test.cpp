@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::field::field;
+using namespace qovi_ui::field;
 using qovi_core::RenderResult;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;

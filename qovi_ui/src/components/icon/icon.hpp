@@ -18,7 +18,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/icon/icon_data.hpp"
 
-namespace qovi_ui::components::icon::icon {
+namespace qovi_ui::icon {
 
 enum class IconSize : std::uint8_t { Xs, Sm, Md, Lg, Xl, Default };
 
@@ -61,4 +61,4 @@ struct Icon {
   }
 };
 
-}  // namespace qovi_ui::components::icon::icon
+}  // namespace qovi_ui::icon

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qovi_ui::components::icon::icon {
+namespace qovi_ui::icon {
 
 struct IconData {
   std::string_view inner{};  // the child elements, written unchanged
@@ -22,4 +22,4 @@ struct IconData {
 // No shapes, the usual view box, every other field absent.
 inline constexpr IconData EMPTY_ICON{.view_box = "0 0 24 24"};
 
-}  // namespace qovi_ui::components::icon::icon
+}  // namespace qovi_ui::icon

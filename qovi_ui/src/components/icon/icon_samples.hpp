@@ -10,14 +10,13 @@
 
 namespace qovi_ui::samples::icon {
 
-namespace sets = qovi_ui::components::icon;
-using namespace qovi_ui::components::icon::icon;
+using namespace qovi_ui::icon;
 
 // Every Lucide icon, small, so that each record's markup parses as it should (the brand
 // logos are one path each, which the icon tests check).
 template <class W>
 RenderResult lucide(WebContext<W>& cx) {
-  for (const auto& row : sets::lucide::all()) QOVI_TRY((Icon{.icon = &row.icon, .size = IconSize::Sm}.render(cx)));
+  for (const auto& row : qovi_ui::icon::lucide::all()) QOVI_TRY((Icon{.icon = &row.icon, .size = IconSize::Sm}.render(cx)));
   return {};
 }
 
@@ -25,7 +24,7 @@ RenderResult lucide(WebContext<W>& cx) {
 template <class W>
 RenderResult brands(WebContext<W>& cx) {
   for (std::string_view slug : {"github", "google"})
-    QOVI_TRY((Icon{.icon = sets::brands::find(slug), .class_ = "text-foreground"}.render(cx)));
+    QOVI_TRY((Icon{.icon = qovi_ui::icon::brands::find(slug), .class_ = "text-foreground"}.render(cx)));
   return {};
 }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace qovi_ui::components::icon {
+namespace qovi_ui::icon {
 
 namespace {
 
@@ -27,4 +27,4 @@ const icon::IconData* brands::find(std::string_view slug) noexcept {
   return hit ? &hit->icon : nullptr;
 }
 
-}  // namespace qovi_ui::components::icon
+}  // namespace qovi_ui::icon

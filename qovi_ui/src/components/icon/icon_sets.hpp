@@ -11,7 +11,7 @@
 
 #include "qovi_ui/src/components/icon/icon_data.hpp"
 
-namespace qovi_ui::components::icon {
+namespace qovi_ui::icon {
 
 struct NamedIcon {
   std::string_view name;  // the file name in its package, without ".svg"
@@ -49,4 +49,4 @@ const icon::IconData* find(std::string_view slug) noexcept;
 
 }  // namespace brands
 
-}  // namespace qovi_ui::components::icon
+}  // namespace qovi_ui::icon

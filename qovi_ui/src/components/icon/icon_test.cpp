@@ -10,9 +10,7 @@
 #include "qovi_ui/src/components/icon/icon.hpp"
 #include "qovi_ui/src/components/icon/icon_sets.hpp"
 
-using namespace qovi_ui::components::icon::icon;
-namespace lucide = qovi_ui::components::icon::lucide;
-namespace brands = qovi_ui::components::icon::brands;
+using namespace qovi_ui::icon;
 using qovi_test::html;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -29,7 +27,7 @@ TEST(Icon, EmptyIconAtMdIsJustTheElement) {
 }
 
 TEST(Icon, ALucideRecordAtEverySizeInTheFullForm) {
-  const IconData* x = lucide::find("x");
+  const IconData* x = qovi_ui::icon::lucide::find("x");
   ASSERT_NE(x, nullptr);
   const std::pair<IconSize, std::string> sizes[] = {{IconSize::Xs, "12"}, {IconSize::Sm, "16"}, {IconSize::Md, "20"},
                                                     {IconSize::Lg, "24"}, {IconSize::Xl, "32"}, {IconSize::Default, "20"}};
@@ -59,7 +57,7 @@ TEST(Icon, AttributeTextsAndClassAreEscapedMarkupIsNot) {
 }
 
 TEST(IconSets, LucideRecordsCarryTheirStrokeAttributes) {
-  const auto all = lucide::all();
+  const auto all = qovi_ui::icon::lucide::all();
   EXPECT_EQ(all.size(), 1599u);  // lucide-static 0.513.0
   EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.name < b.name; }));
   for (const auto& [name, d] : all) {
@@ -76,7 +74,7 @@ TEST(IconSets, LucideRecordsCarryTheirStrokeAttributes) {
 }
 
 TEST(IconSets, BrandRecordsCarryOnlyTheirMarkupAndViewBox) {
-  const auto all = brands::all();
+  const auto all = qovi_ui::icon::brands::all();
   EXPECT_EQ(all.size(), 3291u);  // simple-icons 15.0.0
   for (const auto& [name, d] : all) {
     // One path, its data free of quotes and angle brackets: nothing else to parse.
@@ -86,7 +84,7 @@ TEST(IconSets, BrandRecordsCarryOnlyTheirMarkupAndViewBox) {
         << name;
   }
   // A logo is written in the short form, with the component's defaults.
-  EXPECT_THAT(html(Icon{.icon = brands::find("github"), .size = IconSize::Sm}),
+  EXPECT_THAT(html(Icon{.icon = qovi_ui::icon::brands::find("github"), .size = IconSize::Sm}),
               StartsWith(kSvg + R"( width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" class="shrink-0"><path d="M12 .297c-6.63)"));
 }
 
@@ -103,27 +101,27 @@ TEST(IconSets, LookupByFileNameOrPascalCaseName) {
       {"chevron-down ", ""},            {"", ""},                        {"no-such-icon", ""},
   };
   for (const Case& c : cases) {
-    const IconData* found = lucide::find(c.name);
+    const IconData* found = qovi_ui::icon::lucide::find(c.name);
     if (c.same_as.empty()) {
       EXPECT_EQ(found, nullptr) << c.name;
       continue;
     }
     ASSERT_NE(found, nullptr) << c.name;
-    const auto all = lucide::all();
+    const auto all = qovi_ui::icon::lucide::all();
     const auto row = std::find_if(all.begin(), all.end(), [&](const auto& r) { return r.name == c.same_as; });
     ASSERT_NE(row, all.end());
     EXPECT_EQ(found, &row->icon) << c.name;
   }
-  EXPECT_EQ(lucide::find("mail")->inner, R"(<path d="m22 7-8.991 5.727a2 2 0 0 1-2.009 0L2 7"/><rect x="2" y="4" width="20" height="16" rx="2"/>)");
+  EXPECT_EQ(qovi_ui::icon::lucide::find("mail")->inner, R"(<path d="m22 7-8.991 5.727a2 2 0 0 1-2.009 0L2 7"/><rect x="2" y="4" width="20" height="16" rx="2"/>)");
 }
 
 TEST(IconSets, BrandLookupIsBySlug) {
-  ASSERT_NE(brands::find("google"), nullptr);
-  ASSERT_NE(brands::find("github"), nullptr);
-  EXPECT_NE(brands::find("google"), brands::find("github"));
-  EXPECT_EQ(brands::find("GitHub"), nullptr);
-  EXPECT_EQ(brands::find("github.svg"), nullptr);
-  EXPECT_EQ(brands::find(""), nullptr);
+  ASSERT_NE(qovi_ui::icon::brands::find("google"), nullptr);
+  ASSERT_NE(qovi_ui::icon::brands::find("github"), nullptr);
+  EXPECT_NE(qovi_ui::icon::brands::find("google"), qovi_ui::icon::brands::find("github"));
+  EXPECT_EQ(qovi_ui::icon::brands::find("GitHub"), nullptr);
+  EXPECT_EQ(qovi_ui::icon::brands::find("github.svg"), nullptr);
+  EXPECT_EQ(qovi_ui::icon::brands::find(""), nullptr);
 }
 
 }  // namespace

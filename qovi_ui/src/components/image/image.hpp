@@ -19,7 +19,7 @@
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
 
-namespace qovi_ui::components::image::image {
+namespace qovi_ui::image {
 
 enum class ImageLoading : std::uint8_t { Lazy, Eager };
 enum class FetchPriority : std::uint8_t { Auto, High, Low };
@@ -151,4 +151,4 @@ struct Image {
   }
 };
 
-}  // namespace qovi_ui::components::image::image
+}  // namespace qovi_ui::image

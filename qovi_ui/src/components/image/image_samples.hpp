@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::image {
 
-using namespace qovi_ui::components::image::image;
+using namespace qovi_ui::image;
 
 // An image with every prop set to a hostile text (a blurred placeholder with a query),
 // then one whose placeholder is hostile.

@@ -10,7 +10,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/image/image.hpp"
 
-using namespace qovi_ui::components::image::image;
+using namespace qovi_ui::image;
 using qovi_test::html;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;

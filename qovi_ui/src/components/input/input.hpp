@@ -17,7 +17,7 @@
 #include "qovi_ui/src/components/input/recipe.hpp"
 #include "qovi_ui/src/form_hooks.hpp"
 
-namespace qovi_ui::components::input::input {
+namespace qovi_ui::input {
 
 using qovi_ir::form_handle::FieldRegistration;
 using qovi_ir::reactive::binding_to_js;
@@ -96,4 +96,4 @@ struct Input {
   }
 };
 
-}  // namespace qovi_ui::components::input::input
+}  // namespace qovi_ui::input

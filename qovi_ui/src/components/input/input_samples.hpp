@@ -7,7 +7,7 @@
 
 namespace qovi_ui::samples::input {
 
-using namespace qovi_ui::components::input::input;
+using namespace qovi_ui::input;
 
 // A required e-mail address with a placeholder, then a disabled, read-only text field.
 template <class W>

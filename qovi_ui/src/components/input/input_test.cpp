@@ -12,12 +12,12 @@
 
 namespace {
 
-using namespace qovi_ui::components::input::input;
+using namespace qovi_ui::input;
 using namespace form_test;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;
 using ::testing::HasSubstr;
-using qovi_ui::components::input::recipe::InputRecipe;
+using qovi_ui::input::recipe::InputRecipe;
 namespace texts = form_class_texts;
 
 const std::string kDefaultClass = std::string(texts::kInputBase) + " " + std::string(texts::kSizeDefault);

@@ -10,7 +10,7 @@
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
-namespace qovi_ui::components::input::recipe {
+namespace qovi_ui::input::recipe {
 
 enum class InputSize : std::uint8_t { Sm, Default, Lg };
 
@@ -37,4 +37,4 @@ struct InputRecipe {
 };
 static_assert(variant_spec::ComponentSpec<InputRecipe>);
 
-}  // namespace qovi_ui::components::input::recipe
+}  // namespace qovi_ui::input::recipe

@@ -24,7 +24,7 @@
 #include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 
-namespace qovi_ui::components::input_otp::input_otp {
+namespace qovi_ui::input_otp {
 
 enum class InputOTPPattern : std::uint8_t { Digits, Alphanumeric, Any };
 
@@ -169,4 +169,4 @@ struct InputOTPSeparator {
   }
 };
 
-}  // namespace qovi_ui::components::input_otp::input_otp
+}  // namespace qovi_ui::input_otp

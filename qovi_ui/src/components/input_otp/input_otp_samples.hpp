@@ -12,7 +12,7 @@
 
 namespace qovi_ui::samples::input_otp {
 
-using namespace qovi_ui::components::input_otp::input_otp;
+using namespace qovi_ui::input_otp;
 
 
 namespace detail {

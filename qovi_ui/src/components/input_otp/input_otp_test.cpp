@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::input_otp::input_otp;
+using namespace qovi_ui::input_otp;
 using qovi_core::RenderResult;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;

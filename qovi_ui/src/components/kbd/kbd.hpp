@@ -14,7 +14,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
 
-namespace qovi_ui::components::kbd::kbd {
+namespace qovi_ui::kbd {
 
 inline constexpr std::string_view kBaseClass =
     "inline-flex h-5 w-fit min-w-5 items-center justify-center gap-1 rounded-sm bg-muted px-1 font-sans text-xs font-medium text-muted-foreground pointer-events-none select-none";
@@ -55,4 +55,4 @@ struct KbdGroup {
   }
 };
 
-}  // namespace qovi_ui::components::kbd::kbd
+}  // namespace qovi_ui::kbd

@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::kbd {
 
-using namespace qovi_ui::components::kbd::kbd;
+using namespace qovi_ui::kbd;
 
 // Two keys of a combination, the second a character to escape.
 template <class W>

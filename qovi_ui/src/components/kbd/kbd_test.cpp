@@ -6,7 +6,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/kbd/kbd.hpp"
 
-using namespace qovi_ui::components::kbd::kbd;
+using namespace qovi_ui::kbd;
 using qovi_test::html;
 
 namespace {

@@ -11,7 +11,7 @@
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
 
-namespace qovi_ui::components::label {
+namespace qovi_ui::label {
 
 inline constexpr std::string_view kBaseClass =
     R"(flex items-center gap-2 text-sm leading-none font-medium text-foreground select-none group-data-[disabled=true]:pointer-events-none group-data-[disabled=true]:opacity-50 peer-disabled:cursor-not-allowed peer-disabled:opacity-50)";
@@ -37,4 +37,4 @@ struct Label {
   }
 };
 
-}  // namespace qovi_ui::components::label
+}  // namespace qovi_ui::label

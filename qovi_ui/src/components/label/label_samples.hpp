@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::label {
 
-using qovi_ui::components::label::Label;
+using qovi_ui::label::Label;
 
 // A label for a field, with a text to escape.
 template <class W>

@@ -16,9 +16,9 @@ namespace {
 using namespace form_test;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;
-using qovi_ui::components::label::Label;
+using qovi_ui::label::Label;
 using ::testing::HasSubstr;
-using namespace qovi_ui::components::textarea::textarea;
+using namespace qovi_ui::textarea;
 namespace texts = form_class_texts;
 
 const std::string kLabelOpen = R"(<label class=")" + std::string(texts::kLabelBase);

@@ -22,7 +22,7 @@ extern cmark_node_type CMARK_NODE_TABLE_CELL;
 extern cmark_node_type CMARK_NODE_STRIKETHROUGH;
 }
 
-namespace qovi_ui::components::markdown::markdown {
+namespace qovi_ui::markdown {
 
 namespace {
 
@@ -221,4 +221,4 @@ void EventReader::translate(bool enter, cmark_node* node) {
   // The document and node kinds of extensions that are off write nothing.
 }
 
-}  // namespace qovi_ui::components::markdown::markdown
+}  // namespace qovi_ui::markdown

@@ -10,7 +10,7 @@
 struct cmark_node;
 struct cmark_iter;
 
-namespace qovi_ui::components::markdown::markdown {
+namespace qovi_ui::markdown {
 
 enum class Tag : std::uint8_t {
   Paragraph,
@@ -77,4 +77,4 @@ class EventReader {
   std::size_t pending_next_ = 0;
 };
 
-}  // namespace qovi_ui::components::markdown::markdown
+}  // namespace qovi_ui::markdown

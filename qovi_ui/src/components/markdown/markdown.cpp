@@ -9,7 +9,7 @@
 #include "qovi_ui/src/components/code_block/code_block.hpp"
 #include "qovi_ui/src/components/markdown/events.hpp"
 
-namespace qovi_ui::components::markdown::markdown {
+namespace qovi_ui::markdown {
 
 namespace {
 
@@ -122,8 +122,8 @@ class Renderer {
   void write_code_block() {
     if (code_lang_ == "rust" || code_lang_ == "rs") {
       qovi_core::web::WebContext<W> cx(out_);
-      const code_block::code_block::CodeBlock block{
-          .code = code_buf_, .class_ = "mb-4", .lang = code_block::code_block::CodeLang::Rust};
+      const code_block::CodeBlock block{
+          .code = code_buf_, .class_ = "mb-4", .lang = code_block::CodeLang::Rust};
       (void)block.render(cx);
       return;
     }
@@ -238,4 +238,4 @@ void render_events(std::string_view content, W& out, bool verbatim) {
 template void render_events(std::string_view, qovi_core::shared::ByteBuf&, bool);
 template void render_events(std::string_view, qovi_core::shared::PageWriter&, bool);
 
-}  // namespace qovi_ui::components::markdown::markdown
+}  // namespace qovi_ui::markdown

@@ -19,10 +19,10 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/code_block/html_escape.hpp"
 
-namespace qovi_ui::components::markdown::markdown {
+namespace qovi_ui::markdown {
 
 // The Markdown module's escaper: "&", "<", ">" and the double quote become entities.
-using code_block::code_block::html_escape_into;
+using code_block::html_escape_into;
 
 // `<name class="class">`, neither text escaped.
 template <class W>
@@ -70,4 +70,4 @@ struct Markdown {
 static_assert(qovi_core::render::WebRender<const Markdown&, qovi_core::shared::ByteBuf>);
 static_assert(qovi_core::render::WebRender<const Markdown&, qovi_core::shared::PageWriter>);
 
-}  // namespace qovi_ui::components::markdown::markdown
+}  // namespace qovi_ui::markdown

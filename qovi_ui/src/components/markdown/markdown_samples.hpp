@@ -8,7 +8,7 @@
 
 namespace qovi_ui::samples::markdown {
 
-using namespace qovi_ui::components::markdown::markdown;
+using namespace qovi_ui::markdown;
 
 // Its table has a head only: body rows would stand directly in the table, and a browser
 // wraps them in a tbody of its own.

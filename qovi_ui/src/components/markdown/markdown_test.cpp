@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::markdown::markdown;
+using namespace qovi_ui::markdown;
 using qovi_test::html;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;

@@ -11,8 +11,8 @@
 
 namespace {
 
-using namespace qovi_ui::components::dropdown_menu::dropdown_menu;
-using namespace qovi_ui::components::menubar::menubar;
+using namespace qovi_ui::dropdown_menu;
+using namespace qovi_ui::menubar;
 using qovi_core::RenderResult;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;

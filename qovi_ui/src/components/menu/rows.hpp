@@ -14,7 +14,7 @@
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 
-namespace qovi_ui::components::menu::rows {
+namespace qovi_ui::menu::rows {
 
 using qovi_core::shared::joined;
 using qovi_core::shared::piece;
@@ -289,4 +289,4 @@ struct SubContent {
   }
 };
 
-}  // namespace qovi_ui::components::menu::rows
+}  // namespace qovi_ui::menu::rows

@@ -18,33 +18,30 @@ template <class F>
 struct AllRows {
   template <class W>
   RenderResult render(WebContext<W>& cx) const {
-    namespace rows = qovi_ui::components::menu::rows;
-    namespace dd = qovi_ui::components::dropdown_menu::dropdown_menu;
-    namespace mb = qovi_ui::components::menubar::menubar;
-        QOVI_TRY((rows::Label<F>{.children = "My <account>", .inset = true}.render(cx)));
-    QOVI_TRY((rows::Separator<F>{}.render(cx)));
+        QOVI_TRY((qovi_ui::menu::rows::Label<F>{.children = "My <account>", .inset = true}.render(cx)));
+    QOVI_TRY((qovi_ui::menu::rows::Separator<F>{}.render(cx)));
     auto undo = [](auto& c) -> RenderResult {
       c.text("Undo & redo");
-      return rows::Shortcut<F>{.children = "⌘Z"}.render(c);
+      return qovi_ui::menu::rows::Shortcut<F>{.children = "⌘Z"}.render(c);
     };
-    QOVI_TRY((rows::Group<F, rows::Item<F, decltype(undo)>>{.children = {.children = undo}}.render(cx)));
-    QOVI_TRY((rows::Item<F>{.children = "Disabled", .disabled = true}.render(cx)));
-    QOVI_TRY((rows::CheckboxItem<F>{.children = "Status bar", .checked = true}.render(cx)));
-    QOVI_TRY((rows::CheckboxItem<F>{.children = "Panel", .disabled = true}.render(cx)));
+    QOVI_TRY((qovi_ui::menu::rows::Group<F, qovi_ui::menu::rows::Item<F, decltype(undo)>>{.children = {.children = undo}}.render(cx)));
+    QOVI_TRY((qovi_ui::menu::rows::Item<F>{.children = "Disabled", .disabled = true}.render(cx)));
+    QOVI_TRY((qovi_ui::menu::rows::CheckboxItem<F>{.children = "Status bar", .checked = true}.render(cx)));
+    QOVI_TRY((qovi_ui::menu::rows::CheckboxItem<F>{.children = "Panel", .disabled = true}.render(cx)));
     auto radios = [](auto& c) -> RenderResult {
-      QOVI_TRY((rows::RadioItem<F>{.value = "light", .children = "Light"}.render(c)));
-      return rows::RadioItem<F>{.value = "system", .checked = true, .children = "System"}.render(c);
+      QOVI_TRY((qovi_ui::menu::rows::RadioItem<F>{.value = "light", .children = "Light"}.render(c)));
+      return qovi_ui::menu::rows::RadioItem<F>{.value = "system", .checked = true, .children = "System"}.render(c);
     };
-    QOVI_TRY((rows::RadioGroup<F, decltype(radios)>{.value = "system", .children = radios}.render(cx)));
-    if constexpr (std::is_same_v<F, dd::DropdownFamily>) {
-      using Sub = dd::DropdownMenuSub<dd::DropdownMenuSubTrigger<>, dd::DropdownMenuSubContent<dd::DropdownMenuItem<>>>;
+    QOVI_TRY((qovi_ui::menu::rows::RadioGroup<F, decltype(radios)>{.value = "system", .children = radios}.render(cx)));
+    if constexpr (std::is_same_v<F, qovi_ui::dropdown_menu::DropdownFamily>) {
+      using Sub = qovi_ui::dropdown_menu::DropdownMenuSub<qovi_ui::dropdown_menu::DropdownMenuSubTrigger<>, qovi_ui::dropdown_menu::DropdownMenuSubContent<qovi_ui::dropdown_menu::DropdownMenuItem<>>>;
       return Sub{.trigger = {.children = "More \"tools\""}, .content = {.children = {.children = "Save page"}}}.render(cx);
     } else {
       auto sub = [](auto& c) -> RenderResult {
-        QOVI_TRY((mb::MenubarSubTrigger<>{.children = "More \"tools\""}.render(c)));
-        return mb::MenubarSubContent<mb::MenubarItem<>>{.children = {.children = "Save page"}}.render(c);
+        QOVI_TRY((qovi_ui::menubar::MenubarSubTrigger<>{.children = "More \"tools\""}.render(c)));
+        return qovi_ui::menubar::MenubarSubContent<qovi_ui::menubar::MenubarItem<>>{.children = {.children = "Save page"}}.render(c);
       };
-      return mb::MenubarSub<decltype(sub)>{.children = sub}.render(cx);
+      return qovi_ui::menubar::MenubarSub<decltype(sub)>{.children = sub}.render(cx);
     }
   }
 };

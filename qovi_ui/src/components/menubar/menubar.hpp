@@ -10,7 +10,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/menu/rows.hpp"
 
-namespace qovi_ui::components::menubar::menubar {
+namespace qovi_ui::menubar {
 
 // The menubar family's hook prefix and the classes it does not share with the dropdown.
 struct MenubarFamily {
@@ -117,4 +117,4 @@ using MenubarRadioGroup = menu::rows::RadioGroup<MenubarFamily, C>;
 template <class C = std::string_view>
 using MenubarRadioItem = menu::rows::RadioItem<MenubarFamily, C>;
 
-}  // namespace qovi_ui::components::menubar::menubar
+}  // namespace qovi_ui::menubar

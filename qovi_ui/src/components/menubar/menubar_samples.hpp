@@ -10,7 +10,7 @@
 
 namespace qovi_ui::samples::menubar {
 
-using namespace qovi_ui::components::menubar::menubar;
+using namespace qovi_ui::menubar;
 
 // A menu of the bar whose rows are two plain items.
 struct TwoItems {

@@ -16,7 +16,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
 
-namespace qovi_ui::components::overlay::parts {
+namespace qovi_ui::overlay::parts {
 
 // The end of a corner close button's opening tag, its screen-reader label, the X icon
 // and the closing tag.
@@ -127,4 +127,4 @@ struct CloseWrapper {
   }
 };
 
-}  // namespace qovi_ui::components::overlay::parts
+}  // namespace qovi_ui::overlay::parts

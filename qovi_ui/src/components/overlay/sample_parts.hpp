@@ -15,7 +15,7 @@ struct FieldAndDone {
   template <class W>
   RenderResult render(WebContext<W>& cx) const {
     cx.chunk(R"(<input id="field" aria-label="Name">)");
-    return Close{.children = qovi_ui::components::button::button::Button<>{.id = "done", .children = "Done"}}.render(cx);
+    return Close{.children = qovi_ui::button::Button<>{.id = "done", .children = "Done"}}.render(cx);
   }
 };
 

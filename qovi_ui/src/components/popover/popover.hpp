@@ -26,7 +26,7 @@
 #include "qovi_ui/src/components/dialog/dialog.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
-namespace qovi_ui::components::popover::popover {
+namespace qovi_ui::popover {
 
 // The side of the trigger the panel opens on, written as data-side.
 enum class PopoverSide : std::uint8_t { Top, Bottom, Left, Right };
@@ -36,7 +36,7 @@ enum class PopoverAlign : std::uint8_t { Center, Start, End };
 inline constexpr std::array<std::string_view, 4> kSideWords{"top", "bottom", "left", "right"};
 inline constexpr std::array<std::string_view, 3> kAlignWords{"center", "start", "end"};
 
-inline constexpr std::string_view kTriggerClass = dialog::dialog::kTriggerClass;
+inline constexpr std::string_view kTriggerClass = dialog::kTriggerClass;
 inline constexpr std::string_view kContentClass =
     "z-50 w-72 border border-border bg-popover text-popover-foreground p-4 shadow-md outline-none rounded-md";
 
@@ -162,4 +162,4 @@ struct Popover {
   }
 };
 
-}  // namespace qovi_ui::components::popover::popover
+}  // namespace qovi_ui::popover

@@ -10,7 +10,7 @@
 
 namespace qovi_ui::samples::popover {
 
-using namespace qovi_ui::components::popover::popover;
+using namespace qovi_ui::popover;
 
 // A popover on `Side`, aligned by `Align`, holding a field and a close button, written
 // open when `Open`.

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::popover::popover;
+using namespace qovi_ui::popover;
 using qovi_core::RenderResult;
 using qovi_test::html;
 using ::testing::StartsWith;

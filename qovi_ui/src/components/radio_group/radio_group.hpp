@@ -21,7 +21,7 @@
 #include "qovi_ui/src/form_hooks.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 
-namespace qovi_ui::components::radio_group::radio_group {
+namespace qovi_ui::radio_group {
 
 using qovi_ir::form_handle::FieldRegistration;
 using qovi_ir::reactive::binding_to_js;
@@ -129,4 +129,4 @@ struct RadioGroupItem {
   }
 };
 
-}  // namespace qovi_ui::components::radio_group::radio_group
+}  // namespace qovi_ui::radio_group

@@ -10,8 +10,8 @@
 
 namespace qovi_ui::samples::radio_group {
 
-using namespace qovi_ui::components::radio_group::radio_group;
-using qovi_ui::components::label::Label;
+using namespace qovi_ui::radio_group;
+using qovi_ui::label::Label;
 
 // A required, horizontal choice of plan, each item with its label; "pro" checked.
 template <class W>

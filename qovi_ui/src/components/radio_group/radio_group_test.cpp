@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::radio_group::radio_group;
+using namespace qovi_ui::radio_group;
 using namespace form_test;
 using qovi_core::RenderResult;
 using qovi_core::shared::ByteBuf;

@@ -19,7 +19,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/part_markup.hpp"
 
-namespace qovi_ui::components::resizable::resizable {
+namespace qovi_ui::resizable {
 
 using qovi_core::shared::joined;
 using qovi_core::shared::piece;
@@ -116,4 +116,4 @@ struct ResizablePanel {
   QOVI_UI_CONTAINER_RENDER
 };
 
-}  // namespace qovi_ui::components::resizable::resizable
+}  // namespace qovi_ui::resizable

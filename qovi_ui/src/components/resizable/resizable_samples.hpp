@@ -10,7 +10,7 @@
 
 namespace qovi_ui::samples::resizable {
 
-using namespace qovi_ui::components::resizable::resizable;
+using namespace qovi_ui::resizable;
 
 namespace detail {
 

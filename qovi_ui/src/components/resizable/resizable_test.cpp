@@ -10,7 +10,7 @@
 
 namespace resizable_test {
 
-using namespace qovi_ui::components::resizable::resizable;
+using namespace qovi_ui::resizable;
 using qovi_core::RenderResult;
 using qovi_test::html;
 

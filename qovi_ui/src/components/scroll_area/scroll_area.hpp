@@ -17,7 +17,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/part_markup.hpp"
 
-namespace qovi_ui::components::scroll_area::scroll_area {
+namespace qovi_ui::scroll_area {
 
 inline constexpr std::string_view kViewportClass = "relative overflow-auto h-full w-full rounded-[inherit]";
 
@@ -68,4 +68,4 @@ struct ScrollBar {
   }
 };
 
-}  // namespace qovi_ui::components::scroll_area::scroll_area
+}  // namespace qovi_ui::scroll_area

@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::scroll_area {
 
-using namespace qovi_ui::components::scroll_area::scroll_area;
+using namespace qovi_ui::scroll_area;
 
 // A scroll area and the bar element no page places.
 template <class W>

@@ -9,7 +9,7 @@
 
 namespace scroll_area_test {
 
-using namespace qovi_ui::components::scroll_area::scroll_area;
+using namespace qovi_ui::scroll_area;
 using qovi_test::html;
 
 TEST(ScrollArea, OuterClassAndViewport) {

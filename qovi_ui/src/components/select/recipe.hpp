@@ -11,7 +11,7 @@
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
-namespace qovi_ui::components::select::recipe {
+namespace qovi_ui::select::recipe {
 
 enum class SelectSize : std::uint8_t { Sm, Default, Lg };
 
@@ -44,4 +44,4 @@ struct SelectRecipe {
 };
 static_assert(variant_spec::ComponentSpec<SelectRecipe>);
 
-}  // namespace qovi_ui::components::select::recipe
+}  // namespace qovi_ui::select::recipe

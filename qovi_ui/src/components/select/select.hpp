@@ -19,7 +19,7 @@
 #include "qovi_ui/src/components/select/recipe.hpp"
 #include "qovi_ui/src/form_hooks.hpp"
 
-namespace qovi_ui::components::select::select {
+namespace qovi_ui::select {
 
 using qovi_core::shared::joined;
 using qovi_ir::form_handle::FieldRegistration;
@@ -101,4 +101,4 @@ struct Select {
   }
 };
 
-}  // namespace qovi_ui::components::select::select
+}  // namespace qovi_ui::select

@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::select {
 
-using namespace qovi_ui::components::select::select;
+using namespace qovi_ui::select;
 
 // A required choice of fruit with a placeholder, one option disabled, banana selected.
 template <class W>

@@ -13,11 +13,11 @@
 
 namespace {
 
-using namespace qovi_ui::components::select::select;
+using namespace qovi_ui::select;
 using namespace form_test;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;
-using qovi_ui::components::select::recipe::SelectRecipe;
+using qovi_ui::select::recipe::SelectRecipe;
 using ::testing::HasSubstr;
 namespace texts = form_class_texts;
 

@@ -12,7 +12,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 
-namespace qovi_ui::components::separator::separator {
+namespace qovi_ui::separator {
 
 enum class SeparatorOrientation : std::uint8_t { Horizontal, Vertical };
 
@@ -43,4 +43,4 @@ struct Separator {
   }
 };
 
-}  // namespace qovi_ui::components::separator::separator
+}  // namespace qovi_ui::separator

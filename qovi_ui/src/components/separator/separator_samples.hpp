@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::separator {
 
-using namespace qovi_ui::components::separator::separator;
+using namespace qovi_ui::separator;
 
 // A vertical separator that assistive technology announces.
 template <class W>

@@ -4,7 +4,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/separator/separator.hpp"
 
-using namespace qovi_ui::components::separator::separator;
+using namespace qovi_ui::separator;
 using qovi_test::html;
 
 namespace {

@@ -23,7 +23,7 @@
 #include "qovi_ui/src/components/dialog/dialog.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
-namespace qovi_ui::components::sheet::sheet {
+namespace qovi_ui::sheet {
 
 enum class SheetSide : std::uint8_t { Top, Right, Bottom, Left };
 
@@ -45,9 +45,7 @@ inline constexpr std::string_view kPanelClass = "fixed z-50 flex flex-col gap-4 
 
 namespace detail {
 
-namespace dialog = qovi_ui::components::dialog::dialog;
-
-struct TriggerPart : dialog::detail::TriggerPart {};
+struct TriggerPart : qovi_ui::dialog::detail::TriggerPart {};
 struct TitlePart {
   static constexpr std::string_view kOpen = R"(<h2 data-slot="sheet-title")";
   static constexpr std::string_view kBase = "text-lg font-semibold text-foreground";
@@ -55,7 +53,7 @@ struct TitlePart {
 };
 struct DescriptionPart {
   static constexpr std::string_view kOpen = R"(<p data-slot="sheet-description")";
-  static constexpr std::string_view kBase = dialog::kDescriptionClass;
+  static constexpr std::string_view kBase = qovi_ui::dialog::kDescriptionClass;
   static constexpr std::string_view kClose = "</p>";
 };
 struct HeaderPart {
@@ -64,7 +62,7 @@ struct HeaderPart {
 struct FooterPart {
   static constexpr std::string_view kOpen = R"(<div data-slot="sheet-footer" class="mt-auto flex flex-col gap-2">)";
 };
-struct ClosePart : dialog::detail::ClosePart {};
+struct ClosePart : qovi_ui::dialog::detail::ClosePart {};
 
 }  // namespace detail
 
@@ -100,7 +98,7 @@ struct SheetContent {
     const SideRow& row = kSides[static_cast<std::size_t>(self.side)];
     qovi_core::shared::ClassParts<3> classes;
     classes.add(kPanelClass).add(row.classes).add_user(self.class_);
-    cx.chunk(detail::dialog::detail::kPortalOpen);
+    cx.chunk(qovi_ui::dialog::detail::kPortalOpen);
     cx.chunk(R"(<div data-sheet-content="" data-side=")");
     cx.attr(row.text);
     cx.chunk(R"(")");
@@ -117,6 +115,6 @@ struct SheetContent {
 // The root: the dialog's own, so the runtime's dialog handler drives the sheet. Always
 // written closed.
 template <class Trigger = SheetTrigger<>, class Content = SheetContent<>>
-using Sheet = detail::dialog::Dialog<Trigger, Content>;
+using Sheet = qovi_ui::dialog::Dialog<Trigger, Content>;
 
-}  // namespace qovi_ui::components::sheet::sheet
+}  // namespace qovi_ui::sheet

@@ -15,16 +15,15 @@
 
 namespace qovi_ui::samples::sheet {
 
-using namespace qovi_ui::components::sheet::sheet;
+using namespace qovi_ui::sheet;
 using qovi_ui::samples::overlay::FieldAndDone;
-namespace btn = qovi_ui::components::button::button;
-using qovi_ui::components::input::input::Input;
-using qovi_ui::components::label::Label;
+using qovi_ui::input::Input;
+using qovi_ui::label::Label;
 
 // A sheet on `Side`, opened by a trigger.
 template <class W, SheetSide Side = SheetSide::Right>
 RenderResult side(WebContext<W>& cx) {
-  using Body = FieldAndDone<SheetClose<btn::Button<>>>;
+  using Body = FieldAndDone<SheetClose<qovi_ui::button::Button<>>>;
   using Content = SheetContent<Body>;
   return Sheet<SheetTrigger<>, Content>{.trigger = SheetTrigger<>{.children = "Open"},
                                         .content = Content{.side = Side, .children = Body{}}}
@@ -110,8 +109,8 @@ RenderResult profile(WebContext<W>& cx) {
     QOVI_TRY((Label{.text = "Username", .html_for = "username", .class_ = "text-right"}.render(c)));
     QOVI_TRY((Input{.class_ = "col-span-3", .id = "username", .value = "@maria"}.render(c)));
     c.chunk("</div></div>");
-    using Close = SheetClose<btn::Button<>>;
-    return SheetFooter<Close>{.children = Close{.children = btn::Button<>{.children = "Save changes"}}}.render(c);
+    using Close = SheetClose<qovi_ui::button::Button<>>;
+    return SheetFooter<Close>{.children = Close{.children = qovi_ui::button::Button<>{.children = "Save changes"}}}.render(c);
   };
   return detail::example(cx,
                          {"Open Sheet", std::nullopt, SheetSide::Right, std::nullopt, "Edit Profile",

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::sheet::sheet;
+using namespace qovi_ui::sheet;
 using qovi_core::RenderResult;
 using qovi_test::html;
 namespace texts = overlay_class_texts;
@@ -35,15 +35,14 @@ std::string panel(std::string_view side, std::string_view side_class, std::strin
 }
 
 TEST(Sheet, WholeSheetWithHeaderFooterAndCloseButton) {
-  namespace button = qovi_ui::components::button::button;
   auto body = [](auto& cx) -> RenderResult {
     auto heading = [](auto& c) -> RenderResult {
       QOVI_TRY(SheetTitle<>{.children = "Edit profile"}.render(c));
       return SheetDescription<>{.children = "Save when you're done."}.render(c);
     };
     QOVI_TRY(SheetHeader<decltype(heading)>{.children = heading}.render(cx));
-    using Close = SheetClose<button::Button<>>;
-    return SheetFooter<Close>{.children = Close{.children = button::Button<>{.children = "Save"}}}.render(cx);
+    using Close = SheetClose<qovi_ui::button::Button<>>;
+    return SheetFooter<Close>{.children = Close{.children = qovi_ui::button::Button<>{.children = "Save"}}}.render(cx);
   };
   using Content = SheetContent<decltype(body)>;
   const Sheet<SheetTrigger<>, Content> sheet{
@@ -57,7 +56,7 @@ TEST(Sheet, WholeSheetWithHeaderFooterAndCloseButton) {
                 R"(<p data-slot="sheet-description")" + cls(texts::kSheetDescription) +
                 ">Save when you're done.</p></div>" + R"(<div data-slot="sheet-footer")" +
                 cls(texts::kSheetFooter) + R"(><span data-dialog-close="">)" +
-                html(button::Button<>{.children = "Save"}) + "</span></div>" + kCloseButton + "</div></div></div>");
+                html(qovi_ui::button::Button<>{.children = "Save"}) + "</span></div>" + kCloseButton + "</div></div></div>");
 }
 
 TEST(Sheet, RootWritesOnlyWhatIsGiven) {

@@ -16,7 +16,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/part_markup.hpp"
 
-namespace qovi_ui::components::sidebar::sidebar {
+namespace qovi_ui::sidebar {
 
 enum class SidebarMenuButtonSize : std::uint8_t { Default, Sm, Lg };
 enum class SidebarMenuButtonVariant : std::uint8_t { Default, Outline };
@@ -63,4 +63,4 @@ struct SidebarMenuButton {
   QOVI_UI_CONTAINER_RENDER
 };
 
-}  // namespace qovi_ui::components::sidebar::sidebar
+}  // namespace qovi_ui::sidebar

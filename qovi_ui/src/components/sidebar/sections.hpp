@@ -16,7 +16,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/part_markup.hpp"
 
-namespace qovi_ui::components::sidebar::sidebar {
+namespace qovi_ui::sidebar {
 
 using qovi_core::shared::joined;
 using qovi_core::shared::piece;
@@ -152,4 +152,4 @@ struct SidebarMenuSkeleton {
   }
 };
 
-}  // namespace qovi_ui::components::sidebar::sidebar
+}  // namespace qovi_ui::sidebar

@@ -11,8 +11,7 @@
 
 namespace qovi_ui::samples::sidebar {
 
-using namespace qovi_ui::components::sidebar::sidebar;
-namespace co = qovi_ui::components::collapsible::collapsible;
+using namespace qovi_ui::sidebar;
 
 namespace detail {
 
@@ -29,7 +28,7 @@ RenderResult panel_sections(WebContext<W>& cx) {
     QOVI_TRY((SidebarMenuBadge<>{.children = "3"}.render(c)));
     QOVI_TRY((SidebarMenuAction<>{.children = "+"}.render(c)));
     auto sub_menu = [&](WebContext<W>& x) { return SidebarMenuSub<decltype(sub)>{.children = sub}.render(x); };
-    return co::CollapsibleContent<decltype(sub_menu)>{.children = sub_menu}.render(c);
+    return qovi_ui::collapsible::CollapsibleContent<decltype(sub_menu)>{.children = sub_menu}.render(c);
   };
   auto menu = [&](WebContext<W>& c) -> RenderResult {
     QOVI_TRY((SidebarMenuItem<decltype(nav_item)>{.collapsible = true, .open = true, .children = nav_item}.render(c)));

@@ -12,7 +12,7 @@
 
 namespace sidebar_test {
 
-using namespace qovi_ui::components::sidebar::sidebar;
+using namespace qovi_ui::sidebar;
 using qovi_core::RenderResult;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;
@@ -157,7 +157,7 @@ TEST(SidebarMenuButton, ClassSpacingAndTemplates) {
 
 // The team switcher's button, inside a dropdown trigger that writes it unchanged.
 TEST(SidebarMenuButton, InsideADropdownTrigger) {
-  using qovi_ui::components::dropdown_menu::dropdown_menu::DropdownMenuTrigger;
+  using qovi_ui::dropdown_menu::DropdownMenuTrigger;
   using Button = SidebarMenuButton<std::string_view>;
   const DropdownMenuTrigger<Button> trigger{
       .children = Button{.size = SidebarMenuButtonSize::Lg,

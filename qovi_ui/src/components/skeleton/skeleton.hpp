@@ -10,7 +10,7 @@
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 
-namespace qovi_ui::components::skeleton::skeleton {
+namespace qovi_ui::skeleton {
 
 inline constexpr std::string_view kBaseClass = "animate-pulse rounded-md bg-muted";
 
@@ -29,4 +29,4 @@ struct Skeleton {
   }
 };
 
-}  // namespace qovi_ui::components::skeleton::skeleton
+}  // namespace qovi_ui::skeleton

@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::skeleton {
 
-using namespace qovi_ui::components::skeleton::skeleton;
+using namespace qovi_ui::skeleton;
 
 // A line of text still loading, with an id.
 template <class W>

@@ -4,7 +4,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/skeleton/skeleton.hpp"
 
-using namespace qovi_ui::components::skeleton::skeleton;
+using namespace qovi_ui::skeleton;
 using qovi_test::html;
 
 namespace {

@@ -19,7 +19,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
-namespace qovi_ui::components::sonner::sonner {
+namespace qovi_ui::sonner {
 
 // The corner the toasts gather in; a "top" corner stacks new toasts from the top.
 enum class ToasterPosition : std::uint8_t { TopLeft, TopCenter, TopRight, BottomRight, BottomCenter, BottomLeft };
@@ -74,4 +74,4 @@ struct Toaster {
   }
 };
 
-}  // namespace qovi_ui::components::sonner::sonner
+}  // namespace qovi_ui::sonner

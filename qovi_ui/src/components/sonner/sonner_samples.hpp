@@ -8,7 +8,7 @@
 
 namespace qovi_ui::samples::sonner {
 
-using namespace qovi_ui::components::sonner::sonner;
+using namespace qovi_ui::sonner;
 
 // A region at the bottom right, with close buttons and plain colours.
 template <class W>

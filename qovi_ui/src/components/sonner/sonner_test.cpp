@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::sonner::sonner;
+using namespace qovi_ui::sonner;
 using qovi_test::html;
 using overlay_test::kHostile;
 using overlay_test::kHostileAttr;

@@ -13,9 +13,7 @@
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
-namespace qovi_ui::components::spinner {
-
-namespace spinner {
+namespace qovi_ui::spinner {
 
 enum class SpinnerSize : std::uint8_t { Sm, Default, Md, Lg, Xl };
 
@@ -56,8 +54,6 @@ struct Spinner {
   }
 };
 
-}  // namespace spinner
-
 namespace recipe {
 
 using spinner::SpinnerSize;
@@ -73,4 +69,4 @@ struct SpinnerRecipe {
 
 }  // namespace recipe
 
-}  // namespace qovi_ui::components::spinner
+}  // namespace qovi_ui::spinner

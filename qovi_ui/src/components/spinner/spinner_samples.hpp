@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::spinner {
 
-using namespace qovi_ui::components::spinner::spinner;
+using namespace qovi_ui::spinner;
 
 // The largest spinner, with a class of the caller's and an id.
 template <class W>

@@ -8,8 +8,8 @@
 #include "qovi_ui/tests/support_recipe.hpp"
 #include "qovi_ui/src/components/spinner/spinner.hpp"
 
-using namespace qovi_ui::components::spinner::spinner;
-using qovi_ui::components::spinner::recipe::SpinnerRecipe;
+using namespace qovi_ui::spinner;
+using qovi_ui::spinner::recipe::SpinnerRecipe;
 using qovi_test::html;
 
 namespace {

@@ -14,7 +14,7 @@
 #include "qovi_ui/src/variant_rows.hpp"
 
 // `switch` is a keyword, so the module is named switch_.
-namespace qovi_ui::components::switch_::switch_ {
+namespace qovi_ui::switch_ {
 
 enum class SwitchSize : std::uint8_t { Sm, Default };
 
@@ -69,4 +69,4 @@ struct Switch {
   }
 };
 
-}  // namespace qovi_ui::components::switch_::switch_
+}  // namespace qovi_ui::switch_

@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::switch_ {
 
-using namespace qovi_ui::components::switch_::switch_;
+using namespace qovi_ui::switch_;
 
 // Off at load.
 template <class W>

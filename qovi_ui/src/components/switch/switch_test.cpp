@@ -8,7 +8,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/switch/switch.hpp"
 
-using namespace qovi_ui::components::switch_::switch_;
+using namespace qovi_ui::switch_;
 using qovi_test::html;
 
 namespace {

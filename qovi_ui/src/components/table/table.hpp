@@ -17,7 +17,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
 
-namespace qovi_ui::components::table::table {
+namespace qovi_ui::table {
 
 // Declares a container part: its children, and a render for both lvalues and rvalues (a
 // child that is consumed by rendering needs the latter).
@@ -78,4 +78,4 @@ QOVI_TABLE_CELL(
 #undef QOVI_TABLE_CONTAINER
 #undef QOVI_TABLE_CELL
 
-}  // namespace qovi_ui::components::table::table
+}  // namespace qovi_ui::table

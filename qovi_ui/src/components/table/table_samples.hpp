@@ -8,7 +8,7 @@
 
 namespace qovi_ui::samples::table {
 
-using namespace qovi_ui::components::table::table;
+using namespace qovi_ui::table;
 
 // A table with a caption, a header row, two body rows and a footer row.
 template <class W>

@@ -10,7 +10,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/table/table.hpp"
 
-using namespace qovi_ui::components::table::table;
+using namespace qovi_ui::table;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;
 

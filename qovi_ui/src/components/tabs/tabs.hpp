@@ -25,7 +25,7 @@
 #include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/components/part_markup.hpp"
 
-namespace qovi_ui::components::tabs::tabs {
+namespace qovi_ui::tabs {
 
 using qovi_core::shared::joined;
 using qovi_core::shared::piece;
@@ -144,4 +144,4 @@ struct TabsContent {
   QOVI_UI_CONTAINER_RENDER
 };
 
-}  // namespace qovi_ui::components::tabs::tabs
+}  // namespace qovi_ui::tabs

@@ -11,7 +11,7 @@
 
 namespace qovi_ui::samples::tabs {
 
-using namespace qovi_ui::components::tabs::tabs;
+using namespace qovi_ui::tabs;
 
 // One tab: its value (also its label), and whether it is disabled.
 struct Tab {

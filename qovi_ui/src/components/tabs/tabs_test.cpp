@@ -11,7 +11,7 @@
 
 namespace tabs_test {
 
-using namespace qovi_ui::components::tabs::tabs;
+using namespace qovi_ui::tabs;
 using qovi_core::RenderResult;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;

@@ -17,7 +17,7 @@
 #include "qovi_ui/src/form_hooks.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 
-namespace qovi_ui::components::textarea::textarea {
+namespace qovi_ui::textarea {
 
 using qovi_ir::form_handle::FieldRegistration;
 using qovi_ir::reactive::binding_to_js;
@@ -93,4 +93,4 @@ struct Textarea {
   }
 };
 
-}  // namespace qovi_ui::components::textarea::textarea
+}  // namespace qovi_ui::textarea

@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::textarea {
 
-using namespace qovi_ui::components::textarea::textarea;
+using namespace qovi_ui::textarea;
 
 // A message of at most 500 characters, four rows high, holding a text to escape.
 template <class W>

@@ -14,7 +14,7 @@
 #include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 
-namespace qovi_ui::components::toggle::toggle {
+namespace qovi_ui::toggle {
 
 enum class ToggleVariant : std::uint8_t { Default, Outline };
 enum class ToggleSize : std::uint8_t { Sm, Default, Lg };
@@ -70,4 +70,4 @@ struct Toggle {
   }
 };
 
-}  // namespace qovi_ui::components::toggle::toggle
+}  // namespace qovi_ui::toggle

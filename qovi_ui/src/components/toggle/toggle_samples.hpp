@@ -6,7 +6,7 @@
 
 namespace qovi_ui::samples::toggle {
 
-using namespace qovi_ui::components::toggle::toggle;
+using namespace qovi_ui::toggle;
 
 // Off at load.
 template <class W>

@@ -8,7 +8,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/toggle/toggle.hpp"
 
-using namespace qovi_ui::components::toggle::toggle;
+using namespace qovi_ui::toggle;
 using qovi_test::html;
 using testing::HasSubstr;
 

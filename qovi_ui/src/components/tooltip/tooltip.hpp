@@ -22,7 +22,7 @@
 #include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
-namespace qovi_ui::components::tooltip::tooltip {
+namespace qovi_ui::tooltip {
 
 // The side of the trigger the bubble shows on, written as data-side.
 enum class TooltipSide : std::uint8_t { Top, Bottom, Left, Right };
@@ -111,4 +111,4 @@ struct Tooltip {
   }
 };
 
-}  // namespace qovi_ui::components::tooltip::tooltip
+}  // namespace qovi_ui::tooltip

@@ -8,7 +8,7 @@
 
 namespace qovi_ui::samples::tooltip {
 
-using namespace qovi_ui::components::tooltip::tooltip;
+using namespace qovi_ui::tooltip;
 
 // A tooltip "Hint" on a "Hover" trigger, placed by `Side` and `Align`, shown after `Delay`.
 template <class W, TooltipDelay Delay = TooltipDelay::Normal, TooltipSide Side = TooltipSide::Top,

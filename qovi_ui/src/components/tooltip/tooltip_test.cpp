@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace qovi_ui::components::tooltip::tooltip;
+using namespace qovi_ui::tooltip;
 using qovi_core::RenderResult;
 using qovi_test::html;
 namespace texts = overlay_class_texts;
