@@ -370,6 +370,56 @@ TEST(AirbnbHome, HomesRailIdIsEscapedInAllThreePlaces) {
   EXPECT_EQ(count(html, kHomeCardOpen), 7u);
 }
 
+// The page checks each listing's texts once and copies those that need no escaping: every
+// rail writes the bytes of its cards rendered one by one, for listings clean or not (also
+// past the listings the page remembers), in any escape setting.
+TEST(AirbnbHome, CheckedListingsGiveTheCardsOfUncheckedOnes) {
+  std::vector<HomeListing> listings;
+  const HomeListing marked[] = {
+      {"Sun & Sea", "Bay", 1, "4.9", "Home", "/a.jpg"},
+      {"Loft", "<Bay>", 2, "4.9", "Home", "/a.jpg"},
+      {"Loft", "Bay", 3, "\"5\"", "Home", "/a.jpg"},
+      {"Loft", "Bay", 4, "4.9", "Rock's", "/a.jpg"},
+      {"Loft", "Bay", 5, "4.9", "Home", "/a?b=1&c=2"},
+      {"No\xC2\xA0" "break", "Bay", 6, "4.9", "Home", "/a.jpg"},
+      {"Caf\xC3\xA9 \xC2\xA9", "Bay", 7, "4.9", "Home", "/a.jpg"},
+      {std::string_view("Nul\0", 4), "Bay", 8, "4.9", "Home", "/a.jpg"},
+  };
+  for (std::size_t i = 0; i < 40; ++i) {
+    if (i % 5 == 2) {
+      listings.push_back(marked[(i / 5) % std::size(marked)]);
+    } else {
+      listings.push_back(home::HOME_LISTINGS[i % home::HOME_LISTINGS.size()]);
+    }
+  }
+  std::vector<std::uint64_t> indexes;
+  for (std::uint64_t i = 0; i < 45; ++i) indexes.push_back(i);
+  for (std::uint64_t i : {0u, 2u, 33u, 37u, 2u, 39u, 7u}) indexes.push_back(i);
+  const HomeSection rail{"R", "S", indexes};
+  const HomeSection frame_only{"R", "S", {}};
+  const std::span<const HomeListing> table(listings);
+  for (qovi_core::web::EscapeContext escape : {qovi_core::web::EscapeContext::Text, qovi_core::web::EscapeContext::Script}) {
+    SCOPED_TRACE(static_cast<int>(escape));
+    const auto expected = [&](auto rail_of, auto card_of) {
+      std::string frame = html([&](auto& cx) { rail_of(frame_only, cx); }, escape);
+      std::string out = frame.substr(0, frame.size() - std::string_view("</div></section>").size());
+      for (std::uint64_t i : indexes) out += html([&](auto& cx) { card_of(listings[i % listings.size()], cx); }, escape);
+      return out + "</div></section>";
+    };
+    const auto homes = [&](const HomeSection& s, auto& cx) { home::render_homes_rail(s, "r", table, cx); };
+    const auto experiences = [&](const HomeSection& s, auto& cx) { home::render_experience_rail(s, "r", table, cx); };
+    const auto services = [&](const HomeSection& s, auto& cx) { home::render_service_rail(s, "r", table, cx); };
+    EXPECT_EQ(html([&](auto& cx) { homes(rail, cx); }, escape),
+              expected(homes, [](const HomeListing& l, auto& cx) {
+                home::render_home_card(l, home::two_night_total(l.price_per_night), cx);
+              }));
+    EXPECT_EQ(html([&](auto& cx) { experiences(rail, cx); }, escape),
+              expected(experiences, [](const HomeListing& l, auto& cx) { home::render_experience_card(l, cx); }));
+    EXPECT_EQ(html([&](auto& cx) { services(rail, cx); }, escape),
+              expected(services, [](const HomeListing& l, auto& cx) { home::render_service_card(l, cx); }));
+  }
+}
+
 // --- writers --------------------------------------------------------------------------
 
 TEST(AirbnbHome, BothWritersGiveIdenticalBytes) {

@@ -20,10 +20,13 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
+
+#include <emmintrin.h>
 
 #include "itoa_lut/src/itoa_lut.hpp"
 #include "qovi_core/src/shared/class_list.hpp"
@@ -211,6 +214,7 @@ class Cursor {
     if (n <= d::kShortText) {
       if (d::kShortRoom > room()) return false;
       char* end = d::store_if_clean_8_32<Attr>(s.data(), n, at_);
+      if (!end) end = store_if_clean_0_7<Attr>(s.data(), n, at_);
       at_ = end ? end : d::escape_short<Attr>(s.data(), n, at_);
       return true;
     }
@@ -222,6 +226,35 @@ class Cursor {
     return true;
   }
   static constexpr std::size_t kLongText = 4096;
+
+  // Texts of up to 7 bytes with nothing to escape (a rating, a short word), checked and
+  // stored here rather than in a call: 4 to 7 bytes as two overlapping 4-byte words, 1 to
+  // 3 as their first, middle and last byte. Returns the output's end, or null when the text
+  // is longer or holds a byte that may need escaping.
+  template <bool Attr>
+  [[gnu::always_inline]] static char* store_if_clean_0_7(const char* p, std::size_t n, char* out) noexcept {
+    namespace d = shared::detail;
+    if (n >= 8) return nullptr;
+    if (n >= 4) {
+      std::uint32_t head, tail;
+      std::memcpy(&head, p, 4);
+      std::memcpy(&tail, p + n - 4, 4);
+      const __m128i v = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(head)),
+                                           _mm_cvtsi32_si128(static_cast<int>(tail)));
+      if ((_mm_movemask_epi8(d::special_bytes16<Attr>(v)) & 0xFF) != 0) return nullptr;
+      std::memcpy(out, &head, 4);
+      std::memcpy(out + n - 4, &tail, 4);
+      return out + n;
+    }
+    if (n == 0) return out;
+    const auto byte = [p](std::size_t i) { return static_cast<unsigned char>(p[i]); };
+    const unsigned char first = byte(0), middle = byte(n / 2), last = byte(n - 1);
+    if (d::kSpecial<Attr>[first] | d::kSpecial<Attr>[middle] | d::kSpecial<Attr>[last]) return nullptr;
+    out[0] = static_cast<char>(first);
+    out[n / 2] = static_cast<char>(middle);
+    out[n - 1] = static_cast<char>(last);
+    return out + n;
+  }
 
   template <std::unsigned_integral U>
   [[gnu::always_inline]] void write_unsigned(U n) {

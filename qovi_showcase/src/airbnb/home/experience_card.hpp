@@ -9,6 +9,7 @@
 
 #include "qovi_showcase/src/airbnb/fragments.hpp"
 #include "qovi_showcase/src/airbnb/home/home.hpp"
+#include "qovi_showcase/src/airbnb/home/rail_frame.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_core/src/web/cursor.hpp"
@@ -18,8 +19,9 @@ namespace qovi_showcase::airbnb::home {
 // A derived card: the search page link around the listing's photo, the `Badge`, the
 // heart, the title line (`Lead` then `text` as element text), the `Kind` line, "From $"
 // and the derived price, " per " `Unit`, the star and the `Rating`.
+// With `Checked`, the listing's texts (`text` among them) are known to need no escaping.
 template <qovi_core::shared::Piece Badge, qovi_core::shared::Piece Lead, qovi_core::shared::Piece Kind,
-          qovi_core::shared::Piece Unit, qovi_core::shared::Piece Rating, class W>
+          qovi_core::shared::Piece Unit, qovi_core::shared::Piece Rating, bool Checked, class W>
 void render_derived_card(const HomeListing& listing, std::string_view text, std::uint32_t price,
                          qovi_core::web::WebContext<W>& page) {
   using qovi_core::shared::joined;
@@ -28,13 +30,13 @@ void render_derived_card(const HomeListing& listing, std::string_view text, std:
   cx.chunk(joined<R"(<a href="/showcase/airbnb/qovi/search" class="home-rail-card group">)"
                   R"(<div class="air-card-image relative aspect-[1.03/1] bg-[var(--air-soft)]">)",
                   piece<kCardImageOpen>>);
-  cx.attr(listing.image);
+  card_attr<Checked>(cx, listing.image);
   cx.chunk(kCardImageAlt);
-  cx.attr(listing.title);
+  card_attr<Checked>(cx, listing.title);
   cx.chunk(joined<piece<kCardImageTail>, piece<kBadgeOpen>, Badge, "</span>", piece<kHeartButton>,
                   R"(</div><div class="mt-3"><p class="truncate text-[17px] font-medium leading-5 text-[#222]">)",
                   Lead>);
-  cx.text(text);
+  card_text<Checked>(cx, page, text);
   cx.chunk(joined<R"(</p><p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">)", Kind,
                   R"(</p><p class="flex items-center gap-1 text-[15px] leading-5 text-[var(--air-muted)]">)"
                   R"(<span>From $)">);
@@ -47,9 +49,9 @@ constexpr std::uint32_t experience_price(std::uint32_t price_per_night) noexcept
   return price_per_night / 2 + 42;
 }
 
-template <class W>
+template <bool Checked = false, class W>
 void render_experience_card(const HomeListing& listing, qovi_core::web::WebContext<W>& cx) {
-  render_derived_card<"Most loved", "Design walk inspired by ", "Hosted experience", "guest", "4.95">(
+  render_derived_card<"Most loved", "Design walk inspired by ", "Hosted experience", "guest", "4.95", Checked>(
       listing, listing.location, experience_price(listing.price_per_night), cx);
 }
 

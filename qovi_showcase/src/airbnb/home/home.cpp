@@ -130,51 +130,81 @@ void render_home_header(WebContext<W>& cx) {
                   R"html(<div class="air-shell py-10 md:py-12">)html">);
 }
 
+namespace detail {
+
 template <class W>
 void render_homes_rail(const HomeSection& section, std::string_view rail_id, std::span<const HomeListing> listings,
-                       WebContext<W>& cx) {
-  cx.chunk(R"html(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div><div class="flex items-center gap-2"><h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">)html");
-  cx.text(section.title);
-  cx.chunk(R"html(</h2><span class="hidden md:inline-flex h-7 w-7 items-center justify-center rounded-full bg-[var(--air-soft)] text-[#222]"><svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round"><line x1="5" y1="12" x2="19" y2="12"/><line x1="12" y1="5" x2="19" y2="12"/><line x1="12" y1="19" x2="19" y2="12"/></svg></span></div>)html");
-  if (!section.subtitle.empty()) {  // the line under the heading only when there is one
-    cx.chunk(R"html(<p class="mt-1 text-[15px] text-[var(--air-muted)]">)html");
-    cx.text(section.subtitle);
-    cx.chunk(R"html(</p>)html");
+                       WebContext<W>& page, CheckedListings& checked) {
+  {
+    qovi_core::web::Cursor cx(page);
+    cx.chunk(R"html(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div><div class="flex items-center gap-2"><h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">)html");
+    cx.text(section.title);
+    cx.chunk(R"html(</h2><span class="hidden md:inline-flex h-7 w-7 items-center justify-center rounded-full bg-[var(--air-soft)] text-[#222]"><svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round"><line x1="5" y1="12" x2="19" y2="12"/><line x1="12" y1="5" x2="19" y2="12"/><line x1="12" y1="19" x2="19" y2="12"/></svg></span></div>)html");
+    if (!section.subtitle.empty()) {  // the line under the heading only when there is one
+      cx.chunk(R"html(<p class="mt-1 text-[15px] text-[var(--air-muted)]">)html");
+      cx.text(section.subtitle);
+      cx.chunk(R"html(</p>)html");
+    }
   }
-  render_rail_controls_and_cards(detail::kHomesRailControls, rail_id, section.listing_indexes, listings, cx,
-                                 [](const HomeListing& listing, WebContext<W>& c) {
-                                   render_home_card(listing, two_night_total(listing.price_per_night), c);
+  render_rail_controls_and_cards(kHomesRailControls, rail_id, section.listing_indexes, listings, page, checked,
+                                 []<bool Checked>(const HomeListing& listing, WebContext<W>& c) {
+                                   render_home_card<Checked>(listing, two_night_total(listing.price_per_night), c);
                                  });
 }
-
-namespace detail {
 
 // The rail frame of the experiences and services panels around one card per index.
 template <class W, class Card>
 void render_card_rail(const HomeSection& section, std::string_view rail_id, std::span<const HomeListing> listings,
-                      WebContext<W>& cx, Card&& card) {
-  cx.chunk(R"html(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div><h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">)html");
-  cx.text(section.title);
-  cx.chunk(R"html(</h2><p class="mt-1 text-[15px] text-[var(--air-muted)]">)html");
-  cx.text(section.subtitle);
-  render_rail_controls_and_cards(kCardRailControls, rail_id, section.listing_indexes, listings, cx,
+                      WebContext<W>& page, CheckedListings& checked, Card&& card) {
+  {
+    qovi_core::web::Cursor cx(page);
+    cx.chunk(R"html(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div><h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">)html");
+    cx.text(section.title);
+    cx.chunk(R"html(</h2><p class="mt-1 text-[15px] text-[var(--air-muted)]">)html");
+    cx.text(section.subtitle);
+  }
+  render_rail_controls_and_cards(kCardRailControls, rail_id, section.listing_indexes, listings, page, checked,
                                  std::forward<Card>(card));
+}
+
+template <class W>
+void render_experience_rail(const HomeSection& section, std::string_view rail_id,
+                            std::span<const HomeListing> listings, WebContext<W>& cx, CheckedListings& checked) {
+  render_card_rail(section, rail_id, listings, cx, checked, []<bool Checked>(const HomeListing& l, WebContext<W>& c) {
+    render_experience_card<Checked>(l, c);
+  });
+}
+
+template <class W>
+void render_service_rail(const HomeSection& section, std::string_view rail_id, std::span<const HomeListing> listings,
+                         WebContext<W>& cx, CheckedListings& checked) {
+  render_card_rail(section, rail_id, listings, cx, checked, []<bool Checked>(const HomeListing& l, WebContext<W>& c) {
+    render_service_card<Checked>(l, c);
+  });
 }
 
 }  // namespace detail
 
+// A rail on its own checks the listings it shows for itself.
+template <class W>
+void render_homes_rail(const HomeSection& section, std::string_view rail_id, std::span<const HomeListing> listings,
+                       WebContext<W>& cx) {
+  CheckedListings checked;
+  detail::render_homes_rail(section, rail_id, listings, cx, checked);
+}
+
 template <class W>
 void render_experience_rail(const HomeSection& section, std::string_view rail_id,
                             std::span<const HomeListing> listings, WebContext<W>& cx) {
-  detail::render_card_rail(section, rail_id, listings, cx,
-                           [](const HomeListing& l, WebContext<W>& c) { render_experience_card(l, c); });
+  CheckedListings checked;
+  detail::render_experience_rail(section, rail_id, listings, cx, checked);
 }
 
 template <class W>
 void render_service_rail(const HomeSection& section, std::string_view rail_id, std::span<const HomeListing> listings,
                          WebContext<W>& cx) {
-  detail::render_card_rail(section, rail_id, listings, cx,
-                           [](const HomeListing& l, WebContext<W>& c) { render_service_card(l, c); });
+  CheckedListings checked;
+  detail::render_service_rail(section, rail_id, listings, cx, checked);
 }
 
 namespace detail {
@@ -194,19 +224,20 @@ void render_panel_rails(std::span<const HomeSection> sections, std::string_view 
 template <class W>
 void render_content(const BorrowedHome& data, WebContext<W>& cx) {
   using Listings = std::span<const HomeListing>;
+  CheckedListings checked;  // the listings' texts are checked once for the whole page
   detail::render_panel_rails(data.homes_sections, "homes-rail-", data.listings, cx,
-                             [](const HomeSection& s, std::string_view id, Listings l, WebContext<W>& c) {
-                               render_homes_rail(s, id, l, c);
+                             [&](const HomeSection& s, std::string_view id, Listings l, WebContext<W>& c) {
+                               detail::render_homes_rail(s, id, l, c, checked);
                              });
   cx.chunk(R"html(</div></div><div class="home-mode-panel" data-home-panel="experiences"><div class="air-shell py-10 md:py-12">)html");
   detail::render_panel_rails(data.experiences_sections, "experiences-rail-", data.listings, cx,
-                             [](const HomeSection& s, std::string_view id, Listings l, WebContext<W>& c) {
-                               render_experience_rail(s, id, l, c);
+                             [&](const HomeSection& s, std::string_view id, Listings l, WebContext<W>& c) {
+                               detail::render_experience_rail(s, id, l, c, checked);
                              });
   cx.chunk(R"html(</div></div><div class="home-mode-panel" data-home-panel="services"><div class="air-shell py-10 md:py-12">)html");
   detail::render_panel_rails(data.services_sections, "services-rail-", data.listings, cx,
-                             [](const HomeSection& s, std::string_view id, Listings l, WebContext<W>& c) {
-                               render_service_rail(s, id, l, c);
+                             [&](const HomeSection& s, std::string_view id, Listings l, WebContext<W>& c) {
+                               detail::render_service_rail(s, id, l, c, checked);
                              });
   cx.chunk(R"html(</div></div></main>)html");
 }

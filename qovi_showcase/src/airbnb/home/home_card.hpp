@@ -7,6 +7,7 @@
 
 #include "qovi_showcase/src/airbnb/fragments.hpp"
 #include "qovi_showcase/src/airbnb/home/home.hpp"
+#include "qovi_showcase/src/airbnb/home/rail_frame.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_core/src/web/cursor.hpp"
@@ -18,7 +19,9 @@ constexpr std::uint64_t two_night_total(std::uint32_t price_per_night) noexcept 
   return std::uint64_t{price_per_night} * 2;
 }
 
-template <class W>
+// With `Checked`, the listing's texts are known to need no escaping (`CheckedListings`) and
+// are copied as they stand.
+template <bool Checked = false, class W>
 void render_home_card(const HomeListing& listing, std::uint64_t two_nights_price, qovi_core::web::WebContext<W>& page) {
   using qovi_core::shared::joined;
   using qovi_core::shared::piece;
@@ -26,18 +29,18 @@ void render_home_card(const HomeListing& listing, std::uint64_t two_nights_price
   cx.chunk(joined<R"(<a href="/showcase/airbnb/qovi/listing" class="home-rail-card group">)"
                   R"(<div class="air-card-image relative aspect-[1.03/1] bg-[var(--air-soft)]">)",
                   piece<kCardImageOpen>>);
-  cx.attr(listing.image);
+  card_attr<Checked>(cx, listing.image);
   cx.chunk(kCardImageAlt);
-  cx.attr(listing.title);
+  card_attr<Checked>(cx, listing.title);
   cx.chunk(joined<piece<kCardImageTail>, piece<kBadgeOpen>, "Guest favorite</span>", piece<kHeartButton>,
                   R"(</div><div class="mt-3"><p class="truncate text-[17px] font-medium leading-5 text-[#222]">)">);
-  cx.text(listing.title);
+  card_text<Checked>(cx, page, listing.title);
   cx.chunk(R"(</p><p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">)");
-  cx.text(listing.property_type);
+  card_text<Checked>(cx, page, listing.property_type);
   cx.chunk(R"(</p><p class="flex items-center gap-1 text-[15px] leading-5 text-[var(--air-muted)]"><span>$)");
   cx.num(two_nights_price);
   cx.chunk(joined<" for 2 nights</span>", piece<kStarIcon12>, "<span>">);
-  cx.text(listing.rating);
+  card_text<Checked>(cx, page, listing.rating);
   cx.chunk("</span></p></div></a>");
 }
 

@@ -16,9 +16,9 @@ constexpr std::uint32_t service_price(std::uint32_t price_per_night) noexcept {
   return price_per_night / 2 + 65;
 }
 
-template <class W>
+template <bool Checked = false, class W>
 void render_service_card(const HomeListing& listing, qovi_core::web::WebContext<W>& cx) {
-  render_derived_card<"Top rated", "Private service for ", "Professional service", "visit", "5.0">(
+  render_derived_card<"Top rated", "Private service for ", "Professional service", "visit", "5.0", Checked>(
       listing, listing.title, service_price(listing.price_per_night), cx);
 }
 

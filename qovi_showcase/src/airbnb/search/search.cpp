@@ -63,7 +63,8 @@ void render_search_results(const SearchData& data, WebContext<W>& cx) {
       render_search_result_card<detail::kHiddenBadge>(i, data.listings[i], cx);
     }
   }
-  cx.chunk(
+  qovi_core::web::Cursor c(cx);
+  c.chunk(
       R"html(</div><div class="hidden xl:block">)html"
       R"html(<div class="air-map sticky top-24 h-[calc(100vh-8rem)] overflow-hidden rounded-[24px] border border-[var(--air-line)]">)html"
       R"html(<div class="absolute left-[18%] top-[18%] h-36 w-52 rounded-full bg-white/45 blur-3xl"></div>)html"
@@ -75,12 +76,12 @@ void render_search_results(const SearchData& data, WebContext<W>& cx) {
       R"html(</svg></div>)html");
   for (const detail::PinSlot& slot : detail::kPinSlots) {
     if (slot.position >= data.listings.size()) continue;
-    cx.chunk(slot.open);
-    cx.num(data.listings[slot.position].price_per_night);
-    cx.chunk("</button>");
+    c.chunk(slot.open);
+    c.num(data.listings[slot.position].price_per_night);
+    c.chunk("</button>");
   }
-  cx.chunk(R"html(<div class="absolute bottom-5 left-5 rounded-full bg-[#222] px-5 py-3 text-sm font-semibold text-white shadow-lg">Show map</div>)html"
-           R"html(</div></div></div></div>)html");
+  c.chunk(R"html(<div class="absolute bottom-5 left-5 rounded-full bg-[#222] px-5 py-3 text-sm font-semibold text-white shadow-lg">Show map</div>)html"
+          R"html(</div></div></div></div>)html");
 }
 
 template <class W>
