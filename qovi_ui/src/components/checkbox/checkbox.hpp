@@ -21,7 +21,6 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ir/src/form_handle.hpp"
 #include "qovi_ir/src/reactive.hpp"
-#include "qovi_ir/src/validate.hpp"
 #include "qovi_ui/src/form_hooks.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
