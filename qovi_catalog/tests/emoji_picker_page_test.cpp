@@ -11,13 +11,14 @@
 #include "qovi_catalog/src/pages/emoji_picker.hpp"
 #include "qovi_catalog/tests/picker_markup.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/emoji_picker/emoji_picker.hpp"
 
 namespace {
 
-using qovi_test::count;
+using namespace qovi_catalog_test::page_test;
 using qovi_test::values_between;
 
 constexpr std::string_view kRoot = R"(<div data-emoji-picker="")";

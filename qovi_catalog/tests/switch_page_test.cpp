@@ -6,15 +6,13 @@
 
 #include "qovi_catalog/src/pages/switch_.hpp"
 #include "qovi_catalog/tests/demo_page_markup.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
-using qovi_catalog_test::all_matches;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace qovi_catalog_test::page_test;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::switch_::content(cx); });
@@ -22,9 +20,7 @@ std::string page() {
 
 TEST(SwitchPage, SectionsInOrderEndingInNotes) {
   const std::string p = page();
-  demo_page::expect_frame(p, {"Default", "Checked", "Sizes", "Disabled", "With Label"});
-  EXPECT_THAT(demo_page::headings(p),
-              ElementsAre("Default", "Checked", "Sizes", "Disabled", "With Label", "Accessibility"));
+  demo_page::expect_sections(p, {"Default", "Checked", "Sizes", "Disabled", "With Label"}, {"Accessibility"});
   EXPECT_THAT(p, HasSubstr(R"(<h2 class="text-lg font-semibold text-foreground mb-2">Accessibility</h2><div class="bg-accent border border-border rounded-lg p-4"><ul class="list-disc list-inside text-sm text-accent-foreground space-y-1"><li>Uses role="switch" for proper semantics</li><li>aria-checked reflects the current state</li><li>Supports Enter and Space key to toggle</li><li>Disabled state prevents interaction</li><li>Use aria-label when the switch has no visible label</li></ul></div></section></div>)"));
 }
 
