@@ -12,20 +12,17 @@
 
 #include "qovi_showcase/src/nike/catalog/catalog.hpp"
 #include "qovi_showcase/src/nike/shell.hpp"
+#include "qovi_showcase/tests/support.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
+using namespace qovi_showcase_test;
+
 namespace nike = qovi_showcase::nike;
 namespace catalog = qovi_showcase::nike::catalog;
 using catalog::NikeProduct;
-using qovi_test::count;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
 
 constexpr std::string_view kOpener =
     R"(<div class="nike-card"><a class="nike-card__link" href="/showcase/nike/qovi/product"><div class="nike-card__img-wrap">)";
