@@ -63,6 +63,9 @@ inline std::string button(ButtonLook look, std::string_view content) {
   return qovi_test::html(qovi_ui::button::Button<decltype(children)>{
       .size = look.size, .color = look.color, .variant = look.variant, .children = children});
 }
+// The two looks the overlay pages' own buttons take.
+inline constexpr ButtonLook kSolidPrimary{};
+inline constexpr ButtonLook kOutlinePrimary{.variant = qovi_ui::button::ButtonVariant::Outline};
 
 // The opening of every page body, and of every section with an explanation.
 inline std::string body_start(std::string_view title, std::string_view description) {

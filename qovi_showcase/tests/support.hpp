@@ -17,17 +17,10 @@
 
 namespace qovi_showcase_test {
 
-using qovi_core::shared::ByteBuf;
-using qovi_core::shared::ChainedBumpWriter;
-using qovi_core::shared::PageWriter;
-using qovi_core::web::EscapeContext;
-using qovi_core::web::WebContext;
-using qovi_test::count;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
+using qovi_core::shared::ByteBuf, qovi_core::shared::ChainedBumpWriter, qovi_core::shared::PageWriter;
+using qovi_core::web::EscapeContext, qovi_core::web::WebContext;
+using qovi_test::count, qovi_test::html;
+using ::testing::EndsWith, ::testing::HasSubstr, ::testing::Not, ::testing::StartsWith;
 
 // Renders `data` with `render_into` into a byte buffer and into a chained page writer, expects
 // the same bytes from both, and returns them.

@@ -15,13 +15,8 @@ namespace qovi_catalog_test::page_test {
 
 using qovi_catalog_test::all_matches;
 using qovi_core::web::EscapeContext;
-using qovi_test::count;
-using qovi_test::html;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
+using qovi_test::count, qovi_test::html;
+using ::testing::ElementsAre, ::testing::ElementsAreArray, ::testing::EndsWith, ::testing::HasSubstr, ::testing::Not,
+    ::testing::StartsWith;
 
 }  // namespace qovi_catalog_test::page_test

@@ -5,11 +5,7 @@
 
 namespace qovi_demo::playground::testing {
 
-using ::testing::ElementsAre;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
-using ::testing::Not;
-using ::testing::StartsWith;
+using ::testing::ElementsAre, ::testing::EndsWith, ::testing::HasSubstr, ::testing::MatchesRegex, ::testing::Not,
+    ::testing::StartsWith;
 
 }  // namespace qovi_demo::playground::testing
