@@ -26,7 +26,8 @@ using catalog::NikeProduct;
 
 constexpr std::string_view kOpener =
     R"(<div class="nike-card"><a class="nike-card__link" href="/showcase/nike/qovi/product"><div class="nike-card__img-wrap">)";
-constexpr std::string_view kHighTail = R"( loading="eager" fetchpriority="high" decoding="async" width="592" height="592">)";
+constexpr std::string_view kHighTail =
+    R"( loading="eager" fetchpriority="high" decoding="async" width="592" height="592">)";
 constexpr std::string_view kEagerTail = R"( loading="eager" decoding="async" width="592" height="592">)";
 constexpr std::string_view kLazyTail = R"( loading="lazy" decoding="async" width="592" height="592">)";
 
@@ -85,11 +86,14 @@ TEST(NikeProductCard, EmptyValuesLeaveOutOptionalLines) {
   // Swatches without a caption still write the (empty) colour-count line.
   const std::array<std::string_view, 1> one = {""};
   const std::string swatch = card(NikeProduct{.colors = one}, 7, false);
-  EXPECT_THAT(swatch, HasSubstr(R"(<div class="nike-swatch" style=""></div></div><div class="nike-card__color-count"></div>)"));
+  EXPECT_THAT(swatch,
+              HasSubstr(R"(<div class="nike-swatch" style=""></div></div><div class="nike-card__color-count"></div>)"));
 }
 
 TEST(NikeProductCard, EscapesTitleInAltAndText) {
-  const NikeProduct product{.title = R"(A&<>"')", .subtitle = "Track & Field Distance Spikes", .image = "/images/nike/AIR+MAX+UPTEMPO+'95.png"};
+  const NikeProduct product{.title = R"(A&<>"')",
+                            .subtitle = "Track & Field Distance Spikes",
+                            .image = "/images/nike/AIR+MAX+UPTEMPO+'95.png"};
   const std::string out = card(product, 3, true);
   EXPECT_THAT(out, HasSubstr(R"(src="/images/nike/AIR+MAX+UPTEMPO+&#39;95.png" alt="A&amp;&lt;&gt;&quot;&#39;")"));
   EXPECT_THAT(out, HasSubstr(R"(<div class="nike-card__title">A&amp;&lt;&gt;"'</div>)"));
@@ -111,14 +115,22 @@ TEST(NikeProductCard, MarksTextsThatEscapeToThemselvesAndWritesThemTheSame) {
                                 catalog::kCleanMessaging | catalog::kCleanImage | catalog::kCleanColors |
                                 catalog::kCleanColorCount;
   constexpr Case kCases[] = {
-      {with_clean_marks({"Nike Mind 002", "Men's Shoes", "$145", "Just In", "/images/nike/NIKE+MIND+002.png", kTwoColors, "2 Colors"}), kAll},
+      {with_clean_marks({"Nike Mind 002", "Men's Shoes", "$145", "Just In", "/images/nike/NIKE+MIND+002.png",
+                         kTwoColors, "2 Colors"}),
+       kAll},
       {with_clean_marks({"Nike Air Force 1 '07", "Men's \"Shoes\"", "$1", "", "/i/'07.png", {}, ""}),
        kAll & ~catalog::kCleanTitle & ~catalog::kCleanImage},
-      {with_clean_marks({"A & B", "a<b", "$1>", "\xC2\xA0", "/i.png?a&b", kQuoted, "x\xC2"}),
-       0u},
+      {with_clean_marks({"A & B", "a<b", "$1>", "\xC2\xA0", "/i.png?a&b", kQuoted, "x\xC2"}), 0u},
       {with_clean_marks({kNul, kNul, kNul, kNul, kNul, {}, kNul}), catalog::kCleanColors},
-      {with_clean_marks({std::string_view("\xC3\xA9t\xC3\xA9 \xE2\x80\x94 70 characters long, which is longer than a short copy takes"),
-                         "", "", "", "", {}, ""}), kAll},
+      {with_clean_marks(
+           {std::string_view("\xC3\xA9t\xC3\xA9 \xE2\x80\x94 70 characters long, which is longer than a short copy takes"),
+            "",
+            "",
+            "",
+            "",
+            {},
+            ""}),
+       kAll},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(c.product.clean_texts(), c.clean) << c.product.title;
@@ -221,11 +233,23 @@ TEST(NikeDefaultProducts, TellingRows) {
     std::string_view color_count;
   };
   const Row rows[] = {
-      {1, "Nike Mind 002", "Men's Shoes", "$145", "Just In", "/images/nike/NIKE+MIND+002.png",
-       {"background-color:#26292B", "background-color:#808080", "background-color:#6C5627"}, "3 Colors"},
+      {1,
+       "Nike Mind 002",
+       "Men's Shoes",
+       "$145",
+       "Just In",
+       "/images/nike/NIKE+MIND+002.png",
+       {"background-color:#26292B", "background-color:#808080", "background-color:#6C5627"},
+       "3 Colors"},
       {17, "Nike Air Force 1 Low Protro", "Men's Shoes", "$150", "", "/images/nike/AIR+FORCE+1+LOW+PROTRO.png", {}, ""},
-      {113, "Nike Dragonfly 2", "Track & Field Distance Spikes", "$170", "", "/images/nike/ZOOMX+DRAGONFLY+2.png",
-       {"background-color:#EEF3FF", "background-color:#EFBF4D", "background-color:#472B7E"}, "3 Colors"},
+      {113,
+       "Nike Dragonfly 2",
+       "Track & Field Distance Spikes",
+       "$170",
+       "",
+       "/images/nike/ZOOMX+DRAGONFLY+2.png",
+       {"background-color:#EEF3FF", "background-color:#EFBF4D", "background-color:#472B7E"},
+       "3 Colors"},
   };
   for (const Row& row : rows) {
     const NikeProduct& p = catalog::DEFAULT_PRODUCTS[row.index];
@@ -275,9 +299,10 @@ TEST(NikeCatalogPage, EmptyListStillWritesFiltersAndAnEmptyGrid) {
 }
 
 TEST(NikeCatalogPage, SeventhCardIsTheFirstLazyOne) {
-  const std::array<NikeProduct, 7> seven = {
-      NikeProduct{.title = "p0"}, NikeProduct{.title = "p1"}, NikeProduct{.title = "p2"}, NikeProduct{.title = "p3"},
-      NikeProduct{.title = "p4"}, NikeProduct{.title = "p5"}, NikeProduct{.title = "p6"}};
+  const std::array<NikeProduct, 7> seven = {NikeProduct{.title = "p0"}, NikeProduct{.title = "p1"},
+                                            NikeProduct{.title = "p2"}, NikeProduct{.title = "p3"},
+                                            NikeProduct{.title = "p4"}, NikeProduct{.title = "p5"},
+                                            NikeProduct{.title = "p6"}};
   const std::string out = page({.title = "t", .products = seven});
   EXPECT_THAT(out, HasSubstr(R"(<span class="nike-results-count">7 Results</span>)"));
   EXPECT_THAT(out, HasSubstr(R"(alt="p0")" + std::string(kHighTail)));
