@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,21 @@ inline std::string body_start(std::string_view title, std::string_view descripti
   return R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">)" + std::string(title) +
          R"(</h1><p class="text-lg text-muted-foreground mb-8">)" + std::string(description) + "</p>";
 }
+// A keyboard notes section from its sentence to the end of the page: the sentence, then a
+// card listing each key with what it does.
+struct KeyNote {
+  std::string_view keys, action;
+};
+inline std::string key_notes(std::string_view sentence, std::initializer_list<KeyNote> notes) {
+  std::string out =
+      R"(<p class="text-muted-foreground mb-4">)" + std::string(sentence) +
+      R"(</p><div class="bg-card border border-border rounded-lg p-6"><ul class="list-disc list-inside space-y-2 text-sm text-muted-foreground">)";
+  for (const KeyNote& note : notes)
+    out += R"(<li><code class="bg-muted px-1 rounded">)" + std::string(note.keys) + "</code> - " +
+           std::string(note.action) + "</li>";
+  return out + "</ul></div></section></div>";
+}
+
 inline std::string section_start(std::string_view title, std::string_view explanation) {
   return R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">)" + std::string(title) +
          R"(</h2><p class="text-muted-foreground mb-4">)" + std::string(explanation) + "</p>";
