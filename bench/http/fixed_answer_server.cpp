@@ -129,6 +129,9 @@ void FixedAnswerServer::serve(int epoll_fd, std::atomic<pid_t>& tid) {
     for (int i = 0; i < n; ++i) {
       auto* c = static_cast<FixedAnswerConnection*>(events[i].data.ptr);
       if (c->fd < 0) continue;
+      // Read only when told that bytes came: every arrival brings another event, so a read
+      // that finds nothing is never made for the next request.
+      bool readable = (events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0;
       for (;;) {
         if (const std::string* answer = c->answer) {
           const ssize_t w = ::send(c->fd, answer->data() + c->sent, answer->size() - c->sent, MSG_NOSIGNAL);
@@ -147,12 +150,14 @@ void FixedAnswerServer::serve(int epoll_fd, std::atomic<pid_t>& tid) {
           c->sent = 0;
           continue;
         }
+        if (!readable) break;
         const ssize_t r = ::recv(c->fd, buf, sizeof buf, 0);
         if (r < 0 && errno == EAGAIN) break;
         if (r <= 0) {
           ::close(std::exchange(c->fd, -1));
           break;
         }
+        readable = static_cast<std::size_t>(r) == sizeof buf;
         c->in.append(buf, static_cast<std::size_t>(r));
       }
     }

@@ -51,8 +51,7 @@ Request to_request(const http::request_parser<http::string_body>& parser) {
   Request r;
   r.method = method_from_text(std::string_view(msg.method_string().data(), msg.method_string().size()));
   r.target.assign(msg.target().data(), msg.target().size());
-  for (const auto& field : msg)
-    r.headers.add(std::string(field.name_string()), std::string(field.value()));
+  for (const auto& field : msg) r.headers.add(std::string(field.name_string()), std::string(field.value()));
   return r;
 }
 
@@ -90,7 +89,9 @@ std::string response_head(const Response& response, std::size_t body_size, bool 
 
 // Writes `response`, head and body in one gathered write; a HEAD answer carries the GET
 // answer's length and no body. An answer that fits the socket's buffer is written at
-// once; only the rest of a larger one waits for the socket.
+// once; only the rest of a larger one waits for the socket. Called before anything else
+// runs on the thread after the response was made, so a transient body is still valid; the
+// rest of one is copied before waiting, since other connections of the thread render then.
 awaitable<bool> write_response(tcp::socket& socket, Response& response, bool head, bool keep_alive) {
   const std::string_view body = response.body.view();
   const std::string head_text = response_head(response, body.size(), keep_alive);
@@ -101,7 +102,14 @@ awaitable<bool> write_response(tcp::socket& socket, Response& response, bool hea
   if (ec && ec != asio::error::would_block) co_return false;
   beast::buffers_suffix<std::array<asio::const_buffer, 2>> rest(parts);
   rest.consume(sent);
-  if (beast::buffer_bytes(rest) != 0) co_await asio::async_write(socket, rest, asio::redirect_error(use_awaitable, ec));
+  if (beast::buffer_bytes(rest) == 0) co_return true;
+  if (response.body.is_transient()) {
+    std::string left(beast::buffer_bytes(rest), '\0');
+    asio::buffer_copy(asio::buffer(left), rest);
+    co_await asio::async_write(socket, asio::buffer(left), asio::redirect_error(use_awaitable, ec));
+  } else {
+    co_await asio::async_write(socket, rest, asio::redirect_error(use_awaitable, ec));
+  }
   co_return !ec;
 }
 
@@ -248,16 +256,17 @@ class Server {
         }
         try {
           auto executor = socket.get_executor();
-          asio::co_spawn(executor, session(std::move(socket), ConnectionSlot(open_), *deadlines_[io]), [](std::exception_ptr e) {
-            if (!e) return;
-            try {
-              std::rethrow_exception(e);
-            } catch (const std::exception& fault) {
-              log_connection_fault(fault.what());
-            } catch (...) {
-              log_connection_fault("unknown exception");
-            }
-          });
+          asio::co_spawn(executor, session(std::move(socket), ConnectionSlot(open_), *deadlines_[io]),
+                         [](std::exception_ptr e) {
+                           if (!e) return;
+                           try {
+                             std::rethrow_exception(e);
+                           } catch (const std::exception& fault) {
+                             log_connection_fault(fault.what());
+                           } catch (...) {
+                             log_connection_fault("unknown exception");
+                           }
+                         });
         } catch (const std::exception& fault) {
           log_connection_fault(fault.what());  // the connection was dropped before it started
         }
@@ -499,8 +508,8 @@ void Runtime::serve(const Router& router, int listen_fd, const ServerLimits& lim
   // The deadlines are checked eight times within the shortest limit, at most every quarter
   // of a second: a connection is closed at most a tick after its time is up.
   const auto shortest = std::min({limits.head_timeout, limits.idle_timeout, limits.body_timeout, limits.write_timeout});
-  const Clock::duration tick = std::clamp<Clock::duration>(shortest / 8, std::chrono::milliseconds(1),
-                                                           std::chrono::milliseconds(250));
+  const Clock::duration tick =
+      std::clamp<Clock::duration>(shortest / 8, std::chrono::milliseconds(1), std::chrono::milliseconds(250));
   std::vector<asio::io_context*> contexts;
   std::vector<Deadlines*> deadlines;
   for (auto& context : impl_->contexts) {

@@ -5,12 +5,14 @@
 // descriptors or threads than when it was idle.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -75,17 +77,20 @@ struct Server {
 
   Server(int node_port, int bun_port) {
     const int first = free_port_range(1);
-    process = std::make_unique<ChildProcess>(std::vector<std::string>{
-        QOVI_PLAYGROUND_BIN, "--no-browser", "--ports", std::to_string(first) + "-" + std::to_string(first),
-        "--demo-dir", "/nonexistent/qovi_demo", "--node-port", std::to_string(node_port), "--bun-port",
-        std::to_string(bun_port)});
+    process = std::make_unique<ChildProcess>(
+        std::vector<std::string>{QOVI_PLAYGROUND_BIN, "--no-browser", "--ports",
+                                 std::to_string(first) + "-" + std::to_string(first), "--demo-dir",
+                                 "/nonexistent/qovi_demo", "--node-port", std::to_string(node_port), "--bun-port",
+                                 std::to_string(bun_port)});
     for (const std::string& line : process->read_lines_until(kBanner))
       if (line.rfind(kBanner, 0) == 0) port = std::atoi(line.c_str() + std::strlen(kBanner));
     process->read_lines_until("");  // the empty line after the banner
   }
   pid_t pid() const { return process->pid(); }
   // Reads what the server wrote to standard error, so that its pipe never fills.
-  std::vector<std::string> drain(std::chrono::milliseconds wait = 10ms) { return process->read_lines_until("\x01", wait); }
+  std::vector<std::string> drain(std::chrono::milliseconds wait = 10ms) {
+    return process->read_lines_until("\x01", wait);
+  }
 };
 
 // One answer read from `fd` by its content-length, without waiting for the close.
@@ -183,11 +188,11 @@ TEST_F(HostileClients, EveryBrokenRequestIsAnsweredOrClosedAndServingGoesOn) {
     std::string status_line;  // empty: the server may also just close
   } cases[] = {
       {"trailer field of 65535 bytes",
-       chunked_post("/api/render-node", "1\r\na\r\n0\r\nx-t: " + std::string(65535, 'a') + "\r\n\r\n"),
-       "HTTP/1.1 400 "},
+       chunked_post("/api/render-node", "1\r\na\r\n0\r\nx-t: " + std::string(65535, 'a') + "\r\n\r\n"), "HTTP/1.1 400 "},
       {"trailer field of 65535 bytes on a JSON route",
        "POST /api/render HTTP/1.1\r\nhost: x\r\ncontent-type: application/json\r\ntransfer-encoding: chunked\r\n\r\n"
-       "2\r\n{}\r\n0\r\nx-t: " + std::string(65535, 'a') + "\r\n\r\n",
+       "2\r\n{}\r\n0\r\nx-t: " +
+           std::string(65535, 'a') + "\r\n\r\n",
        "HTTP/1.1 400 "},
       {"head over its limit", "GET /showcase HTTP/1.1\r\nhost: x\r\nx-big: " + std::string(200000, 'a') + "\r\n\r\n",
        "HTTP/1.1 431 "},
@@ -237,7 +242,8 @@ TEST_F(HostileClients, OneLoadTestAtATimeAndRendersGoOnBesideIt) {
   std::vector<HttpReply> tests(8);
   std::vector<std::thread> clients;
   for (HttpReply& r : tests)
-    clients.emplace_back([&r] { r = http_post(port(), "/api/loadtest", R"({"page":"home","iterations":2,"concurrency":2})"); });
+    clients.emplace_back(
+        [&r] { r = http_post(port(), "/api/loadtest", R"({"page":"home","iterations":2,"concurrency":2})"); });
   bool rendered = false;
   clients.emplace_back([&rendered] {
     std::this_thread::sleep_for(100ms);  // while the load tests have started
@@ -296,11 +302,86 @@ TEST_F(HostileClients, IdleAndHalfSentConnectionsAreClosedAndCapped) {
       << open_descriptors(server_->pid()) << " descriptors open, " << descriptors << " with one connection";
 }
 
+// A client that takes its pages slowly gets them whole, while the connections of the
+// same thread render other pages meanwhile: the rest of an answer that the socket did not
+// take at once is the client's own, not the bytes of the thread's next page.
+TEST_F(HostileClients, ASlowReaderGetsItsPagesWholeWhileOthersRender) {
+  // The answer to `request` on a connection of its own, read at once.
+  auto answer_of = [](const std::string& request) {
+    const int fd = connect_loopback(port());
+    if (fd < 0) return HttpReply{};
+    const bool sent = ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
+    const HttpReply reply = sent ? read_one_reply(fd) : HttpReply{};
+    ::close(fd);
+    return reply;
+  };
+  const std::string home = render_request(R"({"page":"home"})", true);
+  const HttpReply expected = answer_of(home);
+  ASSERT_EQ(expected.status, 200);
+
+  // Requests sent together and answers not read, on a socket that takes a few kilobytes:
+  // the answers fill what the server's socket holds (a few megabytes), and a later one
+  // is only partly taken when written.
+  constexpr int kPipelined = 48;  // 48 home pages: about 7.7 MB
+  const int slow = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(slow, 0);
+  const int small = 4096;
+  ::setsockopt(slow, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<std::uint16_t>(port()));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(slow, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  timeval tv{30, 0};
+  ::setsockopt(slow, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  std::string requests;
+  for (int i = 0; i < kPipelined; ++i) requests += home;
+  ASSERT_EQ(::send(slow, requests.data(), requests.size(), MSG_NOSIGNAL), static_cast<ssize_t>(requests.size()));
+  std::this_thread::sleep_for(200ms);  // the server writes until its socket is full: no event to wait on
+
+  // Meanwhile other connections render home with its listings in reverse order: a page of
+  // the same size whose bytes differ almost everywhere. Connections go to the I/O threads
+  // in turn: twice as many as there are processors reach the slow connection's thread too.
+  nlohmann::json props = nlohmann::json::parse(http_get(port(), "/api/props").body)["home"];
+  std::reverse(props["listings"].begin(), props["listings"].end());
+  const std::string reversed = render_request(nlohmann::json{{"page", "home"}, {"props", props}}.dump());
+  const unsigned others = 2 * std::max(2u, std::thread::hardware_concurrency());
+  for (unsigned i = 0; i < others; ++i) {
+    const HttpReply other = answer_of(reversed);
+    ASSERT_EQ(other.status, 200);
+    ASSERT_NE(other.body, expected.body);
+  }
+
+  // The answers one after the other, each cut at its content-length.
+  std::string in;
+  char buf[65536];
+  for (int i = 0; i < kPipelined; ++i) {
+    std::size_t whole = std::string::npos;
+    while (whole == std::string::npos || in.size() < whole) {
+      if (const std::size_t end = in.find("\r\n\r\n"); whole == std::string::npos && end != std::string::npos)
+        whole = end + 4 + std::stoul(parse_reply(in.substr(0, end + 4)).header("content-length").value_or("0"));
+      if (whole != std::string::npos && in.size() >= whole) break;
+      const ssize_t n = ::recv(slow, buf, sizeof buf, 0);
+      ASSERT_GT(n, 0) << "answer " << i << " cut short";
+      in.append(buf, static_cast<std::size_t>(n));
+    }
+    const HttpReply got = parse_reply(in.substr(0, whole));
+    in.erase(0, whole);
+    ASSERT_EQ(got.status, 200) << "answer " << i;
+    ASSERT_TRUE(got.body == expected.body) << "answer " << i << " changed on its way";
+  }
+  ::close(slow);
+}
+
 // Home page input of about 13 KB whose one listing title is quotation marks, each written
 // as six bytes, on thousands of cards.
 std::string escape_heavy_home(std::size_t quotes, std::size_t cards) {
-  nlohmann::json listing = {{"title", std::string(quotes, '"')}, {"location", "x"},   {"price_per_night", 1},
-                            {"rating", "5"},                     {"property_type", "y"}, {"image", "/i.jpg"}};
+  nlohmann::json listing = {{"title", std::string(quotes, '"')},
+                            {"location", "x"},
+                            {"price_per_night", 1},
+                            {"rating", "5"},
+                            {"property_type", "y"},
+                            {"image", "/i.jpg"}};
   nlohmann::json rail = {{"title", "t"}, {"subtitle", "s"}, {"listing_indexes", std::vector<int>(cards, 0)}};
   nlohmann::json props = {{"listings", {listing}},
                           {"homes_sections", {rail}},
@@ -355,8 +436,10 @@ TEST_F(HostileClients, MixedSoakLeavesNothingBehind) {
   const HttpReply search = http_post(port(), "/api/render", R"({"page":"search"})");
   ASSERT_EQ(search.status, 200);
 
-  const std::string too_large = "POST /api/render HTTP/1.1\r\nhost: x\r\ncontent-type: application/json\r\n"
-                                "content-length: 2097153\r\n\r\n" + std::string(2097153, ' ');
+  const std::string too_large =
+      "POST /api/render HTTP/1.1\r\nhost: x\r\ncontent-type: application/json\r\n"
+      "content-length: 2097153\r\n\r\n" +
+      std::string(2097153, ' ');
   const std::string trailer_bomb =
       chunked_post("/api/render-node", "1\r\na\r\n0\r\nx-t: " + std::string(65535, 'a') + "\r\n\r\n");
   const std::string big_head = "GET /showcase HTTP/1.1\r\nx: " + std::string(100000, 'h') + "\r\n\r\n";
@@ -368,9 +451,7 @@ TEST_F(HostileClients, MixedSoakLeavesNothingBehind) {
       for (long i = 0; i < 200'000 && std::chrono::steady_clock::now() < deadline; ++i) {
         bool ok = true;
         switch ((i + client) % 8) {
-          case 0:
-            ok = http_get(port(), "/showcase").body == showcase;
-            break;
+          case 0: ok = http_get(port(), "/showcase").body == showcase; break;
           case 1: {
             const HttpReply r = http_post(port(), "/api/render", R"({"page":"search"})");
             ok = r.status == 200 && r.body == search.body;
@@ -379,12 +460,8 @@ TEST_F(HostileClients, MixedSoakLeavesNothingBehind) {
           case 2:
             ok = http_post(port(), "/api/render", R"({"page":"Home"})").body == R"({"error":"unknown page"})";
             break;
-          case 3:
-            send_raw(port(), i % 40 == 3 ? too_large : "GARBAGE \xff\r\n\r\n");
-            continue;
-          case 4:
-            send_raw(port(), i % 24 == 4 ? trailer_bomb : big_head);
-            continue;
+          case 3: send_raw(port(), i % 40 == 3 ? too_large : "GARBAGE \xff\r\n\r\n"); continue;
+          case 4: send_raw(port(), i % 24 == 4 ? trailer_bomb : big_head); continue;
           case 5: {  // half a head, then gone
             const int fd = connect_loopback(port());
             if (fd >= 0) {
@@ -393,11 +470,8 @@ TEST_F(HostileClients, MixedSoakLeavesNothingBehind) {
             }
             continue;
           }
-          case 6:
-            ok = http_post(port(), "/api/loadtest", R"({"page":"home","concurrency":300})").status == 400;
-            break;
-          default:
-            ok = http_get(port(), "/assets/..%2F..%2Fsecret").status == 403;
+          case 6: ok = http_post(port(), "/api/loadtest", R"({"page":"home","concurrency":300})").status == 400; break;
+          default: ok = http_get(port(), "/assets/..%2F..%2Fsecret").status == 403;
         }
         ++(ok ? valid : wrong);
       }
