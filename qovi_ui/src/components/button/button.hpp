@@ -138,10 +138,7 @@ struct Button {
   void render_md(qovi_core::md::MdContext& cx) const
     requires qovi_core::render::Text<Children>
   {
-    const std::uint8_t saved = cx.in_button;
-    cx.in_button = 1;
     cx.text_no_html(std::string_view(children));
-    cx.in_button = saved;
   }
 
  private:
