@@ -15,7 +15,7 @@ namespace qovi_demo::json_types::detail {
 
 // First byte in [p, end) that ends a plain run of string content: a quote, a backslash,
 // a control character or a byte of a multi-byte UTF-8 sequence.
-inline const char* find_string_special(const char* p, const char* end) noexcept {
+[[gnu::always_inline]] inline const char* find_string_special(const char* p, const char* end) noexcept {
 #if defined(__SSE2__)
   // As signed bytes, controls and bytes of multi-byte sequences are exactly those below 0x20.
   const __m128i quote = _mm_set1_epi8('"');
@@ -40,8 +40,7 @@ inline const char* find_string_special(const char* p, const char* end) noexcept 
       const std::uint64_t b = v ^ (ones * '\\');
       // Lowest flagged byte is exact for each term: bytes equal to '"' or '\\', below
       // 0x20, or with the high bit set.
-      const std::uint64_t m =
-          (((q - ones) & ~q) | ((b - ones) & ~b) | (v - ones * 0x20) | v) & highs;
+      const std::uint64_t m = (((q - ones) & ~q) | ((b - ones) & ~b) | (v - ones * 0x20) | v) & highs;
       if (m != 0) return p + (std::countr_zero(m) >> 3);
       p += 8;
     }
@@ -57,7 +56,7 @@ inline const char* find_string_special(const char* p, const char* end) noexcept 
 
 // Copies n bytes (n > 0) without a library call for the short texts that most are: two
 // overlapping loads and stores of the widest word that fits.
-inline void copy_short(char* dst, const char* src, std::size_t n) noexcept {
+[[gnu::always_inline]] inline void copy_short(char* dst, const char* src, std::size_t n) noexcept {
   if (n >= 8 && n <= 16) {
     std::uint64_t a, b;
     std::memcpy(&a, src, 8);
