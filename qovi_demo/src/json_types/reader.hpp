@@ -4,6 +4,7 @@
 // straight into their fields.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -151,8 +152,8 @@ class Reader {
   // input itself when the string holds no escape, the scratch buffer otherwise.
   bool scan_string(std::string_view& out);
   bool scan_string_slow(std::string_view& out);
-  // Allocates the texts' block at the first text, of `first_size` bytes.
-  void start_texts(std::size_t first_size);
+  // Allocates the texts' block at the first text (p_ just after its opening quote).
+  void start_texts();
   static bool is_ascii_digit(char c) noexcept {
     return static_cast<unsigned>(static_cast<unsigned char>(c) - '0') < 10u;
   }
@@ -255,15 +256,43 @@ QOVI_JSON_INLINE bool Reader::scan_text_value(std::string_view& s) {
 }
 
 QOVI_JSON_INLINE bool Reader::read_text(Text& out) {
-  std::string_view s;
-  if (!scan_text_value(s)) return false;
-  if (s.empty()) {
+  int c;
+  if (!peek_value(c)) return false;
+  if (c != '"') return fail_invalid_type("a string");
+  ++p_;
+  if (p_ != end_ && *p_ == '"') {
+    ++p_;
     out = Text();
     return true;
   }
-  if (!texts_) start_texts(s.size());
+  if (!texts_) start_texts();
+  // Plain texts are copied while they are scanned, sixteen bytes at a time: every chunk is
+  // stored whole at the block's next free byte, and the bytes past the closing quote are
+  // written over by the next text. A chunk lies inside the document, and the block has
+  // room for the rest of the document past the first text's opening quote, so the store
+  // stays inside the block too.
+  const char* start = p_;
+  const char* src = start;
+  char* dst = texts_next_;
+  while (end_ - src >= 16) {
+    const unsigned mask = detail::copy16_special_mask(dst, src);
+    if (mask != 0) {
+      const char* stop = src + std::countr_zero(mask);
+      if (*stop != '"') break;
+      const std::size_t n = static_cast<std::size_t>(stop - start);
+      p_ = stop + 1;
+      out.adopt_in_place(texts_, std::string_view(texts_next_, n));
+      ++texts_made_;
+      texts_next_ += n;
+      return true;
+    }
+    src += 16;
+    dst += 16;
+  }
+  std::string_view s;
+  if (!scan_string(s)) return false;
   const std::size_t n = s.size();
-  detail::copy_short(texts_next_, s.data(), n);
+  if (n != 0) detail::copy_short(texts_next_, s.data(), n);
   out.adopt_in_place(texts_, std::string_view(texts_next_, n));
   ++texts_made_;
   texts_next_ += n;

@@ -13,6 +13,28 @@
 
 namespace qovi_demo::json_types::detail {
 
+// Copies the 16 bytes at src to dst and returns their mask: bit i set when byte i ends a
+// plain run of string content (see find_string_special).
+[[gnu::always_inline]] inline unsigned copy16_special_mask(char* dst, const char* src) noexcept {
+#if defined(__SSE2__)
+  // As signed bytes, controls and bytes of multi-byte sequences are exactly those below 0x20.
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);
+  const __m128i hit =
+      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                   _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+  return static_cast<unsigned>(_mm_movemask_epi8(hit));
+#else
+  std::memcpy(dst, src, 16);
+  unsigned mask = 0;
+  for (int i = 0; i < 16; ++i) {
+    const unsigned char c = static_cast<unsigned char>(src[i]);
+    if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) mask |= 1u << i;
+  }
+  return mask;
+#endif
+}
+
 // First byte in [p, end) that ends a plain run of string content: a quote, a backslash,
 // a control character or a byte of a multi-byte UTF-8 sequence.
 [[gnu::always_inline]] inline const char* find_string_special(const char* p, const char* end) noexcept {
