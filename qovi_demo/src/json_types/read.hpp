@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -351,6 +352,12 @@ struct RecordTables {
 
   static constexpr auto built = make(std::make_index_sequence<N>{});
   static constexpr KeyIndex<N> index{built.keys};
+  static constexpr std::array<KeyPattern, N> make_patterns() {
+    std::array<KeyPattern, N> p{};
+    for (std::size_t i = 0; i < N; ++i) p[i] = KeyPattern::of(built.keys[i]);
+    return p;
+  }
+  static constexpr std::array<KeyPattern, N> patterns = make_patterns();
 
   static constexpr bool keys_fit() {
     for (std::size_t i = 0; i < N; ++i) {
@@ -367,6 +374,10 @@ template <JsonRecord T>
 struct ValueKind<T> {
   using Tables = RecordTables<T>;
   static constexpr std::size_t N = Tables::N;
+
+  // For each field (and N: the start of an object), the field that followed it in the last
+  // object read on any thread. Only a guess to try first: a wrong one costs one comparison.
+  static inline std::array<std::atomic<std::uint8_t>, N + 1> next_field_{};
 
   static bool read(Reader& r, T& obj) {
     int c;
@@ -387,12 +398,21 @@ struct ValueKind<T> {
   static bool read_object(Reader& r, T& obj) {
     std::uint64_t seen = 0;
     bool first = true;
+    std::size_t prev = N;  // the field read last (N: none yet)
     for (;;) {
       std::string_view key;
-      const Reader::Step step = r.next_key(first, key);
+      // Members tend to come in the same order in every object of a document: the field
+      // that followed `prev` last time is tried first.
+      const std::size_t likely = next_field_[prev].load(std::memory_order_relaxed);
+      bool matched = false;
+      const Reader::Step step = r.next_key(first, key, Tables::patterns[likely], matched);
       if (step == Reader::Step::Fail) return false;
       if (step == Reader::Step::End) break;
-      const int i = Tables::index.find(key);
+      int i = static_cast<int>(likely);
+      if (!matched) {
+        i = Tables::index.find(key);
+        if (i >= 0) next_field_[prev].store(static_cast<std::uint8_t>(i), std::memory_order_relaxed);
+      }
       if (i < 0) {
         if (!r.colon()) return false;
         if (!r.skip_value()) {
@@ -413,6 +433,7 @@ struct ValueKind<T> {
         r.push_key(declared);
         return false;
       }
+      prev = static_cast<std::size_t>(i);
     }
     for (std::size_t i = 0; i < N; ++i) {
       if (seen & (std::uint64_t{1} << i)) continue;

@@ -58,6 +58,23 @@ struct Number {
   double f = 0.0;
 };
 
+// A declared key of up to 15 bytes and its closing quote, as the 16 bytes the text holds
+// there (the rest zero); `len` is the key's length, or kNone for longer keys.
+struct KeyPattern {
+  static constexpr std::uint8_t kNone = 0xff;
+  char bytes[16] = {};
+  std::uint8_t len = kNone;
+
+  static constexpr KeyPattern of(std::string_view key) noexcept {
+    KeyPattern k;
+    if (key.size() > 15) return k;
+    for (std::size_t i = 0; i < key.size(); ++i) k.bytes[i] = key[i];
+    k.bytes[key.size()] = '"';
+    k.len = static_cast<std::uint8_t>(key.size());
+    return k;
+  }
+};
+
 class Reader {
  public:
   // Nesting limit: 127 levels of arrays and objects are read, opening the 128th fails
@@ -117,6 +134,9 @@ class Reader {
   bool end_seq();
   // Object members: Item with the decoded key when a member is due, End at `}` (not consumed).
   Step next_key(bool& first, std::string_view& key);
+  // The same, first trying the key that is likely due: true in `matched` when the key in
+  // the text is exactly `likely` (then `key` is left as it was).
+  Step next_key(bool& first, std::string_view& key, const KeyPattern& likely, bool& matched);
   bool colon();
   // Consumes `close_char` when it is next after whitespace (where a record-level fault
   // of a container is reported: just after its closing bracket).
@@ -297,6 +317,20 @@ QOVI_JSON_INLINE bool Reader::read_text(Text& out) {
   ++texts_made_;
   texts_next_ += n;
   return true;
+}
+
+QOVI_JSON_INLINE Reader::Step Reader::next_key(bool& first, std::string_view& key, const KeyPattern& likely,
+                                               bool& matched) {
+  const Step step = next_member(first);
+  if (step != Step::Item) return step;
+  ++p_;
+  if (likely.len != KeyPattern::kNone && end_ - p_ >= 16 && detail::equal_prefix16(p_, likely.bytes, likely.len + 1u)) {
+    p_ += likely.len + 1;
+    matched = true;
+    return Step::Item;
+  }
+  matched = false;
+  return scan_string(key) ? Step::Item : Step::Fail;
 }
 
 QOVI_JSON_INLINE Reader::Step Reader::next_key(bool& first, std::string_view& key) {

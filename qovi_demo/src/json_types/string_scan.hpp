@@ -35,6 +35,18 @@ namespace qovi_demo::json_types::detail {
 #endif
 }
 
+// True when the first n bytes (n <= 16) of the 16 at a equal those at b.
+[[gnu::always_inline]] inline bool equal_prefix16(const char* a, const char* b, unsigned n) noexcept {
+  const unsigned want = (1u << n) - 1;
+#if defined(__SSE2__)
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+  const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+  return (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & want) == want;
+#else
+  return std::memcmp(a, b, n) == 0;
+#endif
+}
+
 // First byte in [p, end) that ends a plain run of string content: a quote, a backslash,
 // a control character or a byte of a multi-byte UTF-8 sequence.
 [[gnu::always_inline]] inline const char* find_string_special(const char* p, const char* end) noexcept {
