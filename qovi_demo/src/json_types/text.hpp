@@ -129,7 +129,8 @@ class Text {
 
   // The same, in place of this text's current value.
   [[gnu::always_inline]] void adopt_in_place(TextBlock* block, std::string_view bytes) noexcept {
-    drop();
+    if (block_) [[unlikely]]
+      detail::drop_text(block_);
     block_ = block;
     data_ = bytes.data();
     size_ = bytes.size();
@@ -179,7 +180,7 @@ class Text {
   friend std::ostream& operator<<(std::ostream& os, const Text& t) { return os << t.view(); }
 
  private:
-  void drop() noexcept {
+  [[gnu::always_inline]] void drop() noexcept {
     if (block_) detail::drop_text(block_);
     block_ = nullptr;
   }
