@@ -19,9 +19,6 @@ RenderResult email(WebContext<W>& cx) {
                 .disabled = qovi_ir::reactive::ReactiveAttr<bool>::fixed(true)}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"email", email<W>},
-};
+QOVI_UI_SAMPLES(email);
 
 }  // namespace qovi_ui::samples::input
