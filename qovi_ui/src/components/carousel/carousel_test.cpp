@@ -4,14 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/carousel/carousel.hpp"
 
 namespace carousel_test {
 
 using namespace qovi_ui::carousel;
-using qovi_core::RenderResult;
-using qovi_test::html;
+using namespace qovi_test::names;
 
 const std::string kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg)";
 const std::string kLeft = kSvg + R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m15 18-6-6 6-6"/></svg>)~";

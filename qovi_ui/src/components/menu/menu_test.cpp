@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/dropdown_menu/dropdown_menu.hpp"
 #include "qovi_ui/src/components/menubar/menubar.hpp"
 
@@ -13,9 +13,7 @@ namespace {
 
 using namespace qovi_ui::dropdown_menu;
 using namespace qovi_ui::menubar;
-using qovi_core::RenderResult;
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
+using namespace qovi_test::names;
 
 // The fixed texts as the system defines them, each with its byte count.
 constexpr std::string_view kItem = "relative flex items-center gap-2 rounded-sm px-2 py-1.5 text-sm cursor-default select-none outline-none transition-colors data-[disabled]:pointer-events-none data-[disabled]:opacity-50 hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0";
