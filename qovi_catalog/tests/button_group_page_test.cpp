@@ -25,13 +25,19 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::button_group::content(cx); });
 }
 
-using component_page::kButtonIcon;
-using component_page::kButtonLg;
-using component_page::kButtonMd;
-using component_page::kButtonSm;
-constexpr std::string_view kOutline = component_page::kOutlinePrimary;
-constexpr std::string_view kSolid = component_page::kSolidPrimary;
-constexpr std::string_view kSecondary = component_page::kSolidSecondary;
+constexpr qovi_ui::button::ButtonSize kButtonIcon = qovi_ui::button::ButtonSize::Icon;
+constexpr qovi_ui::button::ButtonSize kButtonLg = qovi_ui::button::ButtonSize::Lg;
+constexpr qovi_ui::button::ButtonSize kButtonMd = qovi_ui::button::ButtonSize::Md;
+constexpr qovi_ui::button::ButtonSize kButtonSm = qovi_ui::button::ButtonSize::Sm;
+
+// A button's colour and variant.
+struct Look {
+  qovi_ui::button::ButtonColor color;
+  qovi_ui::button::ButtonVariant variant;
+};
+constexpr Look kOutline{qovi_ui::button::ButtonColor::Primary, qovi_ui::button::ButtonVariant::Outline};
+constexpr Look kSolid{qovi_ui::button::ButtonColor::Primary, qovi_ui::button::ButtonVariant::Solid};
+constexpr Look kSecondary{qovi_ui::button::ButtonColor::Secondary, qovi_ui::button::ButtonVariant::Solid};
 
 constexpr std::string_view kGroupBase =
     "flex w-fit items-stretch [&>*]:focus-visible:z-10 [&>*]:focus-visible:relative [&>[data-slot=select-trigger]:not([class*='w-'])]:w-fit [&>input]:flex-1 has-[select[aria-hidden=true]:last-child]:[&>[data-slot=select-trigger]:last-of-type]:rounded-r-md has-[>[data-slot=button-group]]:gap-2";
@@ -54,12 +60,12 @@ std::string group_open(std::string_view orientation, std::string_view orientatio
 
 struct ExpectedButton {
   std::string content;
-  std::string_view size = kButtonMd;
-  std::string_view colour = kOutline;
+  qovi_ui::button::ButtonSize size = kButtonMd;
+  Look look = kOutline;
 };
 
 std::string button(const ExpectedButton& b) {
-  return component_page::button(b.size, "rounded-md", b.colour, b.content);
+  return component_page::button({.size = b.size, .color = b.look.color, .variant = b.look.variant}, b.content);
 }
 
 const std::string kBold = icon(component_page::kBoldShapes);

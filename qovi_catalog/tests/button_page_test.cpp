@@ -11,6 +11,8 @@
 #include "qovi_catalog/tests/component_page_markup.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
+#include "qovi_ui/src/components/button/button.hpp"
+#include "qovi_ui/src/components/spinner/spinner.hpp"
 
 namespace {
 
@@ -23,75 +25,48 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::button::content(cx); });
 }
 
-using component_page::kButtonIcon;
-using component_page::kButtonLg;
-using component_page::kButtonMd;
-using component_page::kButtonSm;
-using component_page::kOutlinePrimary;
-using component_page::kSolidPrimary;
-using component_page::kSolidSecondary;
-
-constexpr std::string_view kSolidDestructive =
-    "bg-destructive text-white shadow-xs hover:bg-destructive/80 focus-visible:ring-destructive/20 dark:focus-visible:ring-destructive/40";
-constexpr std::string_view kOutlineSecondary =
-    "border border-input bg-background text-foreground shadow-xs hover:bg-accent hover:text-accent-foreground dark:bg-input/30 dark:border-input dark:hover:bg-input/50";
-constexpr std::string_view kOutlineDestructive =
-    "border border-destructive bg-background text-destructive shadow-xs hover:bg-destructive/10 dark:bg-transparent dark:hover:bg-destructive/20";
-constexpr std::string_view kGhostPrimary = "text-primary hover:bg-primary/10 hover:text-primary dark:hover:bg-primary/20";
-constexpr std::string_view kLinkPrimary = "text-primary underline-offset-4 hover:underline";
-
-constexpr std::string_view kSpinner =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="lucide lucide-loader-circle animate-spin shrink-0 size-3" role="status" aria-label="Loading"><path d="M21 12a9 9 0 1 1-6.219-8.56"></svg>)";
-
-struct ExpectedButton {
-  std::string_view label;
-  std::string_view size = kButtonMd;
-  std::string_view radius = "rounded-md";
-  std::string_view colour = kSolidPrimary;
-  bool disabled = false;
-  bool spinner = false;
-};
-
-std::string button(const ExpectedButton& b) {
-  std::string written = component_page::button(b.size, b.radius, b.colour, b.label);
-  const std::size_t tag_end = written.find(R"(">)") + 1;  // the classes hold ">" too
-  if (b.spinner) written.insert(tag_end + 1, kSpinner);
-  if (b.disabled) written.insert(tag_end, " disabled");
-  return written;
-}
+using Button = qovi_ui::button::Button<std::string_view>;
+using qovi_ui::button::ButtonColor;
+using qovi_ui::button::ButtonRadius;
+using qovi_ui::button::ButtonSize;
+using qovi_ui::button::ButtonVariant;
 
 TEST(ButtonPage, WritesEveryButtonAsTheComponentDoes) {
-  const std::vector<ExpectedButton> expected = {
+  const std::vector<Button> expected = {
       // Variants
-      {.label = "Solid"},
-      {.label = "Outline", .colour = kOutlinePrimary},
-      {.label = "Ghost", .colour = kGhostPrimary},
-      {.label = "Link", .colour = kLinkPrimary},
+      {.children = "Solid"},
+      {.variant = ButtonVariant::Outline, .children = "Outline"},
+      {.variant = ButtonVariant::Ghost, .children = "Ghost"},
+      {.variant = ButtonVariant::Link, .children = "Link"},
       // Colors, solid then outline
-      {.label = "Primary"},
-      {.label = "Secondary", .colour = kSolidSecondary},
-      {.label = "Destructive", .colour = kSolidDestructive},
-      {.label = "Primary", .colour = kOutlinePrimary},
-      {.label = "Secondary", .colour = kOutlineSecondary},
-      {.label = "Destructive", .colour = kOutlineDestructive},
+      {.children = "Primary"},
+      {.color = ButtonColor::Secondary, .children = "Secondary"},
+      {.color = ButtonColor::Destructive, .children = "Destructive"},
+      {.variant = ButtonVariant::Outline, .children = "Primary"},
+      {.color = ButtonColor::Secondary, .variant = ButtonVariant::Outline, .children = "Secondary"},
+      {.color = ButtonColor::Destructive, .variant = ButtonVariant::Outline, .children = "Destructive"},
       // Sizes
-      {.label = "Small", .size = kButtonSm},
-      {.label = "Medium"},
-      {.label = "Large", .size = kButtonLg},
-      {.label = "\xE2\x9A\x99", .size = kButtonIcon},
+      {.size = ButtonSize::Sm, .children = "Small"},
+      {.children = "Medium"},
+      {.size = ButtonSize::Lg, .children = "Large"},
+      {.size = ButtonSize::Icon, .children = "\xE2\x9A\x99"},
       // Border Radius
-      {.label = "None", .radius = "rounded-none"},
-      {.label = "Small", .radius = "rounded-sm"},
-      {.label = "Medium"},
-      {.label = "Large", .radius = "rounded-lg"},
-      {.label = "Full", .radius = "rounded-full"},
+      {.radius = ButtonRadius::None, .children = "None"},
+      {.radius = ButtonRadius::Sm, .children = "Small"},
+      {.children = "Medium"},
+      {.radius = ButtonRadius::Lg, .children = "Large"},
+      {.radius = ButtonRadius::Full, .children = "Full"},
       // States: a loading button is disabled too, its spinner before the label
-      {.label = "Disabled", .disabled = true},
-      {.label = "Loading", .disabled = true, .spinner = true},
+      {.disabled = qovi_ui::button::ReactiveAttr<bool>::fixed(true), .children = "Disabled"},
+      {.loading = qovi_ui::button::ReactiveAttr<bool>::fixed(true), .children = "Loading"},
   };
   const std::vector<std::string> written = component_page::elements(page(), "<button", "</button>");
   ASSERT_EQ(written.size(), 21u);
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(written[i], button(expected[i])) << "button " << i + 1;
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(written[i], qovi_test::html(expected[i])) << "button " << i + 1;
+  // The loading button: disabled, with the small spinner before the label.
+  EXPECT_THAT(written[20],
+              EndsWith(R"(" disabled>)" + qovi_test::html(qovi_ui::spinner::Spinner{.size = qovi_ui::spinner::SpinnerSize::Sm}) + "Loading</button>"));
 }
 
 TEST(ButtonPage, FrameAndSections) {

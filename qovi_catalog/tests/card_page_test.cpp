@@ -33,10 +33,10 @@ std::vector<std::string> examples(std::string_view markup) {
 }
 
 std::string outline(std::string_view text) {
-  return component_page::button(component_page::kButtonMd, "rounded-md", component_page::kOutlinePrimary, text);
+  return component_page::button({.variant = qovi_ui::button::ButtonVariant::Outline}, text);
 }
 std::string solid(std::string_view text) {
-  return component_page::button(component_page::kButtonMd, "rounded-md", component_page::kSolidPrimary, text);
+  return component_page::button({}, text);
 }
 
 TEST(CardPage, SectionsOnThePageBackground) {

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
+#include "qovi_ui/src/components/button/button.hpp"
 
 namespace component_page {
 
@@ -49,23 +51,17 @@ inline constexpr std::string_view kItalicShapes =
 inline constexpr std::string_view kUnderlineShapes =
     R"(<path d="M6 4v6a6 6 0 0 0 12 0V4"/><line x1="4" x2="20" y1="20" y2="20"/>)";
 
-// The button's class texts that the pages use.
-inline constexpr std::string_view kButtonBase =
-    "inline-flex items-center justify-center gap-2 whitespace-nowrap text-sm font-medium transition-all cursor-pointer disabled:pointer-events-none disabled:opacity-50 [&_svg]:pointer-events-none [&_svg:not([class*='size-'])]:size-4 shrink-0 [&_svg]:shrink-0 outline-none focus-visible:border-ring focus-visible:ring-ring/50 focus-visible:ring-[3px] aria-invalid:ring-destructive/20 dark:aria-invalid:ring-destructive/40 aria-invalid:border-destructive";
-inline constexpr std::string_view kButtonSm = "h-8 gap-1.5 px-3 has-[>svg]:px-2.5";
-inline constexpr std::string_view kButtonMd = "h-9 px-4 py-2 has-[>svg]:px-3";
-inline constexpr std::string_view kButtonLg = "h-10 px-6 has-[>svg]:px-4";
-inline constexpr std::string_view kButtonIcon = "size-9";
-inline constexpr std::string_view kSolidPrimary = "bg-primary text-primary-foreground hover:bg-primary/90";
-inline constexpr std::string_view kSolidSecondary = "bg-secondary text-secondary-foreground hover:bg-secondary/80";
-inline constexpr std::string_view kOutlinePrimary =
-    "border border-primary bg-background text-primary shadow-xs hover:bg-primary/10 dark:bg-transparent dark:hover:bg-primary/20";
-
-// A button as the component writes it with no id, flags or hooks.
-inline std::string button(std::string_view size, std::string_view radius, std::string_view colour,
-                          std::string_view content) {
-  return R"(<button type="button" class=")" + std::string(kButtonBase) + ' ' + std::string(size) + ' ' +
-         std::string(radius) + ' ' + std::string(colour) + R"(">)" + std::string(content) + "</button>";
+// A button as the component writes it, around the given markup (a label or an icon).
+struct ButtonLook {
+  qovi_ui::button::ButtonSize size = qovi_ui::button::ButtonSize::Md;
+  qovi_ui::button::ButtonColor color = qovi_ui::button::ButtonColor::Primary;
+  qovi_ui::button::ButtonVariant variant =
+      qovi_ui::button::ButtonVariant::Solid;
+};
+inline std::string button(ButtonLook look, std::string_view content) {
+  auto children = [content](auto& cx) { cx.chunk(content); };
+  return qovi_test::html(qovi_ui::button::Button<decltype(children)>{
+      .size = look.size, .color = look.color, .variant = look.variant, .children = children});
 }
 
 // The opening of every page body, and of every section with an explanation.

@@ -16,9 +16,9 @@
 namespace {
 
 using component_page::button;
-using component_page::kButtonMd;
-using component_page::kOutlinePrimary;
-using component_page::kSolidPrimary;
+constexpr component_page::ButtonLook kOutlinePrimary{
+    .variant = qovi_ui::button::ButtonVariant::Outline};
+constexpr component_page::ButtonLook kSolidPrimary{};
 using qovi_core::web::EscapeContext;
 using qovi_test::count;
 using ::testing::HasSubstr;
@@ -30,8 +30,8 @@ std::string page(EscapeContext escape = EscapeContext::Text) {
 constexpr std::string_view kCloseControl =
     R"(<button type="button" data-dialog-close="" class="absolute right-4 top-4 rounded-sm opacity-70 ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none data-[state=open]:bg-accent data-[state=open]:text-muted-foreground absolute right-4 top-4")";
 
-std::string closing(std::string_view label, std::string_view variant) {
-  return R"(<span data-dialog-close="">)" + button(kButtonMd, "rounded-md", variant, label) + "</span>";
+std::string closing(std::string_view label, component_page::ButtonLook variant) {
+  return R"(<span data-dialog-close="">)" + button(variant, label) + "</span>";
 }
 
 struct Expected {
@@ -66,7 +66,7 @@ TEST(DialogPage, WritesTheFiveClosedDialogsInFull) {
       card +
       dialog({"basic-dialog", "Edit Profile", "max-w-lg", true, "Edit Profile",
               "Make changes to your profile here. Click save when you're done.", form,
-              cancel + button(kButtonMd, "rounded-md", kSolidPrimary, "Save Changes")}) +
+              cancel + button(kSolidPrimary, "Save Changes")}) +
       "</div></section>" +
       component_page::section_start("Sizes", "Dialogs support multiple size variants to fit different content needs.") +
       card + R"(<div class="flex flex-wrap gap-4">)" +

@@ -17,9 +17,9 @@
 namespace {
 
 using component_page::button;
-using component_page::kButtonMd;
-using component_page::kOutlinePrimary;
-using component_page::kSolidPrimary;
+constexpr component_page::ButtonLook kOutlinePrimary{
+    .variant = qovi_ui::button::ButtonVariant::Outline};
+constexpr component_page::ButtonLook kSolidPrimary{};
 using qovi_core::web::EscapeContext;
 using qovi_test::count;
 using ::testing::EndsWith;
@@ -56,8 +56,8 @@ std::string header(std::string_view title, std::string_view description = {}) {
 }
 
 std::string button_footer(std::string_view confirm, std::string_view dismiss) {
-  return R"(<div class="mt-auto flex flex-col gap-2 p-4">)" + button(kButtonMd, "rounded-md", kSolidPrimary, confirm) +
-         R"(<span data-drawer-close="">)" + button(kButtonMd, "rounded-md", kOutlinePrimary, dismiss) + "</span></div>";
+  return R"(<div class="mt-auto flex flex-col gap-2 p-4">)" + button(kSolidPrimary, confirm) +
+         R"(<span data-drawer-close="">)" + button(kOutlinePrimary, dismiss) + "</span></div>";
 }
 
 std::string body(std::string_view container, std::string_view paragraph, std::string_view text) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +13,7 @@
 #include "qovi_catalog/tests/component_page_markup.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
-#include "qovi_ui/tests/form_class_texts.hpp"
+#include "qovi_ui/src/components/input_otp/input_otp.hpp"
 
 namespace {
 
@@ -25,35 +27,47 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::input_otp::content(cx); });
 }
 
-namespace texts = form_class_texts;
-constexpr std::string_view kSlotBase = texts::kOtpSlotBase;
-constexpr std::string_view kGroupOpen = R"(<div class="flex items-center" data-slot="input-otp-group">)";
-constexpr std::string_view kSeparatorOpen =
-    R"(<div class="text-muted-foreground" data-slot="input-otp-separator" role="separator">)";
+using qovi_ui::input_otp::InputOTPSize;
 
-std::string slot(int index, std::string_view size_classes = texts::kOtpSlotDefault) {
-  return R"(<div class=")" + std::string(kSlotBase) + ' ' + std::string(size_classes) +
-         R"(" data-slot="input-otp-slot" data-index=")" + std::to_string(index) + R"("></div>)";
+// Markup written as it stands, as the children of a component.
+struct Markup {
+  std::string text;
+  template <class W>
+  void operator()(qovi_core::web::WebContext<W>& cx) const {
+    cx.raw(text);
+  }
+};
+
+// The opening tag of a component's output whose children are empty.
+std::string opening(std::string whole) { return whole.substr(0, whole.size() - std::string_view("</div>").size()); }
+
+const std::string kGroupOpen = opening(qovi_test::html(qovi_ui::input_otp::InputOTPGroup<>{}));
+const std::string kSeparatorOpen = opening(qovi_test::html(qovi_ui::input_otp::InputOTPSeparator{.children = ""}));
+
+std::string slot(int index, InputOTPSize size = InputOTPSize::Default) {
+  return qovi_test::html(qovi_ui::input_otp::InputOTPSlot{.index = static_cast<std::uint32_t>(index), .size = size});
 }
 
-// The root and the hidden input of a digits input with no id, value or class.
-std::string root(int max_length, std::string_view size, std::string_view extra_root = "",
-                 std::string_view extra_input = "", std::string_view label = "") {
-  const std::string n = std::to_string(max_length);
-  return R"(<div class="relative flex items-center gap-2" data-slot="input-otp" data-max-length=")" + n +
-         R"(" data-pattern="^\d*$" data-size=")" + std::string(size) + '"' + std::string(extra_root) +
-         R"(><input type="text" inputmode="numeric" autocomplete="one-time-code")" + std::string(extra_input) +
-         R"( maxlength=")" + n + '"' + std::string(label) +
-         R"( class="absolute inset-0 w-full h-full opacity-0 z-10 cursor-text" data-otp-input="true">)";
-}
+std::string group(std::string slots) { return qovi_test::html(qovi_ui::input_otp::InputOTPGroup<Markup>{.children = {std::move(slots)}}); }
 
 // Two groups of three slots with the separator's mark between them.
-std::string standard_slots(std::string_view size_classes = texts::kOtpSlotDefault, std::string_view mark = "-") {
-  std::string out(kGroupOpen);
-  for (int i = 0; i < 3; ++i) out += slot(i, size_classes);
-  out += "</div>" + std::string(kSeparatorOpen) + std::string(mark) + "</div>" + std::string(kGroupOpen);
-  for (int i = 3; i < 6; ++i) out += slot(i, size_classes);
-  return out + "</div>";
+std::string standard_slots(InputOTPSize size = InputOTPSize::Default, std::string_view mark = "-") {
+  std::string first, second;
+  for (int i = 0; i < 3; ++i) first += slot(i, size);
+  for (int i = 3; i < 6; ++i) second += slot(i, size);
+  return group(first) + qovi_test::html(qovi_ui::input_otp::InputOTPSeparator{.children = mark}) + group(second);
+}
+
+// A digits input as the component writes it, around the given groups.
+std::string input(std::uint32_t max_length, InputOTPSize size, std::string groups, bool disabled = false,
+                  std::optional<std::string_view> name = std::nullopt,
+                  std::optional<std::string_view> aria_label = std::nullopt) {
+  return qovi_test::html(qovi_ui::input_otp::InputOTP<Markup>{.max_length = max_length,
+                                               .size = size,
+                                               .name = name,
+                                               .aria_label = aria_label,
+                                               .disabled = disabled,
+                                               .children = {std::move(groups)}});
 }
 
 TEST(InputOTPPage, TheDefaultExampleWhole) {
@@ -63,31 +77,31 @@ TEST(InputOTPPage, TheDefaultExampleWhole) {
                                      "Input OTP", "An accessible one-time password input with copy-paste support.") +
                                  component_page::section_start(
                                      "Default", "A 6-digit OTP input split into two groups of three with a separator.") +
-                                 card + root(6, "default") + standard_slots() + "</div></div></section>"));
+                                 card + input(6, InputOTPSize::Default, standard_slots()) + "</div></section>"));
 }
 
 struct Example {
   int max_length;
   std::string_view size;
   std::vector<int> indexes;  // the slots' indexes in document order
-  std::string_view slot_size;
+  InputOTPSize slot_size;
   int separators;
 };
 
 TEST(InputOTPPage, ElevenInputsWithIndexesRunningAcrossGroups) {
   const std::vector<int> six = {0, 1, 2, 3, 4, 5};
   const std::vector<Example> expected = {
-      {6, "default", six, "h-10 w-10 text-base", 1},         // Default
-      {6, "sm", six, "h-9 w-9 text-sm", 1},                  // Sizes
-      {6, "default", six, "h-10 w-10 text-base", 1},
-      {6, "lg", six, "h-12 w-12 text-lg", 1},
-      {6, "default", six, "h-10 w-10 text-base", 1},         // Custom Separator
-      {6, "default", six, "h-10 w-10 text-base", 1},
-      {4, "default", {0, 1, 2, 3}, "h-10 w-10 text-base", 0},  // Grouping Layouts
-      {4, "default", {0, 1, 2, 3}, "h-10 w-10 text-base", 1},
-      {8, "default", {0, 1, 2, 3, 4, 5, 6, 7}, "h-10 w-10 text-base", 3},
-      {6, "default", six, "h-10 w-10 text-base", 1},         // Disabled
-      {6, "default", six, "h-10 w-10 text-base", 1},         // In Form Context
+      {6, "default", six, InputOTPSize::Default, 1},         // Default
+      {6, "sm", six, InputOTPSize::Sm, 1},                  // Sizes
+      {6, "default", six, InputOTPSize::Default, 1},
+      {6, "lg", six, InputOTPSize::Lg, 1},
+      {6, "default", six, InputOTPSize::Default, 1},         // Custom Separator
+      {6, "default", six, InputOTPSize::Default, 1},
+      {4, "default", {0, 1, 2, 3}, InputOTPSize::Default, 0},  // Grouping Layouts
+      {4, "default", {0, 1, 2, 3}, InputOTPSize::Default, 1},
+      {8, "default", {0, 1, 2, 3, 4, 5, 6, 7}, InputOTPSize::Default, 3},
+      {6, "default", six, InputOTPSize::Default, 1},         // Disabled
+      {6, "default", six, InputOTPSize::Default, 1},         // In Form Context
   };
   // Each input ends with its last group's and its own closing tags.
   const std::vector<std::string> inputs =
@@ -101,7 +115,7 @@ TEST(InputOTPPage, ElevenInputsWithIndexesRunningAcrossGroups) {
     std::vector<int> indexes;
     for (const std::string& v : qovi_test::values_between(inputs[i], R"(data-index=")", "\"")) indexes.push_back(std::stoi(v));
     EXPECT_THAT(indexes, ElementsAreArray(e.indexes));
-    EXPECT_EQ(count(inputs[i], std::string(kSlotBase) + ' ' + std::string(e.slot_size) + '"'), e.indexes.size());
+    for (int index : e.indexes) EXPECT_EQ(count(inputs[i], slot(index, e.slot_size)), 1u) << "slot " << index;
     EXPECT_EQ(count(inputs[i], kSeparatorOpen), static_cast<std::size_t>(e.separators));
     EXPECT_EQ(count(inputs[i], kGroupOpen), static_cast<std::size_t>(e.separators + 1));
     // Separators stand only between groups.
@@ -118,36 +132,36 @@ TEST(InputOTPPage, SizesSeparatorsAndGroupingsWhole) {
   };
   const std::string box = R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6">)";
   EXPECT_EQ(count(body, component_page::section_start("Sizes", "OTP slots come in three sizes: small, default, and large.") +
-                            box + captioned("Small", root(6, "sm") + standard_slots("h-9 w-9 text-sm") + "</div>") +
-                            captioned("Default", root(6, "default") + standard_slots() + "</div>") +
-                            captioned("Large", root(6, "lg") + standard_slots("h-12 w-12 text-lg") + "</div>") +
+                            box + captioned("Small", input(6, InputOTPSize::Sm, standard_slots(InputOTPSize::Sm))) +
+                            captioned("Default", input(6, InputOTPSize::Default, standard_slots())) +
+                            captioned("Large", input(6, InputOTPSize::Lg, standard_slots(InputOTPSize::Lg))) +
                             "</div></section>"),
             1u);
   // The middle dot passes as its two bytes, not as an entity.
   EXPECT_EQ(count(body, component_page::section_start("Custom Separator",
                                                       "Separators can display custom content instead of the default dash.") +
                             box +
-                            captioned("Dot separator", root(6, "default") + standard_slots("h-10 w-10 text-base", "\xC2\xB7") + "</div>") +
-                            captioned("Slash separator", root(6, "default") + standard_slots("h-10 w-10 text-base", "/") + "</div>") +
+                            captioned("Dot separator", input(6, InputOTPSize::Default, standard_slots(InputOTPSize::Default, "\xC2\xB7"))) +
+                            captioned("Slash separator", input(6, InputOTPSize::Default, standard_slots(InputOTPSize::Default, "/"))) +
                             "</div></section>"),
             1u);
   const auto groups = [](std::vector<std::vector<int>> slots) {
     std::string out;
     for (std::size_t g = 0; g < slots.size(); ++g) {
-      if (g) out += std::string(kSeparatorOpen) + "-</div>";
-      out += kGroupOpen;
-      for (int i : slots[g]) out += slot(i);
-      out += "</div>";
+      if (g) out += qovi_test::html(qovi_ui::input_otp::InputOTPSeparator{});
+      std::string group_slots;
+      for (int i : slots[g]) group_slots += slot(i);
+      out += group(group_slots);
     }
     return out;
   };
   EXPECT_EQ(count(body, component_page::section_start(
                             "Grouping Layouts",
                             "Slots can be grouped in different configurations using multiple groups and separators.") +
-                            box + captioned("4 digits, single group", root(4, "default") + groups({{0, 1, 2, 3}}) + "</div>") +
-                            captioned("4 digits, two groups of two", root(4, "default") + groups({{0, 1}, {2, 3}}) + "</div>") +
+                            box + captioned("4 digits, single group", input(4, InputOTPSize::Default, groups({{0, 1, 2, 3}}))) +
+                            captioned("4 digits, two groups of two", input(4, InputOTPSize::Default, groups({{0, 1}, {2, 3}}))) +
                             captioned("8 digits, four groups of two",
-                                      root(8, "default") + groups({{0, 1}, {2, 3}, {4, 5}, {6, 7}}) + "</div>") +
+                                      input(8, InputOTPSize::Default, groups({{0, 1}, {2, 3}, {4, 5}, {6, 7}}))) +
                             "</div></section>"),
             1u);
 }
@@ -157,8 +171,7 @@ TEST(InputOTPPage, DisabledAndFormExamples) {
   // The component writes aria-disabled with a value: a bare one reads as false.
   EXPECT_EQ(count(body, component_page::section_start("Disabled", "The input can be disabled to prevent interaction.") +
                             R"(<div class="bg-card border border-border rounded-lg p-6 flex items-center justify-center">)" +
-                            R"(<div class="relative flex items-center gap-2" data-slot="input-otp" data-max-length="6" data-pattern="^\d*$" data-size="default" aria-disabled="true"><input type="text" inputmode="numeric" autocomplete="one-time-code" maxlength="6" disabled class="absolute inset-0 w-full h-full opacity-0 z-10 cursor-text" data-otp-input="true">)" +
-                            standard_slots() + "</div></div></section>"),
+                            input(6, InputOTPSize::Default, standard_slots(), true) + "</div></section>"),
             1u);
   EXPECT_EQ(count(body, " aria-disabled="), 1u);
   EXPECT_EQ(count(body, " disabled class="), 1u);
@@ -166,8 +179,8 @@ TEST(InputOTPPage, DisabledAndFormExamples) {
   EXPECT_THAT(body, EndsWith(
       component_page::section_start("In Form Context", "OTP input used within a form with a label and helper text.") +
       R"(<div class="bg-card border border-border rounded-lg p-6"><div class="max-w-sm mx-auto space-y-4"><div class="text-center space-y-2"><h3 class="text-base font-medium text-foreground">Verification Code</h3><p class="text-sm text-muted-foreground">Enter the 6-digit code sent to your email.</p></div><div class="flex justify-center">)" +
-      root(6, "default", "", R"( name="otp_code")", R"( aria-label="Verification code")") + standard_slots() +
-      R"(</div></div><p class="text-xs text-muted-foreground text-center">Didn't receive a code? <a href="#" class="text-primary underline">Resend</a></p></div></div></section></div>)"));
+      input(6, InputOTPSize::Default, standard_slots(), false, "otp_code", "Verification code") +
+      R"(</div><p class="text-xs text-muted-foreground text-center">Didn't receive a code? <a href="#" class="text-primary underline">Resend</a></p></div></div></section></div>)"));
   EXPECT_EQ(count(body, " name=\""), 1u);
   EXPECT_EQ(count(body, " aria-label=\""), 1u);
   EXPECT_EQ(count(body, " id=\""), 0u);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,8 @@
 #include "qovi_catalog/tests/component_page_markup.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
-#include "qovi_ui/tests/form_class_texts.hpp"
+#include "qovi_ui/src/components/label/label.hpp"
+#include "qovi_ui/src/components/radio_group/radio_group.hpp"
 
 namespace {
 
@@ -26,35 +28,40 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::radio_group::content(cx); });
 }
 
-namespace texts = form_class_texts;
+using qovi_ui::radio_group::RadioGroupItemSize;
 constexpr std::string_view kRow = R"(<div class="flex items-center space-x-2">)";
 
 struct Row {
   std::string_view id, value, label;
   bool checked = false;
   bool disabled = false;
-  std::string_view size = "size-4";
+  RadioGroupItemSize size = RadioGroupItemSize::Default;
   std::string_view label_class = "font-normal";
 };
 
+// A radio as the component writes it.
 std::string radio(std::string_view name, std::string_view id, std::string_view value, bool checked, bool disabled,
-                  std::string_view classes) {
-  return R"(<input type="radio" class=")" + std::string(texts::kRadioItemBase) + ' ' + std::string(classes) + R"(" id=")" +
-         std::string(id) + R"(" name=")" + std::string(name) + R"(" value=")" + std::string(value) + '"' +
-         (checked ? " checked" : "") + (disabled ? " disabled" : "") + R"( data-slot="radio-group-item">)";
+                  RadioGroupItemSize size, std::optional<std::string_view> class_ = std::nullopt) {
+  return qovi_test::html(qovi_ui::radio_group::RadioGroupItem{.value = value,
+                                            .name = name,
+                                            .id = id,
+                                            .checked = checked,
+                                            .disabled = qovi_ui::radio_group::ReactiveAttr<bool>::fixed(disabled),
+                                            .size = size,
+                                            .class_ = class_});
 }
 
 // A group of option rows, each a radio carrying the group's name and its label.
 std::string group(std::string_view name, const std::vector<Row>& rows, bool horizontal = false) {
-  std::string out = R"(<div role="radiogroup" class=")" +
-                    std::string(horizontal ? texts::kRadioGroupHorizontal : texts::kRadioGroupVertical) +
-                    R"(" data-slot="radio-group" data-name=")" + std::string(name) + '"' +
-                    (horizontal ? R"( data-orientation="horizontal")" : "") + ">";
+  std::string inner;
   for (const Row& r : rows)
-    out += std::string(kRow) + radio(name, r.id, r.value, r.checked, r.disabled, r.size) + R"(<label class=")" +
-           std::string(texts::kLabelBase) + ' ' + std::string(r.label_class) + R"(" for=")" + std::string(r.id) +
-           R"(" data-slot="label">)" + std::string(r.label) + "</label></div>";
-  return out + "</div>";
+    inner += std::string(kRow) + radio(name, r.id, r.value, r.checked, r.disabled, r.size) +
+             qovi_test::html(qovi_ui::label::Label{.text = r.label, .html_for = r.id, .class_ = r.label_class}) + "</div>";
+  auto children = [&inner](auto& cx) { cx.raw(inner); };
+  return qovi_test::html(qovi_ui::radio_group::RadioGroup<decltype(children)>{
+      .name = name,
+      .orientation = horizontal ? qovi_ui::radio_group::RadioGroupOrientation::Horizontal : qovi_ui::radio_group::RadioGroupOrientation::Vertical,
+      .children = children});
 }
 
 constexpr std::string_view kCard = R"(<div class="bg-card border border-border rounded-lg p-6">)";
@@ -81,18 +88,16 @@ TEST(RadioGroupPage, DefaultHorizontalAndDisabledGroupsWhole) {
                               std::string(kCard) +
                               group("disabled-example",
                                     {{"d1", "enabled", "Enabled option", true},
-                                     {"d2", "disabled", "Disabled option", false, true, "size-4",
+                                     {"d2", "disabled", "Disabled option", false, true, RadioGroupItemSize::Default,
                                       "font-normal text-muted-foreground"},
                                      {"d3", "another", "Another enabled option"}}) +
                               "</div></section>"));
 }
 
 TEST(RadioGroupPage, SizesColumns) {
-  const auto column = [](std::string_view caption, std::string_view name, std::string_view prefix, std::string_view size,
-                         std::string_view label_class) {
+  const auto column = [](std::string_view caption, std::string_view name, std::string_view prefix,
+                         RadioGroupItemSize size, std::string_view label_class) {
     const std::string id1 = std::string(prefix) + "1", id2 = std::string(prefix) + "2";
-    // A default size is written after the base class's own size-4: the repeat is intended.
-    const std::string classes = "size-4 " + std::string(size);
     return R"(<div><p class="text-sm font-medium text-foreground mb-3">)" + std::string(caption) + "</p>" +
            group(name, {{id1, "option1", "Option 1", true, false, size, label_class},
                         {id2, "option2", "Option 2", false, false, size, label_class}}) +
@@ -100,9 +105,9 @@ TEST(RadioGroupPage, SizesColumns) {
   };
   EXPECT_THAT(page(), HasSubstr(component_page::section_start("Sizes", "Radio buttons come in three sizes.") +
                                 std::string(kCard) + R"(<div class="flex items-start gap-12">)" +
-                                column("Small", "size-sm", "sm", "size-3.5", "font-normal text-sm") +
-                                column("Default", "size-default", "def", "size-4", "font-normal") +
-                                column("Large", "size-lg", "lg", "size-5", "font-normal") + "</div></div></section>"));
+                                column("Small", "size-sm", "sm", RadioGroupItemSize::Sm, "font-normal text-sm") +
+                                column("Default", "size-default", "def", RadioGroupItemSize::Default, "font-normal") +
+                                column("Large", "size-lg", "lg", RadioGroupItemSize::Lg, "font-normal") + "</div></div></section>"));
 }
 
 TEST(RadioGroupPage, DescriptionCards) {
@@ -110,7 +115,7 @@ TEST(RadioGroupPage, DescriptionCards) {
                        std::string_view description) {
     return R"(<label for=")" + std::string(id) +
            R"(" class="flex items-start space-x-3 rounded-lg border border-border p-4 hover:bg-accent/50 transition-colors cursor-pointer">)" +
-           radio("plan-example", id, value, checked, false, "size-4 mt-1") +
+           radio("plan-example", id, value, checked, false, RadioGroupItemSize::Default, "mt-1") +
            R"(<span class="space-y-1"><span class="font-medium text-foreground">)" + std::string(title) +
            R"(</span><span class="block text-sm text-muted-foreground">)" + std::string(description) +
            "</span></span></label>";

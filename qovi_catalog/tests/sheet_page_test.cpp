@@ -17,8 +17,7 @@
 namespace {
 
 using component_page::button;
-using component_page::kButtonMd;
-using component_page::kSolidPrimary;
+constexpr component_page::ButtonLook kSolidPrimary{};
 using overlay_page::kOutline;
 using qovi_core::web::EscapeContext;
 using qovi_test::count;
@@ -67,7 +66,7 @@ TEST(SheetPage, WritesTheSixClosedSheetsInFull) {
   const std::string form = R"(<div class="grid gap-4 py-4">)" + row("name", "Name", "Maria") +
                            row("username", "Username", "@maria") +
                            R"(</div><div data-slot="sheet-footer" class="mt-auto flex flex-col gap-2"><span data-dialog-close="">)" +
-                           button(kButtonMd, "rounded-md", kSolidPrimary, "Save changes") + "</span></div>";
+                           button(kSolidPrimary, "Save changes") + "</span></div>";
   const std::string card = R"(<div class="bg-card border border-border rounded-lg p-6">)";
   const std::string expected =
       component_page::body_start("Sheet", "A panel that slides in from the edge of the screen. Built on the Dialog primitive.") +

@@ -11,6 +11,7 @@
 #include "qovi_catalog/tests/component_page_markup.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
+#include "qovi_ui/src/components/toggle/toggle.hpp"
 
 namespace {
 
@@ -25,30 +26,30 @@ std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::toggle::content(cx); }, escape);
 }
 
-constexpr std::string_view kBase =
-    "inline-flex items-center justify-center gap-2 rounded-md text-sm font-medium transition-colors hover:bg-muted hover:text-muted-foreground disabled:pointer-events-none disabled:opacity-50 data-[state=on]:bg-accent data-[state=on]:text-accent-foreground focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 ring-offset-background";
-constexpr std::string_view kPlain = "bg-transparent";
-constexpr std::string_view kOutline =
-    "border border-input bg-transparent shadow-sm hover:bg-accent hover:text-accent-foreground";
-constexpr std::string_view kSm = "h-8 px-1.5 min-w-8";
-constexpr std::string_view kMd = "h-9 px-2 min-w-9";
-constexpr std::string_view kLg = "h-10 px-2.5 min-w-10";
+constexpr qovi_ui::toggle::ToggleVariant kPlain = qovi_ui::toggle::ToggleVariant::Default;
+constexpr qovi_ui::toggle::ToggleVariant kOutline = qovi_ui::toggle::ToggleVariant::Outline;
+constexpr qovi_ui::toggle::ToggleSize kSm = qovi_ui::toggle::ToggleSize::Sm;
+constexpr qovi_ui::toggle::ToggleSize kMd = qovi_ui::toggle::ToggleSize::Default;
+constexpr qovi_ui::toggle::ToggleSize kLg = qovi_ui::toggle::ToggleSize::Lg;
 
 struct ExpectedToggle {
   bool pressed;
   bool disabled;
   std::string_view label;
-  std::string_view variant;
-  std::string_view size;
+  qovi_ui::toggle::ToggleVariant variant;
+  qovi_ui::toggle::ToggleSize size;
   std::string content;
 };
 
+// The toggle as the component writes it around the given markup.
 std::string toggle(const ExpectedToggle& t) {
-  return std::string(R"(<button type="button" data-toggle="" data-state=")") + (t.pressed ? "on" : "off") +
-         R"(" data-disabled=")" + (t.disabled ? "true" : "false") + R"(" aria-pressed=")" +
-         (t.pressed ? "true" : "false") + R"(" aria-label=")" + std::string(t.label) + '"' +
-         (t.disabled ? " disabled" : "") + R"( class=")" + std::string(kBase) + ' ' + std::string(t.variant) + ' ' +
-         std::string(t.size) + R"(">)" + t.content + "</button>";
+  auto children = [&t](auto& cx) { cx.raw(t.content); };
+  return qovi_test::html(qovi_ui::toggle::Toggle<decltype(children)>{.pressed = t.pressed,
+                                                        .disabled = t.disabled,
+                                                        .variant = t.variant,
+                                                        .size = t.size,
+                                                        .aria_label = t.label,
+                                                        .children = children});
 }
 
 TEST(TogglePage, WritesEveryToggleAsTheComponentDoes) {

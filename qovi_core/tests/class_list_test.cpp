@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/web/context.hpp"
 
 using namespace qovi_core::shared;
 
@@ -52,11 +53,12 @@ TEST(ClassPartsDeath, TooManyPartsStops) {
 
 TEST(MarkupAttrs, OptionalAndBooleanAttributes) {
   ByteBuf out;
-  write_optional_attr(" id=\"", std::optional<std::string_view>(""), out);
-  write_optional_attr(" title=\"", std::nullopt, out);
-  write_bool_attr(" disabled", false, out);
-  write_bool_attr(" hidden", true, out);
-  write_valued_attr(" aria-label=\"", "a\"b", out);
+  qovi_core::web::WebContext<ByteBuf> cx(out);
+  cx.attr_if("id", std::optional<std::string_view>(""));
+  cx.attr_if("title", std::nullopt);
+  cx.flag("disabled", false);
+  cx.flag("hidden", true);
+  cx.attr_if("aria-label", std::optional<std::string_view>("a\"b"));
   EXPECT_EQ(out.view(), " id=\"\" hidden aria-label=\"a&quot;b\"");
 }
 

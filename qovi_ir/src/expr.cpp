@@ -5,6 +5,8 @@
 
 namespace qovi_ir::expr {
 
+QOVI_IR_OUT_OF_LINE_DEFINITIONS(Expr)
+
 Expr Expr::len() && { return Len{std::move(*this)}; }
 Expr Expr::not_() && { return Not{std::move(*this)}; }
 Expr Expr::prop(Text name) && { return Prop{std::move(*this), name}; }

@@ -2,6 +2,8 @@
 
 namespace qovi_ir::reactive {
 
+QOVI_IR_OUT_OF_LINE_DEFINITIONS(Binding)
+
 Binding Binding::negated() && {
   if (auto* n = std::get_if<Not>(&node)) return std::move(*n->inner);
   return Not{std::move(*this)};

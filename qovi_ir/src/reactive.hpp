@@ -51,6 +51,8 @@ struct Binding {
   template <class V>
     requires detail::kIsAlternative<V, Node>
   Binding(V v) : node(std::move(v)) {}  // NOLINT: every variant is a binding
+  // Defined in reactive.cpp, as a family's are (detail/table.hpp).
+  QOVI_IR_OUT_OF_LINE_MEMBERS(Binding)
 
   static Binding form_state(Text property) { return FormState{property}; }
   static Binding field(Text field, Text property) { return Field{field, property}; }

@@ -4,6 +4,9 @@
 
 namespace qovi_ir::stmt {
 
+QOVI_IR_OUT_OF_LINE_DEFINITIONS(Pattern)
+QOVI_IR_OUT_OF_LINE_DEFINITIONS(Stmt)
+
 void write_debug(const Stmt& s, std::string& out) {
   std::visit([&](const auto& v) { debug::write_record(v, out); }, s.node);
 }

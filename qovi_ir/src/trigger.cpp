@@ -4,6 +4,8 @@
 
 namespace qovi_ir::trigger {
 
+QOVI_IR_OUT_OF_LINE_DEFINITIONS(Trigger)
+
 void write_debug(const Trigger& t, std::string& out) {
   std::visit([&](const auto& v) { debug::write_record(v, out); }, t.node);
 }

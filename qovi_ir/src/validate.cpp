@@ -5,6 +5,12 @@
 
 namespace qovi_ir::validate {
 
+QOVI_IR_OUT_OF_LINE_DEFINITIONS(ValidationRule)
+
+std::string_view ValidationRule::tag() const noexcept {
+  return std::visit([](const auto& k) { return k.kTag; }, node);
+}
+
 void serialize(const ValidationRule& rule, qovi_core::shared::ByteBuf& out) {
   std::visit([&](const auto& k) { json::write_tagged(k, out); }, rule.node);
 }

@@ -46,9 +46,7 @@ struct ValidationRule {
     return When{std::move(condition), std::move(rule)};
   }
 
-  std::string_view tag() const noexcept {
-    return std::visit([](const auto& k) { return k.kTag; }, node);
-  }
+  std::string_view tag() const noexcept;
 };
 
 // {"type":"<tag>",<fields in order>}: counts as integers (8), numbers as floats (8.0,

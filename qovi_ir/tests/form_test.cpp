@@ -171,10 +171,15 @@ TEST(FieldRegistration, ValidateOnWordsAndRules) {
   FieldRegistration reg{{}, "terms", std::nullopt, ValidateOn::Change};
   EXPECT_FALSE(reg.field.has_value());
   EXPECT_EQ(text(reg.validate_on), "change");
-  EXPECT_EQ(rules_to_json(reg.rules).view(), "[]");
+  EXPECT_EQ(reg.rules.view(), "[]");
   reg = std::move(reg).with_rules({ValidationRule::Required{"m"}});
   reg = std::move(reg).with_rules({ValidationRule::Required{"n"}});
-  EXPECT_EQ(rules_to_json(reg.rules).view(), R"([{"type":"required","message":"n"}])");
+  EXPECT_EQ(reg.rules.view(), R"([{"type":"required","message":"n"}])");
+
+  // Rules given as a list hold the same JSON as written by the rules' writer.
+  const std::vector<ValidationRule> two{ValidationRule::Required{"a"}, ValidationRule::MinLength{2, "b"}};
+  const FieldRegistration listed{.rules = two, .name = "x", .field = std::nullopt};
+  EXPECT_EQ(listed.rules.view(), rules_to_json(two).view());
 }
 
 }  // namespace

@@ -8,11 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ir/src/form_handle.hpp"
 #include "qovi_ir/src/reactive.hpp"
-#include "qovi_ir/src/validate.hpp"
 
 namespace qovi_ui::form_hooks {
 
@@ -27,9 +25,7 @@ class FieldHooks {
  public:
   FieldHooks(const std::optional<FieldRegistration>& registration, std::optional<std::string_view> own_name)
       : registration_(registration ? &*registration : nullptr),
-        name_(registration ? std::optional<std::string_view>(registration->name) : own_name) {
-    if (registration_) rules_ = qovi_ir::validate::rules_to_json(registration_->rules);
-  }
+        name_(registration ? std::optional<std::string_view>(registration->name) : own_name) {}
 
   // The control's `name` value; absent when neither the registration nor the control names it.
   std::optional<std::string_view> name() const noexcept { return name_; }
@@ -45,7 +41,7 @@ class FieldHooks {
       cx.chunk(R"(")");
     }
     cx.chunk(R"( data-rules=")");
-    cx.attr(rules_.view());  // JSON quotes become &quot;
+    cx.attr(registration_->rules.view());  // JSON quotes become &quot;
     cx.chunk(R"(" data-validate-on=")");
     cx.chunk(qovi_ir::form_handle::text(registration_->validate_on));
     cx.chunk(R"(")");
@@ -54,7 +50,6 @@ class FieldHooks {
  private:
   const FieldRegistration* registration_;
   std::optional<std::string_view> name_;
-  qovi_core::shared::ByteBuf rules_;
 };
 
 // The JavaScript of a reactive flag's binding; the empty text for a static flag.

@@ -1,6 +1,7 @@
 // The Accordion page body, in document order.
 #include "qovi_catalog/src/pages/accordion.hpp"
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/accordion/accordion_samples.hpp"
 
@@ -10,19 +11,22 @@ namespace samples = qovi_ui::samples::accordion;
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Accordion</h1><p class="text-lg text-muted-foreground mb-8">A vertically stacked set of interactive headings that reveal content sections.</p>)");
+  demo_frame::header(cx, "Accordion", "A vertically stacked set of interactive headings that reveal content sections.");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Single Mode (JS)</h2><p class="text-muted-foreground mb-4">Only one item can be open at a time.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::section(cx, "Single Mode (JS)", "Only one item can be open at a time.");
   (void)samples::faq(cx);
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">CSS-Only: Multiple Mode</h2><p class="text-muted-foreground mb-4">Zero JavaScript. Multiple items can be open.</p><div class="bg-card border border-green-200 border-2 rounded-lg p-6">)");
+  demo_frame::section_head(cx, "CSS-Only: Multiple Mode", "Zero JavaScript. Multiple items can be open.");
+  cx.chunk(R"(<div class="bg-card border border-green-200 border-2 rounded-lg p-6">)");
   (void)samples::css_multiple(cx);
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">CSS-Only: Single Mode</h2><p class="text-muted-foreground mb-4">Zero JavaScript. Only one item can be open.</p><div class="bg-card border border-border border-2 rounded-lg p-6">)");
+  demo_frame::section_head(cx, "CSS-Only: Single Mode", "Zero JavaScript. Only one item can be open.");
+  cx.chunk(R"(<div class="bg-card border border-border border-2 rounded-lg p-6">)");
   (void)samples::css_single(cx);
-  cx.chunk(R"(</div></section></div>)");
+  demo_frame::section_end(cx);
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/alert/alert.hpp"
@@ -27,16 +28,20 @@ void titled(qovi_core::web::WebContext<W>& cx, AlertVariant variant, std::string
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Alert</h1><p class="text-lg text-muted-foreground mb-8">Displays a callout for important information to attract user attention.</p>)"
-           R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Variants</h2><p class="text-muted-foreground mb-4">Alerts come in Default and Destructive variants.</p><div class="bg-card border border-border rounded-lg p-6"><div class="space-y-4">)");
+  demo_frame::header(cx, "Alert", "Displays a callout for important information to attract user attention.");
+  demo_frame::section(cx, "Variants", "Alerts come in Default and Destructive variants.", "space-y-4");
   show(cx, qovi_ui::alert::Alert<>{.children = "This is a default alert.", .variant = AlertVariant::Default});
   show(cx, qovi_ui::alert::Alert<>{.children = "This is a destructive alert.", .variant = AlertVariant::Destructive});
-  cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Title and Description</h2><p class="text-muted-foreground mb-4">Alerts can include a title and description for structured content.</p><div class="bg-card border border-border rounded-lg p-6"><div class="space-y-4">)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "With Title and Description",
+                      "Alerts can include a title and description for structured content.", "space-y-4");
   titled(cx, AlertVariant::Default, "Heads up!", "You can add components to your app using the CLI.");
   titled(cx, AlertVariant::Destructive, "Error", "Your session has expired. Please log in again.");
-  cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Informational</h2><p class="text-muted-foreground mb-4">An alert showing an informational message.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Informational", "An alert showing an informational message.");
   titled(cx, AlertVariant::Default, "Did you know?", "Qovi renders UI components on the server in microseconds.");
-  cx.chunk("</div></section></div>");
+  demo_frame::section_end(cx);
+  cx.chunk("</div>");
 }
 
 qovi_core::shared::ByteBuf render() {

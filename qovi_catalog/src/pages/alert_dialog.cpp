@@ -1,6 +1,7 @@
 // The Alert Dialog page body, in document order.
 #include "qovi_catalog/src/pages/alert_dialog.hpp"
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/alert_dialog/alert_dialog_samples.hpp"
 
@@ -10,9 +11,13 @@ namespace samples = qovi_ui::samples::alert_dialog;
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Alert Dialog</h1><p class="text-lg text-muted-foreground mb-8">A modal dialog that interrupts the user with important content and expects a response.</p><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Basic</h2><p class="text-muted-foreground mb-4">A simple alert dialog for confirming an action.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-4">)");
+  demo_frame::header(cx, "Alert Dialog",
+                     "A modal dialog that interrupts the user with important content and expects a response.");
+  demo_frame::section(cx, "Basic", "A simple alert dialog for confirming an action.", "flex items-center gap-4");
   (void)samples::basic(cx);
-  cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Destructive</h2><p class="text-muted-foreground mb-4">An alert dialog for confirming a destructive action like deleting data.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-4">)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Destructive", "An alert dialog for confirming a destructive action like deleting data.",
+                      "flex items-center gap-4");
   (void)samples::destructive(cx);
   cx.chunk(R"(</div></div></section></div>)");
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/avatar/avatar.hpp"
@@ -46,11 +47,13 @@ void initials_only(qovi_core::web::WebContext<W>& cx, std::string_view initials,
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Avatar</h1><p class="text-lg text-muted-foreground mb-8">An image element with a fallback for representing the user.</p>)"
-           R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Basic</h2><p class="text-muted-foreground mb-4">A basic avatar with an image and fallback initials.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-4">)");
+  demo_frame::header(cx, "Avatar", "An image element with a fallback for representing the user.");
+  demo_frame::section(cx, "Basic", "A basic avatar with an image and fallback initials.", "flex items-center gap-4");
   pictured(cx, kUserImage, "User avatar", kUserInitials, AvatarSize::Md);
-  cx.chunk(R"(<div><p class="text-sm font-medium text-foreground">pelrix</p><p class="text-xs text-muted-foreground">@pelrix</p></div></div></div></section>)"
-           R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Sizes</h2><p class="text-muted-foreground mb-4">Avatars come in multiple sizes.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-end gap-4"><div class="text-center">)");
+  cx.chunk(R"(<div><p class="text-sm font-medium text-foreground">pelrix</p><p class="text-xs text-muted-foreground">@pelrix</p></div>)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Sizes", "Avatars come in multiple sizes.", "flex items-end gap-4");
+  cx.chunk(R"(<div class="text-center">)");
   pictured(cx, kUserImage, "XS avatar", "XS", AvatarSize::Xs);
   cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">XS</p></div><div class="text-center">)");
   pictured(cx, kUserImage, "SM avatar", "SM", AvatarSize::Sm);
@@ -62,25 +65,33 @@ void content(qovi_core::web::WebContext<W>& cx) {
   pictured(cx, kUserImage, "XL avatar", "XL", AvatarSize::Xl);
   cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">XL</p></div><div class="text-center">)");
   pictured(cx, kUserImage, "XXL avatar", "XXL", AvatarSize::Xxl);
-  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">XXL</p></div></div></div></section>)"
-           R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Shapes</h2><p class="text-muted-foreground mb-4">Avatars can be circular or square.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-8"><div class="text-center">)");
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">XXL</p></div>)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Shapes", "Avatars can be circular or square.", "flex items-center gap-8");
+  cx.chunk(R"(<div class="text-center">)");
   pictured(cx, kUserImage, "Circle avatar", kUserInitials, AvatarSize::Lg);
   cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Circle</p></div><div class="text-center">)");
   pictured(cx, kUserImage, "Square avatar", kUserInitials, AvatarSize::Lg, AvatarShape::Square);
-  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Square</p></div></div></div></section>)"
-           R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Fallback</h2><p class="text-muted-foreground mb-4">When an image fails to load or is not provided, the fallback is displayed.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-4"><div class="text-center">)");
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Square</p></div>)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Fallback", "When an image fails to load or is not provided, the fallback is displayed.",
+                      "flex items-center gap-4");
+  cx.chunk(R"(<div class="text-center">)");
   pictured(cx, kBrokenImage, "Broken image", "JD", AvatarSize::Lg);
   cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Broken URL</p></div><div class="text-center">)");
   initials_only(cx, "AB", AvatarSize::Lg);
   cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">No Image</p></div><div class="text-center">)");
   initials_only(cx, "MK", AvatarSize::Lg, AvatarShape::Square);
-  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Square Fallback</p></div></div></div></section>)"
-           R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Avatar Group</h2><p class="text-muted-foreground mb-4">Avatars can be stacked to show a group of users.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex -space-x-3">)");
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Square Fallback</p></div>)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Avatar Group", "Avatars can be stacked to show a group of users.", "flex -space-x-3");
   pictured(cx, kUserImage, "User 1", "U1", AvatarSize::Md, AvatarShape::Circle, kGroupRing);
   pictured(cx, kSecondImage, "User 2", "U2", AvatarSize::Md, AvatarShape::Circle, kGroupRing);
   pictured(cx, kThirdImage, "User 3", "U3", AvatarSize::Md, AvatarShape::Circle, kGroupRing);
   initials_only(cx, "+3", AvatarSize::Md, AvatarShape::Circle, kGroupRing);
-  cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Status Badge</h2><p class="text-muted-foreground mb-4">Avatars can include a status indicator.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-6"><div class="relative">)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "With Status Badge", "Avatars can include a status indicator.", "flex items-center gap-6");
+  cx.chunk(R"(<div class="relative">)");
   pictured(cx, kUserImage, "Online user", kUserInitials, AvatarSize::Lg);
   cx.chunk(R"(<span class="absolute bottom-0 right-0 block size-3 rounded-full bg-green-500 ring-2 ring-background"></span></div><div class="relative">)");
   pictured(cx, kSecondImage, "Away user", "VC", AvatarSize::Lg);

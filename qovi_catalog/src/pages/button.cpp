@@ -1,6 +1,7 @@
 // The Button page body, in document order.
 #include "qovi_catalog/src/pages/button.hpp"
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
@@ -21,16 +22,17 @@ using Button = qovi_ui::button::Button<>;
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Button</h1><p class="text-lg text-muted-foreground mb-8">Interactive button component with multiple variants, colors, and sizes.</p>)");
+  demo_frame::header(cx, "Button", "Interactive button component with multiple variants, colors, and sizes.");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Variants</h2><p class="text-muted-foreground mb-4">Four visual styles: solid, outline, ghost, and link.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap gap-4">)");
+  demo_frame::section(cx, "Variants", "Four visual styles: solid, outline, ghost, and link.", "flex flex-wrap gap-4");
   show(cx, Button{.variant = ButtonVariant::Solid, .children = "Solid"});
   show(cx, Button{.variant = ButtonVariant::Outline, .children = "Outline"});
   show(cx, Button{.variant = ButtonVariant::Ghost, .children = "Ghost"});
   show(cx, Button{.variant = ButtonVariant::Link, .children = "Link"});
-  cx.chunk(R"(</div></div></section>)");
+  demo_frame::layout_section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Colors</h2><p class="text-muted-foreground mb-4">Primary, secondary, and destructive color schemes.</p><div class="bg-card border border-border rounded-lg p-6 space-y-4"><div class="flex flex-wrap gap-4">)");
+  demo_frame::section_head(cx, "Colors", "Primary, secondary, and destructive color schemes.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 space-y-4"><div class="flex flex-wrap gap-4">)");
   show(cx, Button{.color = ButtonColor::Primary, .variant = ButtonVariant::Solid, .children = "Primary"});
   show(cx, Button{.color = ButtonColor::Secondary, .variant = ButtonVariant::Solid, .children = "Secondary"});
   show(cx, Button{.color = ButtonColor::Destructive, .variant = ButtonVariant::Solid, .children = "Destructive"});
@@ -38,24 +40,24 @@ void content(qovi_core::web::WebContext<W>& cx) {
   show(cx, Button{.color = ButtonColor::Primary, .variant = ButtonVariant::Outline, .children = "Primary"});
   show(cx, Button{.color = ButtonColor::Secondary, .variant = ButtonVariant::Outline, .children = "Secondary"});
   show(cx, Button{.color = ButtonColor::Destructive, .variant = ButtonVariant::Outline, .children = "Destructive"});
-  cx.chunk(R"(</div></div></section>)");
+  demo_frame::layout_section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Sizes</h2><p class="text-muted-foreground mb-4">Four size options.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap items-center gap-4">)");
+  demo_frame::section(cx, "Sizes", "Four size options.", "flex flex-wrap items-center gap-4");
   show(cx, Button{.size = ButtonSize::Sm, .children = "Small"});
   show(cx, Button{.size = ButtonSize::Md, .children = "Medium"});
   show(cx, Button{.size = ButtonSize::Lg, .children = "Large"});
   show(cx, Button{.size = ButtonSize::Icon, .children = "\u2699"});  // a gear
-  cx.chunk(R"(</div></div></section>)");
+  demo_frame::layout_section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Border Radius</h2><p class="text-muted-foreground mb-4">Control the corner rounding.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap items-center gap-4">)");
+  demo_frame::section(cx, "Border Radius", "Control the corner rounding.", "flex flex-wrap items-center gap-4");
   show(cx, Button{.radius = ButtonRadius::None, .children = "None"});
   show(cx, Button{.radius = ButtonRadius::Sm, .children = "Small"});
   show(cx, Button{.radius = ButtonRadius::Md, .children = "Medium"});
   show(cx, Button{.radius = ButtonRadius::Lg, .children = "Large"});
   show(cx, Button{.radius = ButtonRadius::Full, .children = "Full"});
-  cx.chunk(R"(</div></div></section>)");
+  demo_frame::layout_section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">States</h2><p class="text-muted-foreground mb-4">Disabled and loading states.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap items-center gap-4">)");
+  demo_frame::section(cx, "States", "Disabled and loading states.", "flex flex-wrap items-center gap-4");
   show(cx, Button{.disabled = qovi_ui::button::ReactiveAttr<bool>::fixed(true), .children = "Disabled"});
   show(cx, Button{.loading = qovi_ui::button::ReactiveAttr<bool>::fixed(true), .children = "Loading"});  // written disabled, spinner first
   cx.chunk(R"(</div></div></section></div>)");

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/inline_icons.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
@@ -68,16 +69,19 @@ void text_cell(WebContext<W>& cx, std::string_view text) {
 
 template <class W>
 void content(WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Button Group</h1><p class="text-lg text-muted-foreground mb-8">Groups related buttons together with consistent styling.</p>)");
+  demo_frame::header(cx, "Button Group", "Groups related buttons together with consistent styling.");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Orientation</h2><p class="text-muted-foreground mb-4">Button groups can be horizontal (default) or vertical.</p><div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
+  demo_frame::section_head(cx, "Orientation", "Button groups can be horizontal (default) or vertical.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
   cx.chunk(R"(<div><p class="text-sm text-muted-foreground mb-3">Horizontal</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) { formatting_icons(cx); }));
   cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Vertical</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) { formatting_icons(cx); }, ButtonGroupOrientation::Vertical));
   cx.chunk(R"(</div></div></div></section>)");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Separator</h2><p class="text-muted-foreground mb-4">Buttons with variant outline do not need a separator since they have a border. For other variants, a separator is recommended.</p><div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
+  demo_frame::section_head(cx, "Separator",
+                           "Buttons with variant outline do not need a separator since they have a border. For other variants, a separator is recommended.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
   cx.chunk(R"(<div><p class="text-sm text-muted-foreground mb-3">Outline (no separator needed)</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) { outline_labels(cx); }));
   cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Solid with separator</p><div class="flex items-center justify-center">)");
@@ -91,7 +95,8 @@ void content(WebContext<W>& cx) {
   cx.chunk(R"(</div></div></div></section>)");
 
   // The chevron buttons open nothing: plain buttons beside the main action.
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Split Button</h2><p class="text-muted-foreground mb-4">Combine a primary action with a dropdown trigger.</p><div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-6">)");
+  demo_frame::section_head(cx, "Split Button", "Combine a primary action with a dropdown trigger.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-6">)");
   show(cx, group([](auto& cx) {
          show(cx, qovi_ui::button::Button<>{.variant = ButtonVariant::Outline, .children = "Save"});
          show(cx, qovi_ui::button::Button<Markup>{.size = ButtonSize::Icon,
@@ -105,19 +110,22 @@ void content(WebContext<W>& cx) {
                                      .variant = ButtonVariant::Solid,
                                      .children = {inline_icons::kChevronDown}});
        }));
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
   // Groups in a group: the outer group's classes put the gap between them.
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Nested</h2><p class="text-muted-foreground mb-4">Button groups can be nested to create toolbar-like layouts with spacing between groups.</p><div class="bg-card border border-border rounded-lg p-6 flex items-center justify-center">)");
+  demo_frame::section(cx, "Nested",
+                      "Button groups can be nested to create toolbar-like layouts with spacing between groups.",
+                      demo_frame::Card::Centred);
   show(cx, group([](auto& cx) {
          show(cx, group([](auto& cx) { formatting_icons(cx); }));
          show(cx, group([](auto& cx) {
                 outline_icons(cx, inline_icons::kAlignLeft, inline_icons::kAlignCentre, inline_icons::kAlignRight);
               }));
        }));
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Input Integration</h2><p class="text-muted-foreground mb-4">Combine inputs and buttons in a single group.</p><div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
+  demo_frame::section_head(cx, "Input Integration", "Combine inputs and buttons in a single group.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
   cx.chunk(R"(<div><p class="text-sm text-muted-foreground mb-3">Search</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) {
          cx.chunk(R"(<input type="text" placeholder="Search..." class="flex h-9 rounded-md border border-input bg-transparent px-3 py-1 text-sm transition-colors placeholder:text-muted-foreground focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring">)");
@@ -131,15 +139,17 @@ void content(WebContext<W>& cx) {
        }));
   cx.chunk(R"(</div></div></div></section>)");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Text</h2><p class="text-muted-foreground mb-4">ButtonGroupText displays non-interactive labels within a button group.</p><div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-6">)");
+  demo_frame::section_head(cx, "With Text", "ButtonGroupText displays non-interactive labels within a button group.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-6">)");
   show(cx, group([](auto& cx) {
          text_cell(cx, "Page");
          for (std::string_view label : {"1", "2", "3"})
            show(cx, qovi_ui::button::Button<>{.variant = ButtonVariant::Outline, .children = label});
        }));
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Size Variants</h2><p class="text-muted-foreground mb-4">Buttons within a group can use different sizes.</p><div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
+  demo_frame::section_head(cx, "Size Variants", "Buttons within a group can use different sizes.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
   cx.chunk(R"(<div><p class="text-sm text-muted-foreground mb-3">Small</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) { outline_labels(cx, ButtonSize::Sm); }));
   cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Default</p><div class="flex items-center justify-center">)");

@@ -2,6 +2,7 @@
 // is read from the clock.
 #include "qovi_catalog/src/pages/calendar.hpp"
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/calendar/calendar_samples.hpp"
 
@@ -11,22 +12,38 @@ namespace samples = qovi_ui::samples::calendar;
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Calendar</h1><p class="text-lg text-muted-foreground mb-8">A date grid displaying a single month with day selection.</p><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Default</h2><p class="text-muted-foreground mb-4">A basic calendar for March 2026.</p><div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
+  demo_frame::header(cx, "Calendar", "A date grid displaying a single month with day selection.");
+  demo_frame::section_head(cx, "Default", "A basic calendar for March 2026.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
   (void)samples::month<W, 2026, 3>(cx);
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Selected Date</h2><p class="text-muted-foreground mb-4">A calendar with a pre-selected day.</p><div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "With Selected Date", "A calendar with a pre-selected day.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
   (void)samples::selected_15(cx);
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Today Highlighted</h2><p class="text-muted-foreground mb-4">A calendar showing today's date.</p><div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "With Today Highlighted", "A calendar showing today's date.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
   (void)samples::today_5(cx);
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Disabled Past Dates</h2><p class="text-muted-foreground mb-4">Days before the 10th are disabled.</p><div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "With Disabled Past Dates", "Days before the 10th are disabled.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
   (void)samples::disabled_before_10(cx);
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Date Range Selection</h2><p class="text-muted-foreground mb-4">Click a start date, then click an end date to select a range.</p><div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "Date Range Selection", "Click a start date, then click an end date to select a range.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
   (void)samples::month<W, 2026, 3, samples::Kind::Range>(cx);
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Month &amp; Year Dropdowns</h2><p class="text-muted-foreground mb-4">Navigate by selecting a month and year from dropdown menus.</p><div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "Month &amp; Year Dropdowns",
+                           "Navigate by selecting a month and year from dropdown menus.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)");
   (void)samples::dropdowns_today_5(cx);
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Different Months</h2><p class="text-muted-foreground mb-4">Calendars for different months.</p><div class="bg-card border border-border rounded-lg p-6 flex flex-wrap gap-6 justify-center">)");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "Different Months", "Calendars for different months.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap gap-6 justify-center">)");
   (void)samples::leap_day(cx);
   (void)samples::month<W, 2026, 1, samples::Kind::Plain, 1>(cx);
-  cx.chunk("</div></section></div>");
+  demo_frame::section_end(cx);
+  cx.chunk("</div>");
 }
 
 qovi_core::shared::ByteBuf render() {

@@ -139,8 +139,7 @@ void coloured_card(qovi_core::web::WebContext<W>& cx, std::string_view card_clas
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(
-      R"~(<div><h1 class="text-3xl font-bold text-foreground mb-2">Card</h1><p class="text-lg text-muted-foreground mb-8">Displays a card with header, content, and footer.</p>)~");
+  demo_frame::header(cx, "Card", "Displays a card with header, content, and footer.");
 
   section(cx, "Basic Card", "A simple card with header, content, and footer sections.", kNarrow);
   basic_card(cx);

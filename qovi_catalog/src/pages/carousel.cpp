@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/carousel/carousel.hpp"
@@ -73,17 +74,18 @@ void carousel(qovi_core::web::WebContext<W>& cx, const Example& example) {
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Carousel</h1><p class="text-lg text-muted-foreground mb-8">A carousel with motion and swipe built using Embla Carousel.</p>)");
+  demo_frame::header(cx, "Carousel", "A carousel with motion and swipe built using Embla Carousel.");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Default</h2><p class="text-muted-foreground mb-4">A horizontal carousel with 5 numbered slides.</p><div class="bg-card border border-border rounded-lg p-6"><div class="mx-auto max-w-xs">)");
+  demo_frame::section(cx, "Default", "A horizontal carousel with 5 numbered slides.", "mx-auto max-w-xs");
   carousel(cx, {CarouselOrientation::Horizontal, "w-full", std::nullopt, std::nullopt, kDefaultSlides});
-  cx.chunk(R"(</div></div></section>)");
+  demo_frame::layout_section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Sizes</h2><p class="text-muted-foreground mb-4">Showing multiple items at once with basis-1/3.</p><div class="bg-card border border-border rounded-lg p-6"><div class="mx-auto max-w-sm">)");
+  demo_frame::section(cx, "Sizes", "Showing multiple items at once with basis-1/3.", "mx-auto max-w-sm");
   carousel(cx, {CarouselOrientation::Horizontal, "w-full", std::nullopt, "basis-1/3", kSizesSlides});
-  cx.chunk(R"(</div></div></section>)");
+  demo_frame::layout_section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Vertical</h2><p class="text-muted-foreground mb-4">A vertically-oriented carousel.</p><div class="bg-card border border-border rounded-lg p-6"><div class="mx-auto flex max-w-xs items-center justify-center pt-16 pb-16">)");
+  demo_frame::section(cx, "Vertical", "A vertically-oriented carousel.",
+                      "mx-auto flex max-w-xs items-center justify-center pt-16 pb-16");
   carousel(cx, {CarouselOrientation::Vertical, "w-full max-w-xs", "h-[200px]", std::nullopt, kVerticalSlides});
   cx.chunk(R"(</div></div></section></div>)");
 }

@@ -58,25 +58,25 @@ void stat_card(qovi_core::web::WebContext<W>& cx, std::string_view label, std::s
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(
-      R"~(<div><h1 class="text-3xl font-bold text-foreground mb-2">Chart</h1><p class="text-lg text-muted-foreground mb-2">Pure SVG charts rendered entirely server-side. Zero JavaScript required.</p><p class="text-sm text-muted-foreground mb-8">All charts use CSS variables for theming and automatically adapt to dark mode.</p>)~");
+  demo_frame::header(cx, "Chart", "Pure SVG charts rendered entirely server-side. Zero JavaScript required.",
+                     "All charts use CSS variables for theming and automatically adapt to dark mode.");
 
   section(cx, "Bar Chart", "Monthly revenue displayed as vertical bars.");
   (void)samples::revenue(cx);
-  cx.chunk("</div></section>");
+  demo_frame::section_end(cx);
 
   section(cx, "Line Chart", "Daily active users with data point markers.");
   (void)samples::daily_users(cx);
-  cx.chunk("</div></section>");
+  demo_frame::section_end(cx);
 
   section(cx, "Area Chart", "Quarterly growth with gradient fill showing trend momentum.");
   (void)samples::growth(cx);
-  cx.chunk("</div></section>");
+  demo_frame::section_end(cx);
 
   section(cx, "Donut Chart", "Traffic sources breakdown with integrated legend.",
           R"~(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)~");
   (void)samples::traffic(cx);
-  cx.chunk("</div></section>");
+  demo_frame::section_end(cx);
 
   section(cx, "Custom Colors", "Charts accept any CSS color value including theme variables.");
   cx.chunk(R"~(<div class="grid grid-cols-1 md:grid-cols-2 gap-8">)~");
@@ -84,7 +84,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
             BarChart{.data = kMonthlyRevenue, .color = "var(--destructive)", .width = 340, .height = 200});
   captioned(cx, "Emerald",
             LineChart{.data = kDailyUsers, .color = kEmerald, .width = 340, .height = 200, .show_dots = true});
-  cx.chunk("</div></div></section>");
+  demo_frame::layout_section_end(cx);
 
   section(cx, "Compact Charts", "Small-sized charts for dashboards and stat cards.");
   cx.chunk(R"~(<div class="grid grid-cols-1 md:grid-cols-3 gap-6">)~");

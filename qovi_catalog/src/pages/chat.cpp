@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
@@ -59,8 +60,10 @@ void bubbles(qovi_core::web::WebContext<W>& cx, std::span<const qovi_ui::chat::C
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(joined<R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Chat</h1><p class="text-lg text-muted-foreground mb-2">Composable chat UI for AI assistants, customer support, and messaging.</p><p class="text-sm text-muted-foreground mb-8">Includes message bubbles, avatars, typing indicators, and input bar — all server-rendered.</p>)"
-                  R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">AI Chat</h2><p class="text-muted-foreground mb-4">A complete AI assistant conversation.</p><div class="bg-card border border-border rounded-lg overflow-hidden">)"
+  demo_frame::header(cx, "Chat", "Composable chat UI for AI assistants, customer support, and messaging.",
+                     "Includes message bubbles, avatars, typing indicators, and input bar — all server-rendered.");
+  demo_frame::section_head(cx, "AI Chat", "A complete AI assistant conversation.");
+  cx.chunk(joined<R"(<div class="bg-card border border-border rounded-lg overflow-hidden">)"
                   R"(<div class="flex items-center gap-3 border-b border-border px-4 py-3"><div class="w-8 h-8 rounded-full bg-primary/10 flex items-center justify-center"><span class="text-xs font-medium text-primary">AI</span></div><div><p class="text-sm font-medium text-foreground">)",
                   piece<kAssistantName>,
                   R"(</p><p class="text-xs text-muted-foreground">Online</p></div></div>)"
@@ -69,26 +72,35 @@ void content(qovi_core::web::WebContext<W>& cx) {
   show(cx, qovi_ui::chat::ChatTypingIndicator{.name = kAssistantName});
   cx.chunk("</div>");
   show(cx, qovi_ui::chat::ChatInput{.placeholder = "Type a message..."});
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Message Roles</h2><p class="text-muted-foreground mb-4">Three roles with distinct visual styles: user, assistant, and system.</p><div class="bg-card border border-border rounded-lg overflow-hidden">)"
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "Message Roles",
+                           "Three roles with distinct visual styles: user, assistant, and system.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg overflow-hidden">)"
            R"(<div data-chat-container="" class="flex flex-col gap-4 overflow-y-auto p-4">)");
   bubbles(cx, kRoles);
-  cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Typing Indicator</h2><p class="text-muted-foreground mb-4">Animated bouncing dots to show someone is typing.</p><div class="bg-card border border-border rounded-lg overflow-hidden">)"
+  demo_frame::layout_section_end(cx);
+  demo_frame::section_head(cx, "Typing Indicator", "Animated bouncing dots to show someone is typing.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg overflow-hidden">)"
            R"(<div data-chat-container="" class="flex flex-col gap-4 overflow-y-auto p-4">)");
   show(cx, qovi_ui::chat::ChatBubble{.avatar = kUserInitials, .content = "What’s the weather like?", .role = ChatRole::User});
   show(cx, qovi_ui::chat::ChatTypingIndicator{.name = kAssistantName});
-  cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Chat Input</h2><p class="text-muted-foreground mb-4">Input bar with textarea and send button. Supports custom placeholder and disabled state.</p>)"
-           R"(<div class="space-y-4"><div class="bg-card border border-border rounded-lg overflow-hidden">)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section_head(cx, "Chat Input",
+                           "Input bar with textarea and send button. Supports custom placeholder and disabled state.");
+  cx.chunk(R"(<div class="space-y-4"><div class="bg-card border border-border rounded-lg overflow-hidden">)");
   show(cx, qovi_ui::chat::ChatInput{.placeholder = kAskPlaceholder});
   cx.chunk(R"(</div><div class="bg-card border border-border rounded-lg overflow-hidden">)");
   show(cx, qovi_ui::chat::ChatInput{.placeholder = "Waiting for response...", .disabled = true});
-  cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Customer Support</h2><p class="text-muted-foreground mb-4">Same components styled for a support chat widget.</p>)"
-           R"(<div class="max-w-sm mx-auto bg-card border border-border rounded-lg overflow-hidden shadow-lg"><div class="bg-primary px-4 py-3"><p class="text-sm font-medium text-primary-foreground">Support Chat</p>)"
+  demo_frame::layout_section_end(cx);
+  demo_frame::section_head(cx, "Customer Support", "Same components styled for a support chat widget.");
+  cx.chunk(R"(<div class="max-w-sm mx-auto bg-card border border-border rounded-lg overflow-hidden shadow-lg"><div class="bg-primary px-4 py-3"><p class="text-sm font-medium text-primary-foreground">Support Chat</p>)"
            R"(<p class="text-xs text-primary-foreground/70">We typically reply in a few minutes</p></div>)"
            R"(<div data-chat-container="" class="flex flex-col gap-4 overflow-y-auto p-4 h-[280px]">)");
   bubbles(cx, kSupport);
   cx.chunk("</div>");
   show(cx, qovi_ui::chat::ChatInput{.placeholder = "Type your message..."});
-  cx.chunk("</div></section></div>");
+  demo_frame::section_end(cx);
+  cx.chunk("</div>");
 }
 
 qovi_core::shared::ByteBuf render() {

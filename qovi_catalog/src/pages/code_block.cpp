@@ -58,11 +58,7 @@ println!("{s}: {x}");)~";
 template <class W>
 void example(qovi_core::web::WebContext<W>& cx, std::string_view title, std::string_view sentence,
              const qovi_ui::code_block::CodeBlock& block) {
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">)");
-  cx.chunk(title);
-  cx.chunk(R"(</h2><p class="text-muted-foreground mb-4">)");
-  cx.chunk(sentence);
-  cx.chunk("</p>");
+  demo_frame::section_head(cx, title, sentence);
   show(cx, block);
   cx.chunk("</section>");
 }
@@ -82,7 +78,8 @@ template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk("<div><style>");
   cx.chunk(SYNTAX_THEME_CSS);
-  cx.chunk(R"(</style><h1 class="text-3xl font-bold text-foreground mb-2">Code Block</h1><p class="text-lg text-muted-foreground mb-8">Syntax-highlighted code blocks powered by tree-sitter.</p>)");
+  cx.chunk("</style>");
+  demo_frame::title(cx, "Code Block", "Syntax-highlighted code blocks powered by tree-sitter.");
   example(cx, "Rust", "Rust code with full syntax highlighting.", {.code = kServerSample, .lang = qovi_ui::code_block::CodeLang::Rust});
   example(cx, "Plain Text", "Falls back to plain text when no language is specified.", {.code = kConsoleSample});
   example(cx, "Custom Styling", "Additional classes can be applied to the wrapper.", {.code = kBindingsSample, .class_ = "shadow-lg", .lang = qovi_ui::code_block::CodeLang::Rust});

@@ -1,6 +1,7 @@
 // The Dialog page body, in document order.
 #include "qovi_catalog/src/pages/dialog.hpp"
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/dialog/dialog_samples.hpp"
 
@@ -10,13 +11,21 @@ namespace samples = qovi_ui::samples::dialog;
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Dialog</h1><p class="text-lg text-muted-foreground mb-8">A modal overlay that requires user interaction, commonly used for confirmations, forms, and focused tasks.</p><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Basic Dialog</h2><p class="text-muted-foreground mb-4">A dialog with a trigger button, header with title and description, and a footer with cancel and save buttons.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::header(cx, "Dialog",
+                     "A modal overlay that requires user interaction, commonly used for confirmations, forms, and focused tasks.");
+  demo_frame::section(cx, "Basic Dialog",
+                      "A dialog with a trigger button, header with title and description, and a footer with cancel and save buttons.");
   (void)samples::profile(cx);
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Sizes</h2><p class="text-muted-foreground mb-4">Dialogs support multiple size variants to fit different content needs.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap gap-4">)");
+  demo_frame::section_end(cx);
+  demo_frame::section(cx, "Sizes", "Dialogs support multiple size variants to fit different content needs.",
+                      "flex flex-wrap gap-4");
   (void)samples::sizes(cx);
-  cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Without Close Button</h2><p class="text-muted-foreground mb-4">Dialogs can hide the default close (X) button by setting show_close to false. Users must use the provided action buttons to dismiss.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Without Close Button",
+                      "Dialogs can hide the default close (X) button by setting show_close to false. Users must use the provided action buttons to dismiss.");
   (void)samples::no_close(cx);
-  cx.chunk(R"(</div></section></div>)");
+  demo_frame::section_end(cx);
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

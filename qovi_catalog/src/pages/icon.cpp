@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/icon/icon.hpp"
@@ -51,8 +52,9 @@ constexpr std::string_view kPlain = "text-foreground";
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Icon</h1><p class="text-lg text-muted-foreground mb-8">The Icon component renders inline SVG icons from static icon data records.</p>)"
-           R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Sizes</h2><p class="text-muted-foreground mb-4">Icons come in five sizes.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-8"><div class="text-center">)");
+  demo_frame::header(cx, "Icon", "The Icon component renders inline SVG icons from static icon data records.");
+  demo_frame::section(cx, "Sizes", "Icons come in five sizes.", "flex items-center gap-8");
+  cx.chunk(R"(<div class="text-center">)");
   draw(cx, Glyph::User, IconSize::Xs, kPlain);
   cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Extra Small (12px)</p></div><div class="text-center">)");
   draw(cx, Glyph::User, IconSize::Sm, kPlain);
@@ -62,8 +64,11 @@ void content(qovi_core::web::WebContext<W>& cx) {
   draw(cx, Glyph::User, IconSize::Lg, kPlain);
   cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Large (24px)</p></div><div class="text-center">)");
   draw(cx, Glyph::User, IconSize::Xl, kPlain);
-  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Extra Large (32px)</p></div></div></div></section>)"
-           R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Lucide Icons</h2><p class="text-muted-foreground mb-4">Various Lucide icons rendered with the Icon component.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap items-center gap-6"><div class="text-center">)");
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Extra Large (32px)</p></div>)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Lucide Icons", "Various Lucide icons rendered with the Icon component.",
+                      "flex flex-wrap items-center gap-6");
+  cx.chunk(R"(<div class="text-center">)");
   draw(cx, Glyph::User, IconSize::Lg, kPlain);
   cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">User</p></div><div class="text-center">)");
   draw(cx, Glyph::Mail, IconSize::Lg, kPlain);
@@ -83,8 +88,11 @@ void content(qovi_core::web::WebContext<W>& cx) {
   draw(cx, Glyph::ChevronRight, IconSize::Lg, kPlain);
   cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">ChevronRight</p></div><div class="text-center">)");
   draw(cx, Glyph::Loader, IconSize::Lg, "text-foreground animate-spin");
-  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Loader</p></div></div></div></section>)"
-           R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Custom Colors</h2><p class="text-muted-foreground mb-4">Apply color classes to icons using the class prop.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-6"><div class="text-center">)");
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Loader</p></div>)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Custom Colors", "Apply color classes to icons using the class prop.",
+                      "flex items-center gap-6");
+  cx.chunk(R"(<div class="text-center">)");
   draw(cx, Glyph::Check, IconSize::Lg, "text-green-500");
   cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Success</p></div><div class="text-center">)");
   draw(cx, Glyph::X, IconSize::Lg, "text-destructive");

@@ -73,7 +73,8 @@ constexpr std::string_view kNotes[] = {
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Image</h1><p class="text-lg text-muted-foreground mb-8">Optimized image component with lazy loading, CLS prevention, responsive srcset, and fetch priority.</p>)");
+  demo_frame::header(cx, "Image",
+                     "Optimized image component with lazy loading, CLS prevention, responsive srcset, and fetch priority.");
 
   demo_frame::section(cx, "Basic", "Lazy-loaded by default with async decoding.");
   show(cx, kBasic);

@@ -93,17 +93,14 @@ constexpr std::string_view kLists =
 template <class W>
 void example(qovi_core::web::WebContext<W>& cx, std::string_view title, std::optional<std::string_view> sentence,
              std::string_view source) {
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">)");
-  cx.chunk(title);
-  cx.chunk("</h2>");
-  if (sentence) {
-    cx.chunk(R"(<p class="text-muted-foreground mb-4">)");
-    cx.chunk(*sentence);
-    cx.chunk("</p>");
+  if (sentence)
+    demo_frame::section(cx, title, *sentence);
+  else {
+    demo_frame::section_open(cx, title);
+    demo_frame::card(cx);
   }
-  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6">)");
   show(cx, qovi_ui::markdown::Markdown{.content = source});
-  cx.chunk("</div></section>");
+  demo_frame::section_end(cx);
 }
 
 constexpr std::string_view kNotes[] = {
@@ -123,7 +120,9 @@ void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(SYNTAX_THEME_CSS);
   cx.chunk("</style><style>");
   cx.chunk(kMarkdownPageCss);
-  cx.chunk(R"(</style><h1 class="text-3xl font-bold text-foreground mb-2">Markdown</h1><p class="text-lg text-muted-foreground mb-8">Renders CommonMark as styled HTML with tree-sitter syntax highlighting for code blocks.</p>)");
+  cx.chunk("</style>");
+  demo_frame::title(cx, "Markdown",
+                    "Renders CommonMark as styled HTML with tree-sitter syntax highlighting for code blocks.");
   example(cx, "Full Example", "A realistic markdown document with headings, lists, code, and more.", kFullExample);
   example(cx, "Inline Formatting", "Bold, italic, strikethrough, inline code, and links.", kInlineSample);
   example(cx, "Blockquote", std::nullopt, kBlockquote);

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_core/src/error.hpp"
@@ -140,14 +141,15 @@ void plan_cards(WebContext<W>& cx) {
 
 template <class W>
 void content(WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Radio Group</h1><p class="text-lg text-muted-foreground mb-8">A set of checkable buttons where only one can be checked at a time.</p>)");
+  demo_frame::header(cx, "Radio Group", "A set of checkable buttons where only one can be checked at a time.");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Default</h2><p class="text-muted-foreground mb-4">A basic radio group with three options.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::section(cx, "Default", "A basic radio group with three options.");
   show(cx, group("default-example", kDefaultOptions));
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
   // The Default column sets the default size outright: its radios repeat size-4.
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Sizes</h2><p class="text-muted-foreground mb-4">Radio buttons come in three sizes.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-start gap-12"><div><p class="text-sm font-medium text-foreground mb-3">Small</p>)");
+  demo_frame::section(cx, "Sizes", "Radio buttons come in three sizes.", "flex items-start gap-12");
+  cx.chunk(R"(<div><p class="text-sm font-medium text-foreground mb-3">Small</p>)");
   show(cx, group("size-sm", kSmallOptions));
   cx.chunk(R"(</div><div><p class="text-sm font-medium text-foreground mb-3">Default</p>)");
   show(cx, group("size-default", kDefaultSizeOptions));
@@ -155,20 +157,22 @@ void content(WebContext<W>& cx) {
   show(cx, group("size-lg", kLargeOptions));
   cx.chunk(R"(</div></div></div></section>)");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Horizontal Layout</h2><p class="text-muted-foreground mb-4">Radio group can be displayed horizontally.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::section(cx, "Horizontal Layout", "Radio group can be displayed horizontally.");
   show(cx, group("horizontal-example", kHorizontalOptions, RadioGroupOrientation::Horizontal));
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Disabled</h2><p class="text-muted-foreground mb-4">Radio buttons can be disabled individually or as a group.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::section(cx, "Disabled", "Radio buttons can be disabled individually or as a group.");
   show(cx, group("disabled-example", kDisabledOptions));
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Description</h2><p class="text-muted-foreground mb-4">Radio options with additional description text. Click anywhere on the card to select.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::section(cx, "With Description",
+                      "Radio options with additional description text. Click anywhere on the card to select.");
   show(cx, qovi_ui::radio_group::RadioGroup<void (*)(WebContext<W>&)>{
                .name = kPlanName, .class_ = "gap-4", .children = &plan_cards<W>});  // gap-4 follows the group's gap-3
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Form Example</h2><p class="text-muted-foreground mb-4">A typical form with a radio group for selecting notification preferences.</p><div class="bg-card border border-border rounded-lg p-6"><form class="space-y-6 max-w-md"><div class="space-y-2"><p class="text-sm font-medium text-foreground">Notify me about...</p>)");
+  demo_frame::section(cx, "Form Example", "A typical form with a radio group for selecting notification preferences.");
+  cx.chunk(R"(<form class="space-y-6 max-w-md"><div class="space-y-2"><p class="text-sm font-medium text-foreground">Notify me about...</p>)");
   show(cx, group("notifications", kNotificationOptions));
   cx.chunk(R"(</div></form></div></section></div>)");
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/resizable/resizable.hpp"
@@ -76,23 +77,28 @@ void nested_example(qovi_core::web::WebContext<W>& cx) {
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
   using Cx = qovi_core::web::WebContext<W>;
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Resizable</h1><p class="text-lg text-muted-foreground mb-8">Accessible resizable panel groups and layouts with keyboard support.</p>)");
+  demo_frame::header(cx, "Resizable", "Accessible resizable panel groups and layouts with keyboard support.");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Default</h2><p class="text-muted-foreground mb-4">Two horizontal panels with a drag handle.</p><div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 200px;">)");
+  demo_frame::section_head(cx, "Default", "Two horizontal panels with a drag handle.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 200px;">)");
   group(cx, ResizableOrientation::Horizontal, [](Cx& in) { default_example(in); });
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Vertical</h2><p class="text-muted-foreground mb-4">Panels stacked vertically with a horizontal handle.</p><div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 300px;">)");
+  demo_frame::section_head(cx, "Vertical", "Panels stacked vertically with a horizontal handle.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 300px;">)");
   group(cx, ResizableOrientation::Vertical, [](Cx& in) { vertical_example(in); });
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Handle</h2><p class="text-muted-foreground mb-4">A visible grip icon on the drag handle for better discoverability.</p><div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 200px;">)");
+  demo_frame::section_head(cx, "With Handle", "A visible grip icon on the drag handle for better discoverability.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 200px;">)");
   group(cx, ResizableOrientation::Horizontal, [](Cx& in) { with_handle_example(in); });
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Nested</h2><p class="text-muted-foreground mb-4">A panel group nested inside another panel for complex layouts.</p><div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 300px;">)");
+  demo_frame::section_head(cx, "Nested", "A panel group nested inside another panel for complex layouts.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 300px;">)");
   group(cx, ResizableOrientation::Horizontal, [](Cx& in) { nested_example(in); });
-  cx.chunk(R"(</div></section></div>)");
+  demo_frame::section_end(cx);
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/scroll_area/scroll_area.hpp"
@@ -39,17 +40,20 @@ constexpr std::string_view kTable =
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Scroll Area</h1><p class="text-lg text-muted-foreground mb-8">A container with custom cross-browser scrollbar styling.</p>)");
+  demo_frame::header(cx, "Scroll Area", "A container with custom cross-browser scrollbar styling.");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Vertical Scroll</h2><p class="text-muted-foreground mb-4">A fixed-height container with vertically scrollable content.</p><div class="bg-card border border-border rounded-lg p-6"><div class="h-48 w-64 rounded-md border border-border">)");
+  demo_frame::section(cx, "Vertical Scroll", "A fixed-height container with vertically scrollable content.",
+                      "h-48 w-64 rounded-md border border-border");
   show(cx, qovi_ui::scroll_area::ScrollArea<Markup>{.class_ = "h-48", .children = {kList}});
-  cx.chunk(R"(</div></div></section>)");
+  demo_frame::layout_section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Horizontal Scroll</h2><p class="text-muted-foreground mb-4">A fixed-width container with horizontally scrollable content.</p><div class="bg-card border border-border rounded-lg p-6"><div class="w-80 rounded-md border border-border">)");
+  demo_frame::section(cx, "Horizontal Scroll", "A fixed-width container with horizontally scrollable content.",
+                      "w-80 rounded-md border border-border");
   show(cx, qovi_ui::scroll_area::ScrollArea<Markup>{.children = {kCards}});
-  cx.chunk(R"(</div></div></section>)");
+  demo_frame::layout_section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Both Axes</h2><p class="text-muted-foreground mb-4">Content that overflows in both directions.</p><div class="bg-card border border-border rounded-lg p-6"><div class="h-48 w-80 rounded-md border border-border">)");
+  demo_frame::section(cx, "Both Axes", "Content that overflows in both directions.",
+                      "h-48 w-80 rounded-md border border-border");
   show(cx, qovi_ui::scroll_area::ScrollArea<Markup>{.class_ = "h-48", .children = {kTable}});
   cx.chunk(R"(</div></div></section></div>)");
 }

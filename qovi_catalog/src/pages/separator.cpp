@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/separator/separator.hpp"
@@ -31,17 +32,19 @@ void link_row(qovi_core::web::WebContext<W>& cx) {
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Separator</h1><p class="text-lg text-muted-foreground mb-8">Visually or semantically separates content.</p>)");
+  demo_frame::header(cx, "Separator", "Visually or semantically separates content.");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Horizontal</h2><p class="text-muted-foreground mb-4">A horizontal separator divides content vertically.</p><div class="bg-card border border-border rounded-lg p-6"><div class="space-y-4"><p class="text-sm text-foreground">Content above the separator.</p>)");
+  demo_frame::section(cx, "Horizontal", "A horizontal separator divides content vertically.", "space-y-4");
+  cx.chunk(R"(<p class="text-sm text-foreground">Content above the separator.</p>)");
   show(cx, kRule);
   cx.chunk(R"(<p class="text-sm text-foreground">Content below the separator.</p></div></div></section>)");
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Vertical</h2><p class="text-muted-foreground mb-4">A vertical separator divides content horizontally within a flex row.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::section(cx, "Vertical", "A vertical separator divides content horizontally within a flex row.");
   link_row(cx);
-  cx.chunk(R"(</div></section>)");
+  demo_frame::section_end(cx);
 
-  cx.chunk(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">In Context</h2><p class="text-muted-foreground mb-4">Separators used in realistic layouts.</p><div class="bg-card border border-border rounded-lg p-6"><div class="space-y-1"><h3 class="text-lg font-semibold text-foreground">Qovi UI</h3><p class="text-sm text-muted-foreground">An open-source UI component library.</p></div>)");
+  demo_frame::section(cx, "In Context", "Separators used in realistic layouts.", "space-y-1");
+  cx.chunk(R"(<h3 class="text-lg font-semibold text-foreground">Qovi UI</h3><p class="text-sm text-muted-foreground">An open-source UI component library.</p></div>)");
   show(cx, qovi_ui::separator::Separator{.orientation = SeparatorOrientation::Horizontal, .class_ = "my-4"});
   link_row(cx);
   // The settings list: the trailing "&gt;" is static markup, a greater-than sign on screen.

@@ -1,6 +1,7 @@
 // The Sheet page body, in document order.
 #include "qovi_catalog/src/pages/sheet.hpp"
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/sheet/sheet_samples.hpp"
 
@@ -10,13 +11,17 @@ namespace samples = qovi_ui::samples::sheet;
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Sheet</h1><p class="text-lg text-muted-foreground mb-8">A panel that slides in from the edge of the screen. Built on the Dialog primitive.</p><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Default</h2><p class="text-muted-foreground mb-4">Opens from the right side by default.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::header(cx, "Sheet", "A panel that slides in from the edge of the screen. Built on the Dialog primitive.");
+  demo_frame::section(cx, "Default", "Opens from the right side by default.");
   (void)samples::profile(cx);
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Side Variants</h2><p class="text-muted-foreground mb-4">The sheet can slide in from any edge.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap gap-4">)");
+  demo_frame::section_end(cx);
+  demo_frame::section(cx, "Side Variants", "The sheet can slide in from any edge.", "flex flex-wrap gap-4");
   (void)samples::sides(cx);
-  cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Custom Size</h2><p class="text-muted-foreground mb-4">Override the default width with a custom class.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Custom Size", "Override the default width with a custom class.");
   (void)samples::wide(cx);
-  cx.chunk(R"(</div></section></div>)");
+  demo_frame::section_end(cx);
+  demo_frame::page_end(cx);
 }
 
 qovi_core::shared::ByteBuf render() {

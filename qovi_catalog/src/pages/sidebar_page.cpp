@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
@@ -265,7 +266,8 @@ void sidebar_inset_content(qovi_core::web::WebContext<W>& cx) {
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
   // No sections: the example card follows the lead directly.
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Sidebar</h1><p class="text-lg text-muted-foreground mb-8">A composable, themeable, collapsible sidebar component.</p><div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 600px; transform: translateZ(0);">)");
+  demo_frame::header(cx, "Sidebar", "A composable, themeable, collapsible sidebar component.");
+  cx.chunk(R"(<div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 600px; transform: translateZ(0);">)");
   auto frame = [](auto& in_provider) {
     auto panel = [](auto& in_sidebar) { sidebar_panel(in_sidebar); };
     show(in_provider, qovi_ui::sidebar::Sidebar<decltype(panel)>{.side = qovi_ui::sidebar::SidebarSide::Left,

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/skeleton/skeleton.hpp"
@@ -38,12 +39,17 @@ void two_lines(qovi_core::web::WebContext<W>& cx) {
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Skeleton</h1><p class="text-lg text-muted-foreground mb-8">Use to show a placeholder while content is loading.</p><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Basic</h2><p class="text-muted-foreground mb-4">Simple text-line placeholders.</p><div class="bg-card border border-border rounded-lg p-6">)");
+  demo_frame::header(cx, "Skeleton", "Use to show a placeholder while content is loading.");
+  demo_frame::section(cx, "Basic", "Simple text-line placeholders.");
   two_lines(cx);
-  cx.chunk(R"(</div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Card</h2><p class="text-muted-foreground mb-4">Skeleton layout mimicking a card with avatar and text.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center space-x-4">)");
+  demo_frame::section_end(cx);
+  demo_frame::section(cx, "Card", "Skeleton layout mimicking a card with avatar and text.",
+                      "flex items-center space-x-4");
   show(cx, Placeholder{.class_ = kAvatar});
   two_lines(cx);
-  cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Form</h2><p class="text-muted-foreground mb-4">Skeleton layout for a loading form.</p><div class="bg-card border border-border rounded-lg p-6"><div class="space-y-4 max-w-sm"><div class="space-y-2">)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Form", "Skeleton layout for a loading form.", "space-y-4 max-w-sm");
+  cx.chunk(R"(<div class="space-y-2">)");
   show(cx, Placeholder{.class_ = kLabel});
   show(cx, Placeholder{.class_ = kInput});
   cx.chunk(R"(</div><div class="space-y-2">)");
@@ -51,7 +57,9 @@ void content(qovi_core::web::WebContext<W>& cx) {
   show(cx, Placeholder{.class_ = kInput});
   cx.chunk("</div>");
   show(cx, Placeholder{.class_ = kButton});
-  cx.chunk(R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Table</h2><p class="text-muted-foreground mb-4">Skeleton rows for a loading table.</p><div class="bg-card border border-border rounded-lg p-6"><div class="space-y-3"><div class="flex gap-4">)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "Table", "Skeleton rows for a loading table.", "space-y-3");
+  cx.chunk(R"(<div class="flex gap-4">)");
   for (int row = 0; row < 4; ++row) {
     if (row > 0) cx.chunk(R"(</div><div class="flex gap-4">)");
     show(cx, Placeholder{.class_ = kFirstColumn});

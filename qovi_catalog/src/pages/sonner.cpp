@@ -1,19 +1,47 @@
-// The toast page body: one static chunk for the demos and the code sample, then the toast
+// The toast page body: the demo sections and the code sample, then the toast
 // region that the runtime fills when a button's handler calls Qovi.Sonner.
 #include "qovi_catalog/src/pages/sonner.hpp"
 
 #include <string_view>
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/sonner/sonner_samples.hpp"
 
 namespace qovi_catalog::pages::sonner {
 
-namespace {
-
-// The handlers' apostrophes are written as &#39; (the browser decodes them before running
-// the handler); the code sample keeps plain apostrophes and its line feeds.
-constexpr std::string_view kDemos = R"html(<div><h1 class="text-3xl font-bold text-foreground mb-2">Sonner (Toast)</h1><p class="text-lg text-muted-foreground mb-8">An opinionated toast notification component. Toasts are created via JavaScript.</p><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Default</h2><p class="text-muted-foreground mb-4">Click the button to show a basic toast notification.</p><div class="bg-card border border-border rounded-lg p-6 flex items-center justify-center"><button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Event has been created&#39;)">Show Toast</button></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Variants</h2><p class="text-muted-foreground mb-4">Toasts come in several variants: success, error, warning, and info.</p><div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-3"><button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Default notification&#39;)">Default</button><button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-emerald-600 text-white px-4 py-2 hover:bg-emerald-700 transition-colors rounded-md" onclick="Qovi.Sonner.success(&#39;File uploaded successfully&#39;)">Success</button><button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-red-600 text-white px-4 py-2 hover:bg-red-700 transition-colors rounded-md" onclick="Qovi.Sonner.error(&#39;Something went wrong&#39;)">Error</button><button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-amber-500 text-white px-4 py-2 hover:bg-amber-600 transition-colors rounded-md" onclick="Qovi.Sonner.warning(&#39;Please check your input&#39;)">Warning</button><button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-blue-600 text-white px-4 py-2 hover:bg-blue-700 transition-colors rounded-md" onclick="Qovi.Sonner.info(&#39;New update available&#39;)">Info</button></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Description</h2><p class="text-muted-foreground mb-4">Toasts can include a secondary description line.</p><div class="bg-card border border-border rounded-lg p-6 flex items-center justify-center"><button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Event created&#39;, { description: &#39;Monday, January 3rd at 6:00 PM&#39; })">With Description</button></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Action</h2><p class="text-muted-foreground mb-4">Toasts can include an action button.</p><div class="bg-card border border-border rounded-lg p-6 flex items-center justify-center"><button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Event deleted&#39;, { action: { label: &#39;Undo&#39;, onClick: function() { Qovi.Sonner.success(&#39;Event restored&#39;); } } })">With Action</button></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Custom Duration</h2><p class="text-muted-foreground mb-4">Control how long a toast stays visible.</p><div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-3"><button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Quick toast&#39;, { duration: 1000 })">1 second</button><button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Persistent toast&#39;, { duration: 10000 })">10 seconds</button><button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;This stays forever&#39;, { duration: 0 })">Persistent (no auto-dismiss)</button></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">JavaScript API</h2><p class="text-muted-foreground mb-4">Toasts are created via the global Qovi.Sonner API.</p><div class="bg-card border border-border rounded-lg p-6"><pre class="text-sm text-foreground bg-muted rounded-md p-4 overflow-x-auto"><code>// Basic toast
+template <class W>
+void content(qovi_core::web::WebContext<W>& cx) {
+  // The handlers' apostrophes are written as &#39; (the browser decodes them before running
+  // the handler); the code sample keeps plain apostrophes and its line feeds.
+  demo_frame::header(cx, "Sonner (Toast)",
+                     "An opinionated toast notification component. Toasts are created via JavaScript.");
+  demo_frame::section(cx, "Default", "Click the button to show a basic toast notification.", demo_frame::Card::Centred);
+  cx.chunk(R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Event has been created&#39;)">Show Toast</button>)html");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "Variants", "Toasts come in several variants: success, error, warning, and info.");
+  cx.chunk(R"html(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-3">)html"
+           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Default notification&#39;)">Default</button>)html"
+           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-emerald-600 text-white px-4 py-2 hover:bg-emerald-700 transition-colors rounded-md" onclick="Qovi.Sonner.success(&#39;File uploaded successfully&#39;)">Success</button>)html"
+           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-red-600 text-white px-4 py-2 hover:bg-red-700 transition-colors rounded-md" onclick="Qovi.Sonner.error(&#39;Something went wrong&#39;)">Error</button>)html"
+           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-amber-500 text-white px-4 py-2 hover:bg-amber-600 transition-colors rounded-md" onclick="Qovi.Sonner.warning(&#39;Please check your input&#39;)">Warning</button>)html"
+           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-blue-600 text-white px-4 py-2 hover:bg-blue-700 transition-colors rounded-md" onclick="Qovi.Sonner.info(&#39;New update available&#39;)">Info</button>)html");
+  demo_frame::section_end(cx);
+  demo_frame::section(cx, "With Description", "Toasts can include a secondary description line.",
+                      demo_frame::Card::Centred);
+  cx.chunk(R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Event created&#39;, { description: &#39;Monday, January 3rd at 6:00 PM&#39; })">With Description</button>)html");
+  demo_frame::section_end(cx);
+  demo_frame::section(cx, "With Action", "Toasts can include an action button.", demo_frame::Card::Centred);
+  cx.chunk(R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Event deleted&#39;, { action: { label: &#39;Undo&#39;, onClick: function() { Qovi.Sonner.success(&#39;Event restored&#39;); } } })">With Action</button>)html");
+  demo_frame::section_end(cx);
+  demo_frame::section_head(cx, "Custom Duration", "Control how long a toast stays visible.");
+  cx.chunk(R"html(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-3">)html"
+           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Quick toast&#39;, { duration: 1000 })">1 second</button>)html"
+           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Persistent toast&#39;, { duration: 10000 })">10 seconds</button>)html"
+           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;This stays forever&#39;, { duration: 0 })">Persistent (no auto-dismiss)</button>)html");
+  demo_frame::section_end(cx);
+  demo_frame::section(cx, "JavaScript API", "Toasts are created via the global Qovi.Sonner API.");
+  cx.chunk(R"html(<pre class="text-sm text-foreground bg-muted rounded-md p-4 overflow-x-auto"><code>// Basic toast
 Qovi.Sonner.toast('Hello world');
 
 // Typed variants
@@ -33,13 +61,8 @@ Qovi.Sonner.toast('Event created', {
 });
 
 // Dismiss all
-Qovi.Sonner.dismissAll();</code></pre></div></section>)html";
-
-}  // namespace
-
-template <class W>
-void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(kDemos);
+Qovi.Sonner.dismissAll();</code></pre>)html");
+  demo_frame::section_end(cx);
   (void)qovi_ui::samples::sonner::plain(cx);  // the region with the runtime's defaults
   // The region's size and spacing, for the stylesheet's toaster rules; the component leaves
   // them to the page.

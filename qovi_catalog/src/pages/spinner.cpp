@@ -1,6 +1,7 @@
 // The Spinner page body, in document order.
 #include "qovi_catalog/src/pages/spinner.hpp"
 
+#include "qovi_catalog/src/pages/demo_frame.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/spinner/spinner.hpp"
@@ -18,7 +19,9 @@ constexpr qovi_ui::spinner::Spinner spinner_of(SpinnerSize size) { return {.size
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Spinner</h1><p class="text-lg text-muted-foreground mb-8">Loading indicator for async operations.</p><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Sizes</h2><p class="text-muted-foreground mb-4">Spinners come in four sizes.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-8"><div class="text-center">)");
+  demo_frame::header(cx, "Spinner", "Loading indicator for async operations.");
+  demo_frame::section(cx, "Sizes", "Spinners come in four sizes.", "flex items-center gap-8");
+  cx.chunk(R"(<div class="text-center">)");
   show(cx, spinner_of(SpinnerSize::Sm));
   cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Small</p></div><div class="text-center">)");
   show(cx, spinner_of(SpinnerSize::Md));
@@ -26,7 +29,9 @@ void content(qovi_core::web::WebContext<W>& cx) {
   show(cx, spinner_of(SpinnerSize::Lg));
   cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Large</p></div><div class="text-center">)");
   show(cx, spinner_of(SpinnerSize::Xl));
-  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Extra Large</p></div></div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">With Text</h2><p class="text-muted-foreground mb-4">Combine spinners with loading text.</p><div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-2">)");
+  cx.chunk(R"(<p class="text-xs text-muted-foreground mt-2">Extra Large</p></div>)");
+  demo_frame::layout_section_end(cx);
+  demo_frame::section(cx, "With Text", "Combine spinners with loading text.", "flex items-center gap-2");
   show(cx, spinner_of(SpinnerSize::Sm));
   cx.chunk(R"(<span class="text-muted-foreground">Loading...</span></div></div></section></div>)");
 }

@@ -1,5 +1,5 @@
-// Component markup helpers: the class-parts list and the writers of valued, optional and
-// boolean attributes that every component uses.
+// Component markup helpers: the class-parts list and the writers of class attributes and
+// runs of fixed pieces behind the render context's verbs (`classes`, `user_class`, `chunk`).
 #pragma once
 
 #include <array>
@@ -43,6 +43,8 @@ class ClassParts {
 
   constexpr std::size_t size() const noexcept { return count_; }
   constexpr std::string_view operator[](std::size_t i) const noexcept { return parts_[i]; }
+  // True for the caller's class, which is written attribute-escaped.
+  constexpr bool is_user(std::size_t i) const noexcept { return i == user_; }
 
   // The parts joined by single spaces: the component's own as they are, the user class
   // attribute-escaped.
@@ -50,7 +52,7 @@ class ClassParts {
   void write_joined(W& w) const {
     for (std::size_t i = 0; i < count_; ++i) {
       if (i) w.push(' ');
-      if (i == user_)
+      if (is_user(i))
         escape_attr_value(parts_[i], w);
       else
         w.extend(parts_[i]);
@@ -99,26 +101,6 @@ void write_user_class(std::optional<std::string_view> user, W& w) {
     w.push(' ');
     escape_attr_value(*user, w);
   }
-}
-
-// `prefix` is ` name="`; the value is attribute-escaped and the quote closed.
-template <class W>
-void write_valued_attr(std::string_view prefix, std::string_view value, W& w) {
-  w.extend_static(prefix);
-  escape_attr_value(value, w);
-  w.push('"');
-}
-
-// As write_valued_attr when present (even as an empty text); nothing when absent.
-template <class W>
-void write_optional_attr(std::string_view prefix, std::optional<std::string_view> value, W& w) {
-  if (value) write_valued_attr(prefix, *value, w);
-}
-
-// `bare` is ` name`; written only when `on`.
-template <class W>
-void write_bool_attr(std::string_view bare, bool on, W& w) {
-  if (on) w.extend_static(bare);
 }
 
 }  // namespace qovi_core::shared

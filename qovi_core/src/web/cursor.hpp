@@ -7,7 +7,7 @@
 // its context instead: the cursor takes the writer's unused room once, appends into it
 // through pointers that live in registers, and hands the end back when it closes.
 //
-//   Cursor cx(page_cx);           // same verbs: cx.chunk / text / attr / num
+//   Cursor cx(page_cx);           // same verbs: cx.chunk / text / attr / num / attr_if / ...
 //   cx.chunk(R"(<div class="card">)");
 //   cx.text(card.title);
 //
@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +29,7 @@
 #include <emmintrin.h>
 
 #include "itoa_lut/src/itoa_lut.hpp"
+#include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/shared/copy_bytes.hpp"
 #include "qovi_core/src/shared/escape.hpp"
 #include "qovi_core/src/web/context.hpp"
@@ -64,6 +66,27 @@ class Cursor {
     through_context([](WebContext<W>& cx, std::string_view s) { cx.chunk(s); }, markup);
   }
 
+  // Markup made at run time and already safe, copied as it stands. A caller's text or
+  // value goes through `text` or `attr`.
+  [[gnu::always_inline]] void raw(std::string_view bytes) {
+    if constexpr (kLocal) {
+      if (bytes.size() <= room()) [[likely]] {
+        if (!bytes.empty()) shared::copy_bytes(at_, bytes.data(), bytes.size());
+        at_ += bytes.size();
+        return;
+      }
+    }
+    through_context([](WebContext<W>& cx, std::string_view s) { cx.raw(s); }, bytes);
+  }
+
+  // Pieces of fixed markup back to back.
+  template <class... More>
+    requires(sizeof...(More) > 0 && (std::convertible_to<const More&, std::string_view> && ...))
+  [[gnu::always_inline]] void chunk(std::string_view first, const More&... more) {
+    chunk(first);
+    (chunk(std::string_view(more)), ...);
+  }
+
   // Text, escaped as the context's escape setting says.
   [[gnu::always_inline]] void text(std::string_view s) {
     if constexpr (kLocal) {
@@ -78,6 +101,51 @@ class Cursor {
       if (escape_here<true>(value)) [[likely]] return;
     }
     through_context([](WebContext<W>& cx, std::string_view v) { cx.attr(v); }, value);
+  }
+
+  // ` name="value"` when the value is present (also when it is empty); nothing when absent.
+  template <std::size_t N>
+  [[gnu::always_inline]] void attr_if(const char (&name)[N], std::optional<std::string_view> value) {
+    static_assert(N > 1, "an attribute name is not empty");
+    if (!value) return;
+    chunk(" ");
+    chunk(std::string_view(name, N - 1));
+    chunk("=\"");
+    attr(*value);
+    chunk("\"");
+  }
+
+  // ` name`, a valueless attribute, when `on`.
+  template <std::size_t N>
+  [[gnu::always_inline]] void flag(const char (&name)[N], bool on = true) {
+    static_assert(N > 1, "an attribute name is not empty");
+    if (!on) return;
+    chunk(" ");
+    chunk(std::string_view(name, N - 1));
+  }
+
+  // ` class="a b c"` from the class parts: the component's own as they stand, the caller's
+  // class attribute-escaped; nothing when there are no parts.
+  template <std::size_t Max>
+  void classes(const shared::ClassParts<Max>& parts) {
+    if (parts.size() == 0) return;
+    chunk(" class=\"");
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (i) chunk(" ");
+      if (parts.is_user(i))
+        attr(parts[i]);
+      else
+        raw(parts[i]);
+    }
+    chunk("\"");
+  }
+
+  // Inside a class attribute after the component's own classes: one space and the caller's
+  // class, attribute-escaped, when present and not empty.
+  [[gnu::always_inline]] void user_class(std::optional<std::string_view> user) {
+    if (!user || user->empty()) return;
+    chunk(" ");
+    attr(*user);
   }
 
   // A value known to escape to itself where it is written (as text: none of & < > NUL
@@ -136,6 +204,7 @@ class Cursor {
   [[gnu::always_inline]] void give_back() noexcept {
     if constexpr (kLocal) cx_.writer.commit_to(at_);
   }
+
 
   // Escapes into the local room when it holds the worst case; false when it does not.
   template <bool Attr>

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -50,13 +51,18 @@
   };
 
 // The rest of a family type: its std::variant over the table's records, a converting
-// constructor from each record, and typed access to the alternative it holds.
+// constructor from each record, and typed access to the alternative it holds. Copying,
+// moving and destroying a family value are declared here and defined once, in the
+// family's .cpp (QOVI_IR_OUT_OF_LINE_DEFINITIONS); inline, they would instantiate the variant's
+// members over every record, and the records' under them, in each file that holds a value
+// (a form control's rules), which is most of what that file costs to compile.
 #define QOVI_IR_FAMILY_BODY(Type, TABLE)                                         \
   using Node = ::qovi_ir::detail::VariantOf<void TABLE(QOVI_IR_ALTERNATIVE)>;   \
   Node node;                                                                    \
   template <class V>                                                            \
     requires ::qovi_ir::detail::kIsAlternative<V, Node>                         \
   Type(V v) : node(std::move(v)) {} /* NOLINT: every record is a Type */        \
+  QOVI_IR_OUT_OF_LINE_MEMBERS(Type)                                             \
   template <class V>                                                            \
   bool is() const noexcept {                                                    \
     return std::holds_alternative<V>(node);                                     \
@@ -65,6 +71,26 @@
   const V* get_if() const noexcept {                                            \
     return std::get_if<V>(&node);                                               \
   }
+
+// The declarations of a family's copy, move and destruction, inside the type (also used
+// by the reactive binding, a small family written by hand).
+#define QOVI_IR_OUT_OF_LINE_MEMBERS(Type) \
+  Type(const Type&);                      \
+  Type(Type&&) noexcept;                  \
+  Type& operator=(const Type&);           \
+  Type& operator=(Type&&) noexcept;       \
+  ~Type();
+
+// Their definitions, at namespace scope in the family's .cpp.
+// Moves are noexcept, as they would be inline: every record moves without throwing.
+#define QOVI_IR_OUT_OF_LINE_DEFINITIONS(Type)                                         \
+  static_assert(std::is_nothrow_move_constructible_v<Type::Node> &&             \
+                std::is_nothrow_move_assignable_v<Type::Node>);                 \
+  Type::Type(const Type&) = default;                                            \
+  Type::Type(Type&&) noexcept = default;                                        \
+  Type& Type::operator=(const Type&) = default;                                 \
+  Type& Type::operator=(Type&&) noexcept = default;                             \
+  Type::~Type() = default;
 
 // ", Name" for every line, to list the alternatives of the family's std::variant.
 #define QOVI_IR_ALTERNATIVE(Name, ...) , Name

@@ -101,7 +101,7 @@ struct AirImage {
     cx.chunk(detail::kFetchPriorityWords[static_cast<std::uint8_t>(fetch_priority)]);
     cx.chunk(detail::kFallbackOpen);
     if (fallback_src) {
-      cx.writer.extend(*fallback_src);  // borrowed, not static: copied as it stands
+      cx.raw(*fallback_src);  // borrowed, not static: copied as it stands
     } else {
       cx.chunk(AIR_IMAGE_PLACEHOLDER);
     }

@@ -54,7 +54,7 @@ qovi_core::RenderResult write_container(qovi_core::web::WebContext<W>& cx, std::
                                         std::optional<std::string_view> class_, C&& children,
                                         std::string_view close) {
   cx.chunk(open);
-  qovi_core::shared::write_user_class(class_, cx.writer);
+  cx.user_class(class_);
   cx.chunk(R"(">)");
   QOVI_TRY(qovi_core::render::render_child(cx, std::forward<C>(children)));
   cx.chunk(close);
@@ -66,7 +66,7 @@ template <class W>
 void write_text_element(qovi_core::web::WebContext<W>& cx, std::string_view open,
                         std::optional<std::string_view> class_, std::string_view text, std::string_view close) {
   cx.chunk(open);
-  qovi_core::shared::write_user_class(class_, cx.writer);
+  cx.user_class(class_);
   cx.chunk(R"(">)");
   cx.text(text);
   cx.chunk(close);

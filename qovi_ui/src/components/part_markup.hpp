@@ -63,7 +63,7 @@ template <class W>
 void class_attr(qovi_core::web::WebContext<W>& cx, std::string_view base, std::optional<std::string_view> user) {
   qovi_core::shared::ClassParts<2> parts;
   parts.add(base).add_user(user);
-  qovi_core::shared::write_class_attr(parts, cx.writer);
+  cx.classes(parts);
 }
 
 // ` href="..."`, attribute-escaped; a javascript: or vbscript: target is written empty so

@@ -29,24 +29,24 @@ void write_classes(std::span<const std::string_view> classes, std::optional<std:
   if (classes.empty() && !extra) return;
   cx.chunk(R"( class=")");
   for (std::size_t i = 0; i < classes.size(); ++i) {
-    if (i) cx.writer.push(' ');
-    cx.writer.extend(classes[i]);
+    if (i) cx.chunk(" ");
+    cx.raw(classes[i]);
   }
   if (extra) {
-    if (!classes.empty()) cx.writer.push(' ');
-    cx.writer.extend(*extra);
+    if (!classes.empty()) cx.chunk(" ");
+    cx.raw(*extra);
   }
-  cx.writer.push('"');
+  cx.chunk("\"");
 }
 
 // ` name="value"` with the value attribute-escaped.
 template <class W>
 void write_attr(std::string_view name, std::string_view value, qovi_core::web::WebContext<W>& cx) {
-  cx.writer.push(' ');
-  cx.writer.extend(name);
+  cx.chunk(" ");
+  cx.raw(name);
   cx.chunk(R"(=")");
   cx.attr(value);
-  cx.writer.push('"');
+  cx.chunk("\"");
 }
 
 }  // namespace detail
@@ -72,15 +72,15 @@ struct ElementBuilder {
   // "<tag", the class attribute, the attributes, the boolean attributes and ">".
   template <class W>
   void open(qovi_core::web::WebContext<W>& cx) && {
-    cx.writer.push('<');
-    cx.writer.extend(tag);
+    cx.chunk("<");
+    cx.raw(tag);
     detail::write_classes(classes, extra_class, cx);
     for (const auto& [name, value] : attributes) detail::write_attr(name, value, cx);
     for (std::string_view name : bool_attributes) {
-      cx.writer.push(' ');
-      cx.writer.extend(name);
+      cx.chunk(" ");
+      cx.raw(name);
     }
-    cx.writer.push('>');
+    cx.chunk(">");
   }
 
   // The same bytes as `open`: a void element's tag ends with ">" too, without a slash.
@@ -94,8 +94,8 @@ struct ElementBuilder {
 template <class W>
 void close_tag(std::string_view tag, qovi_core::web::WebContext<W>& cx) {
   cx.chunk("</");
-  cx.writer.extend(tag);
-  cx.writer.push('>');
+  cx.raw(tag);
+  cx.chunk(">");
 }
 
 }  // namespace qovi_ui::web::html_builder

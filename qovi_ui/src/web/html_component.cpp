@@ -32,33 +32,33 @@ std::string param_text(const nlohmann::json& v) {
 void write_action(const Action& action, Context& cx) {
   cx.chunk(R"( data-action=")");
   cx.attr(action.name);
-  cx.writer.push('"');
+  cx.chunk("\"");
   if (!action.params.is_object()) return;
   for (const auto& [key, value] : action.params.items()) {
     // A key that would break out of the attribute name is left out.
     if (!is_attr_name_safe(key)) continue;
     cx.chunk(" data-param-");
-    cx.writer.extend(key);
+    cx.raw(key);
     cx.chunk(R"(=")");
     cx.attr(param_text(value));
-    cx.writer.push('"');
+    cx.chunk("\"");
   }
 }
 
 }  // namespace
 
 qovi_core::RenderResult HtmlComponent::render(Context& cx) && {
-  cx.writer.push('<');
-  cx.writer.extend(tag);
+  cx.chunk("<");
+  cx.raw(tag);
   html_builder::detail::write_classes(classes, extra_class, cx);
   for (const auto& [name, value] : attributes) html_builder::detail::write_attr(name, value, cx);
   for (const auto& [name, flag] : bool_attributes) {
     if (!flag) continue;
-    cx.writer.push(' ');
-    cx.writer.extend(name);
+    cx.chunk(" ");
+    cx.raw(name);
   }
   if (action) write_action(*action, cx);
-  cx.writer.push('>');
+  cx.chunk(">");
   for (auto& child : children) std::move(child)(cx);
   html_builder::close_tag(tag, cx);
   return {};

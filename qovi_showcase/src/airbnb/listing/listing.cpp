@@ -371,7 +371,7 @@ void render_content(const ListingData& listing, const ListingIslands* islands, c
   for (const ListingHighlight& highlight : listing.highlights) detail::render_highlight_row(highlight, cx);
   detail::description_and_amenities(listing, cx);
   if (islands)
-    cx.writer.extend(islands->date_picker);  // island markup, unescaped
+    cx.raw(islands->date_picker);  // island markup, unescaped
   else
     render_dates_section(cx);
   detail::location(listing, cx);

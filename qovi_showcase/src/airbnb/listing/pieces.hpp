@@ -137,7 +137,7 @@ void render_cohost_entry(const CohostInfo& cohost, Cx& cx) {
 template <class W>
 void render_booking_island_wrapper(const ListingIslands& islands, qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"qv(<div class="sticky top-28">)qv");
-  cx.writer.extend(islands.booking_card);
+  cx.raw(islands.booking_card);
   cx.chunk("</div>");
 }
 

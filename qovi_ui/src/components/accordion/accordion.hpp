@@ -55,7 +55,7 @@ struct Accordion {
     cx.chunk(R"(" data-collapsible=")");
     cx.attr(part_markup::flag_word(collapsible));
     cx.chunk(R"(")");
-    qovi_core::shared::write_optional_attr(R"( data-value=")", value, cx.writer);
+    cx.attr_if("data-value", value);
     part_markup::class_attr(cx, kRootClass, class_);
     cx.chunk(">");
   }

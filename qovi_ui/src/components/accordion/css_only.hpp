@@ -98,7 +98,7 @@ struct AccordionCSSOnlyItem {
     parts.add(kItemClass).add_user(class_);
     if (disabled) parts.add(kDisabledClass);
     cx.chunk("<div");
-    qovi_core::shared::write_class_attr(parts, cx.writer);
+    cx.classes(parts);
     cx.chunk(R"(><input type=")");
     cx.attr(kInputTypes[static_cast<std::size_t>(mode)]);
     cx.chunk(R"(" name=")");

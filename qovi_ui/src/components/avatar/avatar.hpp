@@ -59,7 +59,7 @@ struct AvatarImage {
     cx.chunk(R"(" alt=")");
     cx.attr(alt);
     cx.chunk(R"(" class="aspect-square h-full w-full object-cover)");
-    qovi_core::shared::write_user_class(class_, cx.writer);
+    cx.user_class(class_);
     cx.chunk(R"(">)");  // a void element: no end tag, no slash
     return {};
   }
@@ -75,7 +75,7 @@ struct AvatarFallback {
     cx.chunk(
         R"(<span data-avatar-fallback="" class="flex h-full w-full items-center justify-center bg-muted text-muted-foreground font-medium )");
     cx.chunk(kFallbackTextClasses[static_cast<std::size_t>(size)]);
-    qovi_core::shared::write_user_class(class_, cx.writer);
+    cx.user_class(class_);
     cx.chunk(R"(">)");
     cx.text(children);
     cx.chunk("</span>");
@@ -103,9 +103,9 @@ struct Avatar {
     // carries rounded-full twice, a square both rounded-full and rounded-lg. Intended.
     cx.chunk(R"(" class="relative flex shrink-0 overflow-hidden rounded-full )");
     cx.chunk(size_row.classes);
-    cx.writer.push(' ');
+    cx.chunk(" ");
     cx.chunk(variant_rows::row(kShapes, shape).classes);
-    qovi_core::shared::write_user_class(class_, cx.writer);
+    cx.user_class(class_);
     cx.chunk(R"(">)");
     if constexpr (!std::is_same_v<Image, NoImage>) {
       if (image) QOVI_TRY(image->render(cx));

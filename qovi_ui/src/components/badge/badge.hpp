@@ -59,7 +59,7 @@ struct Badge {
   template <class Self, class W>
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
     cx.chunk(detail::kOpenTags[static_cast<std::size_t>(self.variant)]);
-    qovi_core::shared::write_user_class(self.class_, cx.writer);
+    cx.user_class(self.class_);
     cx.chunk(R"(">)");
     QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</span>");

@@ -155,16 +155,15 @@ struct Button {
     const std::size_t size_and_radius = static_cast<std::size_t>(self.size.value_or(ButtonSize::Md)) * kRadii.size() +
                                         static_cast<std::size_t>(self.radius.value_or(ButtonRadius::Md));
     // The opening tag through the last fixed class: base, size, radius, colour and variant.
-    qovi_core::shared::write_pieces(cx.writer, std::array{detail::kOpenTags[static_cast<std::size_t>(self.button_type)],
-                                                          detail::kSizeAndRadius[size_and_radius],
-                                                          kColorVariantClasses[color_index][variant_index]});
-    qovi_core::shared::write_user_class(self.class_, cx.writer);
+    cx.chunk(detail::kOpenTags[static_cast<std::size_t>(self.button_type)], detail::kSizeAndRadius[size_and_radius],
+             kColorVariantClasses[color_index][variant_index]);
+    cx.user_class(self.class_);
     cx.chunk(R"(")");
-    qovi_core::shared::write_optional_attr(R"( id=")", self.id, cx.writer);
-    qovi_core::shared::write_bool_attr(" disabled", self.disabled.initial || self.loading.initial, cx.writer);
-    qovi_core::shared::write_optional_attr(R"( data-onclick=")", self.on_click, cx.writer);
-    qovi_core::shared::write_optional_attr(R"( data-onblur=")", self.on_blur, cx.writer);
-    qovi_core::shared::write_optional_attr(R"( data-onfocus=")", self.on_focus, cx.writer);
+    cx.attr_if("id", self.id);
+    cx.flag("disabled", self.disabled.initial || self.loading.initial);
+    cx.attr_if("data-onclick", self.on_click);
+    cx.attr_if("data-onblur", self.on_blur);
+    cx.attr_if("data-onfocus", self.on_focus);
     form_hooks::write_bind(cx, R"( data-bind-disabled=")", disabled_js);
     form_hooks::write_bind(cx, R"( data-bind-loading=")", loading_js);
     cx.chunk(">");

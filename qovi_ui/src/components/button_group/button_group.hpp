@@ -54,9 +54,8 @@ struct ButtonGroup {
     cx.chunk(R"(<div role="group" data-slot="button-group" data-orientation=")");
     cx.attr(row.text);
     cx.chunk(R"(")");
-    qovi_core::shared::write_class_attr(qovi_core::shared::ClassParts<3>{}.add(kBaseClass).add(row.classes).add_user(self.class_),
-                                        cx.writer);
-    qovi_core::shared::write_optional_attr(R"( id=")", self.id, cx.writer);
+    cx.classes(qovi_core::shared::ClassParts<3>{}.add(kBaseClass).add(row.classes).add_user(self.class_));
+    cx.attr_if("id", self.id);
     cx.chunk(">");
     QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</div>");
@@ -76,9 +75,9 @@ struct ButtonGroupText {
   template <class Self, class W>
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
     cx.chunk(qovi_core::shared::joined<R"(<div class=")", qovi_core::shared::piece<kTextClass>>);
-    qovi_core::shared::write_user_class(self.class_, cx.writer);
+    cx.user_class(self.class_);
     cx.chunk(R"(")");
-    qovi_core::shared::write_optional_attr(R"( id=")", self.id, cx.writer);
+    cx.attr_if("id", self.id);
     cx.chunk(">");
     QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</div>");
@@ -96,9 +95,9 @@ struct ButtonGroupSeparator {
     cx.chunk(R"(<div data-slot="button-group-separator" data-orientation=")");
     cx.attr(variant_rows::row(kOrientations, orientation.value_or(ButtonGroupOrientation::Vertical)).text);
     cx.chunk(qovi_core::shared::joined<R"(" role="separator" class=")", qovi_core::shared::piece<kSeparatorClass>>);
-    qovi_core::shared::write_user_class(class_, cx.writer);
+    cx.user_class(class_);
     cx.chunk(R"(")");
-    qovi_core::shared::write_optional_attr(R"( id=")", id, cx.writer);
+    cx.attr_if("id", id);
     cx.chunk("></div>");
     return {};
   }

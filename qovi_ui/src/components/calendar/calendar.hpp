@@ -84,9 +84,9 @@ void nav_header(std::string_view month_name, std::string_view year_text, qovi_co
 template <class W>
 void option(std::string_view value, bool selected, std::string_view label, qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"(<option value=")");
-  cx.writer.extend(value);
+  cx.raw(value);
   cx.chunk(selected ? R"(" selected>)" : R"(">)");
-  cx.writer.extend(label);
+  cx.raw(label);
   cx.chunk("</option>");
 }
 
@@ -177,7 +177,7 @@ struct DayFlags {
 template <class W>
 void outside_cell(DateText& date, std::uint8_t d, qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"(<button data-calendar-day="" data-date=")");
-  cx.writer.extend(date.for_day(d));
+  cx.raw(date.for_day(d));
   cx.chunk(joined<R"(" data-outside="" type="button" disabled="" class=")", piece<kDayCellClass>,
                   " text-muted-foreground opacity-50", R"(">)">);
   cx.chunk(kNumberCloses[d].view());
@@ -222,9 +222,9 @@ void month_cell(const Calendar& cal, DateText& date, std::uint8_t d, qovi_core::
     }
   }
   cx.chunk(kDayHeads[d].view());
-  cx.writer.extend(date.for_day(d));
+  cx.raw(date.for_day(d));
   if (f.any()) {
-    cx.writer.push('"');
+    cx.chunk(R"(")");
     if (f.selected) cx.chunk(R"( data-state="selected")");
     if (f.range_start) cx.chunk(" data-range-start");
     if (f.range_end) cx.chunk(" data-range-end");

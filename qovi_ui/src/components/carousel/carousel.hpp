@@ -47,7 +47,7 @@ void arrow_button(qovi_core::web::WebContext<W>& cx, std::string_view open, std:
   cx.chunk(open);
   qovi_core::shared::ClassParts<3> parts;
   parts.add(kButtonClass).add(position).add_user(user);
-  qovi_core::shared::write_class_attr(parts, cx.writer);
+  cx.classes(parts);
   cx.chunk(close);
 }
 }  // namespace detail
@@ -65,7 +65,7 @@ struct Carousel {
     cx.chunk(R"(<div data-carousel="" data-orientation=")");
     cx.attr(kOrientationWords[static_cast<std::size_t>(orientation)]);
     cx.chunk(R"(")");
-    qovi_core::shared::write_optional_attr(R"( data-opts=")", opts, cx.writer);
+    cx.attr_if("data-opts", opts);
     cx.chunk(R"( role="region" aria-roledescription="carousel")");
     part_markup::class_attr(cx, "relative", class_);
     cx.chunk(">");

@@ -42,9 +42,8 @@ qovi_core::RenderResult BarChart::render(qovi_core::web::WebContext<W>& cx) cons
   cx.chunk(
       "<style>.chart-bar{cursor:pointer;transition:opacity .15s}.chart-bar:hover rect{opacity:.75}"
       ".chart-bar:hover .bar-val{opacity:1}</style>");
-  write_grid(cx.writer, kMarginLeft, kMarginTop, plot.width, plot.height, max, kGridSteps);
+  write_grid(cx, kMarginLeft, kMarginTop, plot.width, plot.height, max, kGridSteps);
 
-  W& w = cx.writer;
   const NumberText slot_text = one_decimal(slot);
   const NumberText plot_height = one_decimal(plot.height);
   const NumberText bar_width_text = one_decimal(bar_width);
@@ -58,38 +57,38 @@ qovi_core::RenderResult BarChart::render(qovi_core::web::WebContext<W>& cx) cons
     const NumberText centre = one_decimal(bar_width * 0.5 + bar_x);
 
     cx.chunk(R"~(<g class="chart-bar"><title>)~");
-    detail::write_label(w, point.label);
+    detail::write_label(cx, point.label);
     cx.chunk(": ");
-    detail::put(w, format_tooltip_value(point.value));
+    detail::put(cx, format_tooltip_value(point.value));
     cx.chunk(R"~(</title><rect x=")~");
-    detail::put(w, one_decimal(slot_x));
+    detail::put(cx, one_decimal(slot_x));
     cx.chunk(R"~(" y="20.0" width=")~");
-    detail::put(w, slot_text);
+    detail::put(cx, slot_text);
     cx.chunk(R"~(" height=")~");
-    detail::put(w, plot_height);
+    detail::put(cx, plot_height);
     cx.chunk(R"~(" fill="transparent"/><rect x=")~");
-    detail::put(w, one_decimal(bar_x));
+    detail::put(cx, one_decimal(bar_x));
     cx.chunk(R"~(" y=")~");
-    detail::put(w, one_decimal(bar_top));
+    detail::put(cx, one_decimal(bar_top));
     cx.chunk(R"~(" width=")~");
-    detail::put(w, bar_width_text);
+    detail::put(cx, bar_width_text);
     cx.chunk(R"~(" height=")~");
-    detail::put(w, one_decimal(bar_height));
+    detail::put(cx, one_decimal(bar_height));
     cx.chunk(R"~(" rx="3" fill=")~");
-    detail::write_color(w, color);
+    detail::write_color(cx, color);
     cx.chunk(R"~("/><text class="bar-val" x=")~");
-    detail::put(w, centre);
+    detail::put(cx, centre);
     cx.chunk(R"~(" y=")~");
-    detail::put(w, one_decimal(bar_top - 6.0));
+    detail::put(cx, one_decimal(bar_top - 6.0));
     cx.chunk(
         R"~(" text-anchor="middle" fill="var(--foreground)" font-size="11" font-weight="500" font-family="system-ui" opacity="0">)~");
-    detail::put(w, format_value(point.value));
+    detail::put(cx, format_value(point.value));
     cx.chunk(R"~(</text></g><text x=")~");
-    detail::put(w, centre);
+    detail::put(cx, centre);
     cx.chunk(R"~(" y=")~");
-    detail::put(w, label_y);
+    detail::put(cx, label_y);
     cx.chunk(R"~(" text-anchor="middle" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~");
-    detail::write_label(w, point.label);
+    detail::write_label(cx, point.label);
     cx.chunk("</text>");
   }
   cx.chunk("</svg>");

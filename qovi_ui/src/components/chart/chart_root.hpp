@@ -14,19 +14,21 @@ namespace qovi_ui::chart::detail {
 
 // Number texts hold only digits, signs, points and letters: nothing to escape.
 template <class W>
-void put(W& w, const NumberText& n) {
-  w.extend(n.view());
+void put(qovi_core::web::WebContext<W>& cx, const NumberText& n) {
+  cx.raw(n.view());
 }
 
-// Labels and colours come from the caller's data: labels are escaped as text, colours as
-// attribute values, so no value can end an attribute or open an element.
+// Labels and colours come from the caller's data: labels are escaped as HTML text (the
+// chart is markup, whatever the escape setting), colours as attribute values, so no value
+// can end an attribute or open an element.
 template <class W>
-void write_label(W& w, std::string_view label) {
-  qovi_core::shared::escape_text(label, w);
+void write_label(qovi_core::web::WebContext<W>& cx, std::string_view label) {
+  const qovi_core::web::EscapeScope<W> as_text(cx, qovi_core::web::EscapeContext::Text);
+  cx.text(label);
 }
 template <class W>
-void write_color(W& w, std::string_view color) {
-  qovi_core::shared::escape_attr_value(color, w);
+void write_color(qovi_core::web::WebContext<W>& cx, std::string_view color) {
+  cx.attr(color);
 }
 
 // `open` is `<svg data-chart="" data-chart-KIND=""`, `close` the role and label up to the
@@ -39,11 +41,11 @@ void write_root(qovi_core::web::WebContext<W>& cx, std::string_view open, std::u
   cx.chunk(R"~( width=")~");
   cx.num(width);
   cx.chunk(R"~(" height=")~");
-  put(cx.writer, height);
+  put(cx, height);
   cx.chunk(R"~(" viewBox="0 0 )~");
   cx.num(width);
-  cx.writer.push(' ');
-  put(cx.writer, height);
+  cx.chunk(" ");
+  put(cx, height);
   cx.chunk(R"~(" class=")~");
   if (class_) cx.attr(*class_);
   cx.chunk(close);

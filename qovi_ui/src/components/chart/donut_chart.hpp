@@ -44,13 +44,13 @@ struct Ring {
 };
 
 template <class W>
-void write_ring_circle(W& w, const Ring& ring) {
-  w.extend_static(R"~(<circle cx=")~");
-  put(w, ring.centre);
-  w.extend_static(R"~(" cy=")~");
-  put(w, ring.centre);
-  w.extend_static(R"~(" r=")~");
-  put(w, ring.radius);
+void write_ring_circle(qovi_core::web::WebContext<W>& cx, const Ring& ring) {
+  cx.chunk(R"~(<circle cx=")~");
+  put(cx, ring.centre);
+  cx.chunk(R"~(" cy=")~");
+  put(cx, ring.centre);
+  cx.chunk(R"~(" r=")~");
+  put(cx, ring.radius);
 }
 
 // One segment's arc: its length and the gap to the full circle, and where it starts.
@@ -62,13 +62,13 @@ struct Arc {
 
 // ` stroke-dasharray="{dash} {gap}" stroke-dashoffset="{offset}`, up to the closing quote.
 template <class W>
-void write_dashes(W& w, const Arc& arc) {
-  w.extend_static(R"~( stroke-dasharray=")~");
-  put(w, arc.dash);
-  w.push(' ');
-  put(w, arc.gap);
-  w.extend_static(R"~(" stroke-dashoffset=")~");
-  put(w, arc.offset);
+void write_dashes(qovi_core::web::WebContext<W>& cx, const Arc& arc) {
+  cx.chunk(R"~( stroke-dasharray=")~");
+  put(cx, arc.dash);
+  cx.chunk(" ");
+  put(cx, arc.gap);
+  cx.chunk(R"~(" stroke-dashoffset=")~");
+  put(cx, arc.offset);
 }
 
 }  // namespace detail
@@ -96,8 +96,7 @@ qovi_core::RenderResult DonutChart::render(qovi_core::web::WebContext<W>& cx) co
                      R"~(" role="img" aria-label="Donut chart">)~");
   cx.chunk("<style>.chart-seg{cursor:pointer;transition:opacity .15s}.chart-seg:hover{opacity:.75}</style>");
 
-  W& w = cx.writer;
-  detail::write_ring_circle(w, ring);
+  detail::write_ring_circle(cx, ring);
   cx.chunk(R"~(" fill="none" stroke="var(--border)" stroke-width=")~");
   cx.num(thickness);
   cx.chunk(R"~("/>)~");
@@ -110,39 +109,39 @@ qovi_core::RenderResult DonutChart::render(qovi_core::web::WebContext<W>& cx) co
     dashes_before += dash;
 
     cx.chunk(R"~(<g class="chart-seg"><title>)~");
-    detail::write_label(w, segment.label);
+    detail::write_label(cx, segment.label);
     cx.chunk(": ");
-    detail::put(w, format_tooltip_value(segment.value));
+    detail::put(cx, format_tooltip_value(segment.value));
     cx.chunk(" (");
-    detail::put(w, whole(fraction * 100.0));
+    detail::put(cx, whole(fraction * 100.0));
     cx.chunk("%)</title>");
-    detail::write_ring_circle(w, ring);
+    detail::write_ring_circle(cx, ring);
     cx.chunk(R"~(" fill="none" stroke="transparent" stroke-width=")~");
     cx.num(hover_width);
-    cx.writer.push('"');
-    detail::write_dashes(w, arc);
+    cx.chunk(R"(")");
+    detail::write_dashes(cx, arc);
     cx.chunk(R"~("/>)~");
-    detail::write_ring_circle(w, ring);
+    detail::write_ring_circle(cx, ring);
     cx.chunk(R"~(" fill="none" stroke=")~");
-    detail::write_color(w, segment.color);
+    detail::write_color(cx, segment.color);
     cx.chunk(R"~(" stroke-width=")~");
     cx.num(thickness);
-    cx.writer.push('"');
-    detail::write_dashes(w, arc);
+    cx.chunk(R"(")");
+    detail::write_dashes(cx, arc);
     cx.chunk(R"~(" stroke-linecap="butt"/></g>)~");
   }
 
   cx.chunk(R"~(<text x=")~");
-  detail::put(w, ring.centre);
+  detail::put(cx, ring.centre);
   cx.chunk(R"~(" y=")~");
-  detail::put(w, one_decimal(centre + 2.0));
+  detail::put(cx, one_decimal(centre + 2.0));
   cx.chunk(
       R"~(" text-anchor="middle" fill="var(--foreground)" font-size="20" font-weight="600" font-family="system-ui">)~");
-  detail::put(w, format_value(total));
+  detail::put(cx, format_value(total));
   cx.chunk(R"~(</text><text x=")~");
-  detail::put(w, ring.centre);
+  detail::put(cx, ring.centre);
   cx.chunk(R"~(" y=")~");
-  detail::put(w, one_decimal(centre + 16.0));
+  detail::put(cx, one_decimal(centre + 16.0));
   cx.chunk(
       R"~(" text-anchor="middle" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">Total</text>)~");
 
@@ -152,19 +151,19 @@ qovi_core::RenderResult DonutChart::render(qovi_core::web::WebContext<W>& cx) co
     const double row = 20.0 * static_cast<double>(k);
     const NumberText text_y = one_decimal(legend_top + 8.0 + row);
     cx.chunk(R"~(<circle cx="10" cy=")~");
-    detail::put(w, one_decimal(legend_top + 5.0 + row));
+    detail::put(cx, one_decimal(legend_top + 5.0 + row));
     cx.chunk(R"~(" r="5" fill=")~");
-    detail::write_color(w, segment.color);
+    detail::write_color(cx, segment.color);
     cx.chunk(R"~("/><text x="22" y=")~");
-    detail::put(w, text_y);
+    detail::put(cx, text_y);
     cx.chunk(R"~(" fill="var(--foreground)" font-size="12" font-family="system-ui">)~");
-    detail::write_label(w, segment.label);
+    detail::write_label(cx, segment.label);
     cx.chunk(R"~(</text><text x=")~");
-    detail::put(w, legend_right_text);
+    detail::put(cx, legend_right_text);
     cx.chunk(R"~(" y=")~");
-    detail::put(w, text_y);
+    detail::put(cx, text_y);
     cx.chunk(R"~(" text-anchor="end" fill="var(--muted-foreground)" font-size="12" font-family="system-ui">)~");
-    detail::put(w, whole(segment.value / total * 100.0));
+    detail::put(cx, whole(segment.value / total * 100.0));
     cx.chunk("%</text>");
   }
   cx.chunk("</svg>");

@@ -69,29 +69,29 @@ struct Series {
 
 // "x,y" of every point, joined by single spaces.
 template <class W>
-void write_points_list(W& w, const Series& s) {
+void write_points_list(qovi_core::web::WebContext<W>& cx, const Series& s) {
   for (std::size_t i = 0; i < s.data.size(); ++i) {
     const PlotPoint p = s.at(i);
-    if (i) w.push(' ');
-    put(w, one_decimal(p.x));
-    w.push(',');
-    put(w, one_decimal(p.y));
+    if (i) cx.chunk(" ");
+    put(cx, one_decimal(p.x));
+    cx.chunk(",");
+    put(cx, one_decimal(p.y));
   }
 }
 
 template <class W>
-void write_polyline(W& w, const Series& s, std::string_view color) {
-  w.extend_static(R"~(<polyline fill="none" stroke=")~");
-  detail::write_color(w, color);
-  w.extend_static(R"~(" stroke-width="2" stroke-linejoin="round" stroke-linecap="round" points=")~");
-  write_points_list(w, s);
-  w.extend_static(R"~("/>)~");
+void write_polyline(qovi_core::web::WebContext<W>& cx, const Series& s, std::string_view color) {
+  cx.chunk(R"~(<polyline fill="none" stroke=")~");
+  detail::write_color(cx, color);
+  cx.chunk(R"~(" stroke-width="2" stroke-linejoin="round" stroke-linecap="round" points=")~");
+  write_points_list(cx, s);
+  cx.chunk(R"~("/>)~");
 }
 
 // The hover group of every point, each followed by its x label when it has one.
 // `marker_radius` is the visible marker's radius, or empty for no marker.
 template <class W>
-void write_point_groups(W& w, const Series& s, std::string_view color, std::string_view marker_radius,
+void write_point_groups(qovi_core::web::WebContext<W>& cx, const Series& s, std::string_view color, std::string_view marker_radius,
                         double chart_height) {
   const NumberText label_y = one_decimal(chart_height - 8.0);
   for (std::size_t i = 0; i < s.data.size(); ++i) {
@@ -99,50 +99,50 @@ void write_point_groups(W& w, const Series& s, std::string_view color, std::stri
     const PlotPoint p = s.at(i);
     const NumberText x = one_decimal(p.x);
     const NumberText y = one_decimal(p.y);
-    w.extend_static(R"~(<g class="chart-dot"><title>)~");
-    detail::write_label(w, point.label);
-    w.extend_static(": ");
-    put(w, format_tooltip_value(point.value));
-    w.extend_static(R"~(</title><circle cx=")~");
-    put(w, x);
-    w.extend_static(R"~(" cy=")~");
-    put(w, y);
-    w.extend_static(R"~(" r="12" fill="transparent"/>)~");
+    cx.chunk(R"~(<g class="chart-dot"><title>)~");
+    detail::write_label(cx, point.label);
+    cx.chunk(": ");
+    put(cx, format_tooltip_value(point.value));
+    cx.chunk(R"~(</title><circle cx=")~");
+    put(cx, x);
+    cx.chunk(R"~(" cy=")~");
+    put(cx, y);
+    cx.chunk(R"~(" r="12" fill="transparent"/>)~");
     if (!marker_radius.empty()) {
-      w.extend_static(R"~(<circle class="dot-vis" cx=")~");
-      put(w, x);
-      w.extend_static(R"~(" cy=")~");
-      put(w, y);
-      w.extend_static(R"~(" r=")~");
-      w.extend_static(marker_radius);
-      w.extend_static(R"~(" fill="var(--background)" stroke=")~");
-      detail::write_color(w, color);
-      w.extend_static(R"~(" stroke-width="2"/>)~");
+      cx.chunk(R"~(<circle class="dot-vis" cx=")~");
+      put(cx, x);
+      cx.chunk(R"~(" cy=")~");
+      put(cx, y);
+      cx.chunk(R"~(" r=")~");
+      cx.chunk(marker_radius);
+      cx.chunk(R"~(" fill="var(--background)" stroke=")~");
+      detail::write_color(cx, color);
+      cx.chunk(R"~(" stroke-width="2"/>)~");
     }
-    w.extend_static(R"~(<text class="dot-val" x=")~");
-    put(w, x);
-    w.extend_static(R"~(" y=")~");
-    put(w, one_decimal(p.y - 12.0));
-    w.extend_static(
+    cx.chunk(R"~(<text class="dot-val" x=")~");
+    put(cx, x);
+    cx.chunk(R"~(" y=")~");
+    put(cx, one_decimal(p.y - 12.0));
+    cx.chunk(
         R"~(" text-anchor="middle" fill="var(--foreground)" font-size="11" font-weight="500" font-family="system-ui">)~");
-    put(w, format_value(point.value));
-    w.extend_static("</text></g>");
+    put(cx, format_value(point.value));
+    cx.chunk("</text></g>");
     if (s.has_x_label(i)) {
-      w.extend_static(R"~(<text x=")~");
-      put(w, x);
-      w.extend_static(R"~(" y=")~");
-      put(w, label_y);
-      w.extend_static(
+      cx.chunk(R"~(<text x=")~");
+      put(cx, x);
+      cx.chunk(R"~(" y=")~");
+      put(cx, label_y);
+      cx.chunk(
           R"~(" text-anchor="middle" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~");
-      detail::write_label(w, point.label);
-      w.extend_static("</text>");
+      detail::write_label(cx, point.label);
+      cx.chunk("</text>");
     }
   }
 }
 
 template <class W>
-void write_grid(W& w, const Series& s) {
-  chart::write_grid(w, kMarginLeft, kMarginTop, s.plot.width, s.plot.height, s.max, kGridSteps);
+void write_grid(qovi_core::web::WebContext<W>& cx, const Series& s) {
+  chart::write_grid(cx, kMarginLeft, kMarginTop, s.plot.width, s.plot.height, s.max, kGridSteps);
 }
 
 // The gradient id: the page's first area chart keeps "area-grad", later ones add their
@@ -151,7 +151,7 @@ template <class W>
 void write_gradient_id(qovi_core::web::WebContext<W>& cx, std::uint32_t seq) {
   cx.chunk("area-grad");
   if (seq == 0) return;
-  cx.writer.push('-');
+  cx.chunk("-");
   cx.num(std::uint64_t{seq} + 1);
 }
 
@@ -164,9 +164,9 @@ qovi_core::RenderResult LineChart::render(qovi_core::web::WebContext<W>& cx) con
   detail::write_root(cx, R"~(<svg data-chart="" data-chart-line="")~", width, whole(height), class_,
                      R"~(" role="img" aria-label="Line chart">)~");
   cx.chunk(detail::kDotStyle);
-  detail::write_grid(cx.writer, s);
-  detail::write_polyline(cx.writer, s, color);
-  detail::write_point_groups(cx.writer, s, color, show_dots ? "3.5" : "", height);
+  detail::write_grid(cx, s);
+  detail::write_polyline(cx, s, color);
+  detail::write_point_groups(cx, s, color, show_dots ? "3.5" : "", height);
   cx.chunk("</svg>");
   return {};
 }
@@ -181,32 +181,32 @@ qovi_core::RenderResult AreaChart::render(qovi_core::web::WebContext<W>& cx) con
   cx.chunk(R"~(<defs><linearGradient id=")~");
   detail::write_gradient_id(cx, gradient);
   cx.chunk(R"~(" x1="0" y1="0" x2="0" y2="1"><stop offset="0%" stop-color=")~");
-  detail::write_color(cx.writer, color);
+  detail::write_color(cx, color);
   cx.chunk(R"~(" stop-opacity="0.3"/><stop offset="100%" stop-color=")~");
-  detail::write_color(cx.writer, color);
+  detail::write_color(cx, color);
   cx.chunk(R"~(" stop-opacity="0.02"/></linearGradient></defs>)~");
   cx.chunk(detail::kDotStyle);
-  detail::write_grid(cx.writer, s);
+  detail::write_grid(cx, s);
 
   // The fill runs from the first point's foot on the plot bottom, along the line, down to
   // the last point's foot.
   const NumberText bottom = one_decimal(s.plot.bottom());
   cx.chunk(R"~(<polygon points=")~");
-  detail::put(cx.writer, one_decimal(s.at(0).x));
-  cx.writer.push(',');
-  detail::put(cx.writer, bottom);
-  cx.writer.push(' ');
-  detail::write_points_list(cx.writer, s);
-  cx.writer.push(' ');
-  detail::put(cx.writer, one_decimal(s.at(data.size() - 1).x));
-  cx.writer.push(',');
-  detail::put(cx.writer, bottom);
+  detail::put(cx, one_decimal(s.at(0).x));
+  cx.chunk(",");
+  detail::put(cx, bottom);
+  cx.chunk(" ");
+  detail::write_points_list(cx, s);
+  cx.chunk(" ");
+  detail::put(cx, one_decimal(s.at(data.size() - 1).x));
+  cx.chunk(",");
+  detail::put(cx, bottom);
   cx.chunk(R"~(" fill="url(#)~");
   detail::write_gradient_id(cx, gradient);
   cx.chunk(R"~()"/>)~");
 
-  detail::write_polyline(cx.writer, s, color);
-  detail::write_point_groups(cx.writer, s, color, "3", height);
+  detail::write_polyline(cx, s, color);
+  detail::write_point_groups(cx, s, color, "3", height);
   cx.chunk("</svg>");
   return {};
 }

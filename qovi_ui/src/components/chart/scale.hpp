@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/chart/number_text.hpp"
 
 namespace qovi_ui::chart {
@@ -67,7 +68,7 @@ inline PlotPoint plot_point(const PlotArea& plot, std::size_t index, std::size_t
 // Writes the grid: steps + 1 horizontal lines from the plot's bottom (label "0") up to its
 // top (the label of `max`), each with its right-aligned label left of the plot.
 template <class W>
-void write_grid(W& w, double left, double top, double plot_width, double plot_height, double max,
+void write_grid(qovi_core::web::WebContext<W>& cx, double left, double top, double plot_width, double plot_height, double max,
                 std::uint32_t steps) {
   const NumberText x1 = shortest(left);
   const NumberText x2 = one_decimal(left + plot_width);
@@ -76,22 +77,22 @@ void write_grid(W& w, double left, double top, double plot_width, double plot_he
     const double t = static_cast<double>(i) / static_cast<double>(steps);
     const double y = (1.0 - t) * plot_height + top;
     const NumberText line_y = one_decimal(y);
-    w.extend_static(R"~(<line x1=")~");
-    w.extend(x1.view());
-    w.extend_static(R"~(" y1=")~");
-    w.extend(line_y.view());
-    w.extend_static(R"~(" x2=")~");
-    w.extend(x2.view());
-    w.extend_static(R"~(" y2=")~");
-    w.extend(line_y.view());
-    w.extend_static(R"~(" stroke="var(--border)" stroke-width="1"/><text x=")~");
-    w.extend(label_x.view());
-    w.extend_static(R"~(" y=")~");
-    w.extend(one_decimal(y + 4.0).view());
-    w.extend_static(
+    cx.chunk(R"~(<line x1=")~");
+    cx.raw(x1.view());
+    cx.chunk(R"~(" y1=")~");
+    cx.raw(line_y.view());
+    cx.chunk(R"~(" x2=")~");
+    cx.raw(x2.view());
+    cx.chunk(R"~(" y2=")~");
+    cx.raw(line_y.view());
+    cx.chunk(R"~(" stroke="var(--border)" stroke-width="1"/><text x=")~");
+    cx.raw(label_x.view());
+    cx.chunk(R"~(" y=")~");
+    cx.raw(one_decimal(y + 4.0).view());
+    cx.chunk(
         R"~(" text-anchor="end" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~");
-    w.extend(format_value(t * max).view());
-    w.extend_static("</text>");
+    cx.raw(format_value(t * max).view());
+    cx.chunk("</text>");
   }
 }
 
@@ -99,7 +100,8 @@ void write_grid(W& w, double left, double top, double plot_width, double plot_he
 inline std::string build_grid(double left, double top, double plot_width, double plot_height, double max,
                               std::uint32_t steps) {
   qovi_core::shared::ByteBuf text(512);
-  write_grid(text, left, top, plot_width, plot_height, max, steps);
+  qovi_core::web::WebContext<qovi_core::shared::ByteBuf> cx(text);
+  write_grid(cx, left, top, plot_width, plot_height, max, steps);
   return text.str();
 }
 

@@ -64,11 +64,6 @@ using recipe::ChatRole;
 
 namespace detail {
 
-template <class W>
-void write_class_value(const recipe::ChatClasses& parts, qovi_core::web::WebContext<W>& cx) {
-  parts.write_joined(cx.writer);
-}
-
 // The first character of `text` as its UTF-8 bytes: one whole code point, never a lone
 // byte of one. Bytes that do not start a valid sequence give U+FFFD.
 constexpr std::string_view first_character(std::string_view text) noexcept {
@@ -95,13 +90,13 @@ struct ChatBubble {
 
     cx.chunk(R"(<div data-chat-bubble="" data-role=")");
     cx.attr(recipe::kRoleNames[static_cast<std::size_t>(role)]);
-    cx.chunk(R"(" class=")");
-    detail::write_class_value(root, cx);
-    cx.chunk(R"(">)");
+    cx.chunk(R"(")");
+    cx.classes(root);
+    cx.chunk(">");
     if (avatar && !system) {
-      cx.chunk(R"(<div class=")");
-      detail::write_class_value(chat_bubble_classes(ChatBubbleSlot::Avatar, role), cx);
-      cx.chunk(R"(">)");
+      cx.chunk(R"(<div)");
+      cx.classes(chat_bubble_classes(ChatBubbleSlot::Avatar, role));
+      cx.chunk(">");
       cx.text(*avatar);
       cx.chunk("</div>");
     }
@@ -111,15 +106,15 @@ struct ChatBubble {
       cx.text(*name);
       cx.chunk("</span>");
     }
-    cx.chunk(R"(<div class=")");
-    detail::write_class_value(chat_bubble_classes(ChatBubbleSlot::Bubble, role), cx);
-    cx.chunk(R"(">)");
+    cx.chunk(R"(<div)");
+    cx.classes(chat_bubble_classes(ChatBubbleSlot::Bubble, role));
+    cx.chunk(">");
     cx.text(content.value_or(std::string_view{}));
     cx.chunk("</div>");
     if (time) {
-      cx.chunk(R"(<span class=")");
-      detail::write_class_value(chat_bubble_classes(ChatBubbleSlot::Time, role), cx);
-      cx.chunk(R"(">)");
+      cx.chunk(R"(<span)");
+      cx.classes(chat_bubble_classes(ChatBubbleSlot::Time, role));
+      cx.chunk(">");
       cx.text(*time);
       cx.chunk("</span>");
     }
@@ -143,16 +138,16 @@ struct ChatTypingIndicator {
         name && !name->empty() ? detail::first_character(*name) : std::string_view("A");
 
     cx.chunk(R"~(<style>@keyframes vt-typing{0%,60%,100%{transform:translateY(0)}30%{transform:translateY(-4px)}}.vt-dot{width:6px;height:6px;border-radius:50%;background:currentColor;opacity:.5;display:inline-block;animation:vt-typing 1.4s infinite ease-in-out}.vt-dot:nth-child(2){animation-delay:.2s}.vt-dot:nth-child(3){animation-delay:.4s}</style>)~");
-    cx.chunk(R"(<div data-chat-typing="" class=")");
-    detail::write_class_value(root, cx);
-    cx.chunk(R"(">)");
-    cx.chunk(R"(<div class=")");
-    detail::write_class_value(chat_bubble_classes(ChatBubbleSlot::Avatar, ChatRole::Assistant), cx);
-    cx.chunk(R"(">)");
+    cx.chunk(R"(<div data-chat-typing="")");
+    cx.classes(root);
+    cx.chunk(">");
+    cx.chunk(R"(<div)");
+    cx.classes(chat_bubble_classes(ChatBubbleSlot::Avatar, ChatRole::Assistant));
+    cx.chunk(">");
     cx.text(initial);
-    cx.chunk(R"(</div><div class=")");
-    detail::write_class_value(chat_bubble_classes(ChatBubbleSlot::Bubble, ChatRole::Assistant), cx);
-    cx.chunk(R"(">)");
+    cx.chunk(R"(</div><div)");
+    cx.classes(chat_bubble_classes(ChatBubbleSlot::Bubble, ChatRole::Assistant));
+    cx.chunk(">");
     cx.chunk(R"(<div class="flex items-center gap-1.5 py-1">)"
              R"(<span class="vt-dot"></span><span class="vt-dot"></span><span class="vt-dot"></span>)"
              R"(</div></div></div>)");

@@ -21,7 +21,6 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ir/src/form_handle.hpp"
 #include "qovi_ir/src/reactive.hpp"
-#include "qovi_ir/src/validate.hpp"
 #include "qovi_ui/src/form_hooks.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
@@ -87,33 +86,29 @@ struct Checkbox {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    using qovi_core::shared::write_bool_attr;
-    using qovi_core::shared::write_optional_attr;
-    using qovi_core::shared::write_valued_attr;
     const std::string_view style = kIconStyles[static_cast<std::size_t>(icon.value_or(CheckboxIcon::Check))];
     // The name, the validation hooks and the bind expressions, derived before the first byte.
     const form_hooks::ControlHooks hooks(registration, name, disabled, aria_invalid);
 
     cx.chunk(R"(<input type="checkbox")");
-    qovi_core::shared::write_class_attr(qovi_core::shared::ClassParts<4>{}
-                                            .add(kBaseClass)
-                                            .add(variant_rows::row(kSizes, size.value_or(CheckboxSize::Default)).classes)
-                                            .add(variant_rows::row(kColors, color.value_or(CheckboxColor::Primary)).classes)
-                                            .add_user(class_),
-                                        cx.writer);
-    if (!style.empty()) write_valued_attr(R"( style=")", style, cx.writer);
-    write_optional_attr(R"( id=")", id, cx.writer);
-    write_optional_attr(R"( name=")", hooks.name(), cx.writer);
-    write_optional_attr(R"( value=")", value, cx.writer);
-    write_bool_attr(" checked", state == CheckboxState::Checked, cx.writer);
-    write_bool_attr(" disabled", disabled.initial, cx.writer);
-    write_bool_attr(" required", required, cx.writer);
-    write_optional_attr(R"( aria-label=")", aria_label, cx.writer);
-    write_optional_attr(R"( aria-describedby=")", aria_describedby, cx.writer);
+    cx.classes(qovi_core::shared::ClassParts<4>{}
+        .add(kBaseClass)
+        .add(variant_rows::row(kSizes, size.value_or(CheckboxSize::Default)).classes)
+        .add(variant_rows::row(kColors, color.value_or(CheckboxColor::Primary)).classes)
+        .add_user(class_));
+    if (!style.empty()) cx.attr_if("style", style);
+    cx.attr_if("id", id);
+    cx.attr_if("name", hooks.name());
+    cx.attr_if("value", value);
+    cx.flag("checked", state == CheckboxState::Checked);
+    cx.flag("disabled", disabled.initial);
+    cx.flag("required", required);
+    cx.attr_if("aria-label", aria_label);
+    cx.attr_if("aria-describedby", aria_describedby);
     // An ARIA state needs its value: a bare aria-invalid reads as false.
-    write_bool_attr(R"( aria-invalid="true")", aria_invalid.initial, cx.writer);
+    if (aria_invalid.initial) cx.chunk(R"( aria-invalid="true")");
     cx.chunk(R"( data-slot="checkbox")");
-    write_bool_attr(" data-indeterminate", state == CheckboxState::Indeterminate, cx.writer);
+    cx.flag("data-indeterminate", state == CheckboxState::Indeterminate);
     hooks.write(cx);  // data-field, data-rules, data-validate-on, data-bind-disabled, data-bind-aria-invalid
     cx.chunk(">");
     return {};

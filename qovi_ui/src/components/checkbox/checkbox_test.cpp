@@ -6,6 +6,7 @@
 #include <string>
 
 #include "qovi_core/tests/support/html.hpp"
+#include "qovi_ir/src/validate.hpp"
 #include "qovi_ui/tests/support_recipe.hpp"
 #include "qovi_ui/src/components/checkbox/checkbox.hpp"
 

@@ -28,9 +28,9 @@ struct CodeBlock {
     cx.chunk(lang ? R"(<div data-code-block="" data-lang="rust")" : R"(<div data-code-block="" data-lang="plain")");
     qovi_core::shared::ClassParts<2> classes;
     classes.add("relative rounded-lg border border-border overflow-hidden").add_user(class_);
-    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.classes(classes);
     cx.chunk(R"(><pre class="overflow-x-auto p-4 text-sm leading-relaxed"><code class="font-mono">)");
-    cx.writer.extend(body.view());
+    cx.raw(body.view());
     cx.chunk("</code></pre></div>");
     return {};
   }

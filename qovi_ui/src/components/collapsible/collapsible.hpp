@@ -54,7 +54,7 @@ struct Collapsible {
     cx.chunk(R"(" data-disabled=")");
     cx.attr(part_markup::flag_word(disabled));
     cx.chunk(R"(")");
-    qovi_core::shared::write_optional_attr(R"( id=")", id, cx.writer);
+    cx.attr_if("id", id);
     part_markup::class_attr(cx, kRootClass, class_);
     cx.chunk(">");
   }

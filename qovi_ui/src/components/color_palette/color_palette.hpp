@@ -72,7 +72,7 @@ struct ColorPicker {
     const std::string_view input_value = value.value_or(std::string_view{});
 
     cx.chunk(R"(<div data-color-picker="" class="relative inline-block)");
-    qovi_core::shared::write_user_class(class_, cx.writer);
+    cx.user_class(class_);
     cx.chunk(R"("><input type="hidden" name=")");
     cx.attr(name);
     cx.chunk(R"(" data-color-input="" value=")");

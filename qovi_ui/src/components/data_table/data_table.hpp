@@ -25,9 +25,9 @@ qovi_core::RenderResult write_root(qovi_core::web::WebContext<W>& cx, std::optio
                                    std::optional<std::string_view> id, C&& children) {
   // The root's base class is empty, yet the attribute is always written.
   cx.chunk(R"~(<div data-slot="data-table" data-data-table="" class=")~");
-  qovi_core::shared::write_user_class(class_, cx.writer);
-  cx.writer.push('"');
-  qovi_core::shared::write_optional_attr(R"~( id=")~", id, cx.writer);
+  cx.user_class(class_);
+  cx.chunk(R"(")");
+  cx.attr_if("id", id);
   cx.chunk(">");
   QOVI_TRY(qovi_core::render::render_child(cx, std::forward<C>(children)));
   cx.chunk("</div>");
@@ -71,7 +71,7 @@ struct DataTableColumnHeader {
     cx.chunk(
         "flex items-center gap-1 cursor-pointer select-none hover:text-foreground transition-colors "
         "[&>svg]:h-4 [&>svg]:w-4 [&>svg]:text-muted-foreground");
-    qovi_core::shared::write_user_class(class_, cx.writer);
+    cx.user_class(class_);
     cx.chunk(R"~(">)~");
     if (title) cx.text(*title);
     if (sortable)

@@ -147,7 +147,7 @@ struct Dialog {
   template <class Self, class W>
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
     cx.chunk(R"(<div data-dialog-root="" data-state="closed")");
-    qovi_core::shared::write_optional_attr(R"( data-dialog-id=")", self.id, cx.writer);
+    cx.attr_if("data-dialog-id", self.id);
     cx.chunk(">");
     QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).trigger));
     QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).content));

@@ -200,11 +200,11 @@ struct Drawer {
   template <class Self, class W>
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
     cx.chunk(R"(<div data-drawer-root="" data-state="closed")");
-    qovi_core::shared::write_optional_attr(R"( data-drawer-id=")", self.id, cx.writer);
+    cx.attr_if("data-drawer-id", self.id);
     cx.chunk(R"( data-direction=")");
     cx.attr(direction_row(self.direction).text);
     cx.chunk(R"(")");
-    qovi_core::shared::write_bool_attr(" data-should-scale-background", self.should_scale_background, cx.writer);
+    cx.flag("data-should-scale-background", self.should_scale_background);
     cx.chunk(">");
     QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).trigger));
     QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).content));

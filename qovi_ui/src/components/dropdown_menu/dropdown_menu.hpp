@@ -66,7 +66,7 @@ struct DropdownMenuTrigger {
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     cx.chunk(R"(<span data-dropdown-trigger="" aria-haspopup="menu" aria-expanded="false")");
-    qovi_core::shared::write_optional_attr(R"( class=")", class_, cx.writer);
+    cx.attr_if("class", class_);
     cx.chunk(">");
     QOVI_TRY(menu::rows::detail::render_optional(cx, children));
     cx.chunk("</span>");

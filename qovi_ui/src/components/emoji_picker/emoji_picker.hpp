@@ -72,7 +72,7 @@ struct EmojiPicker {
     const std::optional<std::string_view> label = value ? find_label(categories, *value) : std::nullopt;
 
     cx.chunk(R"~(<div data-emoji-picker="" class="relative inline-block)~");
-    qovi_core::shared::write_user_class(class_, cx.writer);
+    cx.user_class(class_);
     cx.chunk(R"~("><input type="hidden" name=")~");
     cx.attr(name);
     cx.chunk(R"~(" data-emoji-input="" value=")~");

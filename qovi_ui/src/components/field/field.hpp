@@ -71,7 +71,7 @@ qovi_core::RenderResult write_member(qovi_core::web::WebContext<W>& cx, std::str
   classes.add(base).add_user(class_);
   cx.chunk(open);
   if (!attrs.empty()) cx.chunk(attrs);
-  qovi_core::shared::write_class_attr(classes, cx.writer);
+  cx.classes(classes);
   cx.chunk(">");
   QOVI_TRY(qovi_core::render::render_child(cx, std::forward<C>(children)));
   cx.chunk(close);
@@ -139,10 +139,10 @@ struct FieldLabel {
     qovi_core::shared::ClassParts<2> classes;
     classes.add(kFieldLabelClass).add_user(class_);
     cx.chunk(R"(<label data-slot="label")");
-    qovi_core::shared::write_optional_attr(R"( for=")", html_for, cx.writer);
-    qovi_core::shared::write_bool_attr(R"( data-disabled="true")", disabled, cx.writer);
-    qovi_core::shared::write_bool_attr(R"( data-checked="true")", checked, cx.writer);
-    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.attr_if("for", html_for);
+    if (disabled) cx.chunk(R"( data-disabled="true")");
+    if (checked) cx.chunk(R"( data-checked="true")");
+    cx.classes(classes);
     cx.chunk(">");
     if (children) cx.text(*children);
     cx.chunk("</label>");
@@ -173,7 +173,7 @@ struct FieldSeparator {
     qovi_core::shared::ClassParts<2> classes;
     classes.add(kFieldSeparatorClass).add_user(class_);
     cx.chunk(R"(<div data-slot="field-separator")");
-    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.classes(classes);
     cx.chunk(
         R"(><hr class="border-t border-border"><div class="absolute inset-0 flex items-center justify-center">)"
         R"(<span class="bg-background px-2 text-muted-foreground">)");

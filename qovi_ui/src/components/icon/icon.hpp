@@ -53,9 +53,9 @@ struct Icon {
       cx.attr(*d.stroke_linejoin);
     }
     cx.chunk(R"(" class="shrink-0)");
-    qovi_core::shared::write_user_class(class_, cx.writer);
+    cx.user_class(class_);
     cx.chunk(R"(">)");
-    cx.writer.extend(d.inner);  // trusted markup from the icon sets
+    cx.chunk(d.inner);  // trusted markup from the icon sets
     cx.chunk("</svg>");
     return {};
   }

@@ -6,8 +6,8 @@
 //
 //   Image{.src = "/p/1.jpg", .alt = "Beach", .width = 800, .height = 600, .fit = ImageFit::Cover}
 //
-// Its own escaper writes every value; the render context's escape setting is not read, so
-// the same record always gives the same bytes.
+// Its own escaper writes every value (through the context's `raw` and `chunk`); the render
+// context's escape setting is not read, so the same record always gives the same bytes.
 #pragma once
 
 #include <array>
@@ -45,8 +45,8 @@ inline constexpr std::array<std::string_view, 3> kFetchPriority{"", R"( fetchpri
 
 // The image's attribute escaping: "&", "<", ">" and the double quote become entities;
 // every other byte, the apostrophe and non-ASCII bytes included, is copied.
-template <class W>
-void escape_value(std::string_view s, W& w) {
+template <class Out>
+void escape_value(std::string_view s, Out& cx) {
   std::size_t run = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
     std::string_view entity;
@@ -57,11 +57,11 @@ void escape_value(std::string_view s, W& w) {
       case '"': entity = "&quot;"; break;
       default: continue;
     }
-    w.extend(s.data() + run, i - run);
-    w.extend_static(entity);
+    cx.raw(s.substr(run, i - run));
+    cx.chunk(entity);
     run = i + 1;
   }
-  w.extend(s.data() + run, s.size() - run);
+  cx.raw(s.substr(run));
 }
 
 // Whether `url` can stand as the unquoted argument of a CSS `url(...)`: no byte that ends
@@ -72,12 +72,6 @@ constexpr bool fits_css_url(std::string_view url) noexcept {
     if (b <= 0x20 || b == 0x7F || c == '"' || c == '\'' || c == '(' || c == ')' || c == '\\') return false;
   }
   return true;
-}
-
-template <class W>
-void write_number(std::uint32_t v, W& w) {
-  std::array<char, 10> buf;
-  w.extend(format_u32(v, buf));
 }
 
 }  // namespace detail
@@ -102,58 +96,57 @@ struct Image {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    auto& w = cx.writer;
     const bool wrapped = has_wrapper();
     if (wrapped) {
-      w.extend_static(rounded ? R"(<div class="relative overflow-hidden rounded-lg" style="background-image:url()"
-                              : R"(<div class="relative overflow-hidden" style="background-image:url()");
-      detail::escape_value(*placeholder, w);
-      w.extend_static(");background-size:cover");
+      cx.chunk(rounded ? R"(<div class="relative overflow-hidden rounded-lg" style="background-image:url()"
+                       : R"(<div class="relative overflow-hidden" style="background-image:url()");
+      detail::escape_value(*placeholder, cx);
+      cx.chunk(");background-size:cover");
       if (width && height) {
-        w.extend_static(";aspect-ratio:");
-        detail::write_number(*width, w);
-        w.push('/');
-        detail::write_number(*height, w);
+        cx.chunk(";aspect-ratio:");
+        cx.num(*width);
+        cx.chunk("/");
+        cx.num(*height);
       }
-      w.extend_static(R"(">)");
+      cx.chunk(R"(">)");
     }
 
-    w.extend_static(R"(<img data-image src=")");
-    detail::escape_value(src, w);
-    w.extend_static(R"(" alt=")");
-    detail::escape_value(alt, w);
-    w.extend_static(R"(" class="max-w-full)");
+    cx.chunk(R"(<img data-image src=")");
+    detail::escape_value(src, cx);
+    cx.chunk(R"(" alt=")");
+    detail::escape_value(alt, cx);
+    cx.chunk(R"(" class="max-w-full)");
     if (fit != ImageFit::None) {
-      w.push(' ');
-      w.extend_static(detail::kFitClasses[static_cast<std::size_t>(fit)]);
+      cx.chunk(" ");
+      cx.chunk(detail::kFitClasses[static_cast<std::size_t>(fit)]);
     }
-    if (rounded) w.extend_static(" rounded-lg");
-    qovi_core::shared::write_user_class(class_, w);
-    w.push('"');
+    if (rounded) cx.chunk(" rounded-lg");
+    cx.user_class(class_);
+    cx.chunk(R"(")");
     if (width) {
-      w.extend_static(R"( width=")");
-      detail::write_number(*width, w);
-      w.push('"');
+      cx.chunk(R"( width=")");
+      cx.num(*width);
+      cx.chunk(R"(")");
     }
     if (height) {
-      w.extend_static(R"( height=")");
-      detail::write_number(*height, w);
-      w.push('"');
+      cx.chunk(R"( height=")");
+      cx.num(*height);
+      cx.chunk(R"(")");
     }
     if (srcset) {
-      w.extend_static(R"( srcset=")");
-      detail::escape_value(*srcset, w);
-      w.push('"');
+      cx.chunk(R"( srcset=")");
+      detail::escape_value(*srcset, cx);
+      cx.chunk(R"(")");
     }
     if (sizes) {
-      w.extend_static(R"( sizes=")");
-      detail::escape_value(*sizes, w);
-      w.push('"');
+      cx.chunk(R"( sizes=")");
+      detail::escape_value(*sizes, cx);
+      cx.chunk(R"(")");
     }
-    w.extend_static(detail::kLoading[static_cast<std::size_t>(loading)]);
-    w.extend_static(detail::kFetchPriority[static_cast<std::size_t>(fetch_priority)]);
-    w.extend_static(" />");
-    if (wrapped) w.extend_static("</div>");
+    cx.chunk(detail::kLoading[static_cast<std::size_t>(loading)]);
+    cx.chunk(detail::kFetchPriority[static_cast<std::size_t>(fetch_priority)]);
+    cx.chunk(" />");
+    if (wrapped) cx.chunk("</div>");
     return {};
   }
 };

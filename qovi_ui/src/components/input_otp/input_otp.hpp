@@ -75,15 +75,13 @@ struct InputOTP {
  private:
   template <class Self, class W>
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
-    using qovi_core::shared::write_optional_attr;
     const PatternRow& pattern = kPatterns[static_cast<std::uint8_t>(self.pattern)];
     qovi_core::shared::ClassParts<2> classes;
     classes.add(kRootClass).add_user(self.class_);
-    W& w = cx.writer;
 
     cx.chunk("<div");
-    qovi_core::shared::write_class_attr(classes, w);
-    write_optional_attr(R"( id=")", self.id, w);
+    cx.classes(classes);
+    cx.attr_if("id", self.id);
     cx.chunk(R"( data-slot="input-otp" data-max-length=")");
     cx.num(self.max_length);
     cx.chunk(R"(" data-pattern=")");
@@ -92,17 +90,17 @@ struct InputOTP {
     cx.chunk(variant_rows::row(kSizes, self.size).text);
     cx.chunk(R"(")");
     // With a value: browsers and the aria-disabled: style variants read a bare one as false.
-    qovi_core::shared::write_bool_attr(R"( aria-disabled="true")", self.disabled, w);
+    if (self.disabled) cx.chunk(R"( aria-disabled="true")");
     cx.chunk(R"(><input type="text" inputmode=")");
     cx.chunk(pattern.inputmode);
     cx.chunk(R"(" autocomplete="one-time-code")");
-    write_optional_attr(R"( name=")", self.name, w);
+    cx.attr_if("name", self.name);
     cx.chunk(R"( maxlength=")");
     cx.num(self.max_length);
     cx.chunk(R"(")");
-    write_optional_attr(R"( value=")", self.value, w);
-    qovi_core::shared::write_bool_attr(" disabled", self.disabled, w);
-    write_optional_attr(R"( aria-label=")", self.aria_label, w);
+    cx.attr_if("value", self.value);
+    cx.flag("disabled", self.disabled);
+    cx.attr_if("aria-label", self.aria_label);
     cx.chunk(R"( class="absolute inset-0 w-full h-full opacity-0 z-10 cursor-text" data-otp-input="true">)");
     QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</div>");
@@ -124,7 +122,7 @@ struct InputOTPGroup {
     qovi_core::shared::ClassParts<2> classes;
     classes.add(kGroupClass).add_user(self.class_);
     cx.chunk("<div");
-    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.classes(classes);
     cx.chunk(R"( data-slot="input-otp-group">)");
     QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</div>");
@@ -145,7 +143,7 @@ struct InputOTPSlot {
         .add(variant_rows::row(kSizes, size.value_or(InputOTPSize::Default)).classes)
         .add_user(class_);
     cx.chunk("<div");
-    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.classes(classes);
     cx.chunk(R"( data-slot="input-otp-slot" data-index=")");
     cx.num(index);  // the caret position the runtime moves to on a click
     cx.chunk(R"("></div>)");
@@ -163,7 +161,7 @@ struct InputOTPSeparator {
     qovi_core::shared::ClassParts<2> classes;
     classes.add(kSeparatorClass).add_user(class_);
     cx.chunk("<div");
-    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.classes(classes);
     cx.chunk(R"( data-slot="input-otp-separator" role="separator">)");
     cx.text(children.value_or("-"));
     cx.chunk("</div>");

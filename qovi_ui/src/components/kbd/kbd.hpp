@@ -31,7 +31,7 @@ struct Kbd {
   template <class Self, class W>
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
     cx.chunk(qovi_core::shared::joined<R"(<kbd data-slot="kbd" class=")", qovi_core::shared::piece<kBaseClass>>);
-    qovi_core::shared::write_user_class(self.class_, cx.writer);
+    cx.user_class(self.class_);
     cx.chunk(R"(">)");
     QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</kbd>");

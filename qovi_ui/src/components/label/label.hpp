@@ -27,9 +27,9 @@ struct Label {
     qovi_core::shared::ClassParts<2> classes;
     classes.add(kBaseClass).add_user(class_);
     cx.chunk("<label");
-    qovi_core::shared::write_class_attr(classes, cx.writer);
-    qovi_core::shared::write_optional_attr(R"( for=")", html_for, cx.writer);
-    qovi_core::shared::write_optional_attr(R"( id=")", id, cx.writer);
+    cx.classes(classes);
+    cx.attr_if("for", html_for);
+    cx.attr_if("id", id);
     cx.chunk(R"( data-slot="label">)");
     cx.text(text);
     cx.chunk("</label>");

@@ -57,7 +57,7 @@ struct Markdown {
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     cx.chunk(R"(<div data-markdown class="max-w-none text-foreground)");
     if (class_) {
-      cx.writer.push(' ');
+      cx.chunk(" ");
       cx.attr(*class_);
     }
     cx.chunk(R"(">)");

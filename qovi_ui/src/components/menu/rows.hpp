@@ -67,7 +67,7 @@ void class_attr(qovi_core::web::WebContext<W>& cx, std::string_view base, std::o
   qovi_core::shared::ClassParts<3> parts;
   parts.add(base).add_user(user);
   if (inset) parts.add(kInsetClass);
-  qovi_core::shared::write_class_attr(parts, cx.writer);
+  cx.classes(parts);
 }
 
 // An item's whole markup after its opening chunk (for items with and without `inset`).

@@ -35,7 +35,7 @@ inline constexpr std::string_view kCloseButtonClass =
 // opening tag.
 template <class W, std::size_t N>
 void write_panel_attrs(qovi_core::web::WebContext<W>& cx, const qovi_core::shared::ClassParts<N>& classes) {
-  qovi_core::shared::write_class_attr(classes, cx.writer);
+  cx.classes(classes);
   cx.chunk(R"( role="dialog" aria-modal="true" tabindex="-1">)");
 }
 
@@ -80,7 +80,7 @@ struct TextPart {
     qovi_core::shared::ClassParts<2> classes;
     classes.add(Part::kBase).add_user(self.class_);
     cx.chunk(Part::kOpen);
-    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.classes(classes);
     cx.chunk(">");
     QOVI_TRY(render_optional(cx, std::forward<Self>(self).children));
     cx.chunk(Part::kClose);
@@ -119,7 +119,7 @@ struct CloseWrapper {
   template <class Self, class W>
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
     cx.chunk(Part::kOpen);
-    qovi_core::shared::write_optional_attr(R"( class=")", self.class_, cx.writer);
+    cx.attr_if("class", self.class_);
     cx.chunk(">");
     QOVI_TRY(render_optional(cx, std::forward<Self>(self).children));
     cx.chunk("</span>");

@@ -80,7 +80,7 @@ struct PopoverTrigger {
     classes.add(kTriggerClass).add_user(self.class_);
     cx.chunk(open ? R"(<button type="button" data-popover-trigger="" aria-haspopup="dialog" aria-expanded="true")"
                   : R"(<button type="button" data-popover-trigger="" aria-haspopup="dialog" aria-expanded="false")");
-    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.classes(classes);
     cx.chunk(">");
     QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
     cx.chunk("</button>");
@@ -103,7 +103,7 @@ struct PopoverContent {
     classes.add(kContentClass).add_user(self.class_);
     cx.chunk(open ? R"(<div data-popover-content="" data-state="open" role="dialog" tabindex="-1")"
                   : R"(<div data-popover-content="" data-state="closed" role="dialog" tabindex="-1")");
-    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.classes(classes);
     cx.chunk(open ? R"( style="position: absolute;">)" : R"( style="display: none; position: absolute;">)");
     QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
     cx.chunk("</div>");

@@ -70,17 +70,17 @@ struct RadioGroup {
     const form_hooks::FieldHooks hooks(self.registration, self.name);
 
     cx.chunk(R"(<div role="radiogroup")");
-    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.classes(classes);
     cx.chunk(R"( data-slot="radio-group" data-name=")");
     cx.attr(*hooks.name());  // the group's own name is always there
     cx.chunk(R"(")");
-    qovi_core::shared::write_optional_attr(R"( data-value=")", self.value, cx.writer);
+    cx.attr_if("data-value", self.value);
     hooks.write(cx);
     // A vertical group writes no orientation.
     if (self.orientation == RadioGroupOrientation::Horizontal) cx.chunk(R"( data-orientation="horizontal")");
-    qovi_core::shared::write_optional_attr(R"( aria-label=")", self.aria_label, cx.writer);
+    cx.attr_if("aria-label", self.aria_label);
     // With a value: browsers read a bare aria-required as false.
-    qovi_core::shared::write_bool_attr(R"( aria-required="true")", self.required, cx.writer);
+    if (self.required) cx.chunk(R"( aria-required="true")");
     cx.chunk(">");
     QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</div>");
@@ -102,26 +102,26 @@ struct RadioGroupItem {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    using qovi_core::shared::write_bool_attr;
-    using qovi_core::shared::write_optional_attr;
     qovi_core::shared::ClassParts<3> classes;
     classes.add(kItemBaseClass)
         .add(variant_rows::row(kItemSizes, size.value_or(RadioGroupItemSize::Default)).classes)
         .add_user(class_);
     const form_hooks::BindExpressions binds(disabled, aria_invalid);
-    W& w = cx.writer;
 
     cx.chunk(R"(<input type="radio")");
-    qovi_core::shared::write_class_attr(classes, w);
-    write_optional_attr(R"( id=")", id, w);
-    qovi_core::shared::write_valued_attr(R"( name=")", name, w);
-    qovi_core::shared::write_valued_attr(R"( value=")", value, w);
-    write_bool_attr(" checked", checked, w);
-    write_bool_attr(" disabled", disabled.initial, w);
-    write_optional_attr(R"( aria-label=")", aria_label, w);
-    write_optional_attr(R"( aria-describedby=")", aria_describedby, w);
+    cx.classes(classes);
+    cx.attr_if("id", id);
+    cx.chunk(R"( name=")");
+    cx.attr(name);
+    cx.chunk(R"(" value=")");
+    cx.attr(value);
+    cx.chunk(R"(")");
+    cx.flag("checked", checked);
+    cx.flag("disabled", disabled.initial);
+    cx.attr_if("aria-label", aria_label);
+    cx.attr_if("aria-describedby", aria_describedby);
     // With a value: browsers and the aria-invalid: style variants read a bare one as false.
-    write_bool_attr(R"( aria-invalid="true")", aria_invalid.initial, w);
+    if (aria_invalid.initial) cx.chunk(R"( aria-invalid="true")");
     cx.chunk(R"( data-slot="radio-group-item")");
     binds.write(cx);
     cx.chunk(">");

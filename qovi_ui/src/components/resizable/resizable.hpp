@@ -45,7 +45,7 @@ struct ResizableHandle {
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     cx.chunk(R"(<div data-slot="resizable-handle" tabindex="0" role="separator")");
     part_markup::class_attr(cx, kHandleClass, class_);
-    qovi_core::shared::write_optional_attr(R"( id=")", id, cx.writer);
+    cx.attr_if("id", id);
     if (with_handle) {
       cx.chunk(joined<R"(><div class=")", piece<kGripClass>, R"(">)", piece<kGripIcon>, "</div></div>">);
     } else {
@@ -73,7 +73,7 @@ struct ResizablePanelGroup {
     parts.add("flex h-full w-full");
     if (vertical) parts.add("flex-col");
     parts.add_user(class_);
-    qovi_core::shared::write_class_attr(parts, cx.writer);
+    cx.classes(parts);
     cx.chunk(">\n");
   }
   template <class W>

@@ -56,21 +56,18 @@ struct Select {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    using qovi_core::shared::write_bool_attr;
-    using qovi_core::shared::write_optional_attr;
     qovi_core::shared::ClassParts<3> classes;
     classes.add(kBaseClass).add(recipe::size_class(size)).add_user(class_);
     const form_hooks::ControlHooks hooks(registration, name, disabled, invalid);
-    W& w = cx.writer;
 
     cx.chunk("<select");
-    qovi_core::shared::write_class_attr(classes, w);
-    write_optional_attr(R"( id=")", id, w);
-    write_optional_attr(R"( name=")", hooks.name(), w);
-    write_bool_attr(" disabled", disabled.initial, w);
-    write_bool_attr(" required", required, w);
-    write_optional_attr(R"( aria-label=")", aria_label, w);
-    write_bool_attr(R"( aria-invalid="true")", invalid.initial, w);
+    cx.classes(classes);
+    cx.attr_if("id", id);
+    cx.attr_if("name", hooks.name());
+    cx.flag("disabled", disabled.initial);
+    cx.flag("required", required);
+    cx.attr_if("aria-label", aria_label);
+    if (invalid.initial) cx.chunk(R"( aria-invalid="true")");
     cx.chunk(R"( data-slot="select")");
     hooks.write(cx);
     cx.chunk(">");
@@ -85,8 +82,8 @@ struct Select {
       cx.chunk(R"(<option value=")");
       cx.attr(option.value);
       cx.chunk(R"(")");
-      write_bool_attr(" disabled", option.disabled, w);
-      write_bool_attr(" selected", is_selected(option), w);
+      cx.flag("disabled", option.disabled);
+      cx.flag("selected", is_selected(option));
       cx.chunk(">");
       cx.text(option.label);
       cx.chunk("</option>");

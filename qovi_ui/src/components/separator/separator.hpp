@@ -37,8 +37,7 @@ struct Separator {
     cx.chunk(R"(" role=")");
     cx.attr(decorative ? "none" : "separator");
     cx.chunk(R"(")");
-    qovi_core::shared::write_class_attr(qovi_core::shared::ClassParts<3>{}.add(kBaseClass).add(row.classes).add_user(class_),
-                                        cx.writer);
+    cx.classes(qovi_core::shared::ClassParts<3>{}.add(kBaseClass).add(row.classes).add_user(class_));
     cx.chunk("></div>");
     return {};
   }

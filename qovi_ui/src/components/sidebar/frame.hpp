@@ -139,7 +139,7 @@ struct Sidebar {
     if (!kVariantClasses[variant_at].empty()) parts.add(kVariantClasses[variant_at]);
     parts.add(collapsible == SidebarCollapsible::Icon ? kIconModeClass : kOffcanvasClasses[side_at]);
     parts.add_user(class_);
-    qovi_core::shared::write_class_attr(parts, cx.writer);
+    cx.classes(parts);
     cx.chunk(joined<R"(><div data-sidebar="sidebar" class=")", piece<kInnerClass>, R"(">)">);
   }
   template <class W>

@@ -52,7 +52,7 @@ struct SidebarMenuButton {
         .add(kMenuButtonSizeClasses[static_cast<std::size_t>(size)])
         .add(kMenuButtonVariantClasses[static_cast<std::size_t>(variant)])
         .add_user(class_);
-    qovi_core::shared::write_class_attr(parts, cx.writer);
+    cx.classes(parts);
     cx.chunk(">");
   }
   template <class W>

@@ -100,7 +100,7 @@ struct SidebarMenuItem {
       parts.add(kMenuItemClass);
     }
     parts.add_user(class_);
-    qovi_core::shared::write_class_attr(parts, cx.writer);
+    cx.classes(parts);
     cx.chunk(">");
   }
   template <class W>

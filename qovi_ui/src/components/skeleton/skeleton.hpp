@@ -21,9 +21,9 @@ struct Skeleton {
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     cx.chunk(qovi_core::shared::joined<R"(<div data-slot="skeleton" class=")", qovi_core::shared::piece<kBaseClass>>);
-    qovi_core::shared::write_user_class(class_, cx.writer);
+    cx.user_class(class_);
     cx.chunk(R"(")");
-    qovi_core::shared::write_optional_attr(R"( id=")", id, cx.writer);
+    cx.attr_if("id", id);
     cx.chunk("></div>");
     return {};
   }

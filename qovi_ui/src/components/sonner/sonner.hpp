@@ -55,7 +55,7 @@ struct Toaster {
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     const PositionRow& row = kPositions[static_cast<std::size_t>(position)];
     cx.chunk(R"(<section aria-label="Notifications" tabindex="-1"><ol data-sonner-toaster="" data-theme="light")");
-    qovi_core::shared::write_bool_attr(R"( data-rich-colors="true")", rich_colors, cx.writer);
+    if (rich_colors) cx.chunk(R"( data-rich-colors="true")");
     cx.chunk(R"( data-y-position=")");
     cx.attr(row.y);
     cx.chunk(R"(" data-x-position=")");
@@ -67,8 +67,8 @@ struct Toaster {
     cx.chunk(R"(" data-visible-toasts=")");
     cx.num(static_cast<std::uint32_t>(visible_toasts));
     cx.chunk(close_button ? R"(" data-close-button)" : R"(" data-close-button="false")");
-    qovi_core::shared::write_bool_attr(" data-expand", expand, cx.writer);
-    qovi_core::shared::write_optional_attr(R"( class=")", class_, cx.writer);
+    cx.flag("data-expand", expand);
+    cx.attr_if("class", class_);
     cx.chunk(R"( tabindex="-1"></ol></section>)");
     return {};
   }

@@ -35,9 +35,9 @@ template <class W>
 void write_spinner(qovi_core::web::WebContext<W>& cx, const SpinnerClasses& classes,
                    std::optional<std::string_view> id) {
   cx.chunk(R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round")");
-  qovi_core::shared::write_class_attr(classes, cx.writer);
+  cx.classes(classes);
   cx.chunk(R"( role="status" aria-label="Loading")");
-  qovi_core::shared::write_optional_attr(R"( id=")", id, cx.writer);
+  cx.attr_if("id", id);
   // The path is left unclosed on purpose: the svg's end tag closes it.
   cx.chunk(R"(><path d="M21 12a9 9 0 1 1-6.219-8.56"></svg>)");
 }

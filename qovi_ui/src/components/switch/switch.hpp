@@ -49,20 +49,21 @@ struct Switch {
     cx.chunk(R"(<button type="button" role="switch" aria-checked=")");
     cx.attr(checked ? "true" : "false");
     cx.chunk(R"(")");
-    qovi_core::shared::write_optional_attr(R"( aria-label=")", aria_label, cx.writer);
-    qovi_core::shared::write_valued_attr(R"( data-state=")", state, cx.writer);
-    cx.chunk(R"( data-switch="")");
-    qovi_core::shared::write_optional_attr(R"( id=")", id, cx.writer);
-    qovi_core::shared::write_optional_attr(R"( name=")", name, cx.writer);
-    qovi_core::shared::write_bool_attr(" disabled", disabled, cx.writer);
-    qovi_core::shared::write_class_attr(
-        qovi_core::shared::ClassParts<3>{}.add(kBaseClass).add(variant_rows::row(kSizes, size).classes).add_user(class_),
-        cx.writer);
-    cx.chunk(R"(><span data-switch-thumb="")");
-    qovi_core::shared::write_valued_attr(R"( data-state=")", state, cx.writer);
-    qovi_core::shared::write_class_attr(
-        qovi_core::shared::ClassParts<2>{}.add(kThumbBaseClass).add(kThumbSizeClasses[static_cast<std::size_t>(size)]),
-        cx.writer);
+    cx.attr_if("aria-label", aria_label);
+    cx.chunk(R"( data-state=")");
+    cx.attr(state);
+    cx.chunk(R"(" data-switch="")");
+    cx.attr_if("id", id);
+    cx.attr_if("name", name);
+    cx.flag("disabled", disabled);
+    cx.classes(qovi_core::shared::ClassParts<3>{}.add(kBaseClass)
+        .add(variant_rows::row(kSizes, size).classes)
+        .add_user(class_));
+    cx.chunk(R"(><span data-switch-thumb="" data-state=")");
+    cx.attr(state);
+    cx.chunk(R"(")");
+    cx.classes(qovi_core::shared::ClassParts<2>{}.add(kThumbBaseClass)
+        .add(kThumbSizeClasses[static_cast<std::size_t>(size)]));
     cx.chunk("></span></button>");
     return {};
   }

@@ -62,7 +62,7 @@ struct Tabs {
     cx.chunk(R"(")");
     qovi_core::shared::ClassParts<1> parts;
     parts.add_user(class_);
-    qovi_core::shared::write_class_attr(parts, cx.writer);
+    cx.classes(parts);
     cx.chunk(">");
   }
   template <class W>
@@ -133,7 +133,7 @@ struct TabsContent {
     cx.chunk(R"(<div data-tabs-content="" data-value=")");
     cx.attr(value);
     cx.chunk(R"(" data-state="inactive")");
-    qovi_core::shared::write_bool_attr(" data-force-mount", force_mount, cx.writer);
+    cx.flag("data-force-mount", force_mount);
     cx.chunk(joined<R"( role="tabpanel" hidden="" tabindex="0" class=")", piece<kContentClass>, R"(">)">);
   }
   template <class W>

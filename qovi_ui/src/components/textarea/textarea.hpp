@@ -62,31 +62,28 @@ struct Textarea {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    using qovi_core::shared::write_bool_attr;
-    using qovi_core::shared::write_optional_attr;
     qovi_core::shared::ClassParts<3> classes;
     classes.add(kBaseClass).add(variant_rows::row(kSizes, size.value_or(TextareaSize::Default)).classes).add_user(class_);
     const form_hooks::ControlHooks hooks(registration, name, disabled, aria_invalid);
-    W& w = cx.writer;
 
     cx.chunk("<textarea");
-    qovi_core::shared::write_class_attr(classes, w);
-    write_optional_attr(R"( id=")", id, w);
-    write_optional_attr(R"( name=")", hooks.name(), w);
-    write_optional_attr(R"( placeholder=")", placeholder, w);
-    write_bool_attr(" disabled", disabled.initial, w);
-    write_bool_attr(" required", required, w);
-    write_bool_attr(" readonly", readonly, w);
-    write_bool_attr(" autofocus", autofocus, w);
-    write_optional_attr(R"( rows=")", rows, w);
-    write_optional_attr(R"( cols=")", cols, w);
-    write_optional_attr(R"( minlength=")", minlength, w);
-    write_optional_attr(R"( maxlength=")", maxlength, w);
+    cx.classes(classes);
+    cx.attr_if("id", id);
+    cx.attr_if("name", hooks.name());
+    cx.attr_if("placeholder", placeholder);
+    cx.flag("disabled", disabled.initial);
+    cx.flag("required", required);
+    cx.flag("readonly", readonly);
+    cx.flag("autofocus", autofocus);
+    cx.attr_if("rows", rows);
+    cx.attr_if("cols", cols);
+    cx.attr_if("minlength", minlength);
+    cx.attr_if("maxlength", maxlength);
     if (wrap) cx.chunk(kWrapAttrs[static_cast<std::uint8_t>(*wrap)]);
-    write_optional_attr(R"( aria-label=")", aria_label, w);
-    write_optional_attr(R"( aria-describedby=")", aria_describedby, w);
+    cx.attr_if("aria-label", aria_label);
+    cx.attr_if("aria-describedby", aria_describedby);
     // With a value: browsers and the aria-invalid: style variants read a bare one as false.
-    write_bool_attr(R"( aria-invalid="true")", aria_invalid.initial, w);
+    if (aria_invalid.initial) cx.chunk(R"( aria-invalid="true")");
     cx.chunk(R"( data-slot="textarea")");
     hooks.write(cx);
     cx.chunk(">");

@@ -56,14 +56,13 @@ struct Toggle {
     cx.chunk(R"(" aria-pressed=")");
     cx.attr(self.pressed ? "true" : "false");
     cx.chunk(R"(")");
-    qovi_core::shared::write_optional_attr(R"( aria-label=")", self.aria_label, cx.writer);
-    qovi_core::shared::write_bool_attr(" disabled", self.disabled, cx.writer);
-    qovi_core::shared::write_class_attr(qovi_core::shared::ClassParts<4>{}
-                                            .add(kBaseClass)
-                                            .add(variant_rows::row(kVariants, self.variant).classes)
-                                            .add(variant_rows::row(kSizes, self.size).classes)
-                                            .add_user(self.class_),
-                                        cx.writer);
+    cx.attr_if("aria-label", self.aria_label);
+    cx.flag("disabled", self.disabled);
+    cx.classes(qovi_core::shared::ClassParts<4>{}
+        .add(kBaseClass)
+        .add(variant_rows::row(kVariants, self.variant).classes)
+        .add(variant_rows::row(kSizes, self.size).classes)
+        .add_user(self.class_));
     cx.chunk(">");
     QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</button>");

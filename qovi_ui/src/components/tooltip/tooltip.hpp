@@ -53,7 +53,7 @@ struct TooltipTrigger {
   template <class Self, class W>
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
     cx.chunk(R"(<span data-tooltip-trigger="" tabindex="0")");
-    qovi_core::shared::write_optional_attr(R"( class=")", self.class_, cx.writer);
+    cx.attr_if("class", self.class_);
     cx.chunk(">");
     QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
     cx.chunk("</span>");
@@ -75,7 +75,7 @@ struct TooltipContent {
     qovi_core::shared::ClassParts<2> classes;
     classes.add(kContentClass).add_user(self.class_);
     cx.chunk(R"(<div data-tooltip-content="" data-state="closed" role="tooltip")");
-    qovi_core::shared::write_class_attr(classes, cx.writer);
+    cx.classes(classes);
     cx.chunk(R"( style="display: none; position: absolute;">)");
     QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
     cx.chunk("</div>");
