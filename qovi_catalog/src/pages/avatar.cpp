@@ -27,10 +27,10 @@ void pictured(qovi_core::web::WebContext<W>& cx, std::string_view src, std::stri
               AvatarSize size, AvatarShape shape = AvatarShape::Circle,
               std::optional<std::string_view> class_ = std::nullopt) {
   show(cx, qovi_ui::avatar::Avatar<>{.class_ = class_,
-                        .image = qovi_ui::avatar::AvatarImage{.src = src, .alt = alt},
-                        .fallback = qovi_ui::avatar::AvatarFallback{.children = initials, .size = size},
-                        .size = size,
-                        .shape = shape});
+                                     .image = qovi_ui::avatar::AvatarImage{.src = src, .alt = alt},
+                                     .fallback = qovi_ui::avatar::AvatarFallback{.children = initials, .size = size},
+                                     .size = size,
+                                     .shape = shape});
 }
 
 // An avatar without a picture: only its fallback.
@@ -38,9 +38,11 @@ template <class W>
 void initials_only(qovi_core::web::WebContext<W>& cx, std::string_view initials, AvatarSize size,
                    AvatarShape shape = AvatarShape::Circle, std::optional<std::string_view> class_ = std::nullopt) {
   show(cx, qovi_ui::avatar::Avatar<qovi_ui::avatar::NoImage>{.class_ = class_,
-                                   .fallback = qovi_ui::avatar::AvatarFallback{.children = initials, .size = size},
-                                   .size = size,
-                                   .shape = shape});
+                                                             .fallback =
+                                                                 qovi_ui::avatar::AvatarFallback{.children = initials,
+                                                                                                 .size = size},
+                                                             .size = size,
+                                                             .shape = shape});
 }
 
 }  // namespace
@@ -50,7 +52,8 @@ void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::header(cx, "Avatar", "An image element with a fallback for representing the user.");
   demo_frame::section(cx, "Basic", "A basic avatar with an image and fallback initials.", "flex items-center gap-4");
   pictured(cx, kUserImage, "User avatar", kUserInitials, AvatarSize::Md);
-  cx.chunk(R"(<div><p class="text-sm font-medium text-foreground">pelrix</p><p class="text-xs text-muted-foreground">@pelrix</p></div>)");
+  cx.chunk(
+      R"(<div><p class="text-sm font-medium text-foreground">pelrix</p><p class="text-xs text-muted-foreground">@pelrix</p></div>)");
   demo_frame::layout_section_end(cx);
   demo_frame::section(cx, "Sizes", "Avatars come in multiple sizes.", "flex items-end gap-4");
   cx.chunk(R"(<div class="text-center">)");
@@ -93,11 +96,14 @@ void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::section(cx, "With Status Badge", "Avatars can include a status indicator.", "flex items-center gap-6");
   cx.chunk(R"(<div class="relative">)");
   pictured(cx, kUserImage, "Online user", kUserInitials, AvatarSize::Lg);
-  cx.chunk(R"(<span class="absolute bottom-0 right-0 block size-3 rounded-full bg-green-500 ring-2 ring-background"></span></div><div class="relative">)");
+  cx.chunk(
+      R"(<span class="absolute bottom-0 right-0 block size-3 rounded-full bg-green-500 ring-2 ring-background"></span></div><div class="relative">)");
   pictured(cx, kSecondImage, "Away user", "VC", AvatarSize::Lg);
-  cx.chunk(R"(<span class="absolute bottom-0 right-0 block size-3 rounded-full bg-yellow-500 ring-2 ring-background"></span></div><div class="relative">)");
+  cx.chunk(
+      R"(<span class="absolute bottom-0 right-0 block size-3 rounded-full bg-yellow-500 ring-2 ring-background"></span></div><div class="relative">)");
   pictured(cx, kThirdImage, "Offline user", "GH", AvatarSize::Lg);
-  cx.chunk(R"(<span class="absolute bottom-0 right-0 block size-3 rounded-full bg-muted-foreground ring-2 ring-background"></span></div></div></div></section></div>)");
+  cx.chunk(
+      R"(<span class="absolute bottom-0 right-0 block size-3 rounded-full bg-muted-foreground ring-2 ring-background"></span></div></div></div></section></div>)");
 }
 
 qovi_core::shared::ByteBuf render() {

@@ -9,12 +9,11 @@ namespace qovi_ui::samples::avatar {
 
 using namespace qovi_ui::avatar;
 
-
 // A picture, and the initials shown until it loads or when it fails.
 template <class W>
 RenderResult image(WebContext<W>& cx) {
-  return Avatar<>{.image = AvatarImage{.src = "/a.png", .alt = "Ada"}, .fallback = AvatarFallback{.children = "AB"}}
-      .render(cx);
+  return Avatar<>{.image = AvatarImage{.src = "/a.png", .alt = "Ada"}, .fallback = AvatarFallback{.children = "AB"}}.render(
+      cx);
 }
 
 // A picture with nothing to fall back on.
@@ -26,8 +25,7 @@ RenderResult image_only(WebContext<W>& cx) {
 // Initials only, in a large square.
 template <class W>
 RenderResult fallback(WebContext<W>& cx) {
-  return Avatar<NoImage>{.fallback = AvatarFallback{.children = "CD"}, .size = AvatarSize::Lg,
-                         .shape = AvatarShape::Square}
+  return Avatar<NoImage>{.fallback = AvatarFallback{.children = "CD"}, .size = AvatarSize::Lg, .shape = AvatarShape::Square}
       .render(cx);
 }
 
