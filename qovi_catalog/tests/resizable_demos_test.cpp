@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "qovi_catalog/src/pages/resizable_demos.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/resizable/resizable.hpp"
@@ -14,8 +14,7 @@
 namespace {
 
 namespace demos = qovi_catalog::pages::resizable;
-using qovi_catalog_test::all_matches;
-using ::testing::ElementsAre;
+using namespace qovi_catalog_test::page_test;
 
 const std::string kHandleOpen =
     std::string(R"(<div data-slot="resizable-handle" tabindex="0" role="separator" class=")") +
