@@ -40,12 +40,6 @@ RenderResult hostile(WebContext<W>& cx) {
   return Avatar<NoImage>{.fallback = AvatarFallback{}}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"image", image<W>},
-    {"image-only", image_only<W>},
-    {"fallback", fallback<W>},
-    {"hostile", hostile<W>},
-};
+QOVI_UI_SAMPLES(image, image_only, fallback, hostile);
 
 }  // namespace qovi_ui::samples::avatar

@@ -55,12 +55,6 @@ RenderResult vertical(WebContext<W>& cx) {
   return detail::write(cx, 5, CarouselOrientation::Vertical);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"looping", looping<W>},
-    {"five", five<W>},
-    {"three", three<W>},
-    {"vertical", vertical<W>},
-};
+QOVI_UI_SAMPLES(looping, five, three, vertical);
 
 }  // namespace qovi_ui::samples::carousel

@@ -65,12 +65,6 @@ RenderResult nested(WebContext<W>& cx) {
   return ResizablePanelGroup<decltype(panels)>{.children = panels}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"horizontal", horizontal<W>},
-    {"vertical", vertical<W>},
-    {"min-sizes", min_sizes<W>},
-    {"nested", nested<W>},
-};
+QOVI_UI_SAMPLES(horizontal, vertical, min_sizes, nested);
 
 }  // namespace qovi_ui::samples::resizable
