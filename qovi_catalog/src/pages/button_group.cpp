@@ -6,16 +6,17 @@
 #include <utility>
 
 #include "qovi_catalog/src/pages/demo_frame.hpp"
-#include "qovi_catalog/src/pages/inline_icons.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
 #include "qovi_ui/src/components/button_group/button_group.hpp"
+#include "qovi_ui/src/components/sample_icons.hpp"
 
 namespace qovi_catalog::pages::button_group {
 
 namespace {
 
+namespace inline_icons = qovi_ui::samples::icons;
 using qovi_ui::button_group::ButtonGroupOrientation;
 using live_example::Markup;
 using live_example::show;
@@ -26,7 +27,8 @@ using qovi_ui::button::ButtonVariant;
 
 // A group around the buttons that `children` writes.
 template <class F>
-qovi_ui::button_group::ButtonGroup<F> group(F children, ButtonGroupOrientation orientation = ButtonGroupOrientation::Horizontal) {
+qovi_ui::button_group::ButtonGroup<F> group(F children,
+                                            ButtonGroupOrientation orientation = ButtonGroupOrientation::Horizontal) {
   return {.orientation = orientation, .children = std::move(children)};
 }
 
@@ -52,7 +54,8 @@ void outline_labels(WebContext<W>& cx, std::optional<ButtonSize> size = std::nul
 
 template <class W>
 void secondary(WebContext<W>& cx, std::string_view label) {
-  show(cx, qovi_ui::button::Button<>{.color = ButtonColor::Secondary, .variant = ButtonVariant::Solid, .children = label});
+  show(cx,
+       qovi_ui::button::Button<>{.color = ButtonColor::Secondary, .variant = ButtonVariant::Solid, .children = label});
 }
 
 template <class W>
@@ -73,18 +76,23 @@ void content(WebContext<W>& cx) {
 
   demo_frame::section_head(cx, "Orientation", "Button groups can be horizontal (default) or vertical.");
   cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
-  cx.chunk(R"(<div><p class="text-sm text-muted-foreground mb-3">Horizontal</p><div class="flex items-center justify-center">)");
+  cx.chunk(
+      R"(<div><p class="text-sm text-muted-foreground mb-3">Horizontal</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) { formatting_icons(cx); }));
-  cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Vertical</p><div class="flex items-center justify-center">)");
+  cx.chunk(
+      R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Vertical</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) { formatting_icons(cx); }, ButtonGroupOrientation::Vertical));
   cx.chunk(R"(</div></div></div></section>)");
 
-  demo_frame::section_head(cx, "Separator",
-                           "Buttons with variant outline do not need a separator since they have a border. For other variants, a separator is recommended.");
+  demo_frame::section_head(
+      cx, "Separator",
+      "Buttons with variant outline do not need a separator since they have a border. For other variants, a separator is recommended.");
   cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
-  cx.chunk(R"(<div><p class="text-sm text-muted-foreground mb-3">Outline (no separator needed)</p><div class="flex items-center justify-center">)");
+  cx.chunk(
+      R"(<div><p class="text-sm text-muted-foreground mb-3">Outline (no separator needed)</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) { outline_labels(cx); }));
-  cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Solid with separator</p><div class="flex items-center justify-center">)");
+  cx.chunk(
+      R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Solid with separator</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) {
          secondary(cx, "Left");
          separator(cx);
@@ -96,19 +104,20 @@ void content(WebContext<W>& cx) {
 
   // The chevron buttons open nothing: plain buttons beside the main action.
   demo_frame::section_head(cx, "Split Button", "Combine a primary action with a dropdown trigger.");
-  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-6">)");
+  cx.chunk(
+      R"(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-6">)");
   show(cx, group([](auto& cx) {
          show(cx, qovi_ui::button::Button<>{.variant = ButtonVariant::Outline, .children = "Save"});
          show(cx, qovi_ui::button::Button<Markup>{.size = ButtonSize::Icon,
-                                     .variant = ButtonVariant::Outline,
-                                     .children = {inline_icons::kChevronDown}});
+                                                  .variant = ButtonVariant::Outline,
+                                                  .children = {inline_icons::kChevronDown}});
        }));
   show(cx, group([](auto& cx) {
          show(cx, qovi_ui::button::Button<>{.variant = ButtonVariant::Solid, .children = "Deploy"});
          separator(cx);
          show(cx, qovi_ui::button::Button<Markup>{.size = ButtonSize::Icon,
-                                     .variant = ButtonVariant::Solid,
-                                     .children = {inline_icons::kChevronDown}});
+                                                  .variant = ButtonVariant::Solid,
+                                                  .children = {inline_icons::kChevronDown}});
        }));
   demo_frame::section_end(cx);
 
@@ -126,21 +135,26 @@ void content(WebContext<W>& cx) {
 
   demo_frame::section_head(cx, "Input Integration", "Combine inputs and buttons in a single group.");
   cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
-  cx.chunk(R"(<div><p class="text-sm text-muted-foreground mb-3">Search</p><div class="flex items-center justify-center">)");
+  cx.chunk(
+      R"(<div><p class="text-sm text-muted-foreground mb-3">Search</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) {
-         cx.chunk(R"(<input type="text" placeholder="Search..." class="flex h-9 rounded-md border border-input bg-transparent px-3 py-1 text-sm transition-colors placeholder:text-muted-foreground focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring">)");
+         cx.chunk(
+             R"(<input type="text" placeholder="Search..." class="flex h-9 rounded-md border border-input bg-transparent px-3 py-1 text-sm transition-colors placeholder:text-muted-foreground focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring">)");
          show(cx, qovi_ui::button::Button<Markup>{.variant = ButtonVariant::Solid, .children = {inline_icons::kSearch}});
        }));
-  cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">URL input with text labels</p><div class="flex items-center justify-center">)");
+  cx.chunk(
+      R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">URL input with text labels</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) {
          text_cell(cx, "https://");
-         cx.chunk(R"(<input type="text" placeholder="example" class="flex h-9 rounded-md border border-input bg-transparent px-3 py-1 text-sm transition-colors placeholder:text-muted-foreground focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring">)");
+         cx.chunk(
+             R"(<input type="text" placeholder="example" class="flex h-9 rounded-md border border-input bg-transparent px-3 py-1 text-sm transition-colors placeholder:text-muted-foreground focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring">)");
          text_cell(cx, ".com");
        }));
   cx.chunk(R"(</div></div></div></section>)");
 
   demo_frame::section_head(cx, "With Text", "ButtonGroupText displays non-interactive labels within a button group.");
-  cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-6">)");
+  cx.chunk(
+      R"(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-6">)");
   show(cx, group([](auto& cx) {
          text_cell(cx, "Page");
          for (std::string_view label : {"1", "2", "3"})
@@ -150,13 +164,17 @@ void content(WebContext<W>& cx) {
 
   demo_frame::section_head(cx, "Size Variants", "Buttons within a group can use different sizes.");
   cx.chunk(R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6">)");
-  cx.chunk(R"(<div><p class="text-sm text-muted-foreground mb-3">Small</p><div class="flex items-center justify-center">)");
+  cx.chunk(
+      R"(<div><p class="text-sm text-muted-foreground mb-3">Small</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) { outline_labels(cx, ButtonSize::Sm); }));
-  cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Default</p><div class="flex items-center justify-center">)");
+  cx.chunk(
+      R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Default</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) { outline_labels(cx); }));
-  cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Large</p><div class="flex items-center justify-center">)");
+  cx.chunk(
+      R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Large</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) { outline_labels(cx, ButtonSize::Lg); }));
-  cx.chunk(R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Icon</p><div class="flex items-center justify-center">)");
+  cx.chunk(
+      R"(</div></div><div><p class="text-sm text-muted-foreground mb-3">Icon</p><div class="flex items-center justify-center">)");
   show(cx, group([](auto& cx) { formatting_icons(cx, ButtonSize::Icon); }));
   cx.chunk(R"(</div></div></div></section></div>)");
 }

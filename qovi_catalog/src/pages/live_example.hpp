@@ -8,6 +8,7 @@
 
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/samples.hpp"
 
 namespace qovi_catalog::pages::live_example {
 
@@ -19,15 +20,7 @@ void show(qovi_core::web::WebContext<W>& cx, Component&& component) {
 }
 
 // Fixed markup (an inline icon) as a component's child, copied as it stands.
-struct Markup {
-  std::string_view bytes{};
-
-  template <class W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(bytes);
-    return {};
-  }
-};
+using qovi_ui::samples::Markup;
 
 // A component's child that is either a text (escaped as the context says) or fixed markup
 // (an icon, rich content) copied as it stands.

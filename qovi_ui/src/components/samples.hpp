@@ -36,4 +36,15 @@ struct SampleSet {
 inline constexpr std::string_view kHostile = R"(x" onmouseover='alert(1)' ></div><script>alert(2)</script>&)";
 inline constexpr std::string_view kHostileMarkup = R"(x"><script>alert('1')</script><b a='&')";
 
+// Fixed markup (an inline icon, a slide's face) as a component's child, copied as it stands.
+struct Markup {
+  std::string_view bytes{};
+
+  template <class W>
+  RenderResult render(WebContext<W>& cx) const {
+    cx.chunk(bytes);
+    return {};
+  }
+};
+
 }  // namespace qovi_ui::samples
