@@ -56,12 +56,13 @@ void render_fresh(benchmark::State& state, Render render) {
 void BM_HomeMemcpy(benchmark::State& state) { memcpy_page(state, home::render().str()); }
 
 void BM_HomeRenderReusedWriter(benchmark::State& state) {
-  render_reused_writer(state, home::builtin_home(), [](PageWriter& w, const home::BorrowedHome& data) {
-    home::render_into(w, data);
-  });
+  render_reused_writer(state, home::builtin_home(),
+                       [](PageWriter& w, const home::BorrowedHome& data) { home::render_into(w, data); });
 }
 
-void BM_HomeRenderFresh(benchmark::State& state) { render_fresh(state, [] { return home::render(); }); }
+void BM_HomeRenderFresh(benchmark::State& state) {
+  render_fresh(state, [] { return home::render(); });
+}
 
 void BM_SearchMemcpy(benchmark::State& state) { memcpy_page(state, search::render().str()); }
 
@@ -70,7 +71,9 @@ void BM_SearchRenderReusedWriter(benchmark::State& state) {
                        [](PageWriter& w, const search::SearchData& data) { search::render_into(w, data); });
 }
 
-void BM_SearchRenderFresh(benchmark::State& state) { render_fresh(state, [] { return search::render(); }); }
+void BM_SearchRenderFresh(benchmark::State& state) {
+  render_fresh(state, [] { return search::render(); });
+}
 
 // The listing page as `render()` writes it, with islands built once outside the loop (the
 // island builder reads two files' modification times).
@@ -106,7 +109,9 @@ void BM_ListingServerRenderReusedWriter(benchmark::State& state) {
 }
 
 // `render()` as the routes call it: builds the islands and a fresh writer every time.
-void BM_ListingRenderFresh(benchmark::State& state) { render_fresh(state, [] { return listing::render(); }); }
+void BM_ListingRenderFresh(benchmark::State& state) {
+  render_fresh(state, [] { return listing::render(); });
+}
 
 }  // namespace
 

@@ -19,7 +19,10 @@ using qovi_core::web::WebContext;
 namespace {
 
 Calendar listing_month(std::uint8_t month) {
-  return Calendar{.class_ = "air-calendar", .year = 2026, .month = month, .mode = CalendarMode::Range,
+  return Calendar{.class_ = "air-calendar",
+                  .year = 2026,
+                  .month = month,
+                  .mode = CalendarMode::Range,
                   .week_start = CalendarWeekStart::Sunday};
 }
 

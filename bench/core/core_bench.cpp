@@ -47,7 +47,6 @@ std::string one_in_ten_at_random() {
   return s;
 }
 
-
 template <void (*Escape)(std::string_view, ByteBuf&) = escape_text<ByteBuf>>
 void escape_into_buf(benchmark::State& state, const std::string& in) {
   ByteBuf out(in.size() * 2);
@@ -136,7 +135,9 @@ std::vector<std::uint64_t> spread_values() {
   std::vector<std::uint64_t> v;
   std::uint64_t x = 0x9E3779B97F4A7C15ULL;
   for (int i = 0; i < 4096; ++i) {
-    x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
     v.push_back(x >> (i % 64));
   }
   return v;

@@ -92,13 +92,13 @@ void json_owned(benchmark::State& state, JsonFn render, std::string_view json) {
   set_page_bytes(state, bytes);
 }
 
-#define QOVI_EXPORT_BENCHES(Page, plain)                                                        \
-  void BM_##Page##Memcpy(benchmark::State& s) { memcpy_of(s, plain); }                          \
-  void BM_##Page##Owned(benchmark::State& s) { owned(s, plain); }                               \
-  void BM_##Page##Into(benchmark::State& s) { into(s, plain, plain##_into); }                   \
-  BENCHMARK(BM_##Page##Memcpy);                                                                 \
-  QOVI_BENCHMARK_BESIDE(BM_##Page##Into, BM_##Page##Memcpy);                                    \
-  QOVI_BENCHMARK_BESIDE(BM_##Page##Owned, BM_##Page##Memcpy);                                   \
+#define QOVI_EXPORT_BENCHES(Page, plain) \
+  void BM_##Page##Memcpy(benchmark::State& s) { memcpy_of(s, plain); } \
+  void BM_##Page##Owned(benchmark::State& s) { owned(s, plain); } \
+  void BM_##Page##Into(benchmark::State& s) { into(s, plain, plain##_into); } \
+  BENCHMARK(BM_##Page##Memcpy); \
+  QOVI_BENCHMARK_BESIDE(BM_##Page##Into, BM_##Page##Memcpy); \
+  QOVI_BENCHMARK_BESIDE(BM_##Page##Owned, BM_##Page##Memcpy); \
   QOVI_BENCH_BESIDE(BM_##Page##Owned, BM_##Page##Into);
 
 QOVI_EXPORT_BENCHES(Home, render_airbnb_home)
@@ -107,10 +107,10 @@ QOVI_EXPORT_BENCHES(Listing, render_airbnb_listing)
 QOVI_EXPORT_BENCHES(NikeCatalog, render_nike_catalog)
 QOVI_EXPORT_BENCHES(NikePdp, render_nike_pdp)
 
-#define QOVI_JSON_EXPORT_BENCHES(Page, render, json)                                 \
+#define QOVI_JSON_EXPORT_BENCHES(Page, render, json) \
   void BM_##Page##JsonMemcpy(benchmark::State& s) { json_memcpy_of(s, render, json); } \
-  void BM_##Page##JsonOwned(benchmark::State& s) { json_owned(s, render, json); }      \
-  BENCHMARK(BM_##Page##JsonMemcpy);                                                    \
+  void BM_##Page##JsonOwned(benchmark::State& s) { json_owned(s, render, json); } \
+  BENCHMARK(BM_##Page##JsonMemcpy); \
   QOVI_BENCHMARK_BESIDE(BM_##Page##JsonOwned, BM_##Page##JsonMemcpy);
 
 QOVI_JSON_EXPORT_BENCHES(Listing, render_airbnb_listing_json, samples::kListingJson)

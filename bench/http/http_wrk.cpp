@@ -75,7 +75,8 @@ bool wait_until_answering(const std::string& url) {
 double reported_render_us(const std::string& url, const std::string& page) {
   HttpLoadClient client;
   std::vector<double> times;
-  for (int i = 0; i < 21; ++i) times.push_back(client.batch(url, loadtest_render_body(page), 1, RoundtripEnd::Head)[0].render_us);
+  for (int i = 0; i < 21; ++i)
+    times.push_back(client.batch(url, loadtest_render_body(page), 1, RoundtripEnd::Head)[0].render_us);
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
 }
@@ -179,15 +180,19 @@ WrkRun run_wrk(const std::string& url, const std::string& script, int connection
     std::istringstream in(line);
     std::string first, second;
     in >> first >> second;
-    if (first == "50%") run.p50_us = duration_us(second);
-    else if (first == "99%") run.p99_us = duration_us(second);
-    else if (first == "Requests/sec:") run.rps = std::atof(second.c_str());
+    if (first == "50%")
+      run.p50_us = duration_us(second);
+    else if (first == "99%")
+      run.p99_us = duration_us(second);
+    else if (first == "Requests/sec:")
+      run.rps = std::atof(second.c_str());
     else if (first == "deser_us") {
       run.deser_median_us = std::atof(second.c_str());
       in >> run.deser_mean_us;
-    }
-    else if (first == "Socket" || first == "Non-2xx") run.errors += std::string(line);
-    else if (std::strstr(line, "requests in")) run.requests = std::atof(first.c_str());
+    } else if (first == "Socket" || first == "Non-2xx")
+      run.errors += std::string(line);
+    else if (std::strstr(line, "requests in"))
+      run.requests = std::atof(first.c_str());
   }
   ::pclose(out);
   return run;
@@ -260,9 +265,8 @@ int main(int argc, char** argv) {
   }
   if (!up["qovi"]) return 1;
 
-  std::printf("%-8s %5s | %-28s | %-28s | %-28s | %7s %7s | %9s %9s\n", "page", "conns",
-              "qovi req/s  p50  p99", "node req/s  p50  p99", "bun req/s  p50  p99", "x node", "x bun",
-              "cpu/req", "beyond");
+  std::printf("%-8s %5s | %-28s | %-28s | %-28s | %7s %7s | %9s %9s\n", "page", "conns", "qovi req/s  p50  p99",
+              "node req/s  p50  p99", "bun req/s  p50  p99", "x node", "x bun", "cpu/req", "beyond");
   for (const char* page : kPages) {
     std::map<std::string, std::string> scripts;
     for (const char* engine : kEngines) {
@@ -309,9 +313,10 @@ int main(int argc, char** argv) {
   const std::string props = default_props_for("listing").value_or("null");
   const double reader_us = typed_read_us<qovi_demo::json_types::ListingDataOwned>(props);
   const double routine_us = routine_parse_us("listing", props);
-  std::printf("\nlisting props (%zu bytes): typed reader alone %.1fus; in the render routine without HTTP %.1fus "
-              "(median; %s)\n",
-              props.size(), reader_us, routine_us, ratio(routine_us, reader_us).c_str());
+  std::printf(
+      "\nlisting props (%zu bytes): typed reader alone %.1fus; in the render routine without HTTP %.1fus "
+      "(median; %s)\n",
+      props.size(), reader_us, routine_us, ratio(routine_us, reader_us).c_str());
   for (int connections : {1, 64}) {
     const WrkRun tallied = run_wrk(urls["qovi"], wrk_script("listing", true), connections, seconds);
     std::printf("  reported over HTTP at %2d connections: median %.1fus (%s), mean %.1fus (%s)\n", connections,

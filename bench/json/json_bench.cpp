@@ -89,17 +89,20 @@ template <class T>
 void read_props(benchmark::State& state, const char* page) {
   const std::string& text = props(page);
   const std::size_t before = g_allocations;
-  { auto once = from_json<T>(text); benchmark::DoNotOptimize(once); }
+  {
+    auto once = from_json<T>(text);
+    benchmark::DoNotOptimize(once);
+  }
   state.counters["allocs"] = static_cast<double>(g_allocations - before);
   typed_read<T>(state, text);
 }
 
 void memcpy_props(benchmark::State& state, const char* page) { qovi_bench::run_memcpy_baseline(state, props(page)); }
 
-#define QOVI_PROPS_BENCHES(Name, page, Record)                                          \
-  void BM_Props_##Name##_Memcpy(benchmark::State& s) { memcpy_props(s, page); }         \
-  void BM_Props_##Name##_Read(benchmark::State& s) { read_props<Record>(s, page); }     \
-  BENCHMARK(BM_Props_##Name##_Memcpy);                                                  \
+#define QOVI_PROPS_BENCHES(Name, page, Record) \
+  void BM_Props_##Name##_Memcpy(benchmark::State& s) { memcpy_props(s, page); } \
+  void BM_Props_##Name##_Read(benchmark::State& s) { read_props<Record>(s, page); } \
+  BENCHMARK(BM_Props_##Name##_Memcpy); \
   QOVI_BENCHMARK_BESIDE(BM_Props_##Name##_Read, BM_Props_##Name##_Memcpy);
 
 QOVI_PROPS_BENCHES(Home, "home", HomeDataOwned)

@@ -8,7 +8,6 @@
 // and stops it at the end. Without Node or the app, the Node rows are skipped.
 #include <benchmark/benchmark.h>
 
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -119,8 +118,8 @@ class SummaryReporter : public qovi_bench::RatioReporter {
 };
 
 void print_summary() {
-  std::printf("\n%-14s %12s %12s %8s %14s %14s %10s\n", "page", "qovi req/s", "node req/s", "x", "qovi render", "node render",
-              "x");
+  std::printf("\n%-14s %12s %12s %8s %14s %14s %10s\n", "page", "qovi req/s", "node req/s", "x", "qovi render",
+              "node render", "x");
   for (const char* page : kPages) {
     const auto q = g_results.find(std::string("qovi ") + page);
     const auto n = g_results.find(std::string("node ") + page);
@@ -150,9 +149,10 @@ int main(int argc, char** argv) {
   }
   g_qovi_url = "http://127.0.0.1:" + std::to_string(playground.port) + "/api/render";
   // The playground starts the app only where it and its packages are.
-  g_node_ready = std::filesystem::exists(std::filesystem::path(QOVI_DEMO_DIR) / "hono-ssr" / "node_modules") &&
-                 wait_for_node();
-  if (!g_node_ready) std::fprintf(stderr, "playground_bench: the React app under Node did not answer; its rows are skipped\n");
+  g_node_ready =
+      std::filesystem::exists(std::filesystem::path(QOVI_DEMO_DIR) / "hono-ssr" / "node_modules") && wait_for_node();
+  if (!g_node_ready)
+    std::fprintf(stderr, "playground_bench: the React app under Node did not answer; its rows are skipped\n");
 
   for (const char* page : kPages) {
     benchmark::RegisterBenchmark((std::string("BM_Memcpy/") + page).c_str(), BM_Memcpy, std::string(page));

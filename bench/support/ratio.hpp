@@ -17,10 +17,10 @@ bool beside(std::string figure, std::string baseline);
 #define QOVI_BENCH_CAT2(a, b) a##b
 #define QOVI_BENCH_CAT(a, b) QOVI_BENCH_CAT2(a, b)
 // Prints a registered benchmark beside another.
-#define QOVI_BENCH_BESIDE(figure, baseline)                                  \
+#define QOVI_BENCH_BESIDE(figure, baseline) \
   [[maybe_unused]] static const bool QOVI_BENCH_CAT(qovi_beside_, __COUNTER__) = \
       ::qovi_bench::beside(#figure, #baseline)
 // Registers a benchmark function and the baseline it is printed beside.
 #define QOVI_BENCHMARK_BESIDE(figure, baseline) \
-  BENCHMARK(figure);                            \
+  BENCHMARK(figure); \
   QOVI_BENCH_BESIDE(figure, baseline)

@@ -25,10 +25,11 @@ std::string fmt64(std::uint64_t v) {
 }
 
 TEST(ItoaLut, U32MatchesToStringAtEveryDigitBoundary) {
-  const std::uint32_t cases[] = {0,        9,         10,         99,        100,     999,
-                                 1000,     9999,      10000,      99999,     100000,  1000000,
-                                 9999999,  10000000,  99999999,   100000000, 999999999,
-                                 1000000000, 1234567890, std::numeric_limits<std::uint32_t>::max()};
+  const std::uint32_t cases[] = {0,         9,          10,         99,
+                                 100,       999,        1000,       9999,
+                                 10000,     99999,      100000,     1000000,
+                                 9999999,   10000000,   99999999,   100000000,
+                                 999999999, 1000000000, 1234567890, std::numeric_limits<std::uint32_t>::max()};
   for (std::uint32_t v : cases) EXPECT_EQ(fmt32(v), std::to_string(v)) << v;
   EXPECT_EQ(fmt32(4294967295u).size(), 10u);
 }

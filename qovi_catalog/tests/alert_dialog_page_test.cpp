@@ -35,8 +35,8 @@ std::string section(const Section& s) {
   using namespace overlay_page;
   return component_page::section_start(s.heading, s.text) +
          R"(<div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-4">)" +
-         R"(<div data-alert-dialog-root="" data-dialog-root="" data-state="closed" data-dialog-id=")" + std::string(s.id) + R"(">)" +
-         trigger("data-dialog-trigger", s.trigger) + std::string(kDialogPortal) +
+         R"(<div data-alert-dialog-root="" data-dialog-root="" data-state="closed" data-dialog-id=")" +
+         std::string(s.id) + R"(">)" + trigger("data-dialog-trigger", s.trigger) + std::string(kDialogPortal) +
          R"(<div data-dialog-content="" class=")" + std::string(kBoxClass) +
          R"( max-w-lg" role="alertdialog" aria-modal="true" tabindex="-1">)" + std::string(kDialogHeader) +
          dialog_title(s.title) + dialog_description(s.description) + "</div>" + std::string(kDialogFooter) +
@@ -49,14 +49,16 @@ TEST(AlertDialogPage, WritesTheTwoClosedConfirmationDialogsInFull) {
   const std::string expected =
       component_page::body_start("Alert Dialog",
                                  "A modal dialog that interrupts the user with important content and expects a response.") +
-      section({"Basic", "A simple alert dialog for confirming an action.", "basic-alert", "Show Dialog",
-               "Are you absolutely sure?",
-               "This action cannot be undone. This will permanently delete your account and remove your data from our servers.",
-               "Continue"}) +
-      section({"Destructive", "An alert dialog for confirming a destructive action like deleting data.",
-               "destructive-alert", "Delete Account", "Delete Account",
-               "Are you sure you want to delete your account? All of your data will be permanently removed. This action cannot be undone.",
-               "Yes, delete account"}) +
+      section(
+          {"Basic", "A simple alert dialog for confirming an action.", "basic-alert", "Show Dialog",
+           "Are you absolutely sure?",
+           "This action cannot be undone. This will permanently delete your account and remove your data from our servers.",
+           "Continue"}) +
+      section(
+          {"Destructive", "An alert dialog for confirming a destructive action like deleting data.",
+           "destructive-alert", "Delete Account", "Delete Account",
+           "Are you sure you want to delete your account? All of your data will be permanently removed. This action cannot be undone.",
+           "Yes, delete account"}) +
       "</div>";
   const std::string body = page();
   EXPECT_EQ(body, expected);

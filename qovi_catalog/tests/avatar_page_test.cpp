@@ -47,9 +47,9 @@ std::string expected_markup(const Avatar& a) {
   struct SizeClasses {
     std::string_view size, box, text;
   };
-  constexpr SizeClasses kSizes[] = {{"xs", "size-6", "text-xs"},   {"sm", "size-8", "text-xs"},
-                                    {"md", "size-10", "text-sm"},  {"lg", "size-12", "text-base"},
-                                    {"xl", "size-16", "text-lg"},  {"xxl", "size-24", "text-2xl"}};
+  constexpr SizeClasses kSizes[] = {{"xs", "size-6", "text-xs"},  {"sm", "size-8", "text-xs"},
+                                    {"md", "size-10", "text-sm"}, {"lg", "size-12", "text-base"},
+                                    {"xl", "size-16", "text-lg"}, {"xxl", "size-24", "text-2xl"}};
   SizeClasses s{};
   for (const SizeClasses& row : kSizes)
     if (row.size == a.size) s = row;
@@ -59,8 +59,9 @@ std::string expected_markup(const Avatar& a) {
   if (a.src)
     out += R"(<img data-avatar-image="" src=")" + std::string(*a.src) + R"(" alt=")" + std::string(*a.alt) +
            R"(" class="aspect-square h-full w-full object-cover">)";
-  out += R"(<span data-avatar-fallback="" class="flex h-full w-full items-center justify-center bg-muted text-muted-foreground font-medium )" +
-         std::string(s.text) + R"(">)" + std::string(a.fallback) + "</span></span>";
+  out +=
+      R"(<span data-avatar-fallback="" class="flex h-full w-full items-center justify-center bg-muted text-muted-foreground font-medium )" +
+      std::string(s.text) + R"(">)" + std::string(a.fallback) + "</span></span>";
   return out;
 }
 
@@ -124,13 +125,19 @@ TEST(AvatarPage, BrokenPictureUsesAHostThatNeverResolves) {
 
 TEST(AvatarPage, WritesTheLabelsRowsAndStatusDots) {
   const std::string markup = content();
-  EXPECT_THAT(markup, StartsWith(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Avatar</h1><p class="text-lg text-muted-foreground mb-8">An image element with a fallback for representing the user.</p>)"));
+  EXPECT_THAT(
+      markup,
+      StartsWith(
+          R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Avatar</h1><p class="text-lg text-muted-foreground mb-8">An image element with a fallback for representing the user.</p>)"));
   EXPECT_THAT(qovi_test::values_between(markup, R"(<h2 class="text-lg font-semibold text-foreground mb-2">)", "</h2>"),
               ElementsAre("Basic", "Sizes", "Shapes", "Fallback", "Avatar Group", "With Status Badge"));
   EXPECT_THAT(qovi_test::values_between(markup, R"(</span></span><p class="text-xs text-muted-foreground mt-2">)", "</p>"),
               ElementsAre("XS", "SM", "MD", "LG", "XL", "XXL", "Circle", "Square", "Broken URL", "No Image",
                           "Square Fallback"));
-  EXPECT_EQ(qovi_test::count(markup, R"(</span></span><div><p class="text-sm font-medium text-foreground">pelrix</p><p class="text-xs text-muted-foreground">@pelrix</p></div>)"), 1u);
+  EXPECT_EQ(qovi_test::count(
+                markup,
+                R"(</span></span><div><p class="text-sm font-medium text-foreground">pelrix</p><p class="text-xs text-muted-foreground">@pelrix</p></div>)"),
+            1u);
   // The group's avatars sit directly in the overlapping row.
   EXPECT_EQ(qovi_test::count(markup, R"(<div class="flex -space-x-3"><span data-avatar="")"), 1u);
   EXPECT_EQ(qovi_test::count(markup, R"(<div class="relative"><span data-avatar="")"), 3u);
@@ -141,8 +148,6 @@ TEST(AvatarPage, WritesTheLabelsRowsAndStatusDots) {
   EXPECT_TRUE(markup.ends_with("</div></div></section></div>"));
 }
 
-TEST(AvatarPage, GenericChecks) {
-  qovi_catalog_test::expect_generic_page_checks("avatar", &page::render);
-}
+TEST(AvatarPage, GenericChecks) { qovi_catalog_test::expect_generic_page_checks("avatar", &page::render); }
 
 }  // namespace

@@ -30,8 +30,8 @@ std::string page() {
 // A badge from its variant value on: `default" class="... extra">text`.
 std::string shown(BadgeVariant variant, std::string_view inside, std::string_view extra = {}) {
   const auto& row = qovi_ui::variant_rows::row(qovi_ui::badge::kVariants, variant);
-  std::string out = std::string(row.text) + R"(" class=")" + std::string(qovi_ui::badge::kBaseClass) + ' ' +
-                    std::string(row.classes);
+  std::string out =
+      std::string(row.text) + R"(" class=")" + std::string(qovi_ui::badge::kBaseClass) + ' ' + std::string(row.classes);
   if (!extra.empty()) out += ' ' + std::string(extra);
   return out + R"(">)" + std::string(inside);
 }
@@ -64,8 +64,7 @@ TEST(BadgePage, EveryBadgeInPageOrder) {
             icon(R"(<path d="M12 2v20M17 5H9.5a3.5 3.5 0 0 0 0 7h5a3.5 3.5 0 0 1 0 7H6"/>)") + "Premium", "gap-1"),
       shown(BadgeVariant::Success, icon(R"(<polyline points="20 6 9 17 4 12"/>)") + "Verified", "gap-1"),
       shown(BadgeVariant::Destructive,
-            icon(R"(<line x1="18" y1="6" x2="6" y2="18"/><line x1="6" y1="6" x2="18" y2="18"/>)") + "Blocked",
-            "gap-1"),
+            icon(R"(<line x1="18" y1="6" x2="6" y2="18"/><line x1="6" y1="6" x2="18" y2="18"/>)") + "Blocked", "gap-1"),
       shown(BadgeVariant::Destructive, "3", kCount),
       shown(BadgeVariant::Default, "12", kCount),
       shown(BadgeVariant::Warning, "99+", kCount),
@@ -85,26 +84,29 @@ TEST(BadgePage, EveryBadgeInPageOrder) {
 
 TEST(BadgePage, SectionsAndTheirLayouts) {
   const std::string markup = page();
-  EXPECT_THAT(component_page::section_titles(markup),
-              ElementsAre("Variants", "Status Indicators", "With Icons", "Notification Counts", "In Context",
-                          "Custom Styling"));
-  EXPECT_THAT(markup, StartsWith(component_page::body_start("Badge", "Displays a badge or a component that looks like a badge.")));
+  EXPECT_THAT(component_page::section_titles(markup), ElementsAre("Variants", "Status Indicators", "With Icons",
+                                                                  "Notification Counts", "In Context", "Custom Styling"));
+  EXPECT_THAT(markup,
+              StartsWith(component_page::body_start("Badge", "Displays a badge or a component that looks like a badge.")));
   EXPECT_THAT(markup, ::testing::EndsWith(R"(border-dashed">Dashed</span></div></div></section></div>)"));
   EXPECT_EQ(qovi_test::count(markup, R"(<div class="text-center"><span data-badge="")"), 6u);
   // The count buttons are plain markup: no type, no hooks.
   const auto buttons = component_page::start_tags(markup, "<button");
   ASSERT_EQ(buttons.size(), 3u);
   for (const std::string& b : buttons)
-    EXPECT_EQ(b, R"(<button class="inline-flex items-center justify-center rounded-md bg-secondary px-4 py-2 text-sm font-medium text-secondary-foreground">)");
+    EXPECT_EQ(b,
+              R"(<button class="inline-flex items-center justify-center rounded-md bg-secondary px-4 py-2 text-sm font-medium text-secondary-foreground">)");
   EXPECT_THAT(qovi_test::values_between(markup, "text-secondary-foreground\">", "</button>"),
               ElementsAre("Inbox", "Messages", "Alerts"));
-  EXPECT_THAT(markup, HasSubstr(R"(text-secondary-foreground">Inbox</button><span data-badge="" data-variant="destructive")"));
+  EXPECT_THAT(markup,
+              HasSubstr(R"(text-secondary-foreground">Inbox</button><span data-badge="" data-variant="destructive")"));
 }
 
 TEST(BadgePage, MembersHaveInitialsNameAndAddressFromTheFirstName) {
   const std::string markup = page();
-  const auto initials = qovi_test::values_between(
-      markup, R"(flex items-center justify-center text-muted-foreground font-medium">)", "</div>");
+  const auto initials =
+      qovi_test::values_between(markup, R"(flex items-center justify-center text-muted-foreground font-medium">)",
+                                "</div>");
   const auto names = qovi_test::values_between(markup, R"(<p class="text-sm font-medium text-foreground">)", "</p>");
   const auto emails = qovi_test::values_between(markup, R"(<p class="text-xs text-muted-foreground">)", "</p>");
   ASSERT_EQ(initials.size(), 3u);

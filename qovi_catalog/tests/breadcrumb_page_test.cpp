@@ -63,16 +63,18 @@ TEST(BreadcrumbPage, FiveTrailsWithTheirEntriesAndSeparators) {
     EXPECT_EQ(qovi_test::count(t, "<ol "), 1u);
     EXPECT_EQ(qovi_test::count(t, R"(<li data-slot="breadcrumb-item")"), expected[i].items);
     EXPECT_EQ(all_matches(t, R"re(href="([^"]*)")re"), expected[i].hrefs);
-    const std::vector<std::string> separators =
-        all_matches(t, R"re(<li data-slot="breadcrumb-separator" role="presentation" aria-hidden="true" class="[^"]*">(.*?)</li>)re");
+    const std::vector<std::string> separators = all_matches(
+        t, R"re(<li data-slot="breadcrumb-separator" role="presentation" aria-hidden="true" class="[^"]*">(.*?)</li>)re");
     EXPECT_EQ(separators, std::vector<std::string>(expected[i].items - 1, expected[i].separator));
-    EXPECT_THAT(t, ::testing::EndsWith(R"(aria-current="page" class="font-normal text-foreground">)" + expected[i].current +
-                                       "</span></li></ol></nav>"));
+    EXPECT_THAT(t, ::testing::EndsWith(R"(aria-current="page" class="font-normal text-foreground">)" +
+                                       expected[i].current + "</span></li></ol></nav>"));
     // Separators stand between items, never inside one.
-    EXPECT_THAT(t, ::testing::Not(HasSubstr("<li data-slot=\"breadcrumb-item\" class=\"inline-flex items-center gap-1.5\"><li")));
+    EXPECT_THAT(t, ::testing::Not(
+                       HasSubstr("<li data-slot=\"breadcrumb-item\" class=\"inline-flex items-center gap-1.5\"><li")));
   }
   EXPECT_THAT(all[3], HasSubstr(R"(<span class="sr-only">More</span></span></li>)"));
-  EXPECT_THAT(p, HasSubstr(R"(<div class="space-y-4"><div><p class="text-sm text-muted-foreground mb-2">Slash</p><nav )"));
+  EXPECT_THAT(p,
+              HasSubstr(R"(<div class="space-y-4"><div><p class="text-sm text-muted-foreground mb-2">Slash</p><nav )"));
 }
 
 TEST(BreadcrumbPage, GenericChecks) {

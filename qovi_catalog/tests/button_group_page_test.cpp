@@ -54,8 +54,8 @@ constexpr std::string_view kSearchInput =
     R"(<input type="text" placeholder="Search..." class="flex h-9 rounded-md border border-input bg-transparent px-3 py-1 text-sm transition-colors placeholder:text-muted-foreground focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring">)";
 
 std::string group_open(std::string_view orientation, std::string_view orientation_class) {
-  return R"(<div role="group" data-slot="button-group" data-orientation=")" + std::string(orientation) + R"(" class=")" +
-         std::string(kGroupBase) + ' ' + std::string(orientation_class) + R"(">)";
+  return R"(<div role="group" data-slot="button-group" data-orientation=")" + std::string(orientation) +
+         R"(" class=")" + std::string(kGroupBase) + ' ' + std::string(orientation_class) + R"(">)";
 }
 
 struct ExpectedButton {
@@ -71,35 +71,62 @@ std::string button(const ExpectedButton& b) {
 const std::string kBold = icon(component_page::kBoldShapes);
 const std::string kItalic = icon(component_page::kItalicShapes);
 const std::string kUnderline = icon(component_page::kUnderlineShapes);
-const std::string kAlignLeft =
-    icon(R"(<line x1="21" x2="3" y1="6" y2="6"/><line x1="15" x2="3" y1="12" y2="12"/><line x1="17" x2="3" y1="18" y2="18"/>)");
-const std::string kAlignCentre =
-    icon(R"(<line x1="21" x2="3" y1="6" y2="6"/><line x1="18" x2="6" y1="12" y2="12"/><line x1="21" x2="3" y1="18" y2="18"/>)");
-const std::string kAlignRight =
-    icon(R"(<line x1="21" x2="3" y1="6" y2="6"/><line x1="21" x2="9" y1="12" y2="12"/><line x1="21" x2="7" y1="18" y2="18"/>)");
+const std::string kAlignLeft = icon(
+    R"(<line x1="21" x2="3" y1="6" y2="6"/><line x1="15" x2="3" y1="12" y2="12"/><line x1="17" x2="3" y1="18" y2="18"/>)");
+const std::string kAlignCentre = icon(
+    R"(<line x1="21" x2="3" y1="6" y2="6"/><line x1="18" x2="6" y1="12" y2="12"/><line x1="21" x2="3" y1="18" y2="18"/>)");
+const std::string kAlignRight = icon(
+    R"(<line x1="21" x2="3" y1="6" y2="6"/><line x1="21" x2="9" y1="12" y2="12"/><line x1="21" x2="7" y1="18" y2="18"/>)");
 const std::string kChevron = icon(R"(<path d="m6 9 6 6 6-6"/>)");
 const std::string kSearch = icon(R"(<circle cx="11" cy="11" r="8"/><path d="m21 21-4.3-4.3"/>)");
 
 TEST(ButtonGroupPage, WritesEveryButtonAsTheComponentDoes) {
   const std::vector<ExpectedButton> expected = {
       // Orientation: horizontal, then vertical
-      {kBold}, {kItalic}, {kUnderline}, {kBold}, {kItalic}, {kUnderline},
+      {kBold},
+      {kItalic},
+      {kUnderline},
+      {kBold},
+      {kItalic},
+      {kUnderline},
       // Separator: outline, then secondary solid
-      {"Left"}, {"Center"}, {"Right"},
-      {"Left", kButtonMd, kSecondary}, {"Center", kButtonMd, kSecondary}, {"Right", kButtonMd, kSecondary},
+      {"Left"},
+      {"Center"},
+      {"Right"},
+      {"Left", kButtonMd, kSecondary},
+      {"Center", kButtonMd, kSecondary},
+      {"Right", kButtonMd, kSecondary},
       // Split Button
-      {"Save"}, {kChevron, kButtonIcon}, {"Deploy", kButtonMd, kSolid}, {kChevron, kButtonIcon, kSolid},
+      {"Save"},
+      {kChevron, kButtonIcon},
+      {"Deploy", kButtonMd, kSolid},
+      {kChevron, kButtonIcon, kSolid},
       // Nested
-      {kBold}, {kItalic}, {kUnderline}, {kAlignLeft}, {kAlignCentre}, {kAlignRight},
+      {kBold},
+      {kItalic},
+      {kUnderline},
+      {kAlignLeft},
+      {kAlignCentre},
+      {kAlignRight},
       // Input Integration
       {kSearch, kButtonMd, kSolid},
       // With Text
-      {"1"}, {"2"}, {"3"},
+      {"1"},
+      {"2"},
+      {"3"},
       // Size Variants: small, default, large, icon
-      {"Left", kButtonSm}, {"Center", kButtonSm}, {"Right", kButtonSm},
-      {"Left"}, {"Center"}, {"Right"},
-      {"Left", kButtonLg}, {"Center", kButtonLg}, {"Right", kButtonLg},
-      {kBold, kButtonIcon}, {kItalic, kButtonIcon}, {kUnderline, kButtonIcon},
+      {"Left", kButtonSm},
+      {"Center", kButtonSm},
+      {"Right", kButtonSm},
+      {"Left"},
+      {"Center"},
+      {"Right"},
+      {"Left", kButtonLg},
+      {"Center", kButtonLg},
+      {"Right", kButtonLg},
+      {kBold, kButtonIcon},
+      {kItalic, kButtonIcon},
+      {kUnderline, kButtonIcon},
   };
   const std::vector<std::string> written = component_page::elements(page(), "<button", "</button>");
   ASSERT_EQ(written.size(), expected.size());
@@ -127,9 +154,9 @@ TEST(ButtonGroupPage, GroupsSeparatorsTextCellsAndInputs) {
                             button({kChevron, kButtonIcon, kSolid}) + "</div>"),
             1u);
   // Nested: two groups back to back inside the outer one.
-  EXPECT_EQ(count(body, horizontal + horizontal + button({kBold}) + button({kItalic}) + button({kUnderline}) + "</div>" +
-                            horizontal + button({kAlignLeft}) + button({kAlignCentre}) + button({kAlignRight}) +
-                            "</div></div>"),
+  EXPECT_EQ(count(body, horizontal + horizontal + button({kBold}) + button({kItalic}) + button({kUnderline}) +
+                            "</div>" + horizontal + button({kAlignLeft}) + button({kAlignCentre}) +
+                            button({kAlignRight}) + "</div></div>"),
             1u);
   // Input Integration: the page's own inputs between the group's tags.
   EXPECT_EQ(count(body, horizontal + std::string(kSearchInput) + button({kSearch, kButtonMd, kSolid}) + "</div>"), 1u);
@@ -145,11 +172,12 @@ TEST(ButtonGroupPage, GroupsSeparatorsTextCellsAndInputs) {
 
 TEST(ButtonGroupPage, FrameSectionsAndCaptions) {
   const std::string body = page();
-  EXPECT_THAT(body, StartsWith(component_page::body_start("Button Group",
-                                                          "Groups related buttons together with consistent styling.") +
-                               component_page::section_start("Orientation",
-                                                             "Button groups can be horizontal (default) or vertical.") +
-                               R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6"><div><p class="text-sm text-muted-foreground mb-3">Horizontal</p><div class="flex items-center justify-center"><div role="group")"));
+  EXPECT_THAT(
+      body,
+      StartsWith(
+          component_page::body_start("Button Group", "Groups related buttons together with consistent styling.") +
+          component_page::section_start("Orientation", "Button groups can be horizontal (default) or vertical.") +
+          R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6"><div><p class="text-sm text-muted-foreground mb-3">Horizontal</p><div class="flex items-center justify-center"><div role="group")"));
   EXPECT_THAT(component_page::section_titles(body), ElementsAre("Orientation", "Separator", "Split Button", "Nested",
                                                                 "Input Integration", "With Text", "Size Variants"));
   EXPECT_THAT(qovi_test::values_between(body, R"(<p class="text-sm text-muted-foreground mb-3">)", "</p>"),
@@ -164,9 +192,11 @@ TEST(ButtonGroupPage, FrameSectionsAndCaptions) {
            {"With Text", "ButtonGroupText displays non-interactive labels within a button group."},
            {"Size Variants", "Buttons within a group can use different sizes."}})
     EXPECT_EQ(count(body, component_page::section_start(title, explanation)), 1u) << title;
-  EXPECT_EQ(count(body, R"(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-6"><div role="group")"),
+  EXPECT_EQ(count(body,
+                  R"(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-6"><div role="group")"),
             2u);
-  EXPECT_EQ(count(body, R"(<div class="bg-card border border-border rounded-lg p-6 flex items-center justify-center"><div role="group")"),
+  EXPECT_EQ(count(body,
+                  R"(<div class="bg-card border border-border rounded-lg p-6 flex items-center justify-center"><div role="group")"),
             1u);
   EXPECT_EQ(count(body, R"(<div class="bg-card border border-border rounded-lg p-6 space-y-6"><div><p)"), 4u);
   EXPECT_THAT(body, EndsWith("</button></div></div></div></div></section></div>"));

@@ -65,27 +65,33 @@ TEST(ButtonPage, WritesEveryButtonAsTheComponentDoes) {
   for (std::size_t i = 0; i < expected.size(); ++i)
     EXPECT_EQ(written[i], qovi_test::html(expected[i])) << "button " << i + 1;
   // The loading button: disabled, with the small spinner before the label.
-  EXPECT_THAT(written[20],
-              EndsWith(R"(" disabled>)" + qovi_test::html(qovi_ui::spinner::Spinner{.size = qovi_ui::spinner::SpinnerSize::Sm}) + "Loading</button>"));
+  EXPECT_THAT(written[20], EndsWith(R"(" disabled>)" +
+                                    qovi_test::html(qovi_ui::spinner::Spinner{.size = qovi_ui::spinner::SpinnerSize::Sm}) +
+                                    "Loading</button>"));
 }
 
 TEST(ButtonPage, FrameAndSections) {
   const std::string body = page();
-  EXPECT_THAT(body, StartsWith(component_page::body_start(
-                                   "Button", "Interactive button component with multiple variants, colors, and sizes.") +
-                               component_page::section_start("Variants", "Four visual styles: solid, outline, ghost, and link.") +
-                               R"(<div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap gap-4"><button)"));
-  EXPECT_THAT(component_page::section_titles(body), ElementsAre("Variants", "Colors", "Sizes", "Border Radius", "States"));
-  EXPECT_EQ(count(body, component_page::section_start("Colors", "Primary, secondary, and destructive color schemes.") +
-                            R"(<div class="bg-card border border-border rounded-lg p-6 space-y-4"><div class="flex flex-wrap gap-4">)"),
+  EXPECT_THAT(body,
+              StartsWith(
+                  component_page::body_start("Button",
+                                             "Interactive button component with multiple variants, colors, and sizes.") +
+                  component_page::section_start("Variants", "Four visual styles: solid, outline, ghost, and link.") +
+                  R"(<div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap gap-4"><button)"));
+  EXPECT_THAT(component_page::section_titles(body),
+              ElementsAre("Variants", "Colors", "Sizes", "Border Radius", "States"));
+  EXPECT_EQ(count(body,
+                  component_page::section_start("Colors", "Primary, secondary, and destructive color schemes.") +
+                      R"(<div class="bg-card border border-border rounded-lg p-6 space-y-4"><div class="flex flex-wrap gap-4">)"),
             1u);
   EXPECT_EQ(count(body, R"(</button></div><div class="flex flex-wrap gap-4"><button)"), 1u);  // the colours' row break
-  EXPECT_EQ(count(body, R"(<div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap items-center gap-4">)"),
+  EXPECT_EQ(count(body,
+                  R"(<div class="bg-card border border-border rounded-lg p-6"><div class="flex flex-wrap items-center gap-4">)"),
             3u);
-  for (const auto& [title, explanation] : std::vector<std::pair<std::string_view, std::string_view>>{
-           {"Sizes", "Four size options."},
-           {"Border Radius", "Control the corner rounding."},
-           {"States", "Disabled and loading states."}})
+  for (const auto& [title, explanation] :
+       std::vector<std::pair<std::string_view, std::string_view>>{{"Sizes", "Four size options."},
+                                                                  {"Border Radius", "Control the corner rounding."},
+                                                                  {"States", "Disabled and loading states."}})
     EXPECT_EQ(count(body, component_page::section_start(title, explanation)), 1u) << title;
   EXPECT_EQ(count(body, "</div></div></section>"), 5u);
   EXPECT_THAT(body, EndsWith("Loading</button></div></div></section></div>"));

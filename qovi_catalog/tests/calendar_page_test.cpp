@@ -94,7 +94,8 @@ TEST(CalendarPage, MarksSelectionTodayAndDisabledDays) {
   // Calendar 4: March 1 to 9 are disabled (day 5 is also today), the 10th is not.
   std::vector<std::string> disabled_march;
   for (const Day& d : days(all[3]))
-    if (d.date.starts_with("2026-03") && d.attrs.find(" disabled") != std::string::npos) disabled_march.push_back(d.date);
+    if (d.date.starts_with("2026-03") && d.attrs.find(" disabled") != std::string::npos)
+      disabled_march.push_back(d.date);
   EXPECT_THAT(disabled_march, ElementsAre("2026-03-01", "2026-03-02", "2026-03-03", "2026-03-04", "2026-03-05",
                                           "2026-03-06", "2026-03-07", "2026-03-08", "2026-03-09"));
   EXPECT_THAT(dates_with(all[3], "data-today"), ElementsAre("2026-03-05"));
@@ -115,18 +116,24 @@ TEST(CalendarPage, MarksSelectionTodayAndDisabledDays) {
   ASSERT_GE(january.size(), 7u);
   std::vector<std::string> first_row;
   for (std::size_t i = 0; i < 7; ++i) first_row.push_back(january[i].date);
-  EXPECT_THAT(first_row, ElementsAre("2025-12-29", "2025-12-30", "2025-12-31", "2026-01-01", "2026-01-02",
-                                     "2026-01-03", "2026-01-04"));
+  EXPECT_THAT(first_row, ElementsAre("2025-12-29", "2025-12-30", "2025-12-31", "2026-01-01", "2026-01-02", "2026-01-03",
+                                     "2026-01-04"));
   EXPECT_THAT(dates_with(all[7], "data-state=\"selected\""), ElementsAre("2026-01-01"));
 }
 
 TEST(CalendarPage, FramesTheDemos) {
   const std::string markup = page();
-  EXPECT_THAT(markup, ::testing::StartsWith(
-                          R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Calendar</h1><p class="text-lg text-muted-foreground mb-8">A date grid displaying a single month with day selection.</p>)"));
-  EXPECT_THAT(markup, HasSubstr(R"(<h2 class="text-lg font-semibold text-foreground mb-2">Month &amp; Year Dropdowns</h2>)"));
-  EXPECT_EQ(qovi_test::count(markup, R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)"), 6u);
-  EXPECT_EQ(qovi_test::count(markup, R"(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap gap-6 justify-center">)"), 1u);
+  EXPECT_THAT(
+      markup,
+      ::testing::StartsWith(
+          R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Calendar</h1><p class="text-lg text-muted-foreground mb-8">A date grid displaying a single month with day selection.</p>)"));
+  EXPECT_THAT(markup,
+              HasSubstr(R"(<h2 class="text-lg font-semibold text-foreground mb-2">Month &amp; Year Dropdowns</h2>)"));
+  EXPECT_EQ(qovi_test::count(markup, R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center">)"),
+            6u);
+  EXPECT_EQ(qovi_test::count(markup,
+                             R"(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap gap-6 justify-center">)"),
+            1u);
   EXPECT_THAT(markup, ::testing::EndsWith("</div></section></div>"));
 }
 

@@ -35,17 +35,19 @@ std::vector<std::string> examples(std::string_view markup) {
 std::string outline(std::string_view text) {
   return component_page::button({.variant = qovi_ui::button::ButtonVariant::Outline}, text);
 }
-std::string solid(std::string_view text) {
-  return component_page::button({}, text);
-}
+std::string solid(std::string_view text) { return component_page::button({}, text); }
 
 TEST(CardPage, SectionsOnThePageBackground) {
   const std::string markup = page();
   EXPECT_THAT(component_page::section_titles(markup),
               ElementsAre("Basic Card", "Card with Form", "Multiple Cards", "Card with Badge", "Custom Styling"));
-  EXPECT_THAT(markup, StartsWith(component_page::body_start("Card", "Displays a card with header, content, and footer.") +
-                                 component_page::section_start("Basic Card", "A simple card with header, content, and footer sections.") +
-                                 std::string(kPanel) + R"(<div class="max-w-sm"><div data-card="" class="rounded-xl border bg-card text-card-foreground shadow-sm">)"));
+  EXPECT_THAT(
+      markup,
+      StartsWith(
+          component_page::body_start("Card", "Displays a card with header, content, and footer.") +
+          component_page::section_start("Basic Card", "A simple card with header, content, and footer sections.") +
+          std::string(kPanel) +
+          R"(<div class="max-w-sm"><div data-card="" class="rounded-xl border bg-card text-card-foreground shadow-sm">)"));
   EXPECT_EQ(examples(markup).size(), 5u);
   EXPECT_EQ(qovi_test::count(markup, "bg-card border border-border"), 0u);
   EXPECT_EQ(qovi_test::count(markup, R"(<div data-card="" class=")"), 8u);
@@ -69,7 +71,10 @@ TEST(CardPage, ButtonsAreOutlineThenSolid) {
 TEST(CardPage, FormAndStatAndKeyCards) {
   const auto parts = examples(page());
   ASSERT_EQ(parts.size(), 5u);
-  EXPECT_THAT(parts[1], HasSubstr(R"(<label class="text-sm font-medium text-foreground" for="name">Name</label><input type="text" id="name" placeholder="Name of your project" class=")"));
+  EXPECT_THAT(
+      parts[1],
+      HasSubstr(
+          R"(<label class="text-sm font-medium text-foreground" for="name">Name</label><input type="text" id="name" placeholder="Name of your project" class=")"));
   EXPECT_THAT(qovi_test::values_between(parts[1], "<option value=\"", "</option>"),
               ElementsAre("\">Select a framework", "next\">Next.js", "remix\">Remix", "astro\">Astro", "vite\">Vite"));
   EXPECT_THAT(parts[1], Not(HasSubstr("selected")));
@@ -81,7 +86,10 @@ TEST(CardPage, FormAndStatAndKeyCards) {
   EXPECT_EQ(qovi_test::count(parts[2], "data-card-footer"), 0u);
 
   // The badge stands in the header's row after the title; the description follows the row.
-  EXPECT_THAT(parts[3], HasSubstr(R"(<div class="flex items-center justify-between"><h3 data-card-title="" class="leading-none font-semibold tracking-tight">API Key</h3><span data-badge="" data-variant="success" class="inline-flex items-center rounded-md px-2.5 py-0.5 text-xs font-medium transition-colors focus:outline-none focus:ring-2 focus:ring-ring focus:ring-offset-2 bg-green-600 text-white shadow hover:bg-green-600/80">Active</span></div><p data-card-description="" class="text-sm text-muted-foreground">Manage your API key and permissions.</p></div>)"));
+  EXPECT_THAT(
+      parts[3],
+      HasSubstr(
+          R"(<div class="flex items-center justify-between"><h3 data-card-title="" class="leading-none font-semibold tracking-tight">API Key</h3><span data-badge="" data-variant="success" class="inline-flex items-center rounded-md px-2.5 py-0.5 text-xs font-medium transition-colors focus:outline-none focus:ring-2 focus:ring-ring focus:ring-offset-2 bg-green-600 text-white shadow hover:bg-green-600/80">Active</span></div><p data-card-description="" class="text-sm text-muted-foreground">Manage your API key and permissions.</p></div>)"));
   const auto key = qovi_test::values_between(parts[3], R"(<span class="font-mono text-foreground">)", "</span>");
   ASSERT_EQ(key.size(), 1u);
   EXPECT_THAT(key[0], ::testing::MatchesRegex("sk_live_\\.\\.\\.[a-z0-9][a-z0-9][a-z0-9][a-z0-9]"));

@@ -40,12 +40,12 @@ TEST(BlogPage, ArticleFrameAndSections) {
   EXPECT_EQ(article(EscapeContext::Style), a);
   EXPECT_THAT(all_matches(a, R"re(<h2 class="text-2xl font-semibold text-foreground mb-4">([^<]*)</h2>)re"),
               ElementsAre("Humans are already the minority", "5–9× more traffic by 2033",
-                          "Billions of agents, running 24/7", "The API storm problem",
-                          "Why the web stack needs to change", "How Qovi is designed for the agentic web",
-                          "What’s ahead"));
+                          "Billions of agents, running 24/7", "The API storm problem", "Why the web stack needs to change",
+                          "How Qovi is designed for the agentic web", "What’s ahead"));
   EXPECT_THAT(all_matches(a, R"re(<h1 [^>]*>([^<]*)</h1>)re"),
               ElementsAre("The Agentic Web: Why Internet Traffic Is About to Explode"));
-  EXPECT_THAT(all_matches(a, R"re(<h3 class="text-sm font-semibold text-muted-foreground uppercase tracking-wider mb-4">([^<]*)</h3>)re"),
+  EXPECT_THAT(all_matches(a,
+                          R"re(<h3 class="text-sm font-semibold text-muted-foreground uppercase tracking-wider mb-4">([^<]*)</h3>)re"),
               ElementsAre("Web Traffic Composition (2025)", "Global Internet Traffic Forecast (EB/month)",
                           "Projected AI Agent Population", "Anatomy of an Agent Request Cascade",
                           "Architecture: SPA vs. Qovi SSR", "SSR Render Time Comparison"));
@@ -69,7 +69,10 @@ TEST(BlogPage, ArticleFrameAndSections) {
 TEST(BlogPage, HeroAndSixCharts) {
   const std::vector<std::string> s = svgs(article());
   ASSERT_EQ(s.size(), 7u);
-  EXPECT_THAT(s[0], StartsWith(R"re(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 200" class="w-full opacity-60" aria-hidden="true">)re"));
+  EXPECT_THAT(
+      s[0],
+      StartsWith(
+          R"re(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 200" class="w-full opacity-60" aria-hidden="true">)re"));
   EXPECT_EQ(all_matches(s[0], R"re(dur="([^"]*)")re"), (std::vector<std::string>{"1.5s", "1.2s", "1.8s", "1.3s"}));
   EXPECT_EQ(all_matches(s[0], R"re((stroke="#334155"))re").size(), 12u);
   std::vector<std::string> labels;
@@ -79,13 +82,14 @@ TEST(BlogPage, HeroAndSixCharts) {
     ASSERT_EQ(found.size(), 1u);
     labels.push_back(found[0]);
   }
-  EXPECT_THAT(labels,
-              ElementsAre("Pie chart showing 2025 web traffic composition: 43% human, 48% traditional bots, 4% AI bots, 5% other",
-                          "Bar chart showing global internet traffic growth from 2024 to 2033",
-                          "Area chart showing projected AI agent population growth from 2025 to 2036",
-                          "Diagram illustrating how a single agent request cascades into many API calls",
-                          "Architecture diagram comparing traditional SPA with Qovi's server-rendered approach",
-                          "Horizontal bar chart comparing SSR render times: Qovi 1 microsecond, others 1-15 milliseconds"));
+  EXPECT_THAT(
+      labels,
+      ElementsAre("Pie chart showing 2025 web traffic composition: 43% human, 48% traditional bots, 4% AI bots, 5% other",
+                  "Bar chart showing global internet traffic growth from 2024 to 2033",
+                  "Area chart showing projected AI agent population growth from 2025 to 2036",
+                  "Diagram illustrating how a single agent request cascades into many API calls",
+                  "Architecture diagram comparing traditional SPA with Qovi's server-rendered approach",
+                  "Horizontal bar chart comparing SSR render times: Qovi 1 microsecond, others 1-15 milliseconds"));
 }
 
 TEST(BlogPage, ChartGeometry) {
@@ -122,7 +126,8 @@ TEST(BlogPage, ArchitectureArrowsUseTheCascadeMarker) {
   const std::string& architecture = s[5];
   EXPECT_THAT(all_matches(a, R"re(id="(arrow[A-Za-z]*)")re"), ElementsAre("arrowhead", "arrowRed"));
   EXPECT_THAT(cascade, testing::HasSubstr(R"re(<marker id="arrowhead")re"));
-  EXPECT_EQ(all_matches(architecture, R"re(marker-end="url\(#([a-zA-Z]+)\))re"), (std::vector<std::string>{"arrowhead", "arrowhead"}));
+  EXPECT_EQ(all_matches(architecture, R"re(marker-end="url\(#([a-zA-Z]+)\))re"),
+            (std::vector<std::string>{"arrowhead", "arrowhead"}));
   EXPECT_THAT(architecture, testing::Not(testing::HasSubstr("<marker")));
   EXPECT_LT(a.find(R"re(id="arrowhead")re"), a.find(architecture));
 }

@@ -29,8 +29,7 @@ constexpr std::string_view kLinkClass =
     "inline-flex items-center gap-2 text-lg font-medium underline-offset-4 hover:underline md:text-base";
 
 std::string link(std::string_view href, std::string_view label) {
-  return "<a href=\"" + std::string(href) + "\" class=\"" + std::string(kLinkClass) + "\">" + std::string(label) +
-         "</a>";
+  return "<a href=\"" + std::string(href) + "\" class=\"" + std::string(kLinkClass) + "\">" + std::string(label) + "</a>";
 }
 
 std::string components_grid(const std::vector<NavItem>& items) {
@@ -84,15 +83,24 @@ TEST(FixedIndexPages, LinkTheirPages) {
 
   const std::string showcase = html([](auto& cx) { qovi_catalog::pages::showcase_index::content(cx); });
   EXPECT_THAT(links(showcase), ElementsAre(std::pair<std::string, std::string>{"/showcase/airbnb", ""}));
-  EXPECT_THAT(showcase, HasSubstr(R"(<div class="flex flex-wrap gap-3 pt-1 text-sm text-muted-foreground"><span>Home</span><span>Search</span><span>Listing</span></div>)"));
-  EXPECT_THAT(showcase, HasSubstr(R"(Open showcase<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true"><path d="M5 12h14"></path><path d="m12 5 7 7-7 7"></path></svg></span>)"));
+  EXPECT_THAT(
+      showcase,
+      HasSubstr(
+          R"(<div class="flex flex-wrap gap-3 pt-1 text-sm text-muted-foreground"><span>Home</span><span>Search</span><span>Listing</span></div>)"));
+  EXPECT_THAT(
+      showcase,
+      HasSubstr(
+          R"(Open showcase<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true"><path d="M5 12h14"></path><path d="m12 5 7 7-7 7"></path></svg></span>)"));
 
   const std::string home = html([](auto& cx) { qovi_catalog::pages::home::content(cx); });
   using Link = std::pair<std::string, std::string>;
   EXPECT_THAT(links(home), ElementsAre(Link{"/components/accordion", "Accordion"}, Link{"/components/button", "Button"},
                                        Link{"/components/spinner", "Spinner"}, Link{"/components/dialog", "Dialog"},
                                        Link{"/components/tooltip", "Tooltip"}, Link{"/components/popover", "Popover"}));
-  EXPECT_THAT(home, HasSubstr("transition-colors opacity-50\"><span class=\"font-medium text-foreground\">Dialog</span><p class=\"text-xs text-muted-foreground mt-1\">Coming soon</p>"));
+  EXPECT_THAT(
+      home,
+      HasSubstr(
+          "transition-colors opacity-50\"><span class=\"font-medium text-foreground\">Dialog</span><p class=\"text-xs text-muted-foreground mt-1\">Coming soon</p>"));
   EXPECT_THAT(home, HasSubstr(">1 microsecond SSR. Compile-time optimization.</p>"));
   EXPECT_THAT(home, HasSubstr("1μs"));
 

@@ -44,8 +44,12 @@ struct Marker {
 };
 
 Layout<Marker> layout(std::string_view title, std::vector<NavItem> items = {}, std::string_view label = "Blocks") {
-  return {.title = title, .current_slug = "x", .section = SectionKind::Blocks, .nav_items = std::move(items),
-          .section_label = label, .content = {}};
+  return {.title = title,
+          .current_slug = "x",
+          .section = SectionKind::Blocks,
+          .nav_items = std::move(items),
+          .section_label = label,
+          .content = {}};
 }
 
 TEST(CatalogLayout, FixedPartsHaveTheirExactBytes) {
@@ -66,8 +70,7 @@ TEST(CatalogLayout, WritesTheFrameInOrder) {
   EXPECT_THAT(page, StartsWith(std::string(kHeadOpen) + "Card - Qovi UI</title>" + std::string(kBootScript) + turbo));
   EXPECT_THAT(page, EndsWith(std::string(kMainOpen) + "<p>CONTENT</p>&lt;/script&gt;&amp;" + std::string(kEnd)));
   const std::string sidebar = std::string(kSidebarOpen) + "Blocks" + std::string(kListOpen) +
-                              html(NavItem{"A", "/a", false}) + html(NavItem{"B", "/b", true}) +
-                              std::string(kMainOpen);
+                              html(NavItem{"A", "/a", false}) + html(NavItem{"B", "/b", true}) + std::string(kMainOpen);
   EXPECT_THAT(page, HasSubstr(sidebar));
   // Head order: assets, the style rules, then the body.
   const std::size_t css = page.find(R"(<link rel="stylesheet" href="/qovi.css">)");
@@ -119,15 +122,21 @@ TEST(CatalogLayout, HeaderControlsCallTheToolsScript) {
            R"(<div class="relative hidden lg:block" data-slot="testing-tools">)",
            R"(<div data-slot="testing-menu" class="hidden absolute right-0)",
            R"(<div class="mx-1 h-4 w-px bg-border hidden lg:block" role="separator"></div>)",
-           R"(<svg data-sun-icon class="dark:hidden")", R"(<svg data-moon-icon class="hidden dark:block")",
-           ">Show Focus Outlines</button>", ">Reduce Motion</button>", "Tools\n",
+           R"(<svg data-sun-icon class="dark:hidden")",
+           R"(<svg data-moon-icon class="hidden dark:block")",
+           ">Show Focus Outlines</button>",
+           ">Reduce Motion</button>",
+           "Tools\n",
        })
     EXPECT_THAT(page, HasSubstr(expected));
   const std::string link_class =
       R"(" class="px-3 py-1.5 rounded-md text-muted-foreground hover:text-foreground hover:bg-accent transition-colors">)";
   std::size_t at = 0;
-  for (auto [href, text] : {std::pair{"/", "Docs"}, {"/components", "Components"}, {"/blocks", "Blocks"},
-                            {"/showcase", "Showcase"}, {"/blog", "Blog"}}) {
+  for (auto [href, text] : {std::pair{"/", "Docs"},
+                            {"/components", "Components"},
+                            {"/blocks", "Blocks"},
+                            {"/showcase", "Showcase"},
+                            {"/blog", "Blog"}}) {
     at = page.find(std::string("<a href=\"") + href + link_class + text + "</a>", at);
     EXPECT_NE(at, std::string::npos) << text;
   }

@@ -66,8 +66,14 @@ TEST(LoginBlocks, StatedLengthsAndBalancedDivs) {
 
 TEST(LoginBlocks, OneColumnBlockStructure) {
   const std::string c = login();
-  EXPECT_THAT(c, StartsWith(R"(<div class="flex flex-col gap-6"><div class="flex flex-col gap-2"><h1 class="text-3xl font-semibold tracking-tight text-foreground">Login</h1>)"));
-  EXPECT_THAT(c, HasSubstr(R"(<div data-card-header="" class="flex flex-col gap-1.5 p-6 text-center"><h3 data-card-title="" class="leading-none font-semibold tracking-tight text-2xl">Login</h3><p data-card-description="" class="text-sm text-muted-foreground">Enter your email below to login to your account</p></div>)"));
+  EXPECT_THAT(
+      c,
+      StartsWith(
+          R"(<div class="flex flex-col gap-6"><div class="flex flex-col gap-2"><h1 class="text-3xl font-semibold tracking-tight text-foreground">Login</h1>)"));
+  EXPECT_THAT(
+      c,
+      HasSubstr(
+          R"(<div data-card-header="" class="flex flex-col gap-1.5 p-6 text-center"><h3 data-card-title="" class="leading-none font-semibold tracking-tight text-2xl">Login</h3><p data-card-description="" class="text-sm text-muted-foreground">Enter your email below to login to your account</p></div>)"));
   EXPECT_THAT(all_matches(c, R"re(<label [^>]*for="([^"]*)")re"), ElementsAre("email", "password", "remember"));
   EXPECT_THAT(all_matches(c, R"re(<input type="([^"]*)")re"), ElementsAre("email", "password", "checkbox"));
   EXPECT_THAT(all_matches(c, R"re(placeholder="([^"]*)")re"), testing::SizeIs(2));
@@ -75,25 +81,35 @@ TEST(LoginBlocks, OneColumnBlockStructure) {
   EXPECT_THAT(c, Not(HasSubstr("required")));
   EXPECT_THAT(c, HasSubstr(R"(id="remember" data-slot="checkbox">)"));
   EXPECT_THAT(c, HasSubstr(R"( font-normal" for="remember" data-slot="label">Remember me</label>)"));
-  EXPECT_THAT(c, HasSubstr(R"(<div data-separator="" data-orientation="horizontal" role="none" class="shrink-0 bg-border h-px w-full"></div><span class="absolute bg-card px-2 text-xs text-muted-foreground">or continue with</span></div>)"));
+  EXPECT_THAT(
+      c,
+      HasSubstr(
+          R"(<div data-separator="" data-orientation="horizontal" role="none" class="shrink-0 bg-border h-px w-full"></div><span class="absolute bg-card px-2 text-xs text-muted-foreground">or continue with</span></div>)"));
   EXPECT_THAT(c, HasSubstr(R"(<p class="text-sm text-muted-foreground">Don’t have an account? <a href="##")"));
   // The main button never submits; the social buttons are plain outline markup.
   EXPECT_THAT(all_matches(c, R"re(<button type="([a-z]+)" class="[^"]*">Sign in</button>)re"), ElementsAre("button"));
   EXPECT_THAT(all_matches(c, R"re(</svg>([A-Za-z]+)</button>)re"), ElementsAre("GitHub", "Google"));
-  EXPECT_THAT(all_matches(c, R"re(<path fill="(#[0-9A-F]{6})")re"), ElementsAre("#4285F4", "#34A853", "#FBBC05", "#EA4335"));
+  EXPECT_THAT(all_matches(c, R"re(<path fill="(#[0-9A-F]{6})")re"),
+              ElementsAre("#4285F4", "#34A853", "#FBBC05", "#EA4335"));
   EXPECT_EQ(count(c, R"(data-button data-variant="outline" class="[^"]* w-full")"), 2u);
 }
 
 TEST(LoginBlocks, SplitBlockStructure) {
   const std::string c = login_split();
-  EXPECT_THAT(c, HasSubstr(R"(<div data-card="" class="rounded-xl border bg-card text-card-foreground shadow-sm overflow-hidden p-0"><div data-card-content="" class="grid md:grid-cols-2"><form class="p-6 md:p-8">)"));
+  EXPECT_THAT(
+      c,
+      HasSubstr(
+          R"(<div data-card="" class="rounded-xl border bg-card text-card-foreground shadow-sm overflow-hidden p-0"><div data-card-content="" class="grid md:grid-cols-2"><form class="p-6 md:p-8">)"));
   EXPECT_THAT(all_matches(c, R"re(<label data-slot="label" for="([^"]*)")re"), ElementsAre("email", "password"));
   EXPECT_EQ(count(c, " required"), 2u);
   EXPECT_THAT(c, HasSubstr(R"(type="password")"));
   const std::size_t password = c.find(R"(<input type="password")");
   EXPECT_THAT(c.substr(password, c.find(R"( data-slot="input">)", password) - password), Not(HasSubstr(" placeholder=")));
   EXPECT_THAT(all_matches(c, R"re(<button type="([a-z]+)" class="[^"]*">Login</button>)re"), ElementsAre("submit"));
-  EXPECT_THAT(c, HasSubstr(R"(<div data-slot="field-separator" class="relative text-center text-sm *:data-[slot=field-separator-content]:bg-card">)"));
+  EXPECT_THAT(
+      c,
+      HasSubstr(
+          R"(<div data-slot="field-separator" class="relative text-center text-sm *:data-[slot=field-separator-content]:bg-card">)"));
   EXPECT_THAT(all_matches(c, R"re(<span class="sr-only">([^<]*)</span>)re"),
               ElementsAre("Login with Apple", "Login with Google", "Login with Meta"));
   EXPECT_EQ(count(c, R"(data-button data-variant="outline" class="[^"]*transition-colors")"), 3u);  // no w-full

@@ -25,31 +25,31 @@ std::vector<std::string> lines(const qovi_core::shared::ByteBuf& doc) {
 
 TEST(MarkdownPages, ShowcaseIndex) {
   EXPECT_THAT(lines(qovi_catalog::pages::showcase_index::render_md()),
-              ::testing::ElementsAre(
-                  "# Showcase", "", "Standalone product recreations and design demos built on top of Qovi UI.", "",
-                  "## Airbnb", "",
-                  "A multi-page Airbnb recreation with home, search, and listing flows, tuned for Turbo-powered "
-                  "navigation.",
-                  "", "- [Open showcase](/showcase/airbnb)", "- [Search page](/showcase/airbnb/search)",
-                  "- [Listing page](/showcase/airbnb/listing)", ""));
+              ::testing::ElementsAre("# Showcase", "",
+                                     "Standalone product recreations and design demos built on top of Qovi UI.", "",
+                                     "## Airbnb", "",
+                                     "A multi-page Airbnb recreation with home, search, and listing flows, tuned for Turbo-powered "
+                                     "navigation.",
+                                     "", "- [Open showcase](/showcase/airbnb)", "- [Search page](/showcase/airbnb/search)",
+                                     "- [Listing page](/showcase/airbnb/listing)", ""));
 }
 
 TEST(MarkdownPages, CardPage) {
   EXPECT_THAT(lines(qovi_catalog::pages::card::render_md()),
-              ::testing::ElementsAre(
-                  "# Card", "", "Displays a card with header, content, and footer.", "",  //
-                  "## Basic Card", "",                                                    //
-                  "## Notifications", "", "You have 3 unread messages.", "",
-                  "Your recent notifications will appear here.", "", "DismissView All", "",  //
-                  "---", "",                                                                 //
-                  "## Stats Cards", "",                                                      //
-                  "## Total Revenue", "", "January - June 2024", "", "$45,231.89", "",       //
-                  "## Subscriptions", "", "Active subscribers", "", "+2,350", "",            //
-                  "## Active Now", "", "Current online users", "", "+573", "",               //
-                  "---", "",                                                                 //
-                  "## Card with Badge", "",                                                  //
-                  "## API Key", "", "`Active`Manage your API key and permissions.", "",
-                  R"(Key: sk\_live\_...xxxx \| Created: Mar 1, 2024 \| Last used: 2 hours ago)", "", ""));
+              ::testing::ElementsAre("# Card", "", "Displays a card with header, content, and footer.", "",  //
+                                     "## Basic Card", "",                                                    //
+                                     "## Notifications", "", "You have 3 unread messages.", "",
+                                     "Your recent notifications will appear here.", "", "DismissView All", "",  //
+                                     "---", "",                                                                 //
+                                     "## Stats Cards", "",                                                      //
+                                     "## Total Revenue", "", "January - June 2024", "", "$45,231.89", "",       //
+                                     "## Subscriptions", "", "Active subscribers", "", "+2,350", "",            //
+                                     "## Active Now", "", "Current online users", "", "+573", "",               //
+                                     "---", "",                                                                 //
+                                     "## Card with Badge", "",                                                  //
+                                     "## API Key", "", "`Active`Manage your API key and permissions.", "",
+                                     R"(Key: sk\_live\_...xxxx \| Created: Mar 1, 2024 \| Last used: 2 hours ago)", "",
+                                     ""));
 }
 
 TEST(MarkdownPages, Overview) {

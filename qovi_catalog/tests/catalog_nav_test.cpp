@@ -32,13 +32,13 @@ std::vector<std::string> active_labels(const std::vector<NavItem>& items) {
 TEST(CatalogNav, ComponentTableListsEveryComponentPageInOrder) {
   const std::vector<NavItem> items = component_nav_items("");
   EXPECT_THAT(labels(items),
-              ::testing::ElementsAre(
-                  "Overview", "Accordion", "Alert", "Alert Dialog", "Avatar", "Badge", "Breadcrumb", "Button",
-                  "Button Group", "Calendar", "Card", "Carousel", "Chart", "Chat", "Checkbox", "Code Block",
-                  "Collapsible", "Color Palette", "Data Table", "Dialog", "Drawer", "Dropdown Menu", "Emoji Picker",
-                  "Field", "Icon", "Image", "Input", "Input OTP", "Kbd", "Label", "Markdown", "Menubar", "Popover",
-                  "Progress", "Radio Group", "Resizable", "Scroll Area", "Select", "Separator", "Sheet", "Sidebar",
-                  "Skeleton", "Sonner", "Spinner", "Switch", "Tabs", "Table", "Textarea", "Toggle", "Tooltip"));
+              ::testing::ElementsAre("Overview", "Accordion", "Alert", "Alert Dialog", "Avatar", "Badge", "Breadcrumb",
+                                     "Button", "Button Group", "Calendar", "Card", "Carousel", "Chart", "Chat", "Checkbox",
+                                     "Code Block", "Collapsible", "Color Palette", "Data Table", "Dialog", "Drawer",
+                                     "Dropdown Menu", "Emoji Picker", "Field", "Icon", "Image", "Input", "Input OTP",
+                                     "Kbd", "Label", "Markdown", "Menubar", "Popover", "Progress", "Radio Group",
+                                     "Resizable", "Scroll Area", "Select", "Separator", "Sheet", "Sidebar", "Skeleton",
+                                     "Sonner", "Spinner", "Switch", "Tabs", "Table", "Textarea", "Toggle", "Tooltip"));
   EXPECT_EQ(items.capacity(), 50u);  // one exact allocation
   EXPECT_EQ(items[0].href, "/components");
   // Every other href is the section path and the item's own slug, which the same call marks.

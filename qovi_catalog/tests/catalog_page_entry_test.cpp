@@ -24,20 +24,19 @@ using ::testing::StartsWith;
 
 TEST(CatalogToolsScript, IsExactlyTheFixedText) {
   // One line per entry; joined with line feeds and no line feed after the last.
-  const std::vector<std::string> lines = {
-      "<script>",
-      "function toggleDarkMode() {",
-      "    document.documentElement.classList.toggle('dark');",
-      "    localStorage.setItem('darkMode', document.documentElement.classList.contains('dark'));",
-      "}",
-      "function toggleFocusOutlines() {",
-      "    document.body.classList.toggle('show-focus');",
-      "}",
-      "function toggleReducedMotion() {",
-      "    document.body.classList.toggle('reduce-motion');",
-      "}",
-      "</script>"
-  };
+  const std::vector<std::string> lines =
+      {"<script>",
+       "function toggleDarkMode() {",
+       "    document.documentElement.classList.toggle('dark');",
+       "    localStorage.setItem('darkMode', document.documentElement.classList.contains('dark'));",
+       "}",
+       "function toggleFocusOutlines() {",
+       "    document.body.classList.toggle('show-focus');",
+       "}",
+       "function toggleReducedMotion() {",
+       "    document.body.classList.toggle('reduce-motion');",
+       "}",
+       "</script>"};
   std::string expected;
   for (const std::string& line : lines) expected += (expected.empty() ? "" : "\n") + line;
   EXPECT_EQ(kToolsScript, expected);

@@ -19,8 +19,9 @@ TEST_P(CatalogPage, PassesTheGenericChecks) {
   qovi_catalog_test::expect_generic_page_checks(GetParam().slug, GetParam().render);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, CatalogPage, ::testing::ValuesIn(qovi_catalog::pages::page_entries().begin(),
-                                                                    qovi_catalog::pages::page_entries().end()),
+INSTANTIATE_TEST_SUITE_P(Registry, CatalogPage,
+                         ::testing::ValuesIn(qovi_catalog::pages::page_entries().begin(),
+                                             qovi_catalog::pages::page_entries().end()),
                          [](const ::testing::TestParamInfo<PageEntry>& info) {
                            std::string name;
                            for (char c : info.param.slug) name += (c >= 'a' && c <= 'z') ? c : '_';

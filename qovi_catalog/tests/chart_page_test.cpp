@@ -27,20 +27,33 @@ std::string page() {
 
 TEST(ChartPage, NineChartsInSixSections) {
   const std::string markup = page();
-  EXPECT_THAT(markup, StartsWith(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Chart</h1><p class="text-lg text-muted-foreground mb-2">Pure SVG charts rendered entirely server-side. Zero JavaScript required.</p><p class="text-sm text-muted-foreground mb-8">All charts use CSS variables for theming and automatically adapt to dark mode.</p><section class="mb-12">)"));
+  EXPECT_THAT(
+      markup,
+      StartsWith(
+          R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Chart</h1><p class="text-lg text-muted-foreground mb-2">Pure SVG charts rendered entirely server-side. Zero JavaScript required.</p><p class="text-sm text-muted-foreground mb-8">All charts use CSS variables for theming and automatically adapt to dark mode.</p><section class="mb-12">)"));
   EXPECT_THAT(component_page::section_titles(markup),
               ElementsAre("Bar Chart", "Line Chart", "Area Chart", "Donut Chart", "Custom Colors", "Compact Charts"));
   // Kind, size and colour of every chart, in page order.
-  EXPECT_THAT(qovi_catalog_test::all_matches(markup, R"re(<svg data-chart="" data-chart-([a-z]+="" width="[0-9]+" height="[0-9]+"))re"),
+  EXPECT_THAT(qovi_catalog_test::all_matches(
+                  markup, R"re(<svg data-chart="" data-chart-([a-z]+="" width="[0-9]+" height="[0-9]+"))re"),
               ElementsAre(R"(bar="" width="600" height="300")", R"(line="" width="600" height="300")",
                           R"(area="" width="600" height="300")", R"(donut="" width="220" height="332")",
                           R"(bar="" width="340" height="200")", R"(line="" width="340" height="200")",
                           R"(area="" width="200" height="80")", R"(line="" width="200" height="80")",
                           R"(bar="" width="200" height="80")"));
   EXPECT_EQ(qovi_test::count(markup, R"(class="" role="img")"), 9u);  // no chart gets a class
-  EXPECT_THAT(markup, HasSubstr(R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center"><svg data-chart="" data-chart-donut="")"));
-  EXPECT_THAT(markup, HasSubstr(R"(<div class="grid grid-cols-1 md:grid-cols-2 gap-8"><div><p class="text-sm font-medium text-muted-foreground mb-3">Destructive</p><svg data-chart="" data-chart-bar="")"));
-  EXPECT_THAT(markup, HasSubstr(R"(<div class="border border-border rounded-lg p-4"><p class="text-sm text-muted-foreground">Users</p><p class="text-2xl font-bold text-foreground mb-2">1,520</p><svg data-chart="" data-chart-line="")"));
+  EXPECT_THAT(
+      markup,
+      HasSubstr(
+          R"(<div class="bg-card border border-border rounded-lg p-6 flex justify-center"><svg data-chart="" data-chart-donut="")"));
+  EXPECT_THAT(
+      markup,
+      HasSubstr(
+          R"(<div class="grid grid-cols-1 md:grid-cols-2 gap-8"><div><p class="text-sm font-medium text-muted-foreground mb-3">Destructive</p><svg data-chart="" data-chart-bar="")"));
+  EXPECT_THAT(
+      markup,
+      HasSubstr(
+          R"(<div class="border border-border rounded-lg p-4"><p class="text-sm text-muted-foreground">Users</p><p class="text-2xl font-bold text-foreground mb-2">1,520</p><svg data-chart="" data-chart-line="")"));
   EXPECT_THAT(qovi_test::values_between(markup, R"(<p class="text-2xl font-bold text-foreground mb-2">)", "</p>"),
               ElementsAre("$7.8k", "1,520", "56k"));
   EXPECT_THAT(markup, EndsWith("</svg></div></div></div></section></div>"));
@@ -50,7 +63,8 @@ TEST(ChartPage, AreaGradientsHaveDistinctIdsThatTheirFillsName) {
   const std::string markup = page();
   const auto ids = qovi_catalog_test::all_matches(markup, R"re(<linearGradient id="([^"]*)")re");
   EXPECT_THAT(ids, ElementsAre("area-grad", "area-grad-2"));
-  EXPECT_THAT(qovi_catalog_test::all_matches(markup, R"re(fill="url\(#([^)]*)\)")re"), ElementsAre("area-grad", "area-grad-2"));
+  EXPECT_THAT(qovi_catalog_test::all_matches(markup, R"re(fill="url\(#([^)]*)\)")re"),
+              ElementsAre("area-grad", "area-grad-2"));
 }
 
 TEST(ChartPage, LineChartsShowDotsExceptTheCompactOne) {
@@ -69,7 +83,10 @@ TEST(ChartPage, DonutArcsTitlesAndLegend) {
   const auto donuts = component_page::elements(markup, R"(<svg data-chart="" data-chart-donut="")", "</svg>");
   ASSERT_EQ(donuts.size(), 1u);
   const std::string& d = donuts[0];
-  EXPECT_THAT(d, StartsWith(R"(<svg data-chart="" data-chart-donut="" width="220" height="332" viewBox="0 0 220 332" class="" role="img" aria-label="Donut chart">)"));
+  EXPECT_THAT(
+      d,
+      StartsWith(
+          R"(<svg data-chart="" data-chart-donut="" width="220" height="332" viewBox="0 0 220 332" class="" role="img" aria-label="Donut chart">)"));
   EXPECT_THAT(qovi_test::values_between(d, "<title>", "</title>"),
               ElementsAre("Direct: 4,200 (37%)", "Organic Search: 3,500 (30%)", "Social Media: 1,800 (16%)",
                           "Referral: 1,200 (10%)", "Email: 800 (7%)"));
@@ -84,10 +101,15 @@ TEST(ChartPage, DonutArcsTitlesAndLegend) {
   EXPECT_THAT(qovi_catalog_test::all_matches(d, R"re(stroke-dasharray="([0-9.]+ [0-9.]+" stroke-dashoffset="[-0-9.]+))re"),
               ::testing::ElementsAreArray(doubled));
   EXPECT_EQ(qovi_test::count(d, R"(<circle cx="110.0" cy="110.0" r="92.0")"), 11u);
-  EXPECT_THAT(d, HasSubstr(R"~(<text x="110.0" y="112.0" text-anchor="middle" fill="var(--foreground)" font-size="20" font-weight="600" font-family="system-ui">11.5k</text>)~"));
+  EXPECT_THAT(
+      d,
+      HasSubstr(
+          R"~(<text x="110.0" y="112.0" text-anchor="middle" fill="var(--foreground)" font-size="20" font-weight="600" font-family="system-ui">11.5k</text>)~"));
   EXPECT_THAT(qovi_catalog_test::all_matches(d, R"re(<circle cx="10" cy="([0-9.]+)")re"),
               ElementsAre("237.0", "257.0", "277.0", "297.0", "317.0"));
-  EXPECT_THAT(qovi_test::values_between(d, R"~(text-anchor="end" fill="var(--muted-foreground)" font-size="12" font-family="system-ui">)~", "</text>"),
+  EXPECT_THAT(qovi_test::values_between(
+                  d, R"~(text-anchor="end" fill="var(--muted-foreground)" font-size="12" font-family="system-ui">)~",
+                  "</text>"),
               ElementsAre("37%", "30%", "16%", "10%", "7%"));
 }
 

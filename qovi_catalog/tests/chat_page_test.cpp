@@ -55,17 +55,21 @@ TEST(ChatPage, WritesTheThirteenBubblesInOrder) {
   const Bubble kExpected[] = {
       {"system", {}, {}, {}, "Today"},
       {"user", page::kUserInitials, "You", "2:30 PM", "Can you help me build a dashboard with server-rendered charts?"},
-      {"assistant", "AI", page::kAssistantName, "2:30 PM", "Absolutely! With Qovi’s SSR approach, you can render charts as pure SVG on the server — zero JavaScript needed. I’d suggest using the BarChart, LineChart, and DonutChart components."},
+      {"assistant", "AI", page::kAssistantName, "2:30 PM",
+       "Absolutely! With Qovi’s SSR approach, you can render charts as pure SVG on the server — zero JavaScript needed. I’d suggest using the BarChart, LineChart, and DonutChart components."},
       {"user", page::kUserInitials, "You", "2:31 PM", "That sounds great. How fast is the rendering?"},
-      {"assistant", "AI", page::kAssistantName, "2:31 PM", "Qovi renders full pages in under 50μs. A chart with 12 data points takes about 2μs. Since everything compiles to optimized byte sequences, there’s no template parsing at runtime."},
+      {"assistant", "AI", page::kAssistantName, "2:31 PM",
+       "Qovi renders full pages in under 50μs. A chart with 12 data points takes about 2μs. Since everything compiles to optimized byte sequences, there’s no template parsing at runtime."},
       {"system", {}, {}, {}, "Conversation started"},
       {"assistant", "AI", "Assistant", {}, "Hello! How can I help you today?"},
       {"user", "U", "User", {}, "I have a question about the API."},
       {"system", {}, {}, {}, "Agent is looking up documentation…"},
       {"user", page::kUserInitials, {}, {}, "What’s the weather like?"},
       {"assistant", "S", "Support", "10:02 AM", "Hi there! Welcome to Qovi support. How can I help you today?"},
-      {"user", page::kCustomerInitial, page::kCustomerName, "10:03 AM", "I’m trying to set up the catalog server but getting a build error."},
-      {"assistant", "S", "Support", "10:04 AM", "Sure, I can help with that! Could you share the error message you’re seeing?"},
+      {"user", page::kCustomerInitial, page::kCustomerName, "10:03 AM",
+       "I’m trying to set up the catalog server but getting a build error."},
+      {"assistant", "S", "Support", "10:04 AM",
+       "Sure, I can help with that! Could you share the error message you’re seeing?"},
   };
   const auto bubbles = blocks(content(), "<div data-chat-bubble", "</div></div>");
   ASSERT_EQ(bubbles.size(), std::size(kExpected));
@@ -98,8 +102,7 @@ TEST(ChatPage, SystemBubblesShowOnlyTheirText) {
 // assistant's initial.
 TEST(ChatPage, WritesTwoTypingIndicatorsEachWithItsStyleBlock) {
   const std::string markup = content();
-  const std::string indicator =
-      qovi_test::html(qovi_ui::chat::ChatTypingIndicator{.name = page::kAssistantName});
+  const std::string indicator = qovi_test::html(qovi_ui::chat::ChatTypingIndicator{.name = page::kAssistantName});
   ASSERT_THAT(indicator, StartsWith("<style>@keyframes vt-typing"));
   EXPECT_EQ(qovi_test::count(markup, indicator), 2u);
   EXPECT_EQ(qovi_test::count(markup, "<style>"), 2u);
@@ -112,11 +115,12 @@ TEST(ChatPage, WritesTwoTypingIndicatorsEachWithItsStyleBlock) {
 TEST(ChatPage, WritesFourContainersWithTheirHeightClasses) {
   const std::string markup = content();
   EXPECT_THAT(qovi_test::values_between(markup, R"(<div data-chat-container="" class=")", R"(">)"),
-              ElementsAre("flex flex-col gap-4 overflow-y-auto p-4 h-[400px]", "flex flex-col gap-4 overflow-y-auto p-4",
-                          "flex flex-col gap-4 overflow-y-auto p-4", "flex flex-col gap-4 overflow-y-auto p-4 h-[280px]"));
+              ElementsAre("flex flex-col gap-4 overflow-y-auto p-4 h-[400px]",
+                          "flex flex-col gap-4 overflow-y-auto p-4", "flex flex-col gap-4 overflow-y-auto p-4",
+                          "flex flex-col gap-4 overflow-y-auto p-4 h-[280px]"));
   const std::string tall = qovi_test::html(qovi_ui::chat::ChatContainer<>{.class_ = "h-[400px]"});
   const std::string plain = qovi_test::html(qovi_ui::chat::ChatContainer<>{});
-  EXPECT_THAT(markup, HasSubstr(tall.substr(0, tall.size() - 6)));    // without "</div>"
+  EXPECT_THAT(markup, HasSubstr(tall.substr(0, tall.size() - 6)));  // without "</div>"
   EXPECT_THAT(markup, HasSubstr(plain.substr(0, plain.size() - 6)));
 }
 
@@ -137,9 +141,16 @@ TEST(ChatPage, OnlyTheSecondComposerIsDisabled) {
 // and the Greek mu (U+03BC, never the micro sign U+00B5).
 TEST(ChatPage, KeepsTypographicCharacters) {
   const std::string markup = content();
-  EXPECT_THAT(markup, HasSubstr("Qovi renders full pages in under 50μs. A chart with 12 data points takes about 2μs. Since everything compiles to optimized byte sequences, there’s no template parsing at runtime."));
-  EXPECT_THAT(markup, HasSubstr("Absolutely! With Qovi’s SSR approach, you can render charts as pure SVG on the server — zero JavaScript needed. I’d suggest using the BarChart, LineChart, and DonutChart components."));
-  EXPECT_THAT(markup, HasSubstr("Includes message bubbles, avatars, typing indicators, and input bar — all server-rendered."));
+  EXPECT_THAT(
+      markup,
+      HasSubstr(
+          "Qovi renders full pages in under 50μs. A chart with 12 data points takes about 2μs. Since everything compiles to optimized byte sequences, there’s no template parsing at runtime."));
+  EXPECT_THAT(
+      markup,
+      HasSubstr(
+          "Absolutely! With Qovi’s SSR approach, you can render charts as pure SVG on the server — zero JavaScript needed. I’d suggest using the BarChart, LineChart, and DonutChart components."));
+  EXPECT_THAT(markup,
+              HasSubstr("Includes message bubbles, avatars, typing indicators, and input bar — all server-rendered."));
   EXPECT_THAT(markup, HasSubstr("Agent is looking up documentation…"));
   EXPECT_EQ(qovi_test::count(markup, "50\xCE\xBCs"), 1u);
   EXPECT_EQ(qovi_test::count(markup, "2\xCE\xBCs"), 1u);
@@ -150,7 +161,10 @@ TEST(ChatPage, KeepsTypographicCharacters) {
 
 TEST(ChatPage, WritesTheFrameAndSectionHeadings) {
   const std::string markup = content();
-  EXPECT_THAT(markup, StartsWith(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Chat</h1><p class="text-lg text-muted-foreground mb-2">Composable chat UI for AI assistants, customer support, and messaging.</p>)"));
+  EXPECT_THAT(
+      markup,
+      StartsWith(
+          R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Chat</h1><p class="text-lg text-muted-foreground mb-2">Composable chat UI for AI assistants, customer support, and messaging.</p>)"));
   EXPECT_THAT(qovi_test::values_between(markup, R"(<h2 class="text-lg font-semibold text-foreground mb-2">)", "</h2>"),
               ElementsAre("AI Chat", "Message Roles", "Typing Indicator", "Chat Input", "Customer Support"));
   EXPECT_THAT(markup, HasSubstr(R"(<p class="text-sm font-medium text-foreground">)" + std::string(page::kAssistantName) +
@@ -159,8 +173,6 @@ TEST(ChatPage, WritesTheFrameAndSectionHeadings) {
   EXPECT_TRUE(markup.ends_with("</div></section></div>"));
 }
 
-TEST(ChatPage, GenericChecks) {
-  qovi_catalog_test::expect_generic_page_checks("chat", &page::render);
-}
+TEST(ChatPage, GenericChecks) { qovi_catalog_test::expect_generic_page_checks("chat", &page::render); }
 
 }  // namespace

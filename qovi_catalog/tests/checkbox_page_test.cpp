@@ -47,8 +47,7 @@ TEST(CheckboxPage, TwentyOneCheckboxesInTheirStates) {
               ElementsAre("disabled-unchecked", "disabled-checked"));
   EXPECT_THAT(all_matches(p, R"re(id="([^"]*)" name="interests" value="\1")re"),
               ElementsAre("tech", "design", "business", "science"));
-  EXPECT_THAT(all_matches(p, R"re(bg-no-repeat (size-[\d.]+) )re"),
-              ::testing::Contains("size-3.5"));
+  EXPECT_THAT(all_matches(p, R"re(bg-no-repeat (size-[\d.]+) )re"), ::testing::Contains("size-3.5"));
   EXPECT_THAT(all_matches(p, R"re(id="size-[a-z]+"[^>]*>)re"), ::testing::SizeIs(3));
   EXPECT_THAT(p, HasSubstr("bg-no-repeat size-5 checked:bg-primary checked:border-primary\" id=\"size-lg\""));
   EXPECT_THAT(p, HasSubstr("bg-no-repeat size-4 checked:bg-green-600 checked:border-green-600\" id=\"color-success\""));
@@ -75,8 +74,14 @@ TEST(CheckboxPage, LabelsNameTheCheckboxBeforeThem) {
   const std::string p = page();
   EXPECT_THAT(all_matches(p, R"re(id="([a-z]+)"[^>]*><label for="\1" class=")re"),
               ElementsAre("terms", "newsletter", "tech", "design", "business", "science"));
-  EXPECT_THAT(p, HasSubstr(R"(<label for="terms" class="text-sm font-medium text-foreground leading-none peer-disabled:cursor-not-allowed peer-disabled:opacity-70">Accept terms and conditions</label></div>)"));
-  EXPECT_THAT(p, HasSubstr(R"(<form class="space-y-4 max-w-sm"><p class="text-sm font-medium text-foreground mb-2">Select your interests:</p><div class="space-y-3"><div class="flex items-center gap-2"><input type="checkbox" )"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<label for="terms" class="text-sm font-medium text-foreground leading-none peer-disabled:cursor-not-allowed peer-disabled:opacity-70">Accept terms and conditions</label></div>)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<form class="space-y-4 max-w-sm"><p class="text-sm font-medium text-foreground mb-2">Select your interests:</p><div class="space-y-3"><div class="flex items-center gap-2"><input type="checkbox" )"));
   EXPECT_THAT(p, HasSubstr(R"(<label for="science" class="text-sm text-foreground">Science</label></div></div></form>)"));
 }
 

@@ -46,7 +46,8 @@ std::string shown_text(std::string_view block) {
       continue;
     }
     if (code[i] == '&') {
-      for (auto [entity, c] : {std::pair<std::string_view, char>{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}})
+      for (auto [entity, c] :
+           {std::pair<std::string_view, char>{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}})
         if (code.substr(i, entity.size()) == entity) {
           out += c;
           i += entity.size() - 1;
@@ -74,17 +75,24 @@ TEST(SyntaxTheme, OneRulePerLineForEveryHighlightClass) {
 
 TEST(CodeBlockPage, StylesheetThenHeadingThenSections) {
   const std::string body = content();
-  const std::string head = "<div><style>" + std::string(SYNTAX_THEME_CSS) + R"(</style><h1 class="text-3xl font-bold text-foreground mb-2">Code Block</h1><p class="text-lg text-muted-foreground mb-8">Syntax-highlighted code blocks powered by tree-sitter.</p>)";
+  const std::string head =
+      "<div><style>" + std::string(SYNTAX_THEME_CSS) +
+      R"(</style><h1 class="text-3xl font-bold text-foreground mb-2">Code Block</h1><p class="text-lg text-muted-foreground mb-8">Syntax-highlighted code blocks powered by tree-sitter.</p>)";
   EXPECT_EQ(body.substr(0, head.size()), head);
   EXPECT_EQ(count(body, "<style>"), 1u);
   EXPECT_EQ(qovi_test::values_between(body, R"(<h2 class="text-lg font-semibold text-foreground mb-2">)", "</h2>"),
             (std::vector<std::string>{"Rust", "Plain Text", "Custom Styling", "How It Works"}));
   EXPECT_EQ(qovi_test::values_between(body, R"(<p class="text-muted-foreground mb-4">)", "</p>"),
-            (std::vector<std::string>{"Rust code with full syntax highlighting.", "Falls back to plain text when no language is specified.", "Additional classes can be applied to the wrapper."}));
+            (std::vector<std::string>{"Rust code with full syntax highlighting.",
+                                      "Falls back to plain text when no language is specified.",
+                                      "Additional classes can be applied to the wrapper."}));
   const std::string notes_end =
       "<li>Include SYNTAX_THEME_CSS once per page for GitHub Dark styling</li><li>Always built in: qovi_ui links libtree-sitter and compiles the Rust grammar</li></ul></div></section></div>";
   EXPECT_EQ(body.substr(body.size() - notes_end.size()), notes_end);
-  EXPECT_THAT(body, HasSubstr(R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">How It Works</h2><div class="bg-accent border border-border rounded-lg p-4"><ul class="list-disc list-inside text-sm text-accent-foreground space-y-1"><li>Uses tree-sitter for incremental, error-tolerant parsing</li><li>Same parsers used by Zed, Neovim, and GitHub</li><li>Tokens are wrapped in &lt;span&gt; elements with hl-* CSS classes</li>)"));
+  EXPECT_THAT(
+      body,
+      HasSubstr(
+          R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">How It Works</h2><div class="bg-accent border border-border rounded-lg p-4"><ul class="list-disc list-inside text-sm text-accent-foreground space-y-1"><li>Uses tree-sitter for incremental, error-tolerant parsing</li><li>Same parsers used by Zed, Neovim, and GitHub</li><li>Tokens are wrapped in &lt;span&gt; elements with hl-* CSS classes</li>)"));
 }
 
 TEST(CodeBlockPage, PlainBlockIsWrittenAsItStands) {

@@ -26,17 +26,22 @@ std::string content() {
 }
 
 TEST(ColorPalettePage, FrameAroundThePickers) {
-  const std::string section_open = R"(<section class="mb-12"><h2 class="mb-2 text-lg font-semibold text-foreground">Default</h2><p class="mb-4 text-muted-foreground">)";
+  const std::string section_open =
+      R"(<section class="mb-12"><h2 class="mb-2 text-lg font-semibold text-foreground">Default</h2><p class="mb-4 text-muted-foreground">)";
   const auto section = [&](std::string_view title, std::string_view sentence) {
     std::string s = section_open;
     s.replace(s.find("Default"), std::string_view("Default").size(), title);
     return s + std::string(sentence);
   };
-  const std::string card = R"(</p><div class="flex items-start gap-6 rounded-lg border border-border bg-card p-6">[picker]</div></section>)";
-  const std::string expected = R"(<div><h1 class="mb-2 text-3xl font-bold text-foreground">Color Picker</h1><p class="mb-8 text-lg text-muted-foreground">A button that opens a popover grid for selecting a color. Includes a hidden form input.</p>)" + section("Default", "Click the trigger to open the color panel. Selection updates the preview and hidden input.") + card +
-                               section("Brand palette", "A smaller palette for brand color selection.") + card + section("Pastels", "Light tones for backgrounds or tags.") + card +
-                               section("Multiple pickers", "Each picker is independent — useful for assigning foreground and background colors.") +
-                               R"(</p><div class="flex flex-wrap items-start gap-6 rounded-lg border border-border bg-card p-6"><div class="space-y-2"><label class="text-sm font-medium text-foreground">Background</label>[picker]</div><div class="space-y-2"><label class="text-sm font-medium text-foreground">Text</label>[picker]</div></div></section></div>)";
+  const std::string card =
+      R"(</p><div class="flex items-start gap-6 rounded-lg border border-border bg-card p-6">[picker]</div></section>)";
+  const std::string expected =
+      R"(<div><h1 class="mb-2 text-3xl font-bold text-foreground">Color Picker</h1><p class="mb-8 text-lg text-muted-foreground">A button that opens a popover grid for selecting a color. Includes a hidden form input.</p>)" +
+      section("Default", "Click the trigger to open the color panel. Selection updates the preview and hidden input.") +
+      card + section("Brand palette", "A smaller palette for brand color selection.") + card +
+      section("Pastels", "Light tones for backgrounds or tags.") + card +
+      section("Multiple pickers", "Each picker is independent — useful for assigning foreground and background colors.") +
+      R"(</p><div class="flex flex-wrap items-start gap-6 rounded-lg border border-border bg-card p-6"><div class="space-y-2"><label class="text-sm font-medium text-foreground">Background</label>[picker]</div><div class="space-y-2"><label class="text-sm font-medium text-foreground">Text</label>[picker]</div></div></section></div>)";
   EXPECT_EQ(picker_markup::frame_of(content(), kRoot), expected);
 }
 
@@ -53,7 +58,11 @@ Shown shown(const std::string& picker) {
   Shown s;
   s.name = values_between(picker, R"(<input type="hidden" name=")", "\"").at(0);
   s.value = values_between(picker, R"(data-color-input="" value=")", "\"").at(0);
-  s.preview = values_between(picker, R"(data-color-preview="" class="inline-block h-5 w-5 rounded-md border border-border" style=")", "\"").at(0);
+  s.preview =
+      values_between(picker,
+                     R"(data-color-preview="" class="inline-block h-5 w-5 rounded-md border border-border" style=")",
+                     "\"")
+          .at(0);
   s.label = values_between(picker, R"(data-color-label="" class="min-w-[4rem]">)", "<").at(0);
   s.swatches = count(picker, "data-color-value=");
   const std::string ring = std::string(kRing) + "\"";

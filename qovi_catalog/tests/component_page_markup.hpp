@@ -32,7 +32,8 @@ inline std::vector<std::string> start_tags(std::string_view page, std::string_vi
 
 // The section titles of a page body, in order.
 inline std::vector<std::string> section_titles(std::string_view page) {
-  return qovi_test::values_between(page, R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">)",
+  return qovi_test::values_between(page,
+                                   R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">)",
                                    "</h2>");
 }
 
@@ -55,13 +56,14 @@ inline constexpr std::string_view kUnderlineShapes =
 struct ButtonLook {
   qovi_ui::button::ButtonSize size = qovi_ui::button::ButtonSize::Md;
   qovi_ui::button::ButtonColor color = qovi_ui::button::ButtonColor::Primary;
-  qovi_ui::button::ButtonVariant variant =
-      qovi_ui::button::ButtonVariant::Solid;
+  qovi_ui::button::ButtonVariant variant = qovi_ui::button::ButtonVariant::Solid;
 };
 inline std::string button(ButtonLook look, std::string_view content) {
   auto children = [content](auto& cx) { cx.chunk(content); };
-  return qovi_test::html(qovi_ui::button::Button<decltype(children)>{
-      .size = look.size, .color = look.color, .variant = look.variant, .children = children});
+  return qovi_test::html(qovi_ui::button::Button<decltype(children)>{.size = look.size,
+                                                                     .color = look.color,
+                                                                     .variant = look.variant,
+                                                                     .children = children});
 }
 
 // The opening of every page body, and of every section with an explanation.

@@ -42,7 +42,8 @@ std::vector<std::string> examples(std::string_view markup) {
 
 TEST(DataTablePage, ThreeTablesWith54CellsAndOnePaginationBar) {
   const std::string markup = page();
-  EXPECT_THAT(markup, StartsWith(component_page::body_start("Data Table", "Powerful table with sorting and pagination.")));
+  EXPECT_THAT(markup,
+              StartsWith(component_page::body_start("Data Table", "Powerful table with sorting and pagination.")));
   EXPECT_THAT(component_page::section_titles(markup), ElementsAre("Basic", "Sorting", "Pagination"));
   EXPECT_EQ(qovi_test::count(markup, "<td "), 54u);
   EXPECT_EQ(qovi_test::count(markup, "<table "), 3u);
@@ -56,7 +57,11 @@ TEST(DataTablePage, ThreeTablesWith54CellsAndOnePaginationBar) {
   const Expect expected[] = {{15, 0, 0}, {15, 2, 0}, {24, 2, 1}};
   for (std::size_t i = 0; i < parts.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_THAT(parts[i], StartsWith(std::string(kRootOpen) + R"(<div class="overflow-hidden rounded-md border"><div class="relative w-full overflow-auto"><table data-table="" class="w-full caption-bottom text-sm"><thead )"));
+    EXPECT_THAT(
+        parts[i],
+        StartsWith(
+            std::string(kRootOpen) +
+            R"(<div class="overflow-hidden rounded-md border"><div class="relative w-full overflow-auto"><table data-table="" class="w-full caption-bottom text-sm"><thead )"));
     EXPECT_EQ(qovi_test::count(parts[i], "<td "), expected[i].cells);
     EXPECT_EQ(qovi_test::count(parts[i], "data-data-table-sort"), expected[i].sort_buttons);
     EXPECT_EQ(qovi_test::count(parts[i], "data-data-table-pagination"), expected[i].pagination);
@@ -76,14 +81,23 @@ TEST(DataTablePage, ThreeTablesWith54CellsAndOnePaginationBar) {
 TEST(DataTablePage, HeadersAndCellClassesPerTable) {
   const auto parts = examples(page());
   ASSERT_EQ(parts.size(), 3u);
-  const std::string head = R"(<th data-table-head="" class="h-10 px-2 text-left align-middle font-medium text-muted-foreground [&:has([role=checkbox])]:pr-0 [&>[role=checkbox]]:translate-y-[2px])";
+  const std::string head =
+      R"(<th data-table-head="" class="h-10 px-2 text-left align-middle font-medium text-muted-foreground [&:has([role=checkbox])]:pr-0 [&>[role=checkbox]]:translate-y-[2px])";
   EXPECT_THAT(parts[0], HasSubstr(head + R"( w-[100px]">Status</th>)" + head + R"(">Email</th>)" + head +
                                   R"( text-right">Amount</th></tr></thead>)"));
   EXPECT_THAT(parts[0], Not(HasSubstr("lowercase")));
   for (std::size_t i : {1u, 2u}) {
     SCOPED_TRACE(i);
-    EXPECT_THAT(parts[i], HasSubstr(head + R"( w-[100px]"><button data-slot="data-table-column-header" data-data-table-sort data-column="status" data-sortable="true" class=")"));
-    EXPECT_THAT(parts[i], HasSubstr(head + R"("><button data-slot="data-table-column-header" data-data-table-sort data-column="email" data-sortable="true" class=")"));
+    EXPECT_THAT(
+        parts[i],
+        HasSubstr(
+            head +
+            R"( w-[100px]"><button data-slot="data-table-column-header" data-data-table-sort data-column="status" data-sortable="true" class=")"));
+    EXPECT_THAT(
+        parts[i],
+        HasSubstr(
+            head +
+            R"("><button data-slot="data-table-column-header" data-data-table-sort data-column="email" data-sortable="true" class=")"));
     EXPECT_THAT(parts[i], HasSubstr(head + R"( text-right"><div class="text-right">Amount</div></th></tr></thead>)"));
     EXPECT_THAT(parts[i], HasSubstr(R"(">Status<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16")"));
     EXPECT_THAT(parts[i], HasSubstr(R"(">Email<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16")"));
@@ -95,8 +109,8 @@ TEST(DataTablePage, RowsKeepTheirOrderAndAddressesSortAsGiven) {
   const auto parts = examples(page());
   ASSERT_EQ(parts.size(), 3u);
   const auto statuses = qovi_test::values_between(parts[2], R"( font-medium">)", "</td>");
-  EXPECT_THAT(statuses, ElementsAre("Success", "Success", "Processing", "Failed", "Success", "Pending", "Success",
-                                    "Failed"));
+  EXPECT_THAT(statuses,
+              ElementsAre("Success", "Success", "Processing", "Failed", "Success", "Pending", "Success", "Failed"));
   EXPECT_THAT(qovi_test::values_between(parts[2], R"( text-right">)", "</td>"),
               ElementsAre("$316.00", "$242.00", "$837.00", "$874.00", "$721.00", "$150.00", "$523.00", "$99.00"));
   const auto emails = qovi_test::values_between(parts[2], R"( lowercase">)", "</td>");

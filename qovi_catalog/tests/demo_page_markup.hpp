@@ -25,18 +25,18 @@ inline std::string without_classes(const std::string& page) {
 
 // The page opens its wrapper with the title and closes it after the last section; every
 // demo section holds one card right after its description.
-inline void expect_frame(const std::string& page, const std::vector<std::string>& demo_headings,
-                         bool centred = false) {
+inline void expect_frame(const std::string& page, const std::vector<std::string>& demo_headings, bool centred = false) {
   using ::testing::EndsWith;
   using ::testing::StartsWith;
   EXPECT_THAT(page, StartsWith(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">)"));
   EXPECT_THAT(page, EndsWith("</section></div>"));
-  const std::string card = centred
-                               ? R"(</p><div class="bg-card border border-border rounded-lg p-6 flex items-center justify-center">)"
-                               : R"(</p><div class="bg-card border border-border rounded-lg p-6">)";
+  const std::string card =
+      centred ? R"(</p><div class="bg-card border border-border rounded-lg p-6 flex items-center justify-center">)"
+              : R"(</p><div class="bg-card border border-border rounded-lg p-6">)";
   EXPECT_EQ(qovi_test::count(page, card), demo_headings.size());
   EXPECT_EQ(qovi_test::count(page, R"(<div class="bg-card )"), demo_headings.size());
-  for (const std::string& heading : demo_headings) EXPECT_EQ(qovi_test::count(page, ">" + heading + "</h2>"), 1u) << heading;
+  for (const std::string& heading : demo_headings)
+    EXPECT_EQ(qovi_test::count(page, ">" + heading + "</h2>"), 1u) << heading;
 }
 
 }  // namespace demo_page

@@ -16,8 +16,7 @@
 namespace {
 
 using component_page::button;
-constexpr component_page::ButtonLook kOutlinePrimary{
-    .variant = qovi_ui::button::ButtonVariant::Outline};
+constexpr component_page::ButtonLook kOutlinePrimary{.variant = qovi_ui::button::ButtonVariant::Outline};
 constexpr component_page::ButtonLook kSolidPrimary{};
 using qovi_core::web::EscapeContext;
 using qovi_test::count;
@@ -61,8 +60,9 @@ TEST(DialogPage, WritesTheFiveClosedDialogsInFull) {
       component_page::body_start(
           "Dialog",
           "A modal overlay that requires user interaction, commonly used for confirmations, forms, and focused tasks.") +
-      component_page::section_start("Basic Dialog",
-                                    "A dialog with a trigger button, header with title and description, and a footer with cancel and save buttons.") +
+      component_page::section_start(
+          "Basic Dialog",
+          "A dialog with a trigger button, header with title and description, and a footer with cancel and save buttons.") +
       card +
       dialog({"basic-dialog", "Edit Profile", "max-w-lg", true, "Edit Profile",
               "Make changes to your profile here. Click save when you're done.", form,
@@ -77,8 +77,9 @@ TEST(DialogPage, WritesTheFiveClosedDialogsInFull) {
       dialog({"size-lg-dialog", "Large", "max-w-2xl", true, "Large Dialog",
               "This dialog uses the Lg size variant (max-w-2xl). Use this for dialogs with more content.", "", close}) +
       "</div></div></section>" +
-      component_page::section_start("Without Close Button",
-                                    "Dialogs can hide the default close (X) button by setting show_close to false. Users must use the provided action buttons to dismiss.") +
+      component_page::section_start(
+          "Without Close Button",
+          "Dialogs can hide the default close (X) button by setting show_close to false. Users must use the provided action buttons to dismiss.") +
       card +
       dialog({"no-close-dialog", "Open Dialog", "max-w-lg", false, "Confirm Action",
               "This dialog has no close button in the top-right corner. Use the buttons below to dismiss it.", "",

@@ -17,8 +17,7 @@
 namespace {
 
 using component_page::button;
-constexpr component_page::ButtonLook kOutlinePrimary{
-    .variant = qovi_ui::button::ButtonVariant::Outline};
+constexpr component_page::ButtonLook kOutlinePrimary{.variant = qovi_ui::button::ButtonVariant::Outline};
 constexpr component_page::ButtonLook kSolidPrimary{};
 using qovi_core::web::EscapeContext;
 using qovi_test::count;
@@ -91,18 +90,21 @@ std::vector<Expected> expected_drawers() {
   const std::string plain = body("p-4", "text-muted-foreground", "Content goes here...");
   const std::string filling = body("p-4 flex-1 overflow-auto", "text-muted-foreground", "Content goes here...");
   auto width = [](std::string_view text) { return body("p-4", "text-sm text-muted-foreground", text); };
-  const std::string field = R"(<input type="text" class="w-full h-9 px-3 py-1 border border-input rounded-md bg-background text-foreground" placeholder=")";
+  const std::string field =
+      R"(<input type="text" class="w-full h-9 px-3 py-1 border border-input rounded-md bg-background text-foreground" placeholder=")";
   const std::string profile =
       header("Edit Profile", "Make changes to your profile here. Click save when you're done.") +
       R"(<div class="p-4 pb-0"><div class="space-y-4"><div class="space-y-2"><label class="text-sm font-medium text-foreground">Name</label>)" +
-      field + R"(Enter your name"></div><div class="space-y-2"><label class="text-sm font-medium text-foreground">Username</label>)" +
+      field +
+      R"(Enter your name"></div><div class="space-y-2"><label class="text-sm font-medium text-foreground">Username</label>)" +
       field + R"(@username"></div></div></div>)" + button_footer("Save Changes", "Cancel");
   std::string links;
   for (const char* label : {"Home", "Products", "About", "Contact"})
-    links += R"(<li><a href="#" class="block px-4 py-2 rounded-md hover:bg-accent text-foreground">)" + std::string(label) +
-             "</a></li>";
-  const std::string navigation = header("Navigation") + R"(<nav class="flex-1 p-4"><ul class="space-y-2">)" + links +
-                                 R"(</ul></nav><div class="mt-auto flex flex-col gap-2 p-4"><p class="text-xs text-muted-foreground text-center">Version 1.0.0</p></div>)";
+    links += R"(<li><a href="#" class="block px-4 py-2 rounded-md hover:bg-accent text-foreground">)" +
+             std::string(label) + "</a></li>";
+  const std::string navigation =
+      header("Navigation") + R"(<nav class="flex-1 p-4"><ul class="space-y-2">)" + links +
+      R"(</ul></nav><div class="mt-auto flex flex-col gap-2 p-4"><p class="text-xs text-muted-foreground text-center">Version 1.0.0</p></div>)";
   std::string terms = header("Terms of Service", "Please read carefully before accepting.") +
                       R"(<div class="flex-1 overflow-auto p-4"><div class="space-y-4 text-sm text-muted-foreground">)";
   for (const char* text :
@@ -119,14 +121,16 @@ std::vector<Expected> expected_drawers() {
 
   return {
       {"basic-drawer", "Open Bottom Drawer", "bottom", kBottom, "", Handle::Before, profile},
-      {"top-drawer", "Top", "top", kTop, "", Handle::After, header("Top Drawer", "This drawer slides down from the top.") + plain},
+      {"top-drawer", "Top", "top", kTop, "", Handle::After,
+       header("Top Drawer", "This drawer slides down from the top.") + plain},
       {"right-drawer", "Right", "right", kRight, "w-96", Handle::None,
        header("Right Drawer", "This drawer slides in from the right.") + filling},
       {"bottom-drawer", "Bottom", "bottom", kBottom, "", Handle::Before,
        header("Bottom Drawer", "This drawer slides up from the bottom.") + plain},
       {"left-drawer", "Left", "left", kLeft, "w-96", Handle::None,
        header("Left Drawer", "This drawer slides in from the left.") + filling},
-      {"size-sm-drawer", "Small (w-80)", "right", kRight, "w-80", Handle::None, header("Small Drawer") + width("Width: 320px")},
+      {"size-sm-drawer", "Small (w-80)", "right", kRight, "w-80", Handle::None,
+       header("Small Drawer") + width("Width: 320px")},
       {"size-md-drawer", "Medium (w-96)", "right", kRight, "w-96", Handle::None,
        header("Medium Drawer") + width("Width: 384px (default)")},
       {"size-lg-drawer", "Large (w-[28rem])", "right", kRight, "w-[28rem]", Handle::None,
@@ -145,12 +149,14 @@ TEST(DrawerPage, WritesTheElevenClosedDrawersInFull) {
   const std::string row = R"(<div class="flex flex-wrap gap-4">)";
   const std::string expected =
       component_page::body_start("Drawer", "A slide-out panel that can appear from any edge of the screen.") +
-      component_page::section_start("Basic Bottom Drawer",
-                                    "The default drawer slides up from the bottom of the screen. Commonly used for mobile navigation and action sheets.") +
+      component_page::section_start(
+          "Basic Bottom Drawer",
+          "The default drawer slides up from the bottom of the screen. Commonly used for mobile navigation and action sheets.") +
       card + drawer(d[0]) + "</div></section>" +
       component_page::section_start("Direction Variants", "Drawers can slide in from any edge of the screen.") + card +
       row + drawer(d[1]) + drawer(d[2]) + drawer(d[3]) + drawer(d[4]) + "</div></div></section>" +
-      component_page::section_start("Size Variants", "Left and right drawers support size variants to control their width.") +
+      component_page::section_start("Size Variants",
+                                    "Left and right drawers support size variants to control their width.") +
       card + row + drawer(d[5]) + drawer(d[6]) + drawer(d[7]) + drawer(d[8]) + "</div></div></section>" +
       component_page::section_start("Navigation Example", "A common use case for drawers is mobile navigation menus.") +
       card + drawer(d[9]) + "</div></section>" +
@@ -159,8 +165,7 @@ TEST(DrawerPage, WritesTheElevenClosedDrawersInFull) {
   const std::string written = page();
   EXPECT_EQ(written, expected);
   // Where they differ, compare drawer by drawer for a readable failure.
-  for (std::size_t i = 0; i < d.size(); ++i)
-    EXPECT_EQ(count(written, drawer(d[i])), 1u) << "drawer " << d[i].id;
+  for (std::size_t i = 0; i < d.size(); ++i) EXPECT_EQ(count(written, drawer(d[i])), 1u) << "drawer " << d[i].id;
 }
 
 TEST(DrawerPage, HandlesFollowTheDirectionAndNothingOpens) {

@@ -46,7 +46,8 @@ std::string item(std::string_view text, std::string_view shortcut = {}, bool dis
          std::string(shortcut) + "</span>";
   return s + "</div>";
 }
-const std::string kSeparator = R"(<div data-dropdown-separator="" role="separator" class="-mx-1 my-1 h-px bg-muted"></div>)";
+const std::string kSeparator =
+    R"(<div data-dropdown-separator="" role="separator" class="-mx-1 my-1 h-px bg-muted"></div>)";
 
 TEST(DropdownMenuPage, FullExampleIsTheWholeAccountMenu) {
   const std::string expected =
@@ -69,8 +70,10 @@ TEST(DropdownMenuPage, FullExampleIsTheWholeAccountMenu) {
       kSeparator + item("GitHub") + item("Support") + item("API", {}, true) + kSeparator + item("Log out", "⇧⌘Q") +
       "</div></div></div></div></section>";
   const std::string p = page();
-  EXPECT_THAT(p, StartsWith(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Dropdown Menu</h1><p class="text-lg text-muted-foreground mb-8">Displays a menu to the user - such as a set of actions or functions - triggered by a button.</p><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Full Example (pelrix/ui style)</h2><p class="text-muted-foreground mb-4">A comprehensive dropdown menu matching pelrix/ui's demo, with groups, submenus, shortcuts, and disabled items.</p><div class="bg-card border border-border rounded-lg p-6">)" +
-                            expected + R"(<section class="mb-12">)"));
+  EXPECT_THAT(p,
+              StartsWith(
+                  R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Dropdown Menu</h1><p class="text-lg text-muted-foreground mb-8">Displays a menu to the user - such as a set of actions or functions - triggered by a button.</p><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Full Example (pelrix/ui style)</h2><p class="text-muted-foreground mb-4">A comprehensive dropdown menu matching pelrix/ui's demo, with groups, submenus, shortcuts, and disabled items.</p><div class="bg-card border border-border rounded-lg p-6">)" +
+                  expected + R"(<section class="mb-12">)"));
 }
 
 TEST(DropdownMenuPage, EveryMenuIsClosedWithAnOutlineTrigger) {
@@ -81,7 +84,8 @@ TEST(DropdownMenuPage, EveryMenuIsClosedWithAnOutlineTrigger) {
   EXPECT_EQ(count(p, R"(<div data-dropdown-root="" data-state="closed" data-side="bottom" data-align="start" style="position: relative; display: inline-block;"><span data-dropdown-trigger="" aria-haspopup="menu" aria-expanded="false"><button type="button" class=")" +
                          kButtonClass + R"(">)"),
             8u);
-  EXPECT_THAT(all_matches(p, R"re(shadow-xs hover:bg-primary/10 dark:bg-transparent dark:hover:bg-primary/20">([^<]*)</button>)re"),
+  EXPECT_THAT(all_matches(p,
+                          R"re(shadow-xs hover:bg-primary/10 dark:bg-transparent dark:hover:bg-primary/20">([^<]*)</button>)re"),
               ElementsAre("Open", "Open Menu", "Actions", "View Options", "Select Theme", "Edit", "File", "Actions"));
   // Only the full example's panel carries a class of its own.
   EXPECT_EQ(count(p, R"(role="menu" tabindex="-1" class=")" + kContentClass + R"(" style="display: none;">)"), 7u);
@@ -95,7 +99,8 @@ TEST(DropdownMenuPage, EveryMenuIsClosedWithAnOutlineTrigger) {
 TEST(DropdownMenuPage, DisabledCheckedAndRadioRows) {
   const std::string p = page();
   // Disabled: the full example's API and the Disabled Items demo's Archive and Move.
-  EXPECT_THAT(all_matches(p, R"re(data-dropdown-item="" data-disabled="true" role="menuitem" tabindex="-1" class="[^"]*">([^<]*)</div>)re"),
+  EXPECT_THAT(all_matches(p,
+                          R"re(data-dropdown-item="" data-disabled="true" role="menuitem" tabindex="-1" class="[^"]*">([^<]*)</div>)re"),
               ElementsAre("API", "Archive", "Move"));
   EXPECT_EQ(count(p, "data-disabled"), 3u);
   EXPECT_THAT(p, HasSubstr(item("Edit") + item("Duplicate") + kSeparator + item("Archive", {}, true) +
@@ -120,8 +125,12 @@ TEST(DropdownMenuPage, DisabledCheckedAndRadioRows) {
         << c.text;
   }
   // One radio group with one checked item, the group's own value.
-  EXPECT_THAT(p, HasSubstr(R"(<div data-dropdown-radio-group="" data-value="system" role="group"><div data-dropdown-radio-item="" data-value="light" data-checked="false" role="menuitemradio" aria-checked="false")"));
-  EXPECT_THAT(all_matches(p, R"re(data-dropdown-radio-item="" data-value="([a-z]+)" data-checked="true" role="menuitemradio" aria-checked="true")re"),
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<div data-dropdown-radio-group="" data-value="system" role="group"><div data-dropdown-radio-item="" data-value="light" data-checked="false" role="menuitemradio" aria-checked="false")"));
+  EXPECT_THAT(all_matches(p,
+                          R"re(data-dropdown-radio-item="" data-value="([a-z]+)" data-checked="true" role="menuitemradio" aria-checked="true")re"),
               ElementsAre("system"));
   EXPECT_EQ(count(p, "data-dropdown-radio-item"), 3u);
   EXPECT_EQ(count(p, dot), 1u);
@@ -134,25 +143,31 @@ TEST(DropdownMenuPage, ItemsIconsSubMenusAndGroups) {
                            kSeparator + item("Profile", "⌘P") + item("Settings", "⌘S") + item("Billing", "⌘B") +
                            kSeparator + item("Log out", "⌘Q") + "</div></div>"));
   // With Icons: the icon, then the text, inside a plain item.
-  EXPECT_THAT(all_matches(p, R"re(</svg>([A-Za-z ]+)</div>)re"),
-              ElementsAre("Team", "Settings", "Log out"));
+  EXPECT_THAT(all_matches(p, R"re(</svg>([A-Za-z ]+)</div>)re"), ElementsAre("Team", "Settings", "Log out"));
   EXPECT_THAT(p, HasSubstr(R"(<circle cx="9" cy="7" r="4"/><path d="M22 21v-2a4 4 0 0 0-3-3.87"/>)"));
-  EXPECT_THAT(p, HasSubstr(R"(<polyline points="16 17 21 12 16 7"/><line x1="21" y1="12" x2="9" y2="12"/></svg>Log out</div>)"));
+  EXPECT_THAT(p,
+              HasSubstr(
+                  R"(<polyline points="16 17 21 12 16 7"/><line x1="21" y1="12" x2="9" y2="12"/></svg>Log out</div>)"));
   // With Submenus: two closed sub-menus between the separators.
-  EXPECT_THAT(all_matches(p, R"re(data-dropdown-sub-trigger="" data-state="closed" role="menuitem" aria-haspopup="menu" aria-expanded="false" tabindex="-1" class="[^"]*">([^<]*)<svg)re"),
+  EXPECT_THAT(all_matches(p,
+                          R"re(data-dropdown-sub-trigger="" data-state="closed" role="menuitem" aria-haspopup="menu" aria-expanded="false" tabindex="-1" class="[^"]*">([^<]*)<svg)re"),
               ElementsAre("Invite users", "Find", "Selection"));
   EXPECT_THAT(p, HasSubstr(item("Undo", "⌘Z") + item("Redo", "⇧⌘Z") + kSeparator +
                            R"(<div data-dropdown-sub="" data-state="closed" style="position: relative;">)"));
   EXPECT_EQ(std::string_view("⇧⌘Z").size(), 7u);
   EXPECT_THAT(p, HasSubstr(item("Find...") + item("Find and Replace") + kSeparator + item("Find in Files") +
-                           "</div></div>" + R"(<div data-dropdown-sub="" data-state="closed" style="position: relative;">)"));
+                           "</div></div>" +
+                           R"(<div data-dropdown-sub="" data-state="closed" style="position: relative;">)"));
   EXPECT_THAT(p, HasSubstr(item("Select All") + item("Expand Selection") + item("Shrink Selection") + "</div></div>" +
                            kSeparator + item("Cut", "⌘X") + item("Copy", "⌘C") + item("Paste", "⌘V") + "</div></div>"));
   // With Groups: two labelled groups around a separator.
-  EXPECT_THAT(p, HasSubstr(R"(<div data-dropdown-group="" role="group"><div data-dropdown-label="" class="px-2 py-1.5 text-sm font-semibold">File Operations</div>)" +
-                           item("New File", "⌘N") + item("Open...", "⌘O") + item("Save", "⌘S") + "</div>" + kSeparator +
-                           R"(<div data-dropdown-group="" role="group"><div data-dropdown-label="" class="px-2 py-1.5 text-sm font-semibold">Export</div>)" +
-                           item("Export as PDF") + item("Export as PNG") + "</div></div></div>"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<div data-dropdown-group="" role="group"><div data-dropdown-label="" class="px-2 py-1.5 text-sm font-semibold">File Operations</div>)" +
+          item("New File", "⌘N") + item("Open...", "⌘O") + item("Save", "⌘S") + "</div>" + kSeparator +
+          R"(<div data-dropdown-group="" role="group"><div data-dropdown-label="" class="px-2 py-1.5 text-sm font-semibold">Export</div>)" +
+          item("Export as PDF") + item("Export as PNG") + "</div></div></div>"));
 }
 
 TEST(DropdownMenuPage, KeyListEndsThePage) {

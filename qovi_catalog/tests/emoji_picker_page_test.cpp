@@ -29,24 +29,31 @@ std::string content() {
 std::vector<std::string> pickers_of(const std::string& body) { return picker_markup::pickers_of(body, kRoot); }
 
 TEST(EmojiPickerPage, FrameAroundThePickers) {
-  const std::string section_open = R"(<section class="mb-12"><h2 class="mb-2 text-lg font-semibold text-foreground">Default picker</h2><p class="mb-4 text-muted-foreground">)";
+  const std::string section_open =
+      R"(<section class="mb-12"><h2 class="mb-2 text-lg font-semibold text-foreground">Default picker</h2><p class="mb-4 text-muted-foreground">)";
   const auto section = [&](std::string_view title, std::string_view sentence) {
     std::string s = section_open;
     s.replace(s.find("Default picker"), std::string_view("Default picker").size(), title);
     return s + std::string(sentence);
   };
   const std::string expected =
-      R"(<div><h1 class="mb-2 text-3xl font-bold text-foreground">Emoji Picker</h1><p class="mb-8 text-lg text-muted-foreground">A button that opens a popover with searchable categorized emoji grid. Includes a hidden form input.</p>)" + section("Default picker", "Click to open a categorized emoji panel with search. Selection updates the trigger and hidden input.") + R"(</p><div class="flex items-start gap-6 rounded-lg border border-border bg-card p-6">[picker]</div></section>)" +
-      section("Quick reactions", "Compact picker without search — ideal for comment reactions or toolbars.") + R"(</p><div class="flex items-start gap-6 rounded-lg border border-border bg-card p-6">[picker]</div></section>)" + section("Multiple pickers", "Each picker is independent. Use in forms for status icons, project labels, or category tags.") +
+      R"(<div><h1 class="mb-2 text-3xl font-bold text-foreground">Emoji Picker</h1><p class="mb-8 text-lg text-muted-foreground">A button that opens a popover with searchable categorized emoji grid. Includes a hidden form input.</p>)" +
+      section("Default picker",
+              "Click to open a categorized emoji panel with search. Selection updates the trigger and hidden input.") +
+      R"(</p><div class="flex items-start gap-6 rounded-lg border border-border bg-card p-6">[picker]</div></section>)" +
+      section("Quick reactions", "Compact picker without search — ideal for comment reactions or toolbars.") +
+      R"(</p><div class="flex items-start gap-6 rounded-lg border border-border bg-card p-6">[picker]</div></section>)" +
+      section("Multiple pickers",
+              "Each picker is independent. Use in forms for status icons, project labels, or category tags.") +
       R"(</p><div class="flex flex-wrap items-start gap-6 rounded-lg border border-border bg-card p-6"><div class="space-y-2"><label class="text-sm font-medium text-foreground">Status</label>[picker]</div><div class="space-y-2"><label class="text-sm font-medium text-foreground">Category</label>[picker]</div></div></section></div>)";
   EXPECT_EQ(picker_markup::frame_of(content(), kRoot), expected);
 }
 
 struct Shown {
-  std::string value;       // the hidden input's value
-  std::string preview;     // the trigger's emoji
-  std::string label;       // the trigger's label
-  std::size_t searches;    // search boxes in the panel
+  std::string value;                                        // the hidden input's value
+  std::string preview;                                      // the trigger's emoji
+  std::string label;                                        // the trigger's label
+  std::size_t searches;                                     // search boxes in the panel
   std::vector<std::pair<std::string, std::size_t>> groups;  // category name, buttons
 };
 

@@ -68,18 +68,17 @@ TEST(FieldPage, FieldsOpenWithTheirOrientationAndOnlyOneIsInvalid) {
   EXPECT_EQ(count(p, R"(data-slot="field" role="group" data-invalid="true" class=")" + kVertical + R"(">)"), 1u);
   EXPECT_EQ(count(p, R"(data-slot="field" role="group" class=")" + kHorizontal + R"(">)"), 1u);
   EXPECT_EQ(count(p, "data-orientation"), 0u);
-  EXPECT_THAT(p, HasSubstr(R"(<div data-slot="field-error" role="alert" class=")" + std::string(qovi_ui::field::kFieldErrorClass) +
+  EXPECT_THAT(p, HasSubstr(R"(<div data-slot="field-error" role="alert" class=")" +
+                           std::string(qovi_ui::field::kFieldErrorClass) +
                            R"( block">Password must be at least 8 characters</div></div>)"));
 }
 
 TEST(FieldPage, EveryLabelNamesTheInputOfItsField) {
   const std::string p = page();
   // A field label, then (in the horizontal field) the content column, then its input.
-  EXPECT_THAT(
-      all_matches(
-          p,
-          R"re(<label data-slot="label" for="([a-z-]+)" class="[^"]*">[^<]*</label>(?:<div data-slot="field-content" class="[^"]*">)?<input type="[a-z]+" id="\1")re"),
-      ElementsAre("email", "username", "first-name", "last-name", "password", "email-sep"));
+  EXPECT_THAT(all_matches(p,
+                          R"re(<label data-slot="label" for="([a-z-]+)" class="[^"]*">[^<]*</label>(?:<div data-slot="field-content" class="[^"]*">)?<input type="[a-z]+" id="\1")re"),
+              ElementsAre("email", "username", "first-name", "last-name", "password", "email-sep"));
   EXPECT_THAT(all_matches(p, R"re(<label data-slot="label" for="[^"]*" class="[^"]*">([^<]*)</label>)re"),
               ElementsAre("Email", "Username", "First Name", "Last Name", "Password", "Email"));
   // The title's label is the page's own plain label, after the checkbox it names.
@@ -96,13 +95,13 @@ TEST(FieldPage, LiteralInputsWithTheirClasses) {
   const std::string standard =
       "flex h-9 w-full rounded-md border border-input bg-transparent px-3 py-1 text-sm shadow-sm transition-colors placeholder:text-muted-foreground focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring";
   // type, id, then placeholder or aria-invalid, then class.
-  EXPECT_THAT(
-      all_matches(p, R"re(<input (type="[a-z]+" id="[a-z-]+"(?: placeholder="[^"]*"| aria-invalid="true")?) class=)re"),
-      ElementsAre(R"re(type="email" id="email" placeholder="name@example.com")re",
-                  R"re(type="text" id="username" placeholder="johndoe")re", R"re(type="text" id="first-name")re",
-                  R"re(type="text" id="last-name")re", R"re(type="password" id="password" aria-invalid="true")re",
-                  R"re(type="email" id="email-sep" placeholder="name@example.com")re",
-                  R"re(type="checkbox" id="newsletter")re"));
+  EXPECT_THAT(all_matches(p,
+                          R"re(<input (type="[a-z]+" id="[a-z-]+"(?: placeholder="[^"]*"| aria-invalid="true")?) class=)re"),
+              ElementsAre(R"re(type="email" id="email" placeholder="name@example.com")re",
+                          R"re(type="text" id="username" placeholder="johndoe")re", R"re(type="text" id="first-name")re",
+                          R"re(type="text" id="last-name")re", R"re(type="password" id="password" aria-invalid="true")re",
+                          R"re(type="email" id="email-sep" placeholder="name@example.com")re",
+                          R"re(type="checkbox" id="newsletter")re"));
   EXPECT_EQ(count(p, R"( class=")" + standard + R"(">)"), 4u);
   EXPECT_THAT(
       p,
@@ -127,8 +126,9 @@ TEST(FieldPage, SignInButtonsCarryTheBrandLogos) {
     EXPECT_THAT(std::string(qovi_ui::icon::brands::find(slug)->inner), ::testing::StartsWith("<path")) << slug;
   }
   EXPECT_THAT(p, HasSubstr(separator + R"(<div class="flex gap-2">)" + button + svg +
-                           std::string(qovi_ui::icon::brands::find("google")->inner) + "</svg>Google</button>" + button + svg +
-                           std::string(qovi_ui::icon::brands::find("github")->inner) + "</svg>GitHub</button></div></div>"));
+                           std::string(qovi_ui::icon::brands::find("google")->inner) + "</svg>Google</button>" +
+                           button + svg + std::string(qovi_ui::icon::brands::find("github")->inner) +
+                           "</svg>GitHub</button></div></div>"));
 }
 
 TEST(FieldPage, SameBytesInEveryEscapeMode) {

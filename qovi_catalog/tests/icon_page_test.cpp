@@ -83,7 +83,8 @@ TEST(IconPage, DrawsNineteenIconsFromTenRecords) {
     EXPECT_EQ(svgs[i].inner, data->inner);
     EXPECT_EQ(svgs[i].open,
               R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + std::string(item.size) + R"(" height=")" +
-                  std::string(item.size) + R"(" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="shrink-0 )" +
+                  std::string(item.size) +
+                  R"(" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="shrink-0 )" +
                   std::string(item.class_) + R"(">)");
     records.insert(svgs[i].inner);
   }
@@ -92,7 +93,8 @@ TEST(IconPage, DrawsNineteenIconsFromTenRecords) {
 
 TEST(IconPage, LabelsEveryIconInOrder) {
   const std::string markup = content();
-  const auto labels = qovi_test::values_between(markup, R"(</svg><p class="text-xs text-muted-foreground mt-2">)", "</p></div>");
+  const auto labels =
+      qovi_test::values_between(markup, R"(</svg><p class="text-xs text-muted-foreground mt-2">)", "</p></div>");
   ASSERT_EQ(labels.size(), std::size(kItems));
   for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], kItems[i].label);
   EXPECT_EQ(qovi_test::count(markup, R"(<div class="text-center"><svg )"), std::size(kItems));
@@ -101,15 +103,20 @@ TEST(IconPage, LabelsEveryIconInOrder) {
 
 TEST(IconPage, WritesTheFrameAndRows) {
   const std::string markup = content();
-  EXPECT_THAT(markup, StartsWith(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Icon</h1><p class="text-lg text-muted-foreground mb-8">)"));
+  EXPECT_THAT(
+      markup,
+      StartsWith(
+          R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Icon</h1><p class="text-lg text-muted-foreground mb-8">)"));
   EXPECT_THAT(qovi_test::values_between(markup, R"(<h2 class="text-lg font-semibold text-foreground mb-2">)", "</h2>"),
               ElementsAre("Sizes", "Lucide Icons", "Custom Colors"));
   EXPECT_THAT(qovi_test::values_between(markup, R"(<p class="text-muted-foreground mb-4">)", "</p>"),
-              ElementsAre("Icons come in five sizes.", "Various Lucide icons rendered with the Icon component.", "Apply color classes to icons using the class prop."));
+              ElementsAre("Icons come in five sizes.", "Various Lucide icons rendered with the Icon component.",
+                          "Apply color classes to icons using the class prop."));
   for (std::string_view row : {R"(<div class="flex items-center gap-8"><div class="text-center">)",
                                R"(<div class="flex flex-wrap items-center gap-6"><div class="text-center">)",
                                R"(<div class="flex items-center gap-6"><div class="text-center">)"})
-    EXPECT_EQ(qovi_test::count(markup, R"(<div class="bg-card border border-border rounded-lg p-6">)" + std::string(row)), 1u) << row;
+    EXPECT_EQ(qovi_test::count(markup, R"(<div class="bg-card border border-border rounded-lg p-6">)" + std::string(row)), 1u)
+        << row;
   EXPECT_TRUE(markup.ends_with("</div></div></div></section></div>"));
 }
 

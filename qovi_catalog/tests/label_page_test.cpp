@@ -27,8 +27,9 @@ const std::string kCheckboxClass = std::string(qovi_ui::checkbox::kBaseClass);
 
 TEST(LabelPage, SectionsInOrder) {
   const std::string p = page();
-  const std::vector<std::string> sections = {"Basic",          "With Checkbox",            "With Input",  "Disabled State",
-                                             "Custom Styling", "Card Style with Checkbox", "Form Example"};
+  const std::vector<std::string> sections = {"Basic",          "With Checkbox",  "With Input",
+                                             "Disabled State", "Custom Styling", "Card Style with Checkbox",
+                                             "Form Example"};
   demo_page::expect_frame(p, sections);
   EXPECT_EQ(demo_page::headings(p), sections);
 }
@@ -57,8 +58,11 @@ TEST(LabelPage, ExtraClassesFollowTheBaseClass) {
   EXPECT_THAT(p, HasSubstr(R"(<label class=")" + kLabelClass + R"(" data-slot="label">Default label</label>)"));
   EXPECT_THAT(p, HasSubstr(R"(<label class=")" + kLabelClass + R"( text-red-500" data-slot="label">Red label</label>)"));
   // The primary colour stays ahead of the card's own checked colours.
-  EXPECT_THAT(p, HasSubstr(R"(<input type="checkbox" class=")" + kCheckboxClass +
-                           R"( size-4 checked:bg-primary checked:border-primary data-[state=checked]:border-blue-600 data-[state=checked]:bg-blue-600 checked:border-blue-600 checked:bg-blue-600 dark:checked:border-blue-700 dark:checked:bg-blue-700" id="card-toggle-1" checked data-slot="checkbox">)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<input type="checkbox" class=")" + kCheckboxClass +
+          R"( size-4 checked:bg-primary checked:border-primary data-[state=checked]:border-blue-600 data-[state=checked]:bg-blue-600 checked:border-blue-600 checked:bg-blue-600 dark:checked:border-blue-700 dark:checked:bg-blue-700" id="card-toggle-1" checked data-slot="checkbox">)"));
   EXPECT_THAT(p, HasSubstr(R"(id="disabled-check" disabled data-slot="checkbox">)"));
 }
 
@@ -66,7 +70,8 @@ TEST(LabelPage, CardChoicesWrapTheirCheckbox) {
   const std::string p = page();
   EXPECT_THAT(all_matches(p, R"re(<label class="hover:bg-accent/50 [^"]*has-\[:checked\]:border-(blue|green)-600)re"),
               ElementsAre("blue", "blue", "green"));
-  EXPECT_THAT(all_matches(p, R"re(id="card-toggle-\d"( checked)? data-slot="checkbox"><span class="grid gap-1.5 font-normal">)re"),
+  EXPECT_THAT(all_matches(p,
+                          R"re(id="card-toggle-\d"( checked)? data-slot="checkbox"><span class="grid gap-1.5 font-normal">)re"),
               ElementsAre(" checked", "", " checked"));
 }
 

@@ -35,23 +35,30 @@ std::vector<std::string> sources_of(const std::string& body) {
 
 TEST(MarkdownPage, PageStylesheetHasTwoRules) {
   EXPECT_EQ(kMarkdownPageCss.size(), 141u);
-  EXPECT_EQ(kMarkdownPageCss, "\n[data-markdown] pre { background: #0d1117; color: #e6edf3; }\n[data-markdown] pre code { font-size: inherit; padding: 0; background: none; }\n");
+  EXPECT_EQ(kMarkdownPageCss,
+            "\n[data-markdown] pre { background: #0d1117; color: #e6edf3; }\n[data-markdown] pre code { font-size: inherit; padding: 0; background: none; }\n");
 }
 
 TEST(MarkdownPage, StylesheetsThenHeadingThenSections) {
   const std::string body = content();
-  const std::string head = "<div><style>" + std::string(qovi_catalog::pages::SYNTAX_THEME_CSS) + "</style><style>" +
-                           std::string(kMarkdownPageCss) + R"(</style><h1 class="text-3xl font-bold text-foreground mb-2">Markdown</h1><p class="text-lg text-muted-foreground mb-8">Renders CommonMark as styled HTML with tree-sitter syntax highlighting for code blocks.</p>)";
+  const std::string head =
+      "<div><style>" + std::string(qovi_catalog::pages::SYNTAX_THEME_CSS) + "</style><style>" +
+      std::string(kMarkdownPageCss) +
+      R"(</style><h1 class="text-3xl font-bold text-foreground mb-2">Markdown</h1><p class="text-lg text-muted-foreground mb-8">Renders CommonMark as styled HTML with tree-sitter syntax highlighting for code blocks.</p>)";
   EXPECT_EQ(body.substr(0, head.size()), head);
   EXPECT_EQ(count(body, "<style>"), 2u);
   EXPECT_EQ(qovi_test::values_between(body, R"(<h2 class="text-lg font-semibold text-foreground mb-2">)", "</h2>"),
             (std::vector<std::string>{"Full Example", "Inline Formatting", "Blockquote", "Lists", "How It Works"}));
   // Two sections have a sentence; the other two go straight to their card.
   EXPECT_EQ(qovi_test::values_between(body, R"(<p class="text-muted-foreground mb-4">)", "</p>"),
-            (std::vector<std::string>{"A realistic markdown document with headings, lists, code, and more.", "Bold, italic, strikethrough, inline code, and links."}));
+            (std::vector<std::string>{"A realistic markdown document with headings, lists, code, and more.",
+                                      "Bold, italic, strikethrough, inline code, and links."}));
   EXPECT_THAT(body, HasSubstr(R"(Blockquote</h2><div class="bg-card border border-border rounded-lg p-6">)"));
   EXPECT_THAT(body, HasSubstr(R"(Lists</h2><div class="bg-card border border-border rounded-lg p-6">)"));
-  EXPECT_THAT(body, HasSubstr("<li>Each element gets Tailwind prose classes for consistent typography</li><li>Fenced code blocks delegate to CodeBlock for tree-sitter highlighting</li><li>Tables, blockquotes, task lists, and horizontal rules all supported</li>"));
+  EXPECT_THAT(
+      body,
+      HasSubstr(
+          "<li>Each element gets Tailwind prose classes for consistent typography</li><li>Fenced code blocks delegate to CodeBlock for tree-sitter highlighting</li><li>Tables, blockquotes, task lists, and horizontal rules all supported</li>"));
   const std::string end = "</ul></div></section></div>";
   EXPECT_EQ(body.substr(body.size() - end.size()), end);
 }

@@ -30,7 +30,8 @@ std::string page() {
 
 const std::string kItemClass =
     "relative flex items-center gap-2 rounded-sm px-2 py-1.5 text-sm cursor-default select-none outline-none transition-colors data-[disabled]:pointer-events-none data-[disabled]:opacity-50 hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0";
-const std::string kSeparator = R"(<div data-menubar-separator="" role="separator" class="-mx-1 my-1 h-px bg-border"></div>)";
+const std::string kSeparator =
+    R"(<div data-menubar-separator="" role="separator" class="-mx-1 my-1 h-px bg-border"></div>)";
 const std::string kRoot =
     R"(<div data-menubar-root="" role="menubar" class="flex h-9 items-center gap-1 rounded-md border bg-background p-1 shadow-sm">)";
 const std::string kMenuOpen = R"(<div data-menubar-menu="" data-state="closed" style="position: relative;">)";
@@ -55,7 +56,10 @@ std::string menu_start(std::string_view title) {
 
 TEST(MenubarPage, SevenClosedBarsWithTheirMenus) {
   const std::string p = page();
-  EXPECT_THAT(p, StartsWith(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Menubar</h1><p class="text-lg text-muted-foreground mb-8">A visually persistent menu common in desktop applications that provides quick access to a consistent set of commands.</p>)"));
+  EXPECT_THAT(
+      p,
+      StartsWith(
+          R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Menubar</h1><p class="text-lg text-muted-foreground mb-8">A visually persistent menu common in desktop applications that provides quick access to a consistent set of commands.</p>)"));
   EXPECT_THAT(component_page::section_titles(p),
               ElementsAre("Full Example (pelrix/ui style)", "Basic", "With Keyboard Shortcuts", "With Checkbox Items",
                           "With Radio Items", "With Submenus", "Disabled Items", "Keyboard Navigation"));
@@ -79,7 +83,8 @@ TEST(MenubarPage, SevenClosedBarsWithTheirMenus) {
 
 TEST(MenubarPage, DisabledAndInsetItems) {
   const std::string p = page();
-  EXPECT_THAT(all_matches(p, R"re(data-menubar-item="" data-disabled="true" role="menuitem" tabindex="-1" class="[^"]*">([^<]*)<)re"),
+  EXPECT_THAT(all_matches(p,
+                          R"re(data-menubar-item="" data-disabled="true" role="menuitem" tabindex="-1" class="[^"]*">([^<]*)<)re"),
               ElementsAre("New Incognito Window", "Force Reload", "Undo", "Redo", "Paste"));
   EXPECT_EQ(count(p, "data-disabled"), 5u);
   EXPECT_THAT(all_matches(p, R"re(class="[^"]* pl-8">([^<]*)<)re"),
@@ -93,19 +98,25 @@ TEST(MenubarPage, DisabledAndInsetItems) {
 
 TEST(MenubarPage, CheckedRowsAndRadioGroups) {
   const std::string p = page();
-  EXPECT_THAT(all_matches(p, R"re(data-menubar-checkbox-item="" data-checked="true" role="menuitemcheckbox" aria-checked="true" [^>]*><span [^>]*><svg [^>]*><polyline points="20 6 9 17 4 12"/></svg></span>([^<]*)<)re"),
+  EXPECT_THAT(all_matches(p,
+                          R"re(data-menubar-checkbox-item="" data-checked="true" role="menuitemcheckbox" aria-checked="true" [^>]*><span [^>]*><svg [^>]*><polyline points="20 6 9 17 4 12"/></svg></span>([^<]*)<)re"),
               ElementsAre("Always Show Bookmarks Bar", "Show Sidebar", "Show Toolbar", "Word Wrap"));
-  EXPECT_THAT(all_matches(p, R"re(data-menubar-checkbox-item="" data-checked="false" role="menuitemcheckbox" aria-checked="false" [^>]*><span class="absolute left-2 flex size-3.5 items-center justify-center"></span>([^<]*)<)re"),
+  EXPECT_THAT(all_matches(p,
+                          R"re(data-menubar-checkbox-item="" data-checked="false" role="menuitemcheckbox" aria-checked="false" [^>]*><span class="absolute left-2 flex size-3.5 items-center justify-center"></span>([^<]*)<)re"),
               ElementsAre("Always Show Full URLs", "Show Status Bar", "Minimap"));
   // One checked radio per group, the group's own value.
   EXPECT_THAT(all_matches(p, R"re(data-menubar-radio-group="" data-value="([a-z]+)" role="group">)re"),
               ElementsAre("bruno", "medium", "system"));
-  EXPECT_THAT(all_matches(p, R"re(data-menubar-radio-item="" data-value="([a-z]+)" data-checked="true" role="menuitemradio" aria-checked="true")re"),
+  EXPECT_THAT(all_matches(p,
+                          R"re(data-menubar-radio-item="" data-value="([a-z]+)" data-checked="true" role="menuitemradio" aria-checked="true")re"),
               ElementsAre("bruno", "medium", "system"));
   EXPECT_EQ(count(p, "data-menubar-radio-item"), 9u);
   EXPECT_EQ(count(p, R"(<circle cx="12" cy="12" r="4"/>)"), 3u);
-  EXPECT_THAT(p, HasSubstr(R"(Large</div></div>)" + kSeparator +
-                           R"(<div data-menubar-label="" class="px-2 py-1.5 text-sm font-medium">Theme</div><div data-menubar-radio-group="" data-value="system" role="group">)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(Large</div></div>)" + kSeparator +
+          R"(<div data-menubar-label="" class="px-2 py-1.5 text-sm font-medium">Theme</div><div data-menubar-radio-group="" data-value="system" role="group">)"));
 }
 
 TEST(MenubarPage, ShortcutsSubMenusAndKeyList) {
@@ -118,13 +129,15 @@ TEST(MenubarPage, ShortcutsSubMenusAndKeyList) {
                            item("Insert Column Right") + "</div></div>" +
                            R"(<div data-menubar-sub="" data-state="closed" style="position: relative;">)"));
   EXPECT_THAT(p, HasSubstr(item("Pie Chart") + "</div></div></div></div></div></div></section>"));
-  EXPECT_THAT(p, EndsWith(R"(<p class="text-muted-foreground mb-4">Menubars support full keyboard navigation:</p><div class="bg-card border border-border rounded-lg p-6"><ul class="list-disc list-inside space-y-2 text-sm text-muted-foreground">)"
-                          R"(<li><code class="bg-muted px-1 rounded">Arrow Left/Right</code> - Navigate between menus</li>)"
-                          R"(<li><code class="bg-muted px-1 rounded">Arrow Down/Up</code> - Navigate between items within a menu</li>)"
-                          R"(<li><code class="bg-muted px-1 rounded">Enter/Space</code> - Open menu or select item</li>)"
-                          R"(<li><code class="bg-muted px-1 rounded">Escape</code> - Close menu</li>)"
-                          R"(<li><code class="bg-muted px-1 rounded">Home/End</code> - Jump to first/last item</li>)"
-                          R"(</ul></div></section></div>)"));
+  EXPECT_THAT(p,
+              EndsWith(
+                  R"(<p class="text-muted-foreground mb-4">Menubars support full keyboard navigation:</p><div class="bg-card border border-border rounded-lg p-6"><ul class="list-disc list-inside space-y-2 text-sm text-muted-foreground">)"
+                  R"(<li><code class="bg-muted px-1 rounded">Arrow Left/Right</code> - Navigate between menus</li>)"
+                  R"(<li><code class="bg-muted px-1 rounded">Arrow Down/Up</code> - Navigate between items within a menu</li>)"
+                  R"(<li><code class="bg-muted px-1 rounded">Enter/Space</code> - Open menu or select item</li>)"
+                  R"(<li><code class="bg-muted px-1 rounded">Escape</code> - Close menu</li>)"
+                  R"(<li><code class="bg-muted px-1 rounded">Home/End</code> - Jump to first/last item</li>)"
+                  R"(</ul></div></section></div>)"));
 }
 
 TEST(MenubarPage, GenericChecks) {

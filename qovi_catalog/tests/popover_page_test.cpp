@@ -48,23 +48,26 @@ std::string trigger(std::string_view label, std::string_view user_class = {}, bo
 
 TEST(PopoverPage, SectionsAndRootsInOrder) {
   const std::string p = page();
-  EXPECT_THAT(p, StartsWith(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Popover</h1><p class="text-lg text-muted-foreground mb-8">Displays content in a floating panel anchored to a trigger element.</p><section class="mb-12">)"));
+  EXPECT_THAT(
+      p,
+      StartsWith(
+          R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Popover</h1><p class="text-lg text-muted-foreground mb-8">Displays content in a floating panel anchored to a trigger element.</p><section class="mb-12">)"));
   EXPECT_THAT(component_page::section_titles(p),
               ElementsAre("Default", "Placement Sides", "Alignment", "With Close Button", "Default Open",
                           "With Form Content", "Custom Trigger"));
   EXPECT_THAT(all_matches(p, R"re(data-popover-root="" data-state="([a-z]+)")re"),
               ElementsAre("closed", "closed", "closed", "closed", "closed", "closed", "closed", "closed", "closed",
                           "open", "closed", "closed", "closed"));
-  EXPECT_THAT(all_matches(p, R"re(data-popover-root="" data-state="[a-z]+" data-side="([a-z]+)" data-align="[a-z]+" style="position: relative; display: inline-block;">)re"),
+  EXPECT_THAT(all_matches(p,
+                          R"re(data-popover-root="" data-state="[a-z]+" data-side="([a-z]+)" data-align="[a-z]+" style="position: relative; display: inline-block;">)re"),
               ElementsAre("bottom", "top", "bottom", "left", "right", "bottom", "bottom", "bottom", "bottom", "bottom",
                           "bottom", "bottom", "bottom"));
   EXPECT_THAT(all_matches(p, R"re(data-popover-root="" data-state="[a-z]+" data-side="[a-z]+" data-align="([a-z]+)")re"),
               ElementsAre("center", "center", "center", "center", "center", "start", "center", "end", "center",
                           "center", "center", "center", "center"));
   EXPECT_THAT(all_matches(p, R"re(aria-expanded="(?:true|false)" class="[^"]*">([^<]*)</button>)re"),
-              ElementsAre("Open Popover", "Top", "Bottom", "Left", "Right", "Align Start", "Align Center",
-                          "Align End", "Open with Close", "Already Open", "Set Dimensions", "Primary Trigger",
-                          "Destructive Trigger"));
+              ElementsAre("Open Popover", "Top", "Bottom", "Left", "Right", "Align Start", "Align Center", "Align End",
+                          "Open with Close", "Already Open", "Set Dimensions", "Primary Trigger", "Destructive Trigger"));
   // Every trigger and every panel is closed but those of the open popover.
   EXPECT_EQ(count(p, "data-popover-trigger"), 13u);
   EXPECT_EQ(count(p, R"(aria-expanded="false")"), 12u);
@@ -78,7 +81,8 @@ TEST(PopoverPage, SectionsAndRootsInOrder) {
 // The open popover is written open throughout: expanded trigger, shown panel.
 TEST(PopoverPage, DefaultOpenIsWrittenOpen) {
   const std::string p = page();
-  EXPECT_THAT(p, HasSubstr(root("open", "bottom", "center") + trigger("Already Open", {}, true) + std::string(kContentShown) +
+  EXPECT_THAT(p, HasSubstr(root("open", "bottom", "center") + trigger("Already Open", {}, true) +
+                           std::string(kContentShown) +
                            R"(<p class="text-sm">This popover starts in the open state.</p></div></div>)"));
 }
 
@@ -86,14 +90,23 @@ TEST(PopoverPage, CellsWrapEachPlacedAndCustomPopover) {
   const std::string p = page();
   EXPECT_EQ(count(p, R"(<div class="text-center">)"), 9u);
   EXPECT_EQ(count(p, R"(</div><div class="text-center">)"), 6u);
-  EXPECT_THAT(p, HasSubstr(R"(<div class="flex flex-wrap items-center justify-center gap-6"><div class="text-center">)" +
-                           root("closed", "bottom", "start") + trigger("Align Start") + std::string(kContentOpen) +
-                           R"(<p class="text-sm">Aligned to the start of the trigger.</p></div></div></div><div class="text-center">)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<div class="flex flex-wrap items-center justify-center gap-6"><div class="text-center">)" +
+          root("closed", "bottom", "start") + trigger("Align Start") + std::string(kContentOpen) +
+          R"(<p class="text-sm">Aligned to the start of the trigger.</p></div></div></div><div class="text-center">)"));
   // Placed popovers end their section with the cell, the inner layout and the panel.
-  EXPECT_THAT(p, HasSubstr(R"(<p class="text-sm">This popover appears to the right.</p></div></div></div></div></div></section><section class="mb-12">)"));
-  EXPECT_THAT(p, HasSubstr(R"(<div class="flex justify-center">)" + root("closed", "bottom", "center") +
-                           trigger("Open Popover") + std::string(kContentOpen) +
-                           R"(<div class="space-y-2"><h4 class="font-medium leading-none">Dimensions</h4><p class="text-sm text-muted-foreground">Set the dimensions for the layer.</p></div></div></div></div></div></section>)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<p class="text-sm">This popover appears to the right.</p></div></div></div></div></div></section><section class="mb-12">)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<div class="flex justify-center">)" + root("closed", "bottom", "center") + trigger("Open Popover") +
+          std::string(kContentOpen) +
+          R"(<div class="space-y-2"><h4 class="font-medium leading-none">Dimensions</h4><p class="text-sm text-muted-foreground">Set the dimensions for the layer.</p></div></div></div></div></div></section>)"));
 }
 
 TEST(PopoverPage, CloseControlsSitInTheSettingsPanel) {

@@ -68,16 +68,19 @@ TEST(ProgressPage, NineBarsInThreeSections) {
   EXPECT_EQ(qovi_test::count(markup, " id="), 0u);
   EXPECT_EQ(qovi_test::count(markup, R"(role="progressbar")"), 9u);
   EXPECT_EQ(qovi_test::count(markup, "\n"), 9u);  // one per bar, nowhere else
-  EXPECT_THAT(markup, StartsWith(component_page::body_start(
-                          "Progress", "Displays an indicator showing the completion progress of a task.")));
-  EXPECT_THAT(markup, HasSubstr(component_page::section_start("Default", "A progress bar at 33% completion.") +
-                                R"(<div class="bg-card border border-border rounded-lg p-6"><div class="w-full max-w-md">)" +
-                                bar(33, 67) + "</div></div></section>"));
-  EXPECT_THAT(markup, HasSubstr(R"(<div><p class="text-sm text-muted-foreground mb-2">25%</p>)" + bar(25, 75) +
-                                "</div>"));
   EXPECT_THAT(markup,
-              EndsWith(R"(<div><div class="flex justify-between items-center mb-2"><span class="text-sm font-medium text-foreground">Complete!</span><span class="text-sm text-muted-foreground">100%</span></div>)" +
-                       bar(100, 0, R"( aria-label="Download complete")") + "</div></div></div></section></div>"));
+              StartsWith(component_page::body_start("Progress",
+                                                    "Displays an indicator showing the completion progress of a task.")));
+  EXPECT_THAT(markup,
+              HasSubstr(component_page::section_start("Default", "A progress bar at 33% completion.") +
+                        R"(<div class="bg-card border border-border rounded-lg p-6"><div class="w-full max-w-md">)" +
+                        bar(33, 67) + "</div></div></section>"));
+  EXPECT_THAT(markup,
+              HasSubstr(R"(<div><p class="text-sm text-muted-foreground mb-2">25%</p>)" + bar(25, 75) + "</div>"));
+  EXPECT_THAT(markup,
+              EndsWith(
+                  R"(<div><div class="flex justify-between items-center mb-2"><span class="text-sm font-medium text-foreground">Complete!</span><span class="text-sm text-muted-foreground">100%</span></div>)" +
+                  bar(100, 0, R"( aria-label="Download complete")") + "</div></div></div></section></div>"));
 }
 
 TEST(ProgressPage, GenericChecks) {

@@ -17,8 +17,9 @@ namespace demos = qovi_catalog::pages::resizable;
 using qovi_catalog_test::all_matches;
 using ::testing::ElementsAre;
 
-const std::string kHandleOpen = std::string(R"(<div data-slot="resizable-handle" tabindex="0" role="separator" class=")") +
-                                std::string(qovi_ui::resizable::kHandleClass) + "\">";
+const std::string kHandleOpen =
+    std::string(R"(<div data-slot="resizable-handle" tabindex="0" role="separator" class=")") +
+    std::string(qovi_ui::resizable::kHandleClass) + "\">";
 const std::string kPlainHandle = kHandleOpen + "</div>";
 const std::string kGripHandle = kHandleOpen + R"(<div class=")" + std::string(qovi_ui::resizable::kGripClass) + "\">" +
                                 std::string(qovi_ui::resizable::kGripIcon) + "</div></div>";
@@ -52,11 +53,13 @@ TEST(ResizableDemos, TwoPanelDemos) {
 
 TEST(ResizableDemos, NestedDemoHoldsAVerticalGroupInItsSecondPanel) {
   const std::string out = qovi_test::html([](auto& cx) { return demos::nested_demo_panels(cx); });
-  const std::string inner = "<div data-slot=\"resizable-panel-group\" data-orientation=\"vertical\" class=\"flex h-full w-full flex-col\">\n" +
-                            panel(60, "Main") + kGripHandle + panel(40, "Terminal") + "</div>";
-  EXPECT_EQ(out, panel(30, "Sidebar", "15") + kGripHandle +
-                     "<div data-slot=\"resizable-panel\" style=\"flex: 70 1 0%\" class=\"min-w-0 min-h-0\" data-panel-size=\"70\">\n" +
-                     inner + "</div>");
+  const std::string inner =
+      "<div data-slot=\"resizable-panel-group\" data-orientation=\"vertical\" class=\"flex h-full w-full flex-col\">\n" +
+      panel(60, "Main") + kGripHandle + panel(40, "Terminal") + "</div>";
+  EXPECT_EQ(out,
+            panel(30, "Sidebar", "15") + kGripHandle +
+                "<div data-slot=\"resizable-panel\" style=\"flex: 70 1 0%\" class=\"min-w-0 min-h-0\" data-panel-size=\"70\">\n" +
+                inner + "</div>");
   EXPECT_EQ(qovi_test::html([](auto& cx) { return demos::nested_demo_inner_group(cx); }), inner);
   // Line feeds only after the panel and group openings.
   EXPECT_EQ(qovi_test::count(out, "\n"), 5u);

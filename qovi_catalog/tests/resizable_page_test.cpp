@@ -41,7 +41,8 @@ std::string panel(std::string_view size, std::string_view label, std::string_vie
 TEST(ResizablePage, FiveGroupsEachOpeningWithOneLineFeed) {
   const std::string body = page();
   EXPECT_EQ(count(body, R"(data-slot="resizable-panel-group")"), 5u);
-  EXPECT_THAT(qovi_catalog_test::all_matches(body, "<div data-slot=\"resizable-panel-group\" data-orientation=\"([a-z]+)\" class=\"[^\"]*\">\n<"),
+  EXPECT_THAT(qovi_catalog_test::all_matches(
+                  body, "<div data-slot=\"resizable-panel-group\" data-orientation=\"([a-z]+)\" class=\"[^\"]*\">\n<"),
               ElementsAre("horizontal", "vertical", "horizontal", "horizontal", "vertical"));
   EXPECT_EQ(count(body, kHorizontal), 3u);
   EXPECT_EQ(count(body, kVertical), 2u);
@@ -64,19 +65,26 @@ TEST(ResizablePage, ExamplesWriteTheirPanelsAndHandles) {
   EXPECT_THAT(body, HasSubstr(std::string(kHorizontal) + panel("30", "Sidebar") + std::string(kHandleOpen)));
   EXPECT_THAT(body, HasSubstr("</div></div>" + panel("70", "Content") + "</div></div></section>"));
   EXPECT_THAT(body, HasSubstr(std::string(kHorizontal) + panel("30", "Sidebar", "15") + std::string(kHandleOpen)));
-  EXPECT_THAT(body, HasSubstr("</div></div><div data-slot=\"resizable-panel\" style=\"flex: 70 1 0%\" class=\"min-w-0 min-h-0\" data-panel-size=\"70\">\n" +
-                              std::string(kVertical) + panel("60", "Main") + std::string(kHandleOpen)));
+  EXPECT_THAT(body,
+              HasSubstr(
+                  "</div></div><div data-slot=\"resizable-panel\" style=\"flex: 70 1 0%\" class=\"min-w-0 min-h-0\" data-panel-size=\"70\">\n" +
+                  std::string(kVertical) + panel("60", "Main") + std::string(kHandleOpen)));
   EXPECT_THAT(body, HasSubstr("</div></div>" + panel("40", "Terminal") + "</div></div></div></div></section></div>"));
   EXPECT_EQ(count(body, "data-min-size"), 1u);
 }
 
 TEST(ResizablePage, FixedHeightContainersAndFrame) {
   const std::string body = page();
-  EXPECT_THAT(qovi_catalog_test::all_matches(body, R"re(<div class="bg-card border border-border rounded-lg overflow-hidden" style="height: (\d+px);">)re"),
+  EXPECT_THAT(qovi_catalog_test::all_matches(
+                  body,
+                  R"re(<div class="bg-card border border-border rounded-lg overflow-hidden" style="height: (\d+px);">)re"),
               ElementsAre("200px", "300px", "200px", "300px"));
   EXPECT_EQ(count(body, "p-6\""), 9u);  // only the panels' label boxes
-  EXPECT_THAT(body, StartsWith(component_page::body_start("Resizable", "Accessible resizable panel groups and layouts with keyboard support.") +
-                               component_page::section_start("Default", "Two horizontal panels with a drag handle.")));
+  EXPECT_THAT(body,
+              StartsWith(
+                  component_page::body_start("Resizable",
+                                             "Accessible resizable panel groups and layouts with keyboard support.") +
+                  component_page::section_start("Default", "Two horizontal panels with a drag handle.")));
   EXPECT_THAT(component_page::section_titles(body), ElementsAre("Default", "Vertical", "With Handle", "Nested"));
   EXPECT_THAT(body, EndsWith("</div></div></section></div>"));
 }

@@ -33,11 +33,14 @@ TEST(ScrollAreaPage, ThreeBoxesEachWithOneViewport) {
               ElementsAre("relative h-48", "relative", "relative h-48"));
   EXPECT_EQ(count(body, "data-scroll-area-viewport"), 3u);
   EXPECT_EQ(count(body, R"(<div data-scroll-area="" class="relative h-48">)" + std::string(kViewport) +
-                            R"(<div class="p-4 space-y-2">)"), 1u);
+                            R"(<div class="p-4 space-y-2">)"),
+            1u);
   EXPECT_EQ(count(body, R"(<div data-scroll-area="" class="relative">)" + std::string(kViewport) +
-                            R"(<div class="flex gap-4 p-4 w-[800px]">)"), 1u);
+                            R"(<div class="flex gap-4 p-4 w-[800px]">)"),
+            1u);
   EXPECT_EQ(count(body, R"(<div data-scroll-area="" class="relative h-48">)" + std::string(kViewport) +
-                            R"(<div class="p-4 w-[600px]"><table)"), 1u);
+                            R"(<div class="p-4 w-[600px]"><table)"),
+            1u);
   EXPECT_EQ(count(body, "data-scroll-bar"), 0u);
 }
 
@@ -66,9 +69,12 @@ TEST(ScrollAreaPage, ListCardsAndTableHaveTheirCounts) {
 
 TEST(ScrollAreaPage, FrameAndClose) {
   const std::string body = page();
-  EXPECT_THAT(body, StartsWith(component_page::body_start("Scroll Area", "A container with custom cross-browser scrollbar styling.") +
-                               component_page::section_start("Vertical Scroll", "A fixed-height container with vertically scrollable content.") +
-                               R"(<div class="bg-card border border-border rounded-lg p-6"><div class="h-48 w-64 rounded-md border border-border"><div data-scroll-area)"));
+  EXPECT_THAT(
+      body,
+      StartsWith(
+          component_page::body_start("Scroll Area", "A container with custom cross-browser scrollbar styling.") +
+          component_page::section_start("Vertical Scroll", "A fixed-height container with vertically scrollable content.") +
+          R"(<div class="bg-card border border-border rounded-lg p-6"><div class="h-48 w-64 rounded-md border border-border"><div data-scroll-area)"));
   EXPECT_THAT(component_page::section_titles(body), ElementsAre("Vertical Scroll", "Horizontal Scroll", "Both Axes"));
   EXPECT_THAT(body, EndsWith("</tr></tbody></table></div></div></div></div></div></section></div>"));
 }

@@ -25,8 +25,9 @@ const std::string kClass = std::string(qovi_ui::select::kBaseClass);
 
 TEST(SelectPage, SectionsInOrder) {
   const std::string p = page();
-  const std::vector<std::string> sections = {"Basic Usage",    "With Default Value", "Sizes",           "Disabled Options",
-                                             "Disabled State", "Form Example",       "With ARIA Label", "Custom Class"};
+  const std::vector<std::string> sections = {"Basic Usage",      "With Default Value", "Sizes",
+                                             "Disabled Options", "Disabled State",     "Form Example",
+                                             "With ARIA Label",  "Custom Class"};
   demo_page::expect_frame(p, sections);
   EXPECT_EQ(demo_page::headings(p), sections);
 }
@@ -55,14 +56,26 @@ TEST(SelectPage, ElevenSelectsAndFortyOptions) {
 TEST(SelectPage, AttributesInTheirOrder) {
   const std::string p = page();
   const std::string size = " h-9 px-3 py-1";
-  EXPECT_THAT(p, HasSubstr(R"(<label for="country" class="text-sm font-medium text-foreground">Country</label><select class=")" +
-                           kClass + size + R"(" id="country" name="country" required data-slot="select"><option value="" disabled selected>Select a country</option><option value="us">United States</option>)"));
-  EXPECT_THAT(p, HasSubstr(R"(<label for="language" class="text-sm font-medium text-foreground">Preferred Language</label><select class=")" +
-                           kClass + size + R"(" id="language" name="language" data-slot="select"><option value="en" selected>English</option>)"));
-  EXPECT_THAT(p, HasSubstr(R"(<select class=")" + kClass + size +
-                           R"(" disabled data-slot="select"><option value="" disabled selected>Disabled select</option><option value="option1">Option 1</option><option value="option2">Option 2</option></select>)"));
-  EXPECT_THAT(p, HasSubstr(R"(<select class=")" + kClass + size +
-                           R"(" aria-label="Sort order" data-slot="select"><option value="newest" selected>Newest first</option>)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<label for="country" class="text-sm font-medium text-foreground">Country</label><select class=")" +
+          kClass + size +
+          R"(" id="country" name="country" required data-slot="select"><option value="" disabled selected>Select a country</option><option value="us">United States</option>)"));
+  EXPECT_THAT(p,
+              HasSubstr(
+                  R"(<label for="language" class="text-sm font-medium text-foreground">Preferred Language</label><select class=")" +
+                  kClass + size +
+                  R"(" id="language" name="language" data-slot="select"><option value="en" selected>English</option>)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<select class=")" + kClass + size +
+          R"(" disabled data-slot="select"><option value="" disabled selected>Disabled select</option><option value="option1">Option 1</option><option value="option2">Option 2</option></select>)"));
+  EXPECT_THAT(p,
+              HasSubstr(
+                  R"(<select class=")" + kClass + size +
+                  R"(" aria-label="Sort order" data-slot="select"><option value="newest" selected>Newest first</option>)"));
 }
 
 TEST(SelectPage, GenericChecks) {

@@ -39,17 +39,23 @@ TEST(SeparatorPage, WritesEightDecorativeRulesInOrder) {
 
 TEST(SeparatorPage, LinkRowsAreIdenticalAndSettingsMarkersStayLiteral) {
   const std::string body = page();
-  const std::string row = std::string(R"(<div class="flex items-center h-5 gap-4 text-sm"><span class="text-foreground font-medium">Blog</span>)") +
-                          std::string(kBar) + R"(<span class="text-foreground font-medium">Docs</span>)" +
-                          std::string(kBar) + R"(<span class="text-foreground font-medium">Source</span></div>)";
+  const std::string row =
+      std::string(
+          R"(<div class="flex items-center h-5 gap-4 text-sm"><span class="text-foreground font-medium">Blog</span>)") +
+      std::string(kBar) + R"(<span class="text-foreground font-medium">Docs</span>)" + std::string(kBar) +
+      R"(<span class="text-foreground font-medium">Source</span></div>)";
   EXPECT_EQ(count(body, row), 2u);
   EXPECT_EQ(count(body, R"(<span class="text-sm text-muted-foreground">&gt;</span>)"), 3u);
   EXPECT_EQ(count(body, "&amp;"), 0u);
   EXPECT_THAT(body, StartsWith(component_page::body_start("Separator", "Visually or semantically separates content.") +
-                               component_page::section_start("Horizontal", "A horizontal separator divides content vertically.")));
+                               component_page::section_start("Horizontal",
+                                                             "A horizontal separator divides content vertically.")));
   EXPECT_THAT(component_page::section_titles(body), ElementsAre("Horizontal", "Vertical", "In Context"));
-  EXPECT_THAT(body, EndsWith(std::string(kRule) +
-                             R"(<div class="flex items-center justify-between py-3"><div><p class="text-sm font-medium text-foreground">Security</p><p class="text-xs text-muted-foreground">Update password and security options</p></div><span class="text-sm text-muted-foreground">&gt;</span></div></div></div></section></div>)"));
+  EXPECT_THAT(
+      body,
+      EndsWith(
+          std::string(kRule) +
+          R"(<div class="flex items-center justify-between py-3"><div><p class="text-sm font-medium text-foreground">Security</p><p class="text-xs text-muted-foreground">Update password and security options</p></div><span class="text-sm text-muted-foreground">&gt;</span></div></div></div></section></div>)"));
 }
 
 TEST(SeparatorPage, GenericChecks) {

@@ -63,13 +63,14 @@ std::string row(std::string_view id, std::string_view label, std::string_view va
 }
 
 TEST(SheetPage, WritesTheSixClosedSheetsInFull) {
-  const std::string form = R"(<div class="grid gap-4 py-4">)" + row("name", "Name", "Maria") +
-                           row("username", "Username", "@maria") +
-                           R"(</div><div data-slot="sheet-footer" class="mt-auto flex flex-col gap-2"><span data-dialog-close="">)" +
-                           button(kSolidPrimary, "Save changes") + "</span></div>";
+  const std::string form =
+      R"(<div class="grid gap-4 py-4">)" + row("name", "Name", "Maria") + row("username", "Username", "@maria") +
+      R"(</div><div data-slot="sheet-footer" class="mt-auto flex flex-col gap-2"><span data-dialog-close="">)" +
+      button(kSolidPrimary, "Save changes") + "</span></div>";
   const std::string card = R"(<div class="bg-card border border-border rounded-lg p-6">)";
   const std::string expected =
-      component_page::body_start("Sheet", "A panel that slides in from the edge of the screen. Built on the Dialog primitive.") +
+      component_page::body_start("Sheet",
+                                 "A panel that slides in from the edge of the screen. Built on the Dialog primitive.") +
       component_page::section_start("Default", "Opens from the right side by default.") + card +
       sheet({"Open Sheet", "", "right", kRightSide, "", "Edit Profile",
              "Make changes to your profile here. Click save when you're done.", form}) +
@@ -81,9 +82,10 @@ TEST(SheetPage, WritesTheSixClosedSheetsInFull) {
       sheet({"Left", kOutline, "left", kLeftSide, "", "Left Sheet", "This sheet slides in from the left.", ""}) +
       "</div></div></section>" +
       component_page::section_start("Custom Size", "Override the default width with a custom class.") + card +
-      sheet({"Wide Sheet", "", "right", kRightSide, "sm:max-w-lg", "Wide Sheet",
-             "This sheet is wider than the default sm:max-w-sm.",
-             R"(<div class="py-4 text-sm text-muted-foreground">Use the class prop on SheetContent to override the max-width.</div>)"}) +
+      sheet(
+          {"Wide Sheet", "", "right", kRightSide, "sm:max-w-lg", "Wide Sheet",
+           "This sheet is wider than the default sm:max-w-sm.",
+           R"(<div class="py-4 text-sm text-muted-foreground">Use the class prop on SheetContent to override the max-width.</div>)"}) +
       "</div></section></div>";
   EXPECT_EQ(page(), expected);
 }

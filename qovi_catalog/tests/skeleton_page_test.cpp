@@ -43,9 +43,9 @@ std::vector<std::string> sections(std::string_view markup) {
 TEST(SkeletonPage, WritesEveryPlaceholderInOrder) {
   const std::string markup = page();
   std::vector<std::string> expected = {
-      "h-4 w-[250px]", "h-4 w-[200px]",                                    // Basic
-      "h-12 w-12 rounded-full", "h-4 w-[250px]", "h-4 w-[200px]",          // Card
-      "h-4 w-[80px]", "h-9 w-full", "h-4 w-[120px]", "h-9 w-full", "h-9 w-[100px]",  // Form
+      "h-4 w-[250px]",          "h-4 w-[200px]",                                                  // Basic
+      "h-12 w-12 rounded-full", "h-4 w-[250px]", "h-4 w-[200px]",                                 // Card
+      "h-4 w-[80px]",           "h-9 w-full",    "h-4 w-[120px]", "h-9 w-full", "h-9 w-[100px]",  // Form
   };
   for (int row = 0; row < 4; ++row)  // Table: no row is set apart as a header
     for (const char* column : {"h-4 w-[100px]", "h-4 flex-1", "h-4 w-[80px]"}) expected.emplace_back(column);
@@ -70,8 +70,10 @@ TEST(SkeletonPage, CountsPerSectionAndTheirFrames) {
     EXPECT_EQ(qovi_test::count(parts[i], "data-slot=\"skeleton\""), kSections[i].placeholders);
   }
   EXPECT_EQ(qovi_test::count(parts[3], R"(</div><div class="flex gap-4">)"), 3u);
-  EXPECT_THAT(markup, ::testing::StartsWith(
-                          R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Skeleton</h1><p class="text-lg text-muted-foreground mb-8">Use to show a placeholder while content is loading.</p><section class="mb-12">)"));
+  EXPECT_THAT(
+      markup,
+      ::testing::StartsWith(
+          R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Skeleton</h1><p class="text-lg text-muted-foreground mb-8">Use to show a placeholder while content is loading.</p><section class="mb-12">)"));
   EXPECT_THAT(markup, ::testing::EndsWith("</div></div></div></section></div>"));
 }
 

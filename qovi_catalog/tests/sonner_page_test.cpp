@@ -57,11 +57,14 @@ TEST(SonnerPage, WritesTheElevenButtonsWithTheirHandlers) {
       {"error", "Error", R"js(Qovi.Sonner.error(&#39;Something went wrong&#39;))js"},
       {"warning", "Warning", R"js(Qovi.Sonner.warning(&#39;Please check your input&#39;))js"},
       {"info", "Info", R"js(Qovi.Sonner.info(&#39;New update available&#39;))js"},
-      {"outline", "With Description", R"js(Qovi.Sonner.toast(&#39;Event created&#39;, { description: &#39;Monday, January 3rd at 6:00 PM&#39; }))js"},
-      {"outline", "With Action", R"js(Qovi.Sonner.toast(&#39;Event deleted&#39;, { action: { label: &#39;Undo&#39;, onClick: function() { Qovi.Sonner.success(&#39;Event restored&#39;); } } }))js"},
+      {"outline", "With Description",
+       R"js(Qovi.Sonner.toast(&#39;Event created&#39;, { description: &#39;Monday, January 3rd at 6:00 PM&#39; }))js"},
+      {"outline", "With Action",
+       R"js(Qovi.Sonner.toast(&#39;Event deleted&#39;, { action: { label: &#39;Undo&#39;, onClick: function() { Qovi.Sonner.success(&#39;Event restored&#39;); } } }))js"},
       {"outline", "1 second", R"js(Qovi.Sonner.toast(&#39;Quick toast&#39;, { duration: 1000 }))js"},
       {"outline", "10 seconds", R"js(Qovi.Sonner.toast(&#39;Persistent toast&#39;, { duration: 10000 }))js"},
-      {"outline", "Persistent (no auto-dismiss)", R"js(Qovi.Sonner.toast(&#39;This stays forever&#39;, { duration: 0 }))js"},
+      {"outline", "Persistent (no auto-dismiss)",
+       R"js(Qovi.Sonner.toast(&#39;This stays forever&#39;, { duration: 0 }))js"},
   };
   const std::string markup = page();
   const auto written = buttons_of(markup);

@@ -25,7 +25,10 @@ TEST(SwitchPage, SectionsInOrderEndingInNotes) {
   demo_page::expect_frame(p, {"Default", "Checked", "Sizes", "Disabled", "With Label"});
   EXPECT_THAT(demo_page::headings(p),
               ElementsAre("Default", "Checked", "Sizes", "Disabled", "With Label", "Accessibility"));
-  EXPECT_THAT(p, HasSubstr(R"(<h2 class="text-lg font-semibold text-foreground mb-2">Accessibility</h2><div class="bg-accent border border-border rounded-lg p-4"><ul class="list-disc list-inside text-sm text-accent-foreground space-y-1"><li>Uses role="switch" for proper semantics</li><li>aria-checked reflects the current state</li><li>Supports Enter and Space key to toggle</li><li>Disabled state prevents interaction</li><li>Use aria-label when the switch has no visible label</li></ul></div></section></div>)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<h2 class="text-lg font-semibold text-foreground mb-2">Accessibility</h2><div class="bg-accent border border-border rounded-lg p-4"><ul class="list-disc list-inside text-sm text-accent-foreground space-y-1"><li>Uses role="switch" for proper semantics</li><li>aria-checked reflects the current state</li><li>Supports Enter and Space key to toggle</li><li>Disabled state prevents interaction</li><li>Use aria-label when the switch has no visible label</li></ul></div></section></div>)"));
 }
 
 TEST(SwitchPage, NineSwitchesWithTheirStates) {
@@ -50,7 +53,10 @@ TEST(SwitchPage, NineSwitchesWithTheirStates) {
 TEST(SwitchPage, LabelsAndSettingsRowsAroundTheSwitches) {
   const std::string p = page();
   EXPECT_THAT(p, HasSubstr(R"(</span></button><span class="text-sm text-muted-foreground">Disabled (on)</span></div>)"));
-  EXPECT_THAT(p, HasSubstr(R"(<div class="flex items-center justify-between"><div><p class="text-sm font-medium text-foreground">Wi-Fi</p><p class="text-xs text-muted-foreground">Connect to wireless networks</p></div><button type="button" role="switch" aria-checked="true" aria-label="Wi-Fi")"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<div class="flex items-center justify-between"><div><p class="text-sm font-medium text-foreground">Wi-Fi</p><p class="text-xs text-muted-foreground">Connect to wireless networks</p></div><button type="button" role="switch" aria-checked="true" aria-label="Wi-Fi")"));
 }
 
 TEST(SwitchPage, GenericChecks) {

@@ -48,29 +48,32 @@ TEST(TablePage, TheInvoiceTableSitsDirectlyInsideTheTableElement) {
 
 TEST(TablePage, InvoiceTableHasCaptionFirstThenSevenRowsOfFourCells) {
   const std::string t = invoices();
-  EXPECT_THAT(t, StartsWith(R"(<caption data-table-caption="" class="mt-4 text-sm text-muted-foreground">A list of your recent invoices.</caption><thead data-table-header="" class="[&_tr]:border-b">)"));
+  EXPECT_THAT(
+      t,
+      StartsWith(
+          R"(<caption data-table-caption="" class="mt-4 text-sm text-muted-foreground">A list of your recent invoices.</caption><thead data-table-header="" class="[&_tr]:border-b">)"));
   EXPECT_EQ(qovi_test::count(t, kRowOpen), 7u);
   EXPECT_EQ(qovi_test::count(t, "<tr"), 7u);
   EXPECT_EQ(qovi_test::count(t, "<th "), 4u);
   EXPECT_EQ(qovi_test::count(t, "<td "), 24u);
   EXPECT_THAT(qovi_test::values_between(t, R"( font-medium">)", "</td>"),
               ElementsAre("INV001", "INV002", "INV003", "INV004", "INV005", "Total"));
-  const std::string head = "h-10 px-2 text-left align-middle font-medium text-muted-foreground "
-                           "[&:has([role=checkbox])]:pr-0 [&>[role=checkbox]]:translate-y-[2px]";
+  const std::string head =
+      "h-10 px-2 text-left align-middle font-medium text-muted-foreground "
+      "[&:has([role=checkbox])]:pr-0 [&>[role=checkbox]]:translate-y-[2px]";
   EXPECT_THAT(qovi_catalog_test::all_matches(t, R"re(<th data-table-head="" class="([^"]*">[^<]*)</th>)re"),
               ElementsAre(head + R"( w-[100px]">Invoice)", head + R"(">Status)", head + R"(">Method)",
                           head + R"( text-right">Amount)"));
   // The totals row: bold label, two empty cells, the fixed right-aligned total.
-  EXPECT_THAT(t, EndsWith(R"(<tfoot data-table-footer="" class="bg-muted/50 border-t font-medium [&>tr]:last:border-b-0">)" +
-                          std::string(kRowOpen) + std::string(kCellOpen) + R"( font-medium">Total</td>)" +
-                          std::string(kCellOpen) + R"("></td>)" + std::string(kCellOpen) + R"("></td>)" +
-                          std::string(kCellOpen) + R"( text-right">$1,750.00</td></tr></tfoot>)"));
+  EXPECT_THAT(t,
+              EndsWith(R"(<tfoot data-table-footer="" class="bg-muted/50 border-t font-medium [&>tr]:last:border-b-0">)" +
+                       std::string(kRowOpen) + std::string(kCellOpen) + R"( font-medium">Total</td>)" +
+                       std::string(kCellOpen) + R"("></td>)" + std::string(kCellOpen) + R"("></td>)" +
+                       std::string(kCellOpen) + R"( text-right">$1,750.00</td></tr></tfoot>)"));
   EXPECT_THAT(qovi_test::values_between(t, R"( text-right">)", "</"),
               ElementsAre("Amount", "$250.00", "$150.00", "$350.00", "$450.00", "$550.00", "$1,750.00"));
 }
 
-TEST(TablePage, GenericChecks) {
-  qovi_catalog_test::expect_generic_page_checks("table", &table::render);
-}
+TEST(TablePage, GenericChecks) { qovi_catalog_test::expect_generic_page_checks("table", &table::render); }
 
 }  // namespace

@@ -32,8 +32,12 @@ TEST(TabsPage, SectionsAndKeyboardNotes) {
 
 TEST(TabsPage, FourTabSetsNamingTheirFirstTab) {
   const std::string p = page();
-  EXPECT_THAT(p, HasSubstr(R"(<div class="bg-card border border-border rounded-lg p-6"><div data-tabs-root="" data-orientation="horizontal" data-activation-mode="automatic" data-value="account"><div data-tabs-list="" role="tablist" data-loop="true" class=")"));
-  EXPECT_THAT(all_matches(p, R"re(<div data-tabs-root="" data-orientation="horizontal" data-activation-mode="([a-z]+)" data-value="[^"]*">)re"),
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<div class="bg-card border border-border rounded-lg p-6"><div data-tabs-root="" data-orientation="horizontal" data-activation-mode="automatic" data-value="account"><div data-tabs-list="" role="tablist" data-loop="true" class=")"));
+  EXPECT_THAT(all_matches(p,
+                          R"re(<div data-tabs-root="" data-orientation="horizontal" data-activation-mode="([a-z]+)" data-value="[^"]*">)re"),
               ElementsAre("automatic", "automatic", "automatic", "manual"));
   EXPECT_THAT(all_matches(p, R"re(data-tabs-root=""[^>]* data-value="([^"]*)">)re"),
               ElementsAre("account", "music", "active1", "manual1"));
@@ -41,7 +45,8 @@ TEST(TabsPage, FourTabSetsNamingTheirFirstTab) {
   const std::vector<std::string> values = {"account", "password", "settings", "photos",  "music",   "videos",
                                            "active1", "disabled", "active2",  "manual1", "manual2", "manual3"};
   EXPECT_EQ(all_matches(p, R"re(data-tabs-trigger="" data-value="([^"]*)" data-state="inactive")re"), values);
-  EXPECT_EQ(all_matches(p, R"re(<div data-tabs-content="" data-value="([^"]*)" data-state="inactive" role="tabpanel" hidden="" tabindex="0" class=)re"),
+  EXPECT_EQ(all_matches(p,
+                        R"re(<div data-tabs-content="" data-value="([^"]*)" data-state="inactive" role="tabpanel" hidden="" tabindex="0" class=)re"),
             values);
   EXPECT_EQ(qovi_test::count(p, R"(aria-selected="false" tabindex="-1")"), 12u);
   EXPECT_EQ(qovi_test::count(p, R"(data-state="active")"), 0u);
@@ -55,10 +60,19 @@ TEST(TabsPage, FourTabSetsNamingTheirFirstTab) {
 
 TEST(TabsPage, PanelBodiesAsWritten) {
   const std::string p = page();
-  EXPECT_THAT(p, HasSubstr(R"(<div class="mt-4 p-4 border border-border rounded-lg"><h3 class="font-medium mb-2">Account</h3><p class="text-sm text-muted-foreground">Make changes to your account here. Click save when you're done.</p></div></div>)"));
-  EXPECT_THAT(p, HasSubstr(R"(<div class="mt-4 p-4 border border-border rounded-lg"><p class="text-sm text-muted-foreground">You shouldn't see this - the tab is disabled.</p></div></div>)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<div class="mt-4 p-4 border border-border rounded-lg"><h3 class="font-medium mb-2">Account</h3><p class="text-sm text-muted-foreground">Make changes to your account here. Click save when you're done.</p></div></div>)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<div class="mt-4 p-4 border border-border rounded-lg"><p class="text-sm text-muted-foreground">You shouldn't see this - the tab is disabled.</p></div></div>)"));
   EXPECT_EQ(qovi_test::count(p, "<h3 "), 3u);
-  EXPECT_THAT(p, HasSubstr(R"(aria-selected="false" tabindex="-1" class="inline-flex items-center justify-center whitespace-nowrap rounded-md px-3 py-1 text-sm font-medium ring-offset-background transition-all focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 disabled:pointer-events-none disabled:opacity-50 data-[state=active]:bg-background data-[state=active]:text-foreground data-[state=active]:shadow">Also Active</button>)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(aria-selected="false" tabindex="-1" class="inline-flex items-center justify-center whitespace-nowrap rounded-md px-3 py-1 text-sm font-medium ring-offset-background transition-all focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 disabled:pointer-events-none disabled:opacity-50 data-[state=active]:bg-background data-[state=active]:text-foreground data-[state=active]:shadow">Also Active</button>)"));
 }
 
 TEST(TabsPage, GenericChecks) {

@@ -25,9 +25,9 @@ const std::string kClass = std::string(qovi_ui::textarea::kBaseClass);
 
 TEST(TextareaPage, SectionsInOrder) {
   const std::string p = page();
-  const std::vector<std::string> sections = {"Basic Usage",    "With Default Value", "Sizes",
-                                             "Disabled State", "With Label",         "Form Example",
-                                             "With Character Limits", "Readonly",    "Custom Class"};
+  const std::vector<std::string> sections = {"Basic Usage",           "With Default Value", "Sizes",
+                                             "Disabled State",        "With Label",         "Form Example",
+                                             "With Character Limits", "Readonly",           "Custom Class"};
   demo_page::expect_frame(p, sections);
   EXPECT_EQ(demo_page::headings(p), sections);
 }
@@ -41,8 +41,9 @@ TEST(TextareaPage, ElevenTextareasWithTheirSizesAndTexts) {
                           "min-h-20 px-3 py-2", "min-h-20 px-3 py-2", "min-h-20 px-3 py-2", "min-h-20 px-3 py-2",
                           "min-h-20 px-3 py-2 resize-none"));
   EXPECT_THAT(all_matches(p, R"re(data-slot="textarea">([^<]*)</textarea>)re"),
-              ElementsAre("", "This textarea has some default content that you can edit.", "", "", "", "This textarea is disabled",
-                          "", "", "", "This content is read-only. You can select and copy the text, but you cannot modify it.", ""));
+              ElementsAre("", "This textarea has some default content that you can edit.", "", "", "",
+                          "This textarea is disabled", "", "", "",
+                          "This content is read-only. You can select and copy the text, but you cannot modify it.", ""));
   const std::string attrs = demo_page::without_classes(p);
   EXPECT_EQ(qovi_test::count(attrs, " value="), 0u);
   EXPECT_EQ(qovi_test::count(attrs, " disabled data-slot=\"textarea\""), 1u);
@@ -55,9 +56,15 @@ TEST(TextareaPage, LabelsNameTheTextareasAfterThem) {
   EXPECT_THAT(all_matches(p, R"re(for="([a-z]+)" data-slot="label">[^<]*</label><textarea class="[^"]*" id="\1")re"),
               ElementsAre("bio", "message", "feedback"));
   EXPECT_THAT(p, HasSubstr(R"(<form class="space-y-4 max-w-sm"><div class="space-y-2"><label )"));
-  EXPECT_THAT(p, HasSubstr(R"(<textarea class=")" + kClass +
-                           R"( min-h-20 px-3 py-2" id="message" name="message" placeholder="Enter your message..." required aria-describedby="message-description" data-slot="textarea"></textarea><p id="message-description" class="text-xs text-muted-foreground">Your message will be reviewed by our team.</p></div></form>)"));
-  EXPECT_THAT(p, HasSubstr(R"( id="feedback" placeholder="Share your feedback..." minlength="10" maxlength="500" data-slot="textarea">)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(<textarea class=")" + kClass +
+          R"( min-h-20 px-3 py-2" id="message" name="message" placeholder="Enter your message..." required aria-describedby="message-description" data-slot="textarea"></textarea><p id="message-description" class="text-xs text-muted-foreground">Your message will be reviewed by our team.</p></div></form>)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"( id="feedback" placeholder="Share your feedback..." minlength="10" maxlength="500" data-slot="textarea">)"));
 }
 
 TEST(TextareaPage, GenericChecks) {

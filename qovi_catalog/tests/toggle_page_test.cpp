@@ -45,11 +45,11 @@ struct ExpectedToggle {
 std::string toggle(const ExpectedToggle& t) {
   auto children = [&t](auto& cx) { cx.raw(t.content); };
   return qovi_test::html(qovi_ui::toggle::Toggle<decltype(children)>{.pressed = t.pressed,
-                                                        .disabled = t.disabled,
-                                                        .variant = t.variant,
-                                                        .size = t.size,
-                                                        .aria_label = t.label,
-                                                        .children = children});
+                                                                     .disabled = t.disabled,
+                                                                     .variant = t.variant,
+                                                                     .size = t.size,
+                                                                     .aria_label = t.label,
+                                                                     .children = children});
 }
 
 TEST(TogglePage, WritesEveryToggleAsTheComponentDoes) {
@@ -89,25 +89,26 @@ TEST(TogglePage, PressedAndDisabledStatesAreFew) {
   EXPECT_EQ(count(body, R"(data-state="on")"), 3u);
   EXPECT_EQ(count(body, R"(data-disabled="true")"), 2u);
   EXPECT_EQ(count(body, R"( disabled class=")"), 2u);  // bare, right before the class
-  EXPECT_EQ(count(body, " disabled "), 2u);  // and nowhere else
+  EXPECT_EQ(count(body, " disabled "), 2u);            // and nowhere else
   EXPECT_EQ(count(body, " bg-transparent bg-transparent"), 0u);
 }
 
 TEST(TogglePage, FrameSectionsAndFixedClose) {
   const std::string body = page();
-  EXPECT_THAT(body, StartsWith(component_page::body_start("Toggle", "A two-state button that can be either on or off.") +
-                               component_page::section_start("Default", "Click to toggle between on and off states.") +
-                               R"(<div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-4"><button)"));
-  EXPECT_THAT(component_page::section_titles(body),
-              ElementsAre("Default", "Pressed State", "Outline Variant", "Sizes", "With Text", "Disabled", "Accessibility"));
+  EXPECT_THAT(body,
+              StartsWith(
+                  component_page::body_start("Toggle", "A two-state button that can be either on or off.") +
+                  component_page::section_start("Default", "Click to toggle between on and off states.") +
+                  R"(<div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-4"><button)"));
+  EXPECT_THAT(component_page::section_titles(body), ElementsAre("Default", "Pressed State", "Outline Variant", "Sizes",
+                                                                "With Text", "Disabled", "Accessibility"));
   const std::string_view close =
       R"(</div></div></section><section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">Accessibility</h2><div class="bg-accent border border-border rounded-lg p-4"><ul class="list-disc list-inside text-sm text-accent-foreground space-y-1"><li>Uses aria-pressed to indicate the toggle state</li><li>Supports Enter and Space key to toggle</li><li>Disabled state prevents interaction</li><li>Use aria-label when toggle contains only an icon</li></ul></div></section></div>)";
   ASSERT_EQ(close.size(), 482u);
   EXPECT_THAT(body, EndsWith(std::string("</button>") + std::string(close)));
-  for (const std::string_view explanation :
-       {"Toggle initially in pressed (on) state.", "Toggle with outline styling.",
-        "Toggle comes in three sizes: sm, default, and lg.", "Toggle with text content.",
-        "Disabled toggles cannot be interacted with."})
+  for (const std::string_view explanation : {"Toggle initially in pressed (on) state.", "Toggle with outline styling.",
+                                             "Toggle comes in three sizes: sm, default, and lg.",
+                                             "Toggle with text content.", "Disabled toggles cannot be interacted with."})
     EXPECT_EQ(count(body, R"(<p class="text-muted-foreground mb-4">)" + std::string(explanation) + "</p>"), 1u)
         << explanation;
 }

@@ -33,13 +33,19 @@ constexpr std::string_view kContentBase =
 TEST(TooltipPage, ContentHasItsExactSizeFrameAndSections) {
   const std::string p = page();
   EXPECT_EQ(p.size(), 16220u);
-  EXPECT_THAT(p, StartsWith(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Tooltip</h1><p class="text-lg text-muted-foreground mb-8">Displays informative text on hover or keyboard focus. Unlike Popover, tooltips are non-interactive and meant for brief content.</p><section class="mb-12">)"));
+  EXPECT_THAT(
+      p,
+      StartsWith(
+          R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Tooltip</h1><p class="text-lg text-muted-foreground mb-8">Displays informative text on hover or keyboard focus. Unlike Popover, tooltips are non-interactive and meant for brief content.</p><section class="mb-12">)"));
   EXPECT_THAT(p, EndsWith("</div></div></section></div>"));
   EXPECT_THAT(component_page::section_titles(p),
               ElementsAre("Default", "Sides", "Alignment", "Delay", "With Icons", "Rich Content", "Accessibility"));
   EXPECT_EQ(count(p, "</section><section"), 6u);
   // The quotes of the accessibility sentence are page text, written as they stand.
-  EXPECT_THAT(p, HasSubstr(R"(The trigger element receives tabindex="0" and the content has role="tooltip" for screen reader support.</p>)"));
+  EXPECT_THAT(
+      p,
+      HasSubstr(
+          R"(The trigger element receives tabindex="0" and the content has role="tooltip" for screen reader support.</p>)"));
 }
 
 TEST(TooltipPage, FirstDemoIsTheAssembledDefaultTooltip) {
@@ -55,13 +61,13 @@ TEST(TooltipPage, FirstDemoIsTheAssembledDefaultTooltip) {
 TEST(TooltipPage, EveryTooltipWritesItsSideAlignmentAndDelay) {
   const std::string p = page();
   EXPECT_THAT(all_matches(p, R"re(data-tooltip-root="" data-state="closed" data-side="([a-z]+)")re"),
-              ElementsAre("top",                               // Default
-                          "top", "bottom", "left", "right",    // Sides
-                          "top", "top", "top",                 // Alignment
-                          "top", "top", "top", "top",          // Delay
-                          "top", "top", "top", "top",          // With Icons
-                          "top", "bottom",                     // Rich Content
-                          "top", "bottom"));                   // Accessibility
+              ElementsAre("top",                             // Default
+                          "top", "bottom", "left", "right",  // Sides
+                          "top", "top", "top",               // Alignment
+                          "top", "top", "top", "top",        // Delay
+                          "top", "top", "top", "top",        // With Icons
+                          "top", "bottom",                   // Rich Content
+                          "top", "bottom"));                 // Accessibility
   EXPECT_THAT(all_matches(p, R"re(data-align="([a-z]+)")re"),
               ElementsAre("center", "center", "center", "center", "center", "start", "center", "end", "center",
                           "center", "center", "center", "center", "center", "center", "center", "center", "center",
@@ -80,8 +86,8 @@ TEST(TooltipPage, TriggersAndContentsCarryTheirLabelsAndClasses) {
   // Text labels only: the four icon triggers hold an svg.
   EXPECT_THAT(all_matches(p, R"re(tabindex="0" class="[^"]*">([^<]*)</span>)re"),
               ElementsAre("Hover me", "Top", "Bottom", "Left", "Right", "Start", "Center", "End", "None (0ms)",
-                          "Short (100ms)", "Normal (200ms)", "Long (400ms)", "With shortcut",
-                          "With description", "Tab to focus me", "Instant on focus"));
+                          "Short (100ms)", "Normal (200ms)", "Long (400ms)", "With shortcut", "With description",
+                          "Tab to focus me", "Instant on focus"));
   EXPECT_THAT(all_matches(p, R"re(role="tooltip" class="[^"]*" style="display: none; position: absolute;">([^<]*)<)re"),
               ElementsAre("This is a tooltip", "Tooltip on top", "Tooltip on bottom", "Tooltip on left",
                           "Tooltip on right", "Aligned to start", "Aligned to center", "Aligned to end", "No delay",
@@ -90,11 +96,12 @@ TEST(TooltipPage, TriggersAndContentsCarryTheirLabelsAndClasses) {
   // The content class: the base alone, once with one user class after a single space.
   const std::string base = R"(role="tooltip" class=")" + std::string(kContentBase) + '"';
   EXPECT_EQ(count(p, base), 19u);
-  EXPECT_EQ(count(p, R"(role="tooltip" class=")" + std::string(kContentBase) + R"( whitespace-normal max-w-xs")"),
-            1u);
-  EXPECT_EQ(count(p, R"(data-tooltip-trigger="" tabindex="0" class="inline-flex items-center justify-center rounded-md border border-input bg-background px-4 py-2 text-sm font-medium text-foreground hover:bg-accent">)"),
+  EXPECT_EQ(count(p, R"(role="tooltip" class=")" + std::string(kContentBase) + R"( whitespace-normal max-w-xs")"), 1u);
+  EXPECT_EQ(count(p,
+                  R"(data-tooltip-trigger="" tabindex="0" class="inline-flex items-center justify-center rounded-md border border-input bg-background px-4 py-2 text-sm font-medium text-foreground hover:bg-accent">)"),
             13u);
-  EXPECT_EQ(count(p, R"(class="inline-flex items-center justify-center rounded-md border border-input bg-background size-10 text-foreground hover:bg-accent"><svg class="size-4" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)"),
+  EXPECT_EQ(count(p,
+                  R"(class="inline-flex items-center justify-center rounded-md border border-input bg-background size-10 text-foreground hover:bg-accent"><svg class="size-4" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)"),
             4u);
   EXPECT_EQ(count(p, "bg-primary px-4"), 2u);
   EXPECT_EQ(count(p, "bg-secondary px-4"), 1u);

@@ -23,8 +23,7 @@ int usage(const char* program) {
 int serve(const char* program, std::string_view port_text) {
   int port = 0;
   const auto [end, ec] = std::from_chars(port_text.data(), port_text.data() + port_text.size(), port);
-  if (port_text.empty() || ec != std::errc{} || end != port_text.data() + port_text.size() || port < 0 ||
-      port > 65535) {
+  if (port_text.empty() || ec != std::errc{} || end != port_text.data() + port_text.size() || port < 0 || port > 65535) {
     std::fprintf(stderr, "%s: the port must be a number from 0 to 65535, not \"%.*s\"\n", program,
                  static_cast<int>(port_text.size()), port_text.data());
     return 2;

@@ -35,9 +35,7 @@ class [[nodiscard]] RenderResult {
 }  // namespace qovi_core
 
 // Renders a child and returns its error from the enclosing render unchanged.
-#define QOVI_TRY(expr)                                   \
-  do {                                                   \
-    if (::qovi_core::RenderResult qovi_try_r_ = (expr);  \
-        !qovi_try_r_.ok())                               \
-      return qovi_try_r_;                                \
+#define QOVI_TRY(expr) \
+  do { \
+    if (::qovi_core::RenderResult qovi_try_r_ = (expr); !qovi_try_r_.ok()) return qovi_try_r_; \
   } while (0)

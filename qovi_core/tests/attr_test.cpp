@@ -77,34 +77,51 @@ TEST(Attr, ValidateDataNames) {
 TEST(Attr, DataNamesHoldOnlyAttributeNameCharacters) {
   using namespace std::string_view_literals;
   const std::string_view refused[] = {
-      "data-x\" onmouseover=\"alert(1)", "data-x onclick", "data-x'", "data-x>", "data-x/", "data-x=y",
-      "data-<x", "data-x\t", "data-x\n", "data-x\x0C", "data-\0x"sv, "data-x\x7F",
-      "data-x\u0085",      // C1 control
-      "data-x\uFDD0",      // noncharacters
-      "data-x\uFFFE", "data-x\U0001FFFF",
-      "data-x\xFF", "data-x\xC3", "data-x\xC0\xAF", "data-\xED\xA0\x80",  // not UTF-8
+      "data-x\" onmouseover=\"alert(1)",
+      "data-x onclick",
+      "data-x'",
+      "data-x>",
+      "data-x/",
+      "data-x=y",
+      "data-<x",
+      "data-x\t",
+      "data-x\n",
+      "data-x\x0C",
+      "data-\0x"sv,
+      "data-x\x7F",
+      "data-x\u0085",  // C1 control
+      "data-x\uFDD0",  // noncharacters
+      "data-x\uFFFE",
+      "data-x\U0001FFFF",
+      "data-x\xFF",
+      "data-x\xC3",
+      "data-x\xC0\xAF",
+      "data-\xED\xA0\x80",  // not UTF-8
   };
   for (std::string_view name : refused) EXPECT_EQ(Attr::data(name, "").validate(), kInvalidDataAttrChar) << name;
-  const std::string_view accepted[] = {"data-x", "data-a-b_c.d:e", "data-\u00e9t\u00e9", "data-\U0001F600",
-                                       "data-x&y", "data-1"};
+  const std::string_view accepted[] = {"data-x",          "data-a-b_c.d:e", "data-\u00e9t\u00e9",
+                                       "data-\U0001F600", "data-x&y",       "data-1"};
   for (std::string_view name : accepted) EXPECT_EQ(Attr::data(name, "").validate(), std::nullopt) << name;
   // The upper-case rule keeps its own message.
   EXPECT_EQ(Attr::data("data-X\"", "").validate(), kInvalidDataAttrName);
 }
 
 TEST(Attr, DangerousUrlSchemes) {
-  struct { std::string_view url; bool dangerous; } cases[] = {
+  struct {
+    std::string_view url;
+    bool dangerous;
+  } cases[] = {
       {"  JaVaScRiPt:alert(1)", true},
       {"\tvbscript:msgbox", true},
       {"javascript:", true},
-      {"\x0Cjavascript:alert(1)", true},        // leading form feed, as browsers strip it
+      {"\x0Cjavascript:alert(1)", true},  // leading form feed, as browsers strip it
       {std::string_view("\0javascript:x", 13), true},
       {"\x01\x1F javascript:", true},
-      {"java\tscript:alert(1)", true},          // tab inside the scheme is ignored
+      {"java\tscript:alert(1)", true},  // tab inside the scheme is ignored
       {"java\nscr\ript:x", true},
       {"vb\tscript:x", true},
       {"javascript", false},
-      {"java script:x", false},                 // a space inside is not ignored
+      {"java script:x", false},  // a space inside is not ignored
       {"data:text/html,<b>", false},
       {"/path/page", false},
       {"", false},

@@ -44,8 +44,7 @@ TEST(AttrVerbs, AttrIfWritesThePairOnlyWhenTheValueIsPresent) {
       {"Nike Air", R"(<p title="Nike Air">)"},
       {R"(a"b'c<d>e&f)", R"(<p title="a&quot;b&#39;c&lt;d&gt;e&amp;f">)"},
       {"\" onmouseover=\"alert(1)", R"~(<p title="&quot; onmouseover=&quot;alert(1)">)~"},
-      {kLongMarked,
-       "<p title=\"" + std::string(300, 'a') + "&quot;&lt;&gt;&amp;&#39;" + std::string(300, 'b') + "\">"},
+      {kLongMarked, "<p title=\"" + std::string(300, 'a') + "&quot;&lt;&gt;&amp;&#39;" + std::string(300, 'b') + "\">"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected.substr(0, 40));

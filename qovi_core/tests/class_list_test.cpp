@@ -19,7 +19,8 @@ TEST(ClassParts, JoinsWithSingleSpacesSkipsAnEmptyUserClassAndEscapesIt) {
   EXPECT_EQ(classes(ClassParts<3>{}), "");
   EXPECT_EQ(classes(ClassParts<3>{}.add("base").add("v").add_user(std::string_view(""))), " class=\"base v\"");
   EXPECT_EQ(classes(ClassParts<3>{}.add("base").add_user(std::nullopt)), " class=\"base\"");
-  EXPECT_EQ(classes(ClassParts<3>{}.add("base").add("").add_user(std::string_view("mine<"))), " class=\"base  mine&lt;\"");
+  EXPECT_EQ(classes(ClassParts<3>{}.add("base").add("").add_user(std::string_view("mine<"))),
+            " class=\"base  mine&lt;\"");
   // Only the user class is escaped, wherever it stands; the component's own go as they are.
   EXPECT_EQ(classes(ClassParts<3>{}.add_user(std::string_view(R"(u"&)")).add("[&_p]:a")),
             " class=\"u&quot;&amp; [&_p]:a\"");

@@ -8,8 +8,17 @@
 
 struct CountingBytes {
   static inline std::size_t allocations = 0;
-  static char* allocate(std::size_t n) { ++allocations; return qovi_core::shared::MallocBytes::allocate(n); }
-  static char* allocate_zeroed(std::size_t n) { ++allocations; return qovi_core::shared::MallocBytes::allocate_zeroed(n); }
-  static char* reallocate(char* p, std::size_t n) { ++allocations; return qovi_core::shared::MallocBytes::reallocate(p, n); }
+  static char* allocate(std::size_t n) {
+    ++allocations;
+    return qovi_core::shared::MallocBytes::allocate(n);
+  }
+  static char* allocate_zeroed(std::size_t n) {
+    ++allocations;
+    return qovi_core::shared::MallocBytes::allocate_zeroed(n);
+  }
+  static char* reallocate(char* p, std::size_t n) {
+    ++allocations;
+    return qovi_core::shared::MallocBytes::reallocate(p, n);
+  }
   static void release(char* p) { qovi_core::shared::MallocBytes::release(p); }
 };

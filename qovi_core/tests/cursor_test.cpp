@@ -21,11 +21,26 @@ using qovi_test::html;
 // clean or with something to escape (also the two-byte no-break space), longer than the short path takes, and
 // longer than the cursor escapes in one go.
 const std::string kLongClean(200, 'x');
-const std::string kLongMarked = std::string(70, 'a') + "<&\"'>" + std::string(90, 'b') + "\xC2\xA0" + std::string("\0z", 2);
+const std::string kLongMarked =
+    std::string(70, 'a') + "<&\"'>" + std::string(90, 'b') + "\xC2\xA0" + std::string("\0z", 2);
 const std::string kVeryLong = std::string(3000, 'v') + "<>" + std::string(3000, 'w');  // escaped in slices
-const std::string_view kValues[] = {"", "x", "ab", "<", "a&", "\xC2\xA0", "4.92", "\"5\"", "12345>7", "abcde\xC2",
-                                    "Nike Air Max 90", "Men's \"Big\" <Bubble> & co", "a\xC2\xA0" "b\xC2", kLongClean,
-                                    kLongMarked, kVeryLong};
+const std::string_view kValues[] = {"",
+                                    "x",
+                                    "ab",
+                                    "<",
+                                    "a&",
+                                    "\xC2\xA0",
+                                    "4.92",
+                                    "\"5\"",
+                                    "12345>7",
+                                    "abcde\xC2",
+                                    "Nike Air Max 90",
+                                    "Men's \"Big\" <Bubble> & co",
+                                    "a\xC2\xA0"
+                                    "b\xC2",
+                                    kLongClean,
+                                    kLongMarked,
+                                    kVeryLong};
 
 const std::string kWideChunk(1500, 'c');
 
@@ -101,7 +116,8 @@ TEST(Cursor, WritesVerbatimValuesAsTheyStand) {
   }
   const std::string all = html([&](auto& page) {
     Cursor cx(page);
-    for (std::size_t len = 0, at = 0; len <= 130; at += len, ++len) cx.verbatim(std::string_view(values).substr(at, len));
+    for (std::size_t len = 0, at = 0; len <= 130; at += len, ++len)
+      cx.verbatim(std::string_view(values).substr(at, len));
   });
   EXPECT_EQ(all, values);
 }

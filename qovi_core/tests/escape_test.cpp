@@ -18,10 +18,18 @@ std::string run(F escaper, std::string_view in) {
   escaper(in, out);
   return out.str();
 }
-std::string text(std::string_view s) { return run([](auto in, auto& w) { escape_text(in, w); }, s); }
-std::string attr(std::string_view s) { return run([](auto in, auto& w) { escape_attr_value(in, w); }, s); }
-std::string script(std::string_view s) { return run([](auto in, auto& w) { escape_script(in, w); }, s); }
-std::string style(std::string_view s) { return run([](auto in, auto& w) { escape_style(in, w); }, s); }
+std::string text(std::string_view s) {
+  return run([](auto in, auto& w) { escape_text(in, w); }, s);
+}
+std::string attr(std::string_view s) {
+  return run([](auto in, auto& w) { escape_attr_value(in, w); }, s);
+}
+std::string script(std::string_view s) {
+  return run([](auto in, auto& w) { escape_script(in, w); }, s);
+}
+std::string style(std::string_view s) {
+  return run([](auto in, auto& w) { escape_style(in, w); }, s);
+}
 
 struct Case {
   std::string in, text, attr;
@@ -34,7 +42,9 @@ TEST(Escape, TextAndAttributeTables) {
       {"\"q\" 'a'", "\"q\" 'a'", "&quot;q&quot; &#39;a&#39;"},
       {"'\"", "'\"", "&#39;&quot;"},
       {"x\0y"s, "x\xEF\xBF\xBDy", "x\xEF\xBF\xBDy"},
-      {"1\xC2\xA0" "2", "1&nbsp;2", "1&nbsp;2"},
+      {"1\xC2\xA0"
+       "2",
+       "1&nbsp;2", "1&nbsp;2"},
       {"\xC3\xA9 \xC3\x82 \xC2\xA9", "\xC3\xA9 \xC3\x82 \xC2\xA9", "\xC3\xA9 \xC3\x82 \xC2\xA9"},  // é Â ©
       {"end\xC2", "end\xC2", "end\xC2"},  // truncated character kept
       {"\xC2<\xA0", "\xC2&lt;\xA0", "\xC2&lt;\xA0"},
@@ -47,19 +57,28 @@ TEST(Escape, TextAndAttributeTables) {
 }
 
 std::string reference_escape(std::string_view s, bool is_attr) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      unsigned char c = static_cast<unsigned char>(s[i]);
-      if (c == '&') out += "&amp;";
-      else if (c == '<') out += "&lt;";
-      else if (c == '>') out += "&gt;";
-      else if (is_attr && c == '"') out += "&quot;";
-      else if (is_attr && c == '\'') out += "&#39;";
-      else if (c == 0) out += "\xEF\xBF\xBD";
-      else if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xA0) { out += "&nbsp;"; ++i; }
-      else out += static_cast<char>(c);
-    }
-    return out;
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (is_attr && c == '"')
+      out += "&quot;";
+    else if (is_attr && c == '\'')
+      out += "&#39;";
+    else if (c == 0)
+      out += "\xEF\xBF\xBD";
+    else if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xA0) {
+      out += "&nbsp;";
+      ++i;
+    } else
+      out += static_cast<char>(c);
+  }
+  return out;
 }
 
 TEST(Escape, ShortInputsMatchAByteByByteReference) {
@@ -139,14 +158,17 @@ TEST(Escape, LongInputsMatchTheReferenceInEveryWriter) {
   // Long texts cross the 64-byte windows, the 4096-byte slices and, in a small-block
   // chained writer, block ends where the writer cannot lend room; C2 A0 pairs straddle
   // window and slice ends.
-  const std::string pieces[] = {"&", "<", ">", "\"", "'", std::string(1, '\0'), "\xC2\xA0", "\xC2", "\xC3\xA9", "abcdefgh"};
+  const std::string pieces[] = {"&",        "<",    ">",        "\"",      "'", std::string(1, '\0'),
+                                "\xC2\xA0", "\xC2", "\xC3\xA9", "abcdefgh"};
   std::uint32_t seed = 12345;
   auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
   for (int density : {2, 8, 40, 400}) {
     std::string s;
     while (s.size() < 20000) {
-      if (next() % density == 0) s += pieces[next() % std::size(pieces)];
-      else s += static_cast<char>('a' + next() % 26);
+      if (next() % density == 0)
+        s += pieces[next() % std::size(pieces)];
+      else
+        s += static_cast<char>('a' + next() % 26);
     }
     for (std::size_t at : {63u, 127u, 4095u, 8191u}) s.replace(at, 2, "\xC2\xA0");
     for (bool is_attr : {false, true}) {
@@ -221,7 +243,9 @@ TEST(Escape, WindowAndPieceBoundariesMatchTheReference) {
   }
   // Runs of special bytes, and a text that is nothing else.
   std::string runs;
-  for (int i = 0; i < 40; ++i) runs += std::string(static_cast<std::size_t>(i % 7), 'x') + std::string(static_cast<std::size_t>(i % 5 + 1), "&<>\"'"[i % 5]);
+  for (int i = 0; i < 40; ++i)
+    runs += std::string(static_cast<std::size_t>(i % 7), 'x') +
+            std::string(static_cast<std::size_t>(i % 5 + 1), "&<>\"'"[i % 5]);
   expect_every_path(runs, "runs");
   expect_every_path(std::string(300, '&'), "all ampersands");
   expect_every_path(std::string(300, '"'), "all quotes (six bytes each in attributes)");
@@ -295,8 +319,8 @@ TEST(Escape, RunsOfDenseAndOtherWindowsMatchTheReference) {
   conflict.replace(20, 2, "&<");  // a special byte right after a long replacement
   std::string straddle = dense(5);
   straddle[63] = '\xC2';  // a no-break space across into the next window, whose first byte is A0
-  const std::string kinds[] = {dense(0), dense(7), conflict, std::string(64, 'c'), std::string(30, 'e') + "&" + std::string(33, 'e'),
-                               straddle};
+  const std::string kinds[] =
+      {dense(0), dense(7), conflict, std::string(64, 'c'), std::string(30, 'e') + "&" + std::string(33, 'e'), straddle};
   const std::size_t n = std::size(kinds);
   for (std::size_t a = 0; a < n; ++a)
     for (std::size_t b = 0; b < n; ++b)
@@ -309,12 +333,16 @@ TEST(Escape, RunsOfDenseAndOtherWindowsMatchTheReference) {
             s += w;
           }
           s += "tail&<";
-          expect_every_path(s, "windows " + std::to_string(a) + std::to_string(b) + std::to_string(c) + std::to_string(d));
+          expect_every_path(s,
+                            "windows " + std::to_string(a) + std::to_string(b) + std::to_string(c) + std::to_string(d));
         }
 }
 
 TEST(Escape, RawTextClosingTagsAndCommentOpeners) {
-  struct { const char* in; const char* out; } script_cases[] = {
+  struct {
+    const char* in;
+    const char* out;
+  } script_cases[] = {
       {R"({"a":"</script>"})", R"({"a":"<\/script>"})"},
       {"</SCRIPT>", "<\\/SCRIPT>"},
       {"</ScRiPt >x", "<\\/ScRiPt >x"},

@@ -98,7 +98,12 @@ TEST(Render, TextVerbFollowsTheEscapeSettingAndAttrDoesNot) {
 TEST(Render, HtmlHelperRendersValuesCallablesAndTextAcrossWriters) {
   using qovi_test::html;
   EXPECT_EQ(html(Box{std::string_view("a<b")}), "<div data-box=\"\">a&lt;b</div>");
-  EXPECT_EQ(html([](auto& cx) { cx.chunk("<i>"); cx.num(42u); cx.chunk("</i>"); }), "<i>42</i>");
+  EXPECT_EQ(html([](auto& cx) {
+              cx.chunk("<i>");
+              cx.num(42u);
+              cx.chunk("</i>");
+            }),
+            "<i>42</i>");
   EXPECT_EQ(html("x</script>", EscapeContext::Script), "x<\\/script>");
   const std::string long_text(1000, 'y');
   EXPECT_EQ(html(std::string_view(long_text)), long_text);

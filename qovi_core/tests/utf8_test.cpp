@@ -25,15 +25,24 @@ bool reference_valid(std::string_view s) {
     const unsigned b = at(i);
     std::size_t n = 0;
     unsigned lo = 0x80, hi = 0xBF;
-    if (b <= 0x7F) n = 1;
-    else if (b >= 0xC2 && b <= 0xDF) n = 2;
-    else if (b == 0xE0) n = 3, lo = 0xA0;
-    else if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) n = 3;
-    else if (b == 0xED) n = 3, hi = 0x9F;
-    else if (b == 0xF0) n = 4, lo = 0x90;
-    else if (b >= 0xF1 && b <= 0xF3) n = 4;
-    else if (b == 0xF4) n = 4, hi = 0x8F;
-    else return false;
+    if (b <= 0x7F)
+      n = 1;
+    else if (b >= 0xC2 && b <= 0xDF)
+      n = 2;
+    else if (b == 0xE0)
+      n = 3, lo = 0xA0;
+    else if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF)
+      n = 3;
+    else if (b == 0xED)
+      n = 3, hi = 0x9F;
+    else if (b == 0xF0)
+      n = 4, lo = 0x90;
+    else if (b >= 0xF1 && b <= 0xF3)
+      n = 4;
+    else if (b == 0xF4)
+      n = 4, hi = 0x8F;
+    else
+      return false;
     if (s.size() - i < n) return false;
     for (std::size_t k = 1; k < n; ++k) {
       const unsigned c = at(i + k);
@@ -69,8 +78,10 @@ std::string mostly_ascii(std::mt19937& rng, std::size_t size) {
   static const char32_t others[] = {0xB7, 0x7FF, 0x800, 0x2014, 0xD7FF, 0xE000, 0xFFFD, 0x10000, 0x1F600, 0x10FFFF};
   std::string s;
   while (s.size() < size) {
-    if (rng() % 23 == 0) s += encode(others[rng() % std::size(others)]);
-    else s += static_cast<char>(0x20 + rng() % 0x5F);
+    if (rng() % 23 == 0)
+      s += encode(others[rng() % std::size(others)]);
+    else
+      s += static_cast<char>(0x20 + rng() % 0x5F);
   }
   return s;
 }
@@ -84,17 +95,17 @@ TEST(Utf8Check, FixedCasesAgreeWithTheTable) {
       {"", true},
       {"plain ASCII text", true},
       {"\xC2\xB7 middle dot, \xE2\x80\x94 dash, \xF0\x9F\x98\x80 face", true},
-      {"\xC0\xAF", false},                  // overlong slash
-      {"\xE0\x80\xAF", false},              // overlong, three bytes
-      {"\xF0\x80\x80\xAF", false},          // overlong, four bytes
-      {"\xED\xA0\x80", false},              // a surrogate
-      {"\xED\x9F\xBF", true},               // U+D7FF, just below
-      {"\xF4\x90\x80\x80", false},          // past U+10FFFF
-      {"\xF4\x8F\xBF\xBF", true},           // U+10FFFF
-      {"\xF5\x80\x80\x80", false},          // no such lead byte
-      {"\x80", false},                      // a lone continuation byte
-      {"abc\xE2\x80", false},               // cut by the end
-      {"\xE2\x28\xA1", false},              // a continuation replaced by ASCII
+      {"\xC0\xAF", false},          // overlong slash
+      {"\xE0\x80\xAF", false},      // overlong, three bytes
+      {"\xF0\x80\x80\xAF", false},  // overlong, four bytes
+      {"\xED\xA0\x80", false},      // a surrogate
+      {"\xED\x9F\xBF", true},       // U+D7FF, just below
+      {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+      {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF
+      {"\xF5\x80\x80\x80", false},  // no such lead byte
+      {"\x80", false},              // a lone continuation byte
+      {"abc\xE2\x80", false},       // cut by the end
+      {"\xE2\x28\xA1", false},      // a continuation replaced by ASCII
       {std::string(200, 'a') + "\xFF", false},
       {std::string(63, 'a') + "\xC2\xB7" + std::string(70, 'b'), true},  // across a 64-byte block
       {std::string(15, 'a') + "\xF0\x9F\x98", false},                    // cut at a 16-byte edge
@@ -108,8 +119,8 @@ TEST(Utf8Check, FixedCasesAgreeWithTheTable) {
 TEST(Utf8Check, RandomBytesAgreeWithTheReference) {
   std::mt19937 rng(20260315);
   // Bytes drawn mostly from the ranges that decide validity, so that both answers come up.
-  const unsigned char pool[] = {'a', ' ', 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2,
-                                0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
+  const unsigned char pool[] = {'a',  ' ',  0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF,
+                                0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
   int valid = 0;
   for (int round = 0; round < 20000; ++round) {
     std::string s(rng() % 12, '\0');
@@ -126,7 +137,7 @@ TEST(Utf8Check, RandomBytesAgreeWithTheReference) {
 TEST(Utf8Check, OneFaultAtEveryOffsetOfLongText) {
   std::mt19937 rng(7);
   const std::string faults[] = {"\x80", "\xC1\xBF", "\xE0\x9F\xBF", "\xED\xB0\x80", "\xF4\x90\x80\x80",
-                                "\xF8", "\xC2", "\xE2\x82", "\xF0\x9F\x98"};
+                                "\xF8", "\xC2",     "\xE2\x82",     "\xF0\x9F\x98"};
   for (std::size_t size : {31u, 64u, 130u, 300u}) {
     const std::string base = mostly_ascii(rng, size);
     ASSERT_TRUE(reference_valid(base));

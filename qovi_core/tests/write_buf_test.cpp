@@ -23,7 +23,8 @@ std::string pattern(std::size_t n, unsigned seed = 0) {
 // Writes like a render does: many small appends.
 template <class W>
 void write_in_pieces(W& w, const std::string& s) {
-  for (std::size_t off = 0; off < s.size(); off += 1000) w.extend(s.data() + off, std::min<std::size_t>(1000, s.size() - off));
+  for (std::size_t off = 0; off < s.size(); off += 1000)
+    w.extend(s.data() + off, std::min<std::size_t>(1000, s.size() - off));
 }
 
 template <class W>
@@ -103,8 +104,8 @@ TEST(ChainedBumpWriter, ResetReusesBlocksWithoutAllocating) {
   write_in_pieces(w, page);
   EXPECT_EQ(CountingBytes::allocations, before) << "a reset writer allocated a block";
   ASSERT_EQ(w.full_blocks().size(), 1u);
-  EXPECT_EQ(w.full_blocks()[0].block, current);       // the current block fills first
-  EXPECT_EQ(w.current_block().block, first_filled);   // then the spare filled first
+  EXPECT_EQ(w.full_blocks()[0].block, current);      // the current block fills first
+  EXPECT_EQ(w.current_block().block, first_filled);  // then the spare filled first
   EXPECT_EQ(w.to_vec().view(), page);
 }
 

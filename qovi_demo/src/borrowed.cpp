@@ -32,9 +32,9 @@ std::vector<home_page::HomeSection> sections(const std::vector<json_types::HomeS
 BorrowedHome::BorrowedHome(const json_types::HomeDataOwned& r)
     : listings(map_exact<home_page::HomeListing>(r.listings,
                                                  [](const auto& l) {
-                                                   return home_page::HomeListing{l.title,  l.location,
+                                                   return home_page::HomeListing{l.title,           l.location,
                                                                                  l.price_per_night, l.rating,
-                                                                                 l.property_type, l.image};
+                                                                                 l.property_type,   l.image};
                                                  })),
       homes_sections(sections(r.homes_sections)),
       experiences_sections(sections(r.experiences_sections)),
@@ -42,35 +42,44 @@ BorrowedHome::BorrowedHome(const json_types::HomeDataOwned& r)
       data{listings, homes_sections, experiences_sections, services_sections} {}
 
 BorrowedSearch::BorrowedSearch(const json_types::SearchDataOwned& r)
-    : listings(map_exact<search_page::SearchListing>(r.listings,
-                                                     [](const auto& l) {
-                                                       return search_page::SearchListing{
-                                                           .title = l.title,
-                                                           .location = l.location,
-                                                           .rating = l.rating,
-                                                           .property_type = l.property_type,
-                                                           .image = l.image,
-                                                           .price_per_night = l.price_per_night,
-                                                           .reviews_count = l.reviews_count,
-                                                           .beds = l.beds,
-                                                           .baths = l.baths};
-                                                     })),
+    : listings(
+          map_exact<search_page::SearchListing>(r.listings,
+                                                [](const auto& l) {
+                                                  return search_page::SearchListing{.title = l.title,
+                                                                                    .location = l.location,
+                                                                                    .rating = l.rating,
+                                                                                    .property_type = l.property_type,
+                                                                                    .image = l.image,
+                                                                                    .price_per_night = l.price_per_night,
+                                                                                    .reviews_count = l.reviews_count,
+                                                                                    .beds = l.beds,
+                                                                                    .baths = l.baths};
+                                                })),
       filters(texts(r.filters)),
       data{r.title, r.subtitle, r.stay_info, filters, listings} {}
 
 BorrowedListing::BorrowedListing(const json_types::ListingDataOwned& r)
-    : photos(map_exact<listing_page::ListingPhoto>(
-          r.photos, [](const auto& p) { return listing_page::ListingPhoto{p.src, p.alt}; })),
-      highlights(map_exact<listing_page::ListingHighlight>(
-          r.highlights, [](const auto& h) { return listing_page::ListingHighlight{h.title, h.description}; })),
+    : photos(map_exact<listing_page::ListingPhoto>(r.photos,
+                                                   [](const auto& p) {
+                                                     return listing_page::ListingPhoto{p.src, p.alt};
+                                                   })),
+      highlights(
+          map_exact<listing_page::ListingHighlight>(r.highlights,
+                                                    [](const auto& h) {
+                                                      return listing_page::ListingHighlight{h.title, h.description};
+                                                    })),
       amenities(texts(r.amenities)),
-      review_distribution(map_exact<listing_page::ReviewDistRow>(
-          r.review_distribution, [](const auto& row) { return listing_page::ReviewDistRow{row.first, row.second}; })),
-      reviews(map_exact<listing_page::ListingReview>(
-          r.reviews,
-          [](const auto& v) {
-            return listing_page::ListingReview{v.name, v.location, v.date, v.duration, v.body, v.avatar};
-          })),
+      review_distribution(
+          map_exact<listing_page::ReviewDistRow>(r.review_distribution,
+                                                 [](const auto& row) {
+                                                   return listing_page::ReviewDistRow{row.first, row.second};
+                                                 })),
+      reviews(map_exact<listing_page::ListingReview>(r.reviews,
+                                                     [](const auto& v) {
+                                                       return listing_page::ListingReview{v.name, v.location,
+                                                                                          v.date, v.duration,
+                                                                                          v.body, v.avatar};
+                                                     })),
       house_rules(texts(r.house_rules)),
       safety_items(texts(r.safety_items)),
       cancellation_items(texts(r.cancellation_items)),
@@ -126,16 +135,24 @@ BorrowedNikeCatalog::BorrowedNikeCatalog(const json_types::NikeCatalogDataOwned&
 // The record lists the ratings before the lists; the view follows the page. Fields are
 // matched by name, so the two orders do not meet.
 BorrowedNikePdp::BorrowedNikePdp(const json_types::NikePdpDataOwned& r)
-    : benefits(map_exact<nike_product::NikeBenefit>(
-          r.benefits, [](const auto& b) { return nike_product::NikeBenefit{b.title, b.description}; })),
+    : benefits(map_exact<nike_product::NikeBenefit>(r.benefits,
+                                                    [](const auto& b) {
+                                                      return nike_product::NikeBenefit{b.title, b.description};
+                                                    })),
       whats_new(texts(r.whats_new)),
-      sizes(map_exact<nike_product::NikeSize>(
-          r.sizes, [](const auto& s) { return nike_product::NikeSize{s.label, s.available}; })),
-      colorways(map_exact<nike_product::NikeColorway>(
-          r.colorways, [](const auto& c) { return nike_product::NikeColorway{c.style_code, c.selected}; })),
+      sizes(map_exact<nike_product::NikeSize>(r.sizes,
+                                              [](const auto& s) {
+                                                return nike_product::NikeSize{s.label, s.available};
+                                              })),
+      colorways(map_exact<nike_product::NikeColorway>(r.colorways,
+                                                      [](const auto& c) {
+                                                        return nike_product::NikeColorway{c.style_code, c.selected};
+                                                      })),
       reviews(map_exact<nike_product::NikeReview>(
           r.reviews,
-          [](const auto& v) { return nike_product::NikeReview{v.author, v.date, v.title, v.body, v.rating}; })),
+          [](const auto& v) {
+            return nike_product::NikeReview{v.author, v.date, v.title, v.body, v.rating};
+          })),
       recommended(map_exact<nike_product::NikeRecommended>(r.recommended, [](const auto& p) {
         return nike_product::NikeRecommended{p.title, p.subtitle, p.price, p.image};
       })) {

@@ -109,12 +109,13 @@ json::ListingDataOwned owned_listing(const listing::ListingData& d) {
   r.cancellation_items = strings(d.cancellation_items);
   r.nearby_links = strings(d.nearby_links);
   const auto& h = d.host;
-  r.host = {std::string(h.name),          std::string(h.photo),         h.review_count, h.years_hosting,
+  r.host = {std::string(h.name),          std::string(h.photo),         h.review_count,    h.years_hosting,
             std::string(h.response_rate), std::string(h.response_time), std::string(h.bio)};
   if (d.cohost) r.cohost = json::CohostInfoOwned{std::string(d.cohost->name), std::string(d.cohost->photo)};
   const auto& b = d.booking;
-  r.booking = {std::string(b.check_in),    std::string(b.checkout), std::string(b.check_in_display),
-               std::string(b.checkout_display), std::string(b.range_label), std::string(b.guests),
+  r.booking = {std::string(b.check_in),         std::string(b.checkout),
+               std::string(b.check_in_display), std::string(b.checkout_display),
+               std::string(b.range_label),      std::string(b.guests),
                std::string(b.free_cancel_date), b.nights};
   return r;
 }

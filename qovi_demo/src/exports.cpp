@@ -154,7 +154,8 @@ void listing_page(ByteBuf& out) {
 }
 void catalog_page(ByteBuf& out) {
   namespace catalog = qovi_showcase::nike::catalog;
-  catalog::render_into(out, catalog::NikeCatalogData{.title = catalog::kDefaultTitle, .products = catalog::DEFAULT_PRODUCTS});
+  catalog::render_into(out,
+                       catalog::NikeCatalogData{.title = catalog::kDefaultTitle, .products = catalog::DEFAULT_PRODUCTS});
 }
 void product_page(ByteBuf& out) {
   namespace product = qovi_showcase::nike::product;
@@ -188,43 +189,42 @@ int32_t render_json(const uint8_t* json_bytes, uint64_t json_len, uint8_t** out_
 }  // namespace
 
 // The built-in pages: export name, page function.
-#define QOVI_DEMO_PAGES(X)            \
-  X(render_airbnb_home, home_page)       \
-  X(render_airbnb_search, search_page)   \
+#define QOVI_DEMO_PAGES(X) \
+  X(render_airbnb_home, home_page) \
+  X(render_airbnb_search, search_page) \
   X(render_airbnb_listing, listing_page) \
-  X(render_nike_catalog, catalog_page)   \
+  X(render_nike_catalog, catalog_page) \
   X(render_nike_pdp, product_page)
 
-#define QOVI_DEMO_PAGE_EXPORTS(name, page)                                                   \
-  int32_t name(uint8_t** out_ptr, uint64_t* out_len) noexcept {                             \
-    return render_plain(&page, out_ptr, out_len);                                           \
-  }                                                                                          \
-  int32_t name##_into(uint8_t* dst, uint64_t dst_cap, uint64_t* out_len) noexcept {         \
-    return render_copy(&page, dst, dst_cap, out_len);                                       \
+#define QOVI_DEMO_PAGE_EXPORTS(name, page) \
+  int32_t name(uint8_t** out_ptr, uint64_t* out_len) noexcept { return render_plain(&page, out_ptr, out_len); } \
+  int32_t name##_into(uint8_t* dst, uint64_t dst_cap, uint64_t* out_len) noexcept { \
+    return render_copy(&page, dst, dst_cap, out_len); \
   }
 
 extern "C" {
 
 QOVI_DEMO_PAGES(QOVI_DEMO_PAGE_EXPORTS)
 
-int32_t render_airbnb_listing_json(const uint8_t* json, uint64_t json_len, uint8_t** out_ptr,
-                                   uint64_t* out_len) noexcept {
-  return render_json<json::ListingDataOwned, qovi_demo::BorrowedListing>(
-      json, json_len, out_ptr, out_len,
-      [](ByteBuf& out, const auto& data) { airbnb::listing::render_into(out, data); });  // no islands
+int32_t render_airbnb_listing_json(const uint8_t* json, uint64_t json_len, uint8_t** out_ptr, uint64_t* out_len) noexcept {
+  return render_json<json::ListingDataOwned, qovi_demo::BorrowedListing>(json, json_len, out_ptr, out_len,
+                                                                         [](ByteBuf& out, const auto& data) {
+                                                                           airbnb::listing::render_into(out, data);
+                                                                         });  // no islands
 }
 
-int32_t render_nike_catalog_json(const uint8_t* json, uint64_t json_len, uint8_t** out_ptr,
-                                 uint64_t* out_len) noexcept {
+int32_t render_nike_catalog_json(const uint8_t* json, uint64_t json_len, uint8_t** out_ptr, uint64_t* out_len) noexcept {
   return render_json<json::NikeCatalogDataOwned, qovi_demo::BorrowedNikeCatalog>(
       json, json_len, out_ptr, out_len,
       [](ByteBuf& out, const auto& data) { qovi_demo::nike_catalog::render_into(out, data); });
 }
 
 int32_t render_nike_pdp_json(const uint8_t* json, uint64_t json_len, uint8_t** out_ptr, uint64_t* out_len) noexcept {
-  return render_json<json::NikePdpDataOwned, qovi_demo::BorrowedNikePdp>(
-      json, json_len, out_ptr, out_len,
-      [](ByteBuf& out, const auto& data) { qovi_demo::nike_product::render_into(out, data); });
+  return render_json<json::NikePdpDataOwned, qovi_demo::BorrowedNikePdp>(json, json_len, out_ptr, out_len,
+                                                                         [](ByteBuf& out, const auto& data) {
+                                                                           qovi_demo::nike_product::render_into(out,
+                                                                                                                data);
+                                                                         });
 }
 
 // The block is kept for the thread's next page with the room the allocator gave it (at

@@ -46,8 +46,7 @@ std::string json_page(JsonExport render, const std::string& json) {
 TEST(JsonExports, BuiltInSportswearDataGivesTheBuiltInPages) {
   EXPECT_EQ(json_page(render_nike_catalog_json, records::to_json(records::owned_catalog()).dump()),
             plain_page(render_nike_catalog));
-  EXPECT_EQ(json_page(render_nike_pdp_json, records::to_json(records::owned_pdp()).dump(2)),
-            plain_page(render_nike_pdp));
+  EXPECT_EQ(json_page(render_nike_pdp_json, records::to_json(records::owned_pdp()).dump(2)), plain_page(render_nike_pdp));
 }
 
 TEST(JsonExports, BuiltInListingDataGivesTheListingPageWithoutIslands) {

@@ -75,8 +75,8 @@ TEST(JsonRecords, ObjectAndArrayFormsReadToEqualRecords) {
 }
 
 TEST(JsonRecords, HomeWithEmptyListsInBothForms) {
-  const auto object = read_ok<HomeDataOwned>(
-      R"({"listings":[],"homes_sections":[],"experiences_sections":[],"services_sections":[]})");
+  const auto object =
+      read_ok<HomeDataOwned>(R"({"listings":[],"homes_sections":[],"experiences_sections":[],"services_sections":[]})");
   EXPECT_EQ(read_ok<HomeDataOwned>("[[],[],[],[]]"), object);
   EXPECT_TRUE(object.listings.empty() && object.services_sections.empty());
 }
@@ -203,15 +203,15 @@ TEST(JsonRecords, TextsAreStoredWithExactlyTheirLength) {
   EXPECT_EQ(photo.alt, "Escaped \"quote\" and \u00e9 in a long text");
   EXPECT_EQ(photo.alt.data(), photo.src.data() + photo.src.size());
   const auto inside_json = [&](const Text& t) {
-    return !std::less<const char*>()(t.data(), json.data()) && std::less<const char*>()(t.data(), json.data() + json.size());
+    return !std::less<const char*>()(t.data(), json.data()) &&
+           std::less<const char*>()(t.data(), json.data() + json.size());
   };
   EXPECT_FALSE(inside_json(photo.src));
   EXPECT_FALSE(inside_json(photo.alt));
 }
 
 TEST(JsonRecords, StringEscapesDecode) {
-  const auto photo = read_ok<ListingPhotoOwned>(
-      R"({"src":"\"\\\/\b\f\n\r\t","alt":"\u00e9\u20AC\ud83d\ude00\u0000"})");
+  const auto photo = read_ok<ListingPhotoOwned>(R"({"src":"\"\\\/\b\f\n\r\t","alt":"\u00e9\u20AC\ud83d\ude00\u0000"})");
   EXPECT_EQ(photo.src, "\"\\/\b\f\n\r\t");
   EXPECT_EQ(photo.alt, std::string("\u00e9\u20ac\U0001F600") + std::string(1, '\0'));
   // Raw UTF-8 passes through unchanged.

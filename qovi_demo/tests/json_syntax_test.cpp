@@ -102,23 +102,26 @@ TEST(JsonSyntax, NumbersAsFoundParts) {
 // reads it: the value, or the same fault at the same place.
 TEST(JsonSyntax, IntegersAtTheEdgesOfTheShortPath) {
   expect_outcomes<std::uint8_t>("u8", {
-      {"0", "ok"},
-      {"255", "ok"},
-      {"256", "invalid value: integer `256`, expected u8 at line 1 column 3"},
-      {"01", "invalid number at line 1 column 2"},
-      {"00", "invalid number at line 1 column 2"},
-      {"7.", "EOF while parsing a value at line 1 column 2"},
-      {"7e", "EOF while parsing a value at line 1 column 2"},
-      {"7E1", "invalid type: floating point `70.0`, expected u8 at line 1 column 3"},
-      {" 9 ", "ok"},
-      {"9x", "trailing characters at line 1 column 2"},
-  });
-  expect_outcomes<std::uint64_t>("usize", {
-      {"9999999999999999999", "ok"},
-      {"18446744073709551615", "ok"},
-      {"18446744073709551616", "invalid type: floating point `18446744073709552000.0`, expected usize at line 1 column 20"},
-      {"1000000000000000000000", "invalid type: floating point `1000000000000000000000.0`, expected usize at line 1 column 22"},
-  });
+                                          {"0", "ok"},
+                                          {"255", "ok"},
+                                          {"256", "invalid value: integer `256`, expected u8 at line 1 column 3"},
+                                          {"01", "invalid number at line 1 column 2"},
+                                          {"00", "invalid number at line 1 column 2"},
+                                          {"7.", "EOF while parsing a value at line 1 column 2"},
+                                          {"7e", "EOF while parsing a value at line 1 column 2"},
+                                          {"7E1", "invalid type: floating point `70.0`, expected u8 at line 1 column 3"},
+                                          {" 9 ", "ok"},
+                                          {"9x", "trailing characters at line 1 column 2"},
+                                      });
+  expect_outcomes<std::uint64_t>(
+      "usize", {
+                   {"9999999999999999999", "ok"},
+                   {"18446744073709551615", "ok"},
+                   {"18446744073709551616",
+                    "invalid type: floating point `18446744073709552000.0`, expected usize at line 1 column 20"},
+                   {"1000000000000000000000",
+                    "invalid type: floating point `1000000000000000000000.0`, expected usize at line 1 column 22"},
+               });
 }
 
 // Whatever its magnitude, a floating-point found part is written out with a decimal point

@@ -84,7 +84,10 @@ void write(const T& v, std::string& out) {
     out += debug_name(v);
   } else if constexpr (requires { v.each_field([](std::string_view, const auto&) {}); }) {
     write_record(v, out);
-  } else if constexpr (requires { T::kName; v.text; }) {  // identifiers
+  } else if constexpr (requires {
+                         T::kName;
+                         v.text;
+                       }) {  // identifiers
     out += T::kName;
     out += '(';
     write_quoted(v.text, out);

@@ -53,9 +53,9 @@ struct Expr {
 };
 
 // {"type":"<tag>",<fields in order>}; optional members are written as null when absent.
-void serialize(const Expr& e, qovi_core::shared::ByteBuf& out);
+void serialize(const Expr &e, qovi_core::shared::ByteBuf &out);
 
 // `Now`, or `Prop { expr: Field { id: FieldId("email") }, prop: "length" }`.
-void write_debug(const Expr& e, std::string& out);
+void write_debug(const Expr &e, std::string &out);
 
 }  // namespace qovi_ir::expr

@@ -49,7 +49,7 @@ struct FieldFormat {
 
 // "phone", "credit_card", ..., "custom": the word the form code generator writes.
 constexpr std::string_view text(FieldFormatKind k) noexcept {
-  constexpr std::string_view kWords[] = {"phone", "credit_card", "expiry", "ssn", "zip_code",
+  constexpr std::string_view kWords[] = {"phone", "credit_card", "expiry",   "ssn",   "zip_code",
                                          "cvc",   "name",        "currency", "custom"};
   return kWords[static_cast<std::uint8_t>(k)];
 }
@@ -69,7 +69,7 @@ struct FieldDef {
   std::optional<FieldFormat> format;
   std::vector<ValidationRule> rules;
   std::vector<Transform> transforms;
-  std::optional<Value> initial;       // absent: the empty text
+  std::optional<Value> initial;  // absent: the empty text
   // Disabled while it holds. (Named apart from `disabled_when`, the method that sets it.)
   std::optional<Expr> disabled_condition;
 

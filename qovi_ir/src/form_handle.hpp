@@ -47,9 +47,9 @@ class RulesJson {
 };
 
 struct FieldRegistration {
-  RulesJson rules;             // the data-rules value
-  Text name;                   // the field name
-  std::optional<Text> field;   // the data-field value; absent writes none
+  RulesJson rules;            // the data-rules value
+  Text name;                  // the field name
+  std::optional<Text> field;  // the data-field value; absent writes none
   ValidateOn validate_on = ValidateOn::Blur;
 
   FieldRegistration with_rules(RulesJson r) && {

@@ -38,8 +38,10 @@ template <class T>
 void write(const T& v, ByteBuf& out) {
   // Containers first: a model type may convert from a list (Value from its array).
   if constexpr (detail::kIsOptional<T>) {
-    if (v) write(*v, out);
-    else out.extend_static("null");
+    if (v)
+      write(*v, out);
+    else
+      out.extend_static("null");
   } else if constexpr (detail::kIsVector<T>) {
     out.push('[');
     bool first = true;

@@ -42,8 +42,10 @@ void append_js(const Binding& b, std::string& out) {
       std::string inner;
       append_js(*t.inner, inner);
       for (char c : t.template_) {
-        if (c == '$') out += inner;
-        else out += c;
+        if (c == '$')
+          out += inner;
+        else
+          out += c;
       }
     }
     void pair(const Binding& left, const char* op, const Binding& right) const {

@@ -20,11 +20,11 @@ using types::Text;
 // Nest a node in one of its own kind through Binding(...): in C++, Not{Not{x}} copies
 // the inner node instead of wrapping it; Not{Binding(Not{x})} wraps.
 struct Binding {
-  struct Static {};                 // no client binding: the property never changes
-  struct FormState {                // formState.<property>
+  struct Static {};   // no client binding: the property never changes
+  struct FormState {  // formState.<property>
     Text property;
   };
-  struct Field {                    // fields.<field>.<property>
+  struct Field {  // fields.<field>.<property>
     Text field;
     Text property;
   };
@@ -39,7 +39,7 @@ struct Binding {
     detail::Box<Binding> left;
     detail::Box<Binding> right;
   };
-  struct Template {                 // a JavaScript text in which every "$" is `inner`
+  struct Template {  // a JavaScript text in which every "$" is `inner`
     Text template_;
     detail::Box<Binding> inner;
   };
@@ -49,8 +49,7 @@ struct Binding {
 
   Binding() = default;
   template <class V>
-    requires detail::kIsAlternative<V, Node>
-  Binding(V v) : node(std::move(v)) {}  // NOLINT: every variant is a binding
+  requires detail::kIsAlternative<V, Node> Binding(V v) : node(std::move(v)) {}  // NOLINT: every variant is a binding
   // Defined in reactive.cpp, as a family's are (detail/table.hpp).
   QOVI_IR_OUT_OF_LINE_MEMBERS(Binding)
 

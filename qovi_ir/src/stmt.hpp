@@ -49,9 +49,9 @@ using OptStmts = std::optional<Stmts>;
 
 // What a match arm compares the value with.
 #define QOVI_IR_PATTERN_VARIANTS(X) \
-  X(Wildcard)                       \
-  X(Literal, (Value, value))        \
-  X(Binding, (VarId, var))          \
+  X(Wildcard) \
+  X(Literal, (Value, value)) \
+  X(Binding, (VarId, var)) \
   X(Equals, (ExprBox, value))
 
 struct Pattern {

@@ -8,8 +8,10 @@ namespace qovi_ir::value {
 void serialize(const Value& v, qovi_core::shared::ByteBuf& out) {
   std::visit(
       [&](const auto& x) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, Value::Null>) out.extend_static("null");
-        else json::write(x, out);
+        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, Value::Null>)
+          out.extend_static("null");
+        else
+          json::write(x, out);
       },
       v.data);
 }

@@ -31,13 +31,12 @@ struct Value {
   Value() = default;
   Value(bool b) : data(b) {}  // NOLINT: literals convert implicitly
   template <std::signed_integral I>
-    requires(!std::same_as<I, bool>)
-  Value(I i) : data(static_cast<std::int64_t>(i)) {}  // NOLINT
-  Value(double f) : data(f) {}  // NOLINT
-  Value(Text s) : data(s) {}  // NOLINT
-  Value(const char* s) : data(Text(s)) {}  // NOLINT
-  Value(Array a) : data(std::move(a)) {}  // NOLINT
-  Value(Object o) : data(std::move(o)) {}  // NOLINT
+  requires(!std::same_as<I, bool>) Value(I i) : data(static_cast<std::int64_t>(i)) {}  // NOLINT
+  Value(double f) : data(f) {}                                                         // NOLINT
+  Value(Text s) : data(s) {}                                                           // NOLINT
+  Value(const char* s) : data(Text(s)) {}                                              // NOLINT
+  Value(Array a) : data(std::move(a)) {}                                               // NOLINT
+  Value(Object o) : data(std::move(o)) {}                                              // NOLINT
 
   bool is_null() const noexcept { return std::holds_alternative<Null>(data); }
 

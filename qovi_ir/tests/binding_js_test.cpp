@@ -35,11 +35,11 @@ Case expression_cases[] = {
     {"template twice", Binding::templated("$ + $$", Binding::form_state("submitCount")),
      "formState.submitCount + formState.submitCountformState.submitCount"},
     {"template without $", Binding::templated("true", Binding::form_state("x")), "true"},
-    {"template in template",
-     Binding::templated("$ === 1", Binding::templated("$ ? 1 : 0", Binding::field("a", "dirty"))),
+    {"template in template", Binding::templated("$ === 1", Binding::templated("$ ? 1 : 0", Binding::field("a", "dirty"))),
      "fields.a.dirty ? 1 : 0 === 1"},
-    {"template inside and", Binding::And{Binding::templated("$ > 2", Binding::form_state("submitCount")),
-                                         Binding::Not{Binding::field("a", "touched")}},
+    {"template inside and",
+     Binding::And{Binding::templated("$ > 2", Binding::form_state("submitCount")),
+                  Binding::Not{Binding::field("a", "touched")}},
      "(formState.submitCount > 2) && (!(fields.a.touched))"},
     // A static binding nested in another stands for `undefined`, so the expression stays
     // valid JavaScript.

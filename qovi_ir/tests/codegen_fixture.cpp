@@ -54,9 +54,10 @@ bool random_forms(nlohmann::json& out) {
   nlohmann::json forms = nlohmann::json::array();
   for (std::size_t i = 0; i < kForms; ++i) forms.push_back(outputs(gen.next("f" + std::to_string(i))));
   bool all = true;
-  const std::pair<const char*, const std::vector<bool>*> seen[] = {
-      {"expression", &gen.exprs_seen}, {"statement", &gen.stmts_seen},
-      {"trigger", &gen.triggers_seen}, {"rule", &gen.rules_seen}};
+  const std::pair<const char*, const std::vector<bool>*> seen[] = {{"expression", &gen.exprs_seen},
+                                                                   {"statement", &gen.stmts_seen},
+                                                                   {"trigger", &gen.triggers_seen},
+                                                                   {"rule", &gen.rules_seen}};
   for (const auto& [family, kinds] : seen) {
     for (std::size_t k = 0; k < kinds->size(); ++k) {
       if ((*kinds)[k]) continue;

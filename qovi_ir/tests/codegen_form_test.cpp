@@ -78,15 +78,16 @@ TEST(FormCodegen, EntryPoints) {
             "<script type=\"module\">\n" + std::string(kImport) + "\ncreateForm('f', {\n});\n</script>");
   EXPECT_EQ(FormCodegen::generate_script(form, {std::nullopt, true}),
             "<script type=\"module\">" + std::string(kImport) + "createForm('f', {});</script>");
-  EXPECT_TRUE(FormCodegen::generate_js(form, {"/static/forms.js", false}).starts_with(
-      "import { createForm, debounce, toast, detectCardType, getCardInfo } from '/static/forms.js';\n"));
+  EXPECT_TRUE(
+      FormCodegen::generate_js(form, {"/static/forms.js", false})
+          .starts_with("import { createForm, debounce, toast, detectCardType, getCardInfo } from '/static/forms.js';\n"));
 }
 
 // A text of the model cannot end the script element that embeds the module.
 TEST(FormCodegen, ScriptElementCannotBeClosedByTheModel) {
   FormIR form = FormIR::with_id("f");
-  form.options.on_submit = stmts(Stmt::Log{lit(Value("</script><img src=x onerror=alert(1)>")),
-                                           qovi_ir::stmt::LogLevel::Log});
+  form.options.on_submit =
+      stmts(Stmt::Log{lit(Value("</script><img src=x onerror=alert(1)>")), qovi_ir::stmt::LogLevel::Log});
   const std::string html = FormCodegen::generate_script(form, {});
   EXPECT_EQ(html.find("</script>"), html.size() - 9);
   EXPECT_NE(html.find(R"(console.log('<\/script><img src=x onerror=alert(1)>');)"), std::string::npos);
@@ -146,8 +147,9 @@ TEST(FormCodegen, Sections) {
   const std::string min = call(form, true);
   EXPECT_EQ(min.find('\n'), std::string::npos);
   EXPECT_TRUE(min.starts_with("createForm('signup', {signals: {busy: false, n: 2},fields: {"));
-  EXPECT_TRUE(min.ends_with("onSubmit: async (form, { set, setField, setError, redirect, toast, fetch }) => "
-                            "{set('busy', true);},});"));
+  EXPECT_TRUE(
+      min.ends_with("onSubmit: async (form, { set, setField, setError, redirect, toast, fetch }) => "
+                    "{set('busy', true);},});"));
 }
 
 // Effect handlers reach the form through `form`; only the submit handler has the actions.
@@ -268,10 +270,10 @@ TEST(FormCodegen, Statements) {
             "document.querySelector('#a')?.setAttribute('hidden', '');\n"
             "document.querySelector('#a')?.focus();\n");
   EXPECT_EQ(block_js(stmts(Stmt::Toast{x, qovi_ir::types::ToastLevel::Error, std::nullopt},
-                           Stmt::Toast{x, qovi_ir::types::ToastLevel::Info, 100u},
-                           Stmt::RemoveSessionStorage{"k"}, Stmt::SetLocalStorage{"k", x},
-                           Stmt::Log{x, qovi_ir::stmt::LogLevel::Error}, Stmt::CopyToClipboard{x},
-                           Stmt::DispatchEvent{"#a", "go", std::nullopt}, Stmt::DispatchEvent{"#a", "go", Expr(x)})),
+                           Stmt::Toast{x, qovi_ir::types::ToastLevel::Info, 100u}, Stmt::RemoveSessionStorage{"k"},
+                           Stmt::SetLocalStorage{"k", x}, Stmt::Log{x, qovi_ir::stmt::LogLevel::Error},
+                           Stmt::CopyToClipboard{x}, Stmt::DispatchEvent{"#a", "go", std::nullopt},
+                           Stmt::DispatchEvent{"#a", "go", Expr(x)})),
             "toast(x, 'error');\ntoast(x, 'info', 100);\nsessionStorage.removeItem('k');\n"
             "localStorage.setItem('k', JSON.stringify(x));\nconsole.log(x);\nnavigator.clipboard.writeText(x);\n"
             "document.querySelector('#a')?.dispatchEvent(new Event('go'));\n"
@@ -285,8 +287,8 @@ TEST(FormCodegen, Statements) {
 // is written with one more underscore, the same at its binding and its reads.
 TEST(FormCodegen, ModelVariablesKeepClearOfTheModulesNames) {
   const std::pair<const char*, const char*> cases[] = {
-      {"form", "form_"}, {"res", "res_"}, {"err", "err_"}, {"set", "set_"}, {"fetch", "fetch_"}, {"el", "el_"},
-      {"e", "e_"}, {"toast", "toast_"}, {"let", "let_"}, {"form_", "form__"}, {"former", "former"}, {"f", "f"},
+      {"form", "form_"}, {"res", "res_"},     {"err", "err_"}, {"set", "set_"},     {"fetch", "fetch_"},  {"el", "el_"},
+      {"e", "e_"},       {"toast", "toast_"}, {"let", "let_"}, {"form_", "form__"}, {"former", "former"}, {"f", "f"},
   };
   for (const auto& [name, written] : cases) {
     const std::string w(written);

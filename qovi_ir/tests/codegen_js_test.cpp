@@ -57,9 +57,8 @@ std::string compact(std::string_view readable) {
 FormIR signup() {
   FormIR form = FormIR::with_id("signup");
   form.signals.push_back(SignalDef{{"busy"}, Value(false)});
-  form.fields.push_back(FieldDef::named("email")
-                            .with_rule(ValidationRule::Required{"Required"})
-                            .with_rule(ValidationRule::Email{"Invalid"}));
+  form.fields.push_back(
+      FieldDef::named("email").with_rule(ValidationRule::Required{"Required"}).with_rule(ValidationRule::Email{"Invalid"}));
   FieldDef age = FieldDef::named("age");
   age.initial = Value(18);
   form.fields.push_back(std::move(age));
@@ -157,7 +156,6 @@ TEST(JsCodegen, SignupFormInBothLayouts) {
       R"js((function(){const $id = "signup";const $s = {busy: false};const $f = {email: "",age: 18};)js"));
   EXPECT_TRUE(min.ends_with("$form?.reset();});})();"));
 }
-
 
 std::string expr_js(const Expr& e) {
   JsCodegen gen;
@@ -300,8 +298,7 @@ TEST(JsCodegen, Statements) {
             "$f.b = x;\n{ const _el = $('[name=\"b\"]'); if (_el) _el.value = $f.b; }\n");
   EXPECT_EQ(block_js(stmts(Stmt::SetFieldError{{"a"}, lit(Value("Bad"))})), "$e.a = \"Bad\";\nupdateError('a');\n");
   EXPECT_EQ(block_js(stmts(Stmt::SetText{"#out", x})), "{ const _el = $('#out'); if (_el) _el.textContent = x; }\n");
-  EXPECT_EQ(block_js(stmts(Stmt::If{x, stmts(Stmt::ResetForm{}), std::nullopt})),
-            "if (x) {\n  $form?.reset();\n}\n");
+  EXPECT_EQ(block_js(stmts(Stmt::If{x, stmts(Stmt::ResetForm{}), std::nullopt})), "if (x) {\n  $form?.reset();\n}\n");
   EXPECT_EQ(block_js(stmts(Stmt::If{x, stmts(Stmt::Let{{"a"}, x}), stmts(Stmt::Let{{"b"}, x})}), true),
             "if (x) {const a = x;} else {const b = x;}");
   EXPECT_EQ(block_js(stmts(Stmt::For{{"v"}, qovi_ir::types::VarId{"i"}, x, stmts(Stmt::SubmitForm{})})),
@@ -328,15 +325,15 @@ TEST(JsCodegen, Statements) {
   // Timer bodies that fetch are async functions of their own.
   Stmts fetching = stmts(Stmt::Fetch{lit(Value("/a")), fetch_options(Method::Get, std::nullopt), stmts(), stmts()});
   Stmts timers = stmts(Stmt::Delay{lit(Value(100)), stmts(Stmt::Show{"#a"})}, Stmt::Debounce{"k", 300, fetching});
-  EXPECT_TRUE(block_js(timers).starts_with(
-            "setTimeout(() => {\n  $('#a')?.removeAttribute('hidden');\n}, 100);\n"
-            "debounce('k', 300, async () => {\n  try {\n    const response"));
+  EXPECT_TRUE(
+      block_js(timers).starts_with("setTimeout(() => {\n  $('#a')?.removeAttribute('hidden');\n}, 100);\n"
+                                   "debounce('k', 300, async () => {\n  try {\n    const response"));
   EXPECT_EQ(block_js(stmts(Stmt::Toast{x, qovi_ir::types::ToastLevel::Warning, std::nullopt},
                            Stmt::Toast{x, qovi_ir::types::ToastLevel::Info, 10u})),
             "window.toast?.(x, 'warning', 3000);\nwindow.toast?.(x, 'info', 10);\n");
   EXPECT_EQ(block_js(stmts(Stmt::ScrollTo{"#a", qovi_ir::stmt::ScrollBehavior::Instant},
-                           Stmt::ToggleClass{"#a", lit(Value("on"))}, Stmt::SetLocalStorage{"k", x},
-                           Stmt::Redirect{x}, Stmt::Hide{"#a"}, Stmt::Toggle{"#a"})),
+                           Stmt::ToggleClass{"#a", lit(Value("on"))}, Stmt::SetLocalStorage{"k", x}, Stmt::Redirect{x},
+                           Stmt::Hide{"#a"}, Stmt::Toggle{"#a"})),
             "$('#a')?.scrollIntoView({behavior: 'instant'});\n$('#a')?.classList.toggle(\"on\");\n"
             "localStorage.setItem('k', JSON.stringify(x));\nwindow.location.href = x;\n"
             "$('#a')?.setAttribute('hidden', '');\n$('#a')?.toggleAttribute('hidden');\n");
@@ -352,7 +349,8 @@ TEST(JsCodegen, ValidationRules) {
   both.push_back(R::Required{"r"});
   both.push_back(R::Email{"e"});
   const std::pair<R, const char*> cases[] = {
-      {R::Required{"Say \"hi\""}, R"((v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0) || "Say \"hi\"")"},
+      {R::Required{"Say \"hi\""},
+       R"((v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0) || "Say \"hi\"")"},
       {R::MinLength{3, "m"}, R"((v) => v.length >= 3 || "m")"},
       {R::MaxLength{9, "m"}, R"((v) => v.length <= 9 || "m")"},
       {R::Min{1.5, "m"}, R"((v) => parseFloat(v) >= 1.5 || "m")"},
@@ -387,8 +385,9 @@ TEST(JsCodegen, ScriptElementCannotBeClosedByTheModel) {
 // take) is written with one more underscore, the same at its binding and its reads.
 TEST(JsCodegen, ModelVariablesKeepClearOfTheScriptsNames) {
   const std::pair<const char*, const char*> cases[] = {
-      {"valid", "valid_"}, {"e", "e_"}, {"response", "response_"}, {"$f", "$f_"}, {"_el", "_el_"},
-      {"class", "class_"}, {"Math", "Math_"}, {"valid_", "valid__"}, {"validity", "validity"}, {"f", "f"},
+      {"valid", "valid_"},      {"e", "e_"},         {"response", "response_"}, {"$f", "$f_"},
+      {"_el", "_el_"},          {"class", "class_"}, {"Math", "Math_"},         {"valid_", "valid__"},
+      {"validity", "validity"}, {"f", "f"},
   };
   for (const auto& [name, written] : cases) {
     const std::string w(written);
@@ -423,18 +422,19 @@ TEST(JsCodegen, Skeleton) {
   form.effects.push_back(Effect{Trigger::Interval{250}, stmts(), std::nullopt});
   form.effects.push_back(Effect{Trigger::SignalChange{{"busy"}}, stmts(Stmt::ResetForm{}), std::nullopt});
   form.effects.push_back(Effect{Trigger::Scroll{std::nullopt}, stmts(Stmt::ResetForm{}), std::nullopt});
-  form.effects.push_back(Effect{Trigger::Click{"#go"},
-                                stmts(Stmt::Fetch{lit(Value("/a")), fetch_options(Method::Get, std::nullopt),
-                                                  stmts(), stmts()}),
-                                std::nullopt});
+  form.effects.push_back(
+      Effect{Trigger::Click{"#go"},
+             stmts(Stmt::Fetch{lit(Value("/a")), fetch_options(Method::Get, std::nullopt), stmts(), stmts()}),
+             std::nullopt});
   const std::string js = generate(form);
   const auto has = [&](std::string_view text) { return js.find(text) != std::string::npos; };
   EXPECT_TRUE(has("  const $f = {a: \"\",b: \"\",c: \"x\\\"y\"};\n"));
   EXPECT_TRUE(has("    a: [\n      (v) => "));
   EXPECT_TRUE(has("\"r\"\n    ],\n  };\n"));
-  EXPECT_TRUE(has("  $('#q')?.addEventListener('keydown', (e) => {\n"
-                  "    if (!(e.key === 'Enter' && e.ctrlKey && e.metaKey)) return;\n"
-                  "    e.preventDefault();\n  });\n"));
+  EXPECT_TRUE(
+      has("  $('#q')?.addEventListener('keydown', (e) => {\n"
+          "    if (!(e.key === 'Enter' && e.ctrlKey && e.metaKey)) return;\n"
+          "    e.preventDefault();\n  });\n"));
   EXPECT_TRUE(has("  $('#q')?.addEventListener('keydown', (e) => {\n  });\n"));
   EXPECT_TRUE(has("  $form?.addEventListener('submit', async (e) => {\n    e.preventDefault();\n  });\n"));
   EXPECT_TRUE(has("  setInterval(() => {\n  }, 250);\n"));

@@ -58,32 +58,32 @@ inline qovi_ir::expr::ExprList every_expression() {
   const Expr s = var("s");
   const Expr xs = var("xs");
   const double inf = std::numeric_limits<double>::infinity();
-  return exprs(
-      lit(Value(Value::Object{{"a", Value(1)}, {"b", Value(Value::Array{Value(2.5), Value(-inf), Value("x\"'\\\n")})}})),
-      Expr::Signal{{"busy"}}, Expr::Field{{"email"}}, s, Expr::Response{}, Expr::Error{}, Expr::Event{},
-      Expr::Target{}, Expr::Prop{lit(Value(5)), "length"}, Expr::Index{xs, lit(Value(0))},
-      Expr::Add{lit(Value(1)), lit(Value(-2))}, Expr::Sub{lit(Value(1)), lit(Value(-2))},
-      Expr::Mul{lit(Value(2)), lit(Value(inf))}, Expr::Div{lit(Value(1)), lit(Value(std::nan("")))},
-      Expr::Mod{lit(Value(7)), lit(Value(2))}, Expr::Neg{lit(Value(-1))}, Expr::Eq{s, lit(Value("a"))},
-      Expr::Ne{s, lit(Value())}, Expr::Lt{s, s}, Expr::Le{s, s}, Expr::Gt{s, s}, Expr::Ge{s, s}, Expr::And{s, s},
-      Expr::Or{s, s}, Expr::Not{Expr(Expr::Not{s})}, Expr::Ternary{s, s, s}, Expr::Coalesce{s, s},
-      Expr::Concat{{}}, Expr::Len{lit(Value(12))}, Expr::Trim{s}, Expr::Lower{s}, Expr::Upper{s},
-      Expr::Contains{s, lit(Value("*/"))}, Expr::StartsWith{s, s}, Expr::EndsWith{s, s},
-      Expr::Substring{s, lit(Value(1)), std::nullopt}, Expr::Replace{s, lit(Value("*/ //")), s},
-      Expr::Split{s, lit(Value(","))}, Expr::Join{xs, lit(Value(","))}, Expr::Matches{s, "^[a-z]+$"},
-      Expr::Array{exprs(s, Expr::Concat{exprs(s)}, Expr::Concat{exprs(s, lit(Value("!")))})},
-      Expr::Object{{{"k", s}}}, Expr::Map{xs, {"x"}, Expr::FormData{}}, Expr::Filter{xs, {"x"}, var("x")},
-      Expr::Find{xs, {"x"}, lit(Value(Value::Object{{"k", Value(true)}}))}, Expr::FindIndex{xs, {"x"}, var("x")},
-      Expr::Some{xs, {"x"}, Expr::Object{{{"k", var("x")}}}}, Expr::Every{xs, {"x"}, var("x")},
-      Expr::Reduce{xs, {"acc"}, {"x"}, Expr::Add{var("acc"), var("x")}, lit(Value(0))},
-      Expr::Includes{xs, s}, Expr::First{xs}, Expr::Last{xs}, Expr::Slice{xs, lit(Value(0)), lit(Value(2))},
-      Expr::Flat{xs, std::uint8_t{2}}, Expr::IsNull{s}, Expr::IsNumber{s}, Expr::IsString{s}, Expr::IsArray{s},
-      Expr::ParseInt{s}, Expr::ParseFloat{s}, Expr::ToString{s}, Expr::ToNumber{s}, Expr::Abs{s}, Expr::Round{s},
-      Expr::Floor{s}, Expr::Ceil{s}, Expr::Min{exprs(lit(Value(1)), lit(Value(2)))}, Expr::Max{exprs(s)},
-      Expr::Clamp{s, lit(Value(0)), lit(Value(10))}, Expr::Now{}, Expr::FormatDate{s, "YYYY */ MM"},
-      Expr::ParseDate{s, "YYYY"}, Expr::FieldHasError{{"email"}}, Expr::FieldError{{"email"}},
-      Expr::FieldTouched{{"email"}}, Expr::FieldDirty{{"email"}}, Expr::FormValid{}, Expr::FormDirty{},
-      Expr::FormData{}, Expr::IsEmail{s}, Expr::IsUrl{s}, Expr::MatchesPattern{s, "^\\d+$"}, Expr::CardType{s});
+  return exprs(lit(Value(Value::Object{{"a", Value(1)},
+                                       {"b", Value(Value::Array{Value(2.5), Value(-inf), Value("x\"'\\\n")})}})),
+               Expr::Signal{{"busy"}}, Expr::Field{{"email"}}, s, Expr::Response{}, Expr::Error{}, Expr::Event{},
+               Expr::Target{}, Expr::Prop{lit(Value(5)), "length"}, Expr::Index{xs, lit(Value(0))},
+               Expr::Add{lit(Value(1)), lit(Value(-2))}, Expr::Sub{lit(Value(1)), lit(Value(-2))},
+               Expr::Mul{lit(Value(2)), lit(Value(inf))}, Expr::Div{lit(Value(1)), lit(Value(std::nan("")))},
+               Expr::Mod{lit(Value(7)), lit(Value(2))}, Expr::Neg{lit(Value(-1))}, Expr::Eq{s, lit(Value("a"))},
+               Expr::Ne{s, lit(Value())}, Expr::Lt{s, s}, Expr::Le{s, s}, Expr::Gt{s, s}, Expr::Ge{s, s},
+               Expr::And{s, s}, Expr::Or{s, s}, Expr::Not{Expr(Expr::Not{s})}, Expr::Ternary{s, s, s},
+               Expr::Coalesce{s, s}, Expr::Concat{{}}, Expr::Len{lit(Value(12))}, Expr::Trim{s}, Expr::Lower{s},
+               Expr::Upper{s}, Expr::Contains{s, lit(Value("*/"))}, Expr::StartsWith{s, s}, Expr::EndsWith{s, s},
+               Expr::Substring{s, lit(Value(1)), std::nullopt}, Expr::Replace{s, lit(Value("*/ //")), s},
+               Expr::Split{s, lit(Value(","))}, Expr::Join{xs, lit(Value(","))}, Expr::Matches{s, "^[a-z]+$"},
+               Expr::Array{exprs(s, Expr::Concat{exprs(s)}, Expr::Concat{exprs(s, lit(Value("!")))})},
+               Expr::Object{{{"k", s}}}, Expr::Map{xs, {"x"}, Expr::FormData{}}, Expr::Filter{xs, {"x"}, var("x")},
+               Expr::Find{xs, {"x"}, lit(Value(Value::Object{{"k", Value(true)}}))}, Expr::FindIndex{xs, {"x"}, var("x")},
+               Expr::Some{xs, {"x"}, Expr::Object{{{"k", var("x")}}}}, Expr::Every{xs, {"x"}, var("x")},
+               Expr::Reduce{xs, {"acc"}, {"x"}, Expr::Add{var("acc"), var("x")}, lit(Value(0))}, Expr::Includes{xs, s},
+               Expr::First{xs}, Expr::Last{xs}, Expr::Slice{xs, lit(Value(0)), lit(Value(2))},
+               Expr::Flat{xs, std::uint8_t{2}}, Expr::IsNull{s}, Expr::IsNumber{s}, Expr::IsString{s}, Expr::IsArray{s},
+               Expr::ParseInt{s}, Expr::ParseFloat{s}, Expr::ToString{s}, Expr::ToNumber{s}, Expr::Abs{s}, Expr::Round{s},
+               Expr::Floor{s}, Expr::Ceil{s}, Expr::Min{exprs(lit(Value(1)), lit(Value(2)))}, Expr::Max{exprs(s)},
+               Expr::Clamp{s, lit(Value(0)), lit(Value(10))}, Expr::Now{}, Expr::FormatDate{s, "YYYY */ MM"},
+               Expr::ParseDate{s, "YYYY"}, Expr::FieldHasError{{"email"}}, Expr::FieldError{{"email"}},
+               Expr::FieldTouched{{"email"}}, Expr::FieldDirty{{"email"}}, Expr::FormValid{}, Expr::FormDirty{},
+               Expr::FormData{}, Expr::IsEmail{s}, Expr::IsUrl{s}, Expr::MatchesPattern{s, "^\\d+$"}, Expr::CardType{s});
 }
 
 // Every statement variant, in table order. Nested lists hold a fetch, so that the
@@ -96,40 +96,40 @@ inline Stmts every_statement() {
                              stmts(Stmt::Log{Expr::Response{}, qovi_ir::stmt::LogLevel::Info}),
                              stmts(Stmt::Log{Expr::Error{}, qovi_ir::stmt::LogLevel::Error})});
   };
-  return stmts(
-      Stmt::Let{{"s"}, lit(Value("text"))}, Stmt::Let{{"xs"}, Expr::Array{exprs(s)}},
-      Stmt::Let{{"everything"}, Expr::Array{every_expression()}}, Stmt::SetSignal{{"busy"}, lit(Value(true))},
-      Stmt::SetField{{"email"}, s}, Stmt::SetField{{"name"}, s}, Stmt::SetFieldError{{"email"}, lit(Value())},
-      Stmt::TouchField{{"email"}}, Stmt::ResetField{{"email"}}, Stmt::ResetForm{},
-      Stmt::If{Expr::FormValid{}, awaiting(), stmts(Stmt::Break{})}, Stmt::If{s, stmts(), std::nullopt},
-      Stmt::Match{s, {MatchArm{Pattern{Pattern::Wildcard{}}, stmts(Stmt::Return{})}}},
-      Stmt::For{{"item"}, std::nullopt, var("xs"), awaiting()},
-      Stmt::For{{"item2"}, qovi_ir::types::VarId{"i"}, var("xs"), stmts(Stmt::Continue{})},
-      Stmt::While{s, stmts()}, Stmt::Break{}, Stmt::Continue{}, Stmt::Return{},
-      Stmt::Fetch{lit(Value("/api/save")), fetch_options(qovi_ir::types::Method::Post, Expr(Expr::FormData{})),
-                  stmts(Stmt::SetText{"#out", Expr::Prop{Expr::Response{}, "message"}},
-                        Stmt::SetText{"#out2", Expr::Response{}}),
-                  stmts(Stmt::SetFieldError{{"email"}, Expr::Prop{Expr::Error{}, "message"}})},
-      Stmt::Fetch{lit(Value("/api/get")), fetch_options(qovi_ir::types::Method::Get, Expr(lit(Value(1)))), stmts(),
-                  stmts()},
-      Stmt::Fetch{lit(Value("/api/del")), fetch_options(qovi_ir::types::Method::Delete, std::nullopt), stmts(),
-                  stmts()},
-      Stmt::Delay{lit(Value(100)), awaiting()}, Stmt::Debounce{"search", 300, awaiting()},
-      Stmt::Throttle{"t", 100, stmts()}, Stmt::Show{"#a"}, Stmt::Hide{"#a"}, Stmt::Toggle{"#a"},
-      Stmt::SetText{"#a", s}, Stmt::SetText{"#b", s}, Stmt::SetHtml{"#a", s}, Stmt::SetAttr{"#a", "title", s},
-      Stmt::RemoveAttr{"#a", "title"}, Stmt::AddClass{"#a", lit(Value("on"))},
-      Stmt::RemoveClass{"#a", lit(Value("on"))}, Stmt::ToggleClass{"#a", lit(Value("on"))},
-      Stmt::SetStyle{"#a", "color", lit(Value("red"))}, Stmt::SetProp{"#a", "value", s}, Stmt::Focus{"#a"},
-      Stmt::Blur{"#a"}, Stmt::ScrollTo{"#a", qovi_ir::stmt::ScrollBehavior::Smooth}, Stmt::Select{"#a"},
-      Stmt::Redirect{lit(Value("/done"))}, Stmt::PushState{lit(Value("/p")), false}, Stmt::HistoryBack{},
-      Stmt::HistoryForward{}, Stmt::Toast{lit(Value("Saved */")), qovi_ir::types::ToastLevel::Success, std::nullopt},
-      Stmt::Toast{lit(Value("Oops")), qovi_ir::types::ToastLevel::Error, 5000u}, Stmt::Alert{s},
-      Stmt::Confirm{s, stmts(), stmts()}, Stmt::SetLocalStorage{"k", s}, Stmt::RemoveLocalStorage{"k"},
-      Stmt::SetSessionStorage{"k", s}, Stmt::RemoveSessionStorage{"k"}, Stmt::SetUrlParam{"q", s},
-      Stmt::RemoveUrlParam{"q"}, Stmt::CopyToClipboard{s}, Stmt::Log{s, qovi_ir::stmt::LogLevel::Warn},
-      Stmt::DispatchEvent{"#a", "changed", std::nullopt}, Stmt::DispatchEvent{"#a", "changed", Expr(s)},
-      Stmt::PreventDefault{}, Stmt::StopPropagation{}, Stmt::SubmitForm{}, Stmt::Download{s, std::nullopt},
-      Stmt::Print{});
+  return stmts(Stmt::Let{{"s"}, lit(Value("text"))}, Stmt::Let{{"xs"}, Expr::Array{exprs(s)}},
+               Stmt::Let{{"everything"}, Expr::Array{every_expression()}}, Stmt::SetSignal{{"busy"}, lit(Value(true))},
+               Stmt::SetField{{"email"}, s}, Stmt::SetField{{"name"}, s}, Stmt::SetFieldError{{"email"}, lit(Value())},
+               Stmt::TouchField{{"email"}}, Stmt::ResetField{{"email"}}, Stmt::ResetForm{},
+               Stmt::If{Expr::FormValid{}, awaiting(), stmts(Stmt::Break{})}, Stmt::If{s, stmts(), std::nullopt},
+               Stmt::Match{s, {MatchArm{Pattern{Pattern::Wildcard{}}, stmts(Stmt::Return{})}}},
+               Stmt::For{{"item"}, std::nullopt, var("xs"), awaiting()},
+               Stmt::For{{"item2"}, qovi_ir::types::VarId{"i"}, var("xs"), stmts(Stmt::Continue{})},
+               Stmt::While{s, stmts()}, Stmt::Break{}, Stmt::Continue{}, Stmt::Return{},
+               Stmt::Fetch{lit(Value("/api/save")), fetch_options(qovi_ir::types::Method::Post, Expr(Expr::FormData{})),
+                           stmts(Stmt::SetText{"#out", Expr::Prop{Expr::Response{}, "message"}},
+                                 Stmt::SetText{"#out2", Expr::Response{}}),
+                           stmts(Stmt::SetFieldError{{"email"}, Expr::Prop{Expr::Error{}, "message"}})},
+               Stmt::Fetch{lit(Value("/api/get")), fetch_options(qovi_ir::types::Method::Get, Expr(lit(Value(1)))),
+                           stmts(), stmts()},
+               Stmt::Fetch{lit(Value("/api/del")), fetch_options(qovi_ir::types::Method::Delete, std::nullopt), stmts(),
+                           stmts()},
+               Stmt::Delay{lit(Value(100)), awaiting()}, Stmt::Debounce{"search", 300, awaiting()},
+               Stmt::Throttle{"t", 100, stmts()}, Stmt::Show{"#a"}, Stmt::Hide{"#a"}, Stmt::Toggle{"#a"},
+               Stmt::SetText{"#a", s}, Stmt::SetText{"#b", s}, Stmt::SetHtml{"#a", s}, Stmt::SetAttr{"#a", "title", s},
+               Stmt::RemoveAttr{"#a", "title"}, Stmt::AddClass{"#a", lit(Value("on"))},
+               Stmt::RemoveClass{"#a", lit(Value("on"))}, Stmt::ToggleClass{"#a", lit(Value("on"))},
+               Stmt::SetStyle{"#a", "color", lit(Value("red"))}, Stmt::SetProp{"#a", "value", s}, Stmt::Focus{"#a"},
+               Stmt::Blur{"#a"}, Stmt::ScrollTo{"#a", qovi_ir::stmt::ScrollBehavior::Smooth}, Stmt::Select{"#a"},
+               Stmt::Redirect{lit(Value("/done"))}, Stmt::PushState{lit(Value("/p")), false}, Stmt::HistoryBack{},
+               Stmt::HistoryForward{},
+               Stmt::Toast{lit(Value("Saved */")), qovi_ir::types::ToastLevel::Success, std::nullopt},
+               Stmt::Toast{lit(Value("Oops")), qovi_ir::types::ToastLevel::Error, 5000u}, Stmt::Alert{s},
+               Stmt::Confirm{s, stmts(), stmts()}, Stmt::SetLocalStorage{"k", s}, Stmt::RemoveLocalStorage{"k"},
+               Stmt::SetSessionStorage{"k", s}, Stmt::RemoveSessionStorage{"k"}, Stmt::SetUrlParam{"q", s},
+               Stmt::RemoveUrlParam{"q"}, Stmt::CopyToClipboard{s}, Stmt::Log{s, qovi_ir::stmt::LogLevel::Warn},
+               Stmt::DispatchEvent{"#a", "changed", std::nullopt}, Stmt::DispatchEvent{"#a", "changed", Expr(s)},
+               Stmt::PreventDefault{}, Stmt::StopPropagation{}, Stmt::SubmitForm{}, Stmt::Download{s, std::nullopt},
+               Stmt::Print{});
 }
 
 inline constexpr std::array<qovi_ir::types::Text, 2> kExtensions = {".png", ".jpg"};
@@ -226,12 +226,12 @@ inline std::vector<Effect> every_effect() {
   triggers.push_back(Trigger::CustomEvent{"ping"});
   std::vector<Effect> effects;
   for (auto& t : triggers) {
-    effects.push_back(Effect{std::move(t),
-                             stmts(Stmt::Fetch{lit(Value("/api/tick")),
-                                               fetch_options(qovi_ir::types::Method::Put, std::nullopt),
-                                               stmts(Stmt::SetSignal{{"busy"}, lit(Value(false))}), stmts()},
-                                   Stmt::Redirect{lit(Value("/next"))}),
-                             std::nullopt});
+    effects.push_back(
+        Effect{std::move(t),
+               stmts(Stmt::Fetch{lit(Value("/api/tick")), fetch_options(qovi_ir::types::Method::Put, std::nullopt),
+                                 stmts(Stmt::SetSignal{{"busy"}, lit(Value(false))}), stmts()},
+                     Stmt::Redirect{lit(Value("/next"))}),
+               std::nullopt});
   }
   effects.push_back(Effect{Trigger::Mount{}, every_statement(), std::nullopt});
   effects.push_back(Effect{Trigger::Click{"#all"}, every_statement(), std::nullopt});
@@ -305,28 +305,27 @@ inline FormIR signup_form() {
   terms.initial = Value(false);
   form.fields.push_back(std::move(terms).with_rule(R::Required{"Accept the terms"}));
 
-  form.effects.push_back(Effect{
-      Trigger::Input{{"email"}},
-      stmts(Stmt::SetText{"#greeting", Expr::Concat{exprs(lit(Value("Hi ")), Expr::Field{{"email"}})}}),
-      std::nullopt});
-  form.effects.push_back(Effect{Trigger::Blur{{"phone"}},
-                                stmts(Stmt::If{Expr::Ne{Expr::Len{Expr::Field{{"phone"}}}, lit(Value(14))},
-                                               stmts(Stmt::SetFieldError{{"phone"}, lit(Value("Incomplete number"))}),
-                                               std::nullopt}),
-                                std::nullopt});
+  form.effects.push_back(
+      Effect{Trigger::Input{{"email"}},
+             stmts(Stmt::SetText{"#greeting", Expr::Concat{exprs(lit(Value("Hi ")), Expr::Field{{"email"}})}}),
+             std::nullopt});
+  form.effects.push_back(
+      Effect{Trigger::Blur{{"phone"}},
+             stmts(Stmt::If{Expr::Ne{Expr::Len{Expr::Field{{"phone"}}}, lit(Value(14))},
+                            stmts(Stmt::SetFieldError{{"phone"}, lit(Value("Incomplete number"))}), std::nullopt}),
+             std::nullopt});
   form.effects.push_back(Effect{Trigger::Click{"#prefill"},
                                 stmts(Stmt::SetField{{"email"}, lit(Value("ada@example.com"))},
                                       Stmt::SetSignal{{"submitCount"}, lit(Value(5))}),
                                 std::nullopt});
-  form.options.on_submit = stmts(
-      Stmt::SetSignal{{"isSubmitting"}, lit(Value(true))},
-      Stmt::Fetch{lit(Value("/api/signup")),
-                  fetch_options(qovi_ir::types::Method::Post, Expr(Expr::FormData{})),
-                  stmts(Stmt::SetSignal{{"isSubmitting"}, lit(Value(false))},
-                        Stmt::Toast{lit(Value("Welcome")), qovi_ir::types::ToastLevel::Success, std::nullopt},
-                        Stmt::SetText{"#result", Expr::Prop{Expr::Response{}, "id"}}),
-                  stmts(Stmt::SetSignal{{"isSubmitting"}, lit(Value(false))},
-                        Stmt::SetText{"#result", Expr::Prop{Expr::Error{}, "message"}})});
+  form.options.on_submit =
+      stmts(Stmt::SetSignal{{"isSubmitting"}, lit(Value(true))},
+            Stmt::Fetch{lit(Value("/api/signup")), fetch_options(qovi_ir::types::Method::Post, Expr(Expr::FormData{})),
+                        stmts(Stmt::SetSignal{{"isSubmitting"}, lit(Value(false))},
+                              Stmt::Toast{lit(Value("Welcome")), qovi_ir::types::ToastLevel::Success, std::nullopt},
+                              Stmt::SetText{"#result", Expr::Prop{Expr::Response{}, "id"}}),
+                        stmts(Stmt::SetSignal{{"isSubmitting"}, lit(Value(false))},
+                              Stmt::SetText{"#result", Expr::Prop{Expr::Error{}, "message"}})});
   return form;
 }
 

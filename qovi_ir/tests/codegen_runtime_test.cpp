@@ -50,9 +50,13 @@ TEST(Minifier, Table) {
       // A quote after a backslash outside a string does not open one.
       {"a \\' b", "a\\'b"},
       // Unicode white space and identifiers.
-      {"a\xC2\xA0" "b", "a b"},
+      {"a\xC2\xA0"
+       "b",
+       "a b"},
       {"\xC3\xA9t\xC3\xA9 \xE2\x80\x83 x", "\xC3\xA9t\xC3\xA9 x"},
-      {"a\xE2\x80\xA8" "b", "a b"},
+      {"a\xE2\x80\xA8"
+       "b",
+       "a b"},
       {"", ""},
       // Operator characters that would join into another token keep a space apart.
       {"a - -b", "a- -b"},
@@ -68,7 +72,8 @@ TEST(Minifier, Table) {
 
 TEST(Runtime, TextAndMinifiedText) {
   const std::string whole = generate_runtime();
-  EXPECT_TRUE(whole.starts_with("/*\n * Qovi Forms Runtime\n * Shared library for form handling, validation, and reactivity\n"));
+  EXPECT_TRUE(
+      whole.starts_with("/*\n * Qovi Forms Runtime\n * Shared library for form handling, validation, and reactivity\n"));
   for (const char* banner : {"// Utilities", "// Input Formatters", "// Credit Card Detection", "// Toast Notifications",
                              "// Validation Error", "// Form Class", "// Reactive Bindings", "// Auto-initialization"})
     EXPECT_NE(whole.find(banner), std::string::npos) << banner;

@@ -74,7 +74,8 @@ TEST(FormBuilder, HandlersReplaceAndEmptyIsPresent) {
 }
 
 TEST(FormBuilder, FieldWithRulesHasNothingElse) {
-  FormIR form = FormBuilder("f").field_with_rules("nick", {}).field_with_rules("email", {ValidationRule::Email{"m"}}).build();
+  FormIR form =
+      FormBuilder("f").field_with_rules("nick", {}).field_with_rules("email", {ValidationRule::Email{"m"}}).build();
   ASSERT_EQ(form.fields.size(), 2u);
   const auto& nick = form.fields[0];
   EXPECT_EQ(nick.name, "nick");
@@ -143,7 +144,8 @@ TEST(FormIR, WithMethodsAppend) {
   EXPECT_EQ(form.fields[1].name, "b");
   ASSERT_EQ(form.derived.size(), 1u);
   EXPECT_EQ(form.derived[0].name, "total");
-  EXPECT_EQ(json(form.derived[0].expr), R"({"type":"add","left":{"type":"field","id":"a"},"right":{"type":"field","id":"b"}})");
+  EXPECT_EQ(json(form.derived[0].expr),
+            R"({"type":"add","left":{"type":"field","id":"a"},"right":{"type":"field","id":"b"}})");
   ASSERT_EQ(form.effects.size(), 1u);
   EXPECT_EQ(dbg(form.effects[0].condition), "Some(FormValid)");
   form.signals.push_back({{"busy"}, false});
@@ -152,10 +154,10 @@ TEST(FormIR, WithMethodsAppend) {
 
 TEST(FieldFormat, Words) {
   const std::pair<FieldFormatKind, const char*> words[] = {
-      {FieldFormatKind::Phone, "phone"},       {FieldFormatKind::CreditCard, "credit_card"},
-      {FieldFormatKind::Expiry, "expiry"},     {FieldFormatKind::Ssn, "ssn"},
-      {FieldFormatKind::ZipCode, "zip_code"},  {FieldFormatKind::Cvc, "cvc"},
-      {FieldFormatKind::Name, "name"},         {FieldFormatKind::Currency, "currency"},
+      {FieldFormatKind::Phone, "phone"},      {FieldFormatKind::CreditCard, "credit_card"},
+      {FieldFormatKind::Expiry, "expiry"},    {FieldFormatKind::Ssn, "ssn"},
+      {FieldFormatKind::ZipCode, "zip_code"}, {FieldFormatKind::Cvc, "cvc"},
+      {FieldFormatKind::Name, "name"},        {FieldFormatKind::Currency, "currency"},
       {FieldFormatKind::Custom, "custom"},
   };
   for (const auto& [kind, word] : words) EXPECT_EQ(text(kind), word);

@@ -124,13 +124,17 @@ class RandomForms {
     std::vector<std::pair<std::string_view, Ty>> vars;
   };
 
-  static constexpr std::pair<std::string_view, Ty> kSignals[] = {
-      {"busy", Ty::Bool}, {"count", Ty::Num}, {"label", Ty::Str}, {"items", Ty::ArrN}, {"info", Ty::Obj}};
+  static constexpr std::pair<std::string_view, Ty> kSignals[] = {{"busy", Ty::Bool},
+                                                                 {"count", Ty::Num},
+                                                                 {"label", Ty::Str},
+                                                                 {"items", Ty::ArrN},
+                                                                 {"info", Ty::Obj}};
   // Names of the generators' own, then of the language, first; fresh ones after.
-  static constexpr std::string_view kVarNames[] = {
-      "valid", "e", "response", "$response", "$error", "res", "err", "form", "set", "setField", "fetch", "el",
-      "_el", "$f", "$s", "$", "f", "s", "v", "class", "let", "await", "eval", "Math", "undefined", "toast",
-      "debounce", "validate", "valid_", "x"};
+  static constexpr std::string_view kVarNames[] = {"valid",     "e",     "response", "$response", "$error", "res",
+                                                   "err",       "form",  "set",      "setField",  "fetch",  "el",
+                                                   "_el",       "$f",    "$s",       "$",         "f",      "s",
+                                                   "v",         "class", "let",      "await",     "eval",   "Math",
+                                                   "undefined", "toast", "debounce", "validate",  "valid_", "x"};
   static constexpr std::string_view kKeys[] = {"a", "b", "k", "id", "class"};
   static constexpr std::string_view kPatterns[] = {"^[a-z]+$", "^\\d{3}$", "\\p{L}+", "a|b", "^$"};
   static constexpr std::string_view kPlainTexts[] = {"", "abc", "a,b,c", "12", "ada@example.com", " pad "};
@@ -478,9 +482,9 @@ class RandomForms {
     add([&] { return Stmt(Stmt::Focus{sel}); });
     add([&] { return Stmt(Stmt::Blur{sel}); });
     add([&] {
-      constexpr qovi_ir::stmt::ScrollBehavior kBehaviors[] = {
-          qovi_ir::stmt::ScrollBehavior::Smooth, qovi_ir::stmt::ScrollBehavior::Instant,
-          qovi_ir::stmt::ScrollBehavior::Auto};
+      constexpr qovi_ir::stmt::ScrollBehavior kBehaviors[] = {qovi_ir::stmt::ScrollBehavior::Smooth,
+                                                              qovi_ir::stmt::ScrollBehavior::Instant,
+                                                              qovi_ir::stmt::ScrollBehavior::Auto};
       return Stmt(Stmt::ScrollTo{sel, one_of(kBehaviors)});
     });
     add([&] { return Stmt(Stmt::Select{sel}); });
@@ -555,11 +559,19 @@ class RandomForms {
         [&] { return Trigger(T::DblClick{"#go"}); },
         [&] { return Trigger(T::MouseEnter{"#go"}); },
         [&] { return Trigger(T::MouseLeave{"#go"}); },
-        [&] { return Trigger(T::KeyDown{"#a", keys()}); },
-        [&] { return Trigger(T::KeyUp{"#a", keys()}); },
-        [&] { return Trigger(T::KeyPress{"#a", keys()}); },
+        [&] {
+          return Trigger(T::KeyDown{"#a", keys()});
+        },
+        [&] {
+          return Trigger(T::KeyUp{"#a", keys()});
+        },
+        [&] {
+          return Trigger(T::KeyPress{"#a", keys()});
+        },
         [&] { return Trigger(T::SignalChange{{"busy"}}); },
-        [&] { return Trigger(T::SignalsChange{{{"busy"}, {"count"}}}); },
+        [&] {
+          return Trigger(T::SignalsChange{{{"busy"}, {"count"}}});
+        },
         [&] { return Trigger(T::Computed{expr(Ty::Bool, Ctx{}, 2)}); },
         [] { return Trigger(T::WindowFocus{}); },
         [] { return Trigger(T::WindowBlur{}); },
@@ -599,12 +611,12 @@ class RandomForms {
     if (chance(2)) f.initial = Value(text());
     if (chance(3)) {
       const auto kind = static_cast<qovi_ir::form::FieldFormatKind>(pick(9));
-      f.format = kind == qovi_ir::form::FieldFormatKind::Custom ? FieldFormat::custom_format("mine")
-                                                                  : FieldFormat{kind, {}};
+      f.format =
+          kind == qovi_ir::form::FieldFormatKind::Custom ? FieldFormat::custom_format("mine") : FieldFormat{kind, {}};
     }
     for (std::size_t i = pick(4); i > 0; --i) f.rules.push_back(rule(2));
-    if (chance(3)) f.transforms.push_back(chance(2) ? qovi_ir::validate::Transform::Trim
-                                                    : qovi_ir::validate::Transform::Lowercase);
+    if (chance(3))
+      f.transforms.push_back(chance(2) ? qovi_ir::validate::Transform::Trim : qovi_ir::validate::Transform::Lowercase);
     if (chance(4)) f.disabled_condition.emplace(expr(Ty::Bool, Ctx{}, 2));
     return f;
   }
@@ -616,9 +628,15 @@ class RandomForms {
     const std::string_view m = text();
     // Kinds that pass whatever the value: every kind that neither script checks.
     std::vector<std::function<R()>> passing = {
-        [&] { return R(R::Length{4, m}); },
-        [&] { return R(R::LengthRange{1, 3, m}); },
-        [&] { return R(R::Range{1, 2, m}); },
+        [&] {
+          return R(R::Length{4, m});
+        },
+        [&] {
+          return R(R::LengthRange{1, 3, m});
+        },
+        [&] {
+          return R(R::Range{1, 2, m});
+        },
         [&] { return R(R::Integer{m}); },
         [&] { return R(R::Positive{m}); },
         [&] { return R(R::Negative{m}); },
@@ -629,42 +647,88 @@ class RandomForms {
         [&] { return R(R::Numeric{m}); },
         [&] { return R(R::Uuid{m}); },
         [&] { return R(R::Slug{m}); },
-        [&] { return R(R::Date{chance(2) ? std::optional<std::string_view>("YYYY") : std::nullopt, m}); },
-        [&] { return R(R::DateAfter{"2020-01-01", m}); },
-        [&] { return R(R::DateBefore{"2030-01-01", m}); },
+        [&] {
+          return R(R::Date{chance(2) ? std::optional<std::string_view>("YYYY") : std::nullopt, m});
+        },
+        [&] {
+          return R(R::DateAfter{"2020-01-01", m});
+        },
+        [&] {
+          return R(R::DateBefore{"2030-01-01", m});
+        },
         [&] { return R(R::FutureDate{m}); },
         [&] { return R(R::PastDate{m}); },
-        [&] { return R(R::Different{{field_name()}, m}); },
-        [&] { return R(R::LessThan{{field_name()}, m}); },
-        [&] { return R(R::GreaterThan{{field_name()}, m}); },
+        [&] {
+          return R(R::Different{{field_name()}, m});
+        },
+        [&] {
+          return R(R::LessThan{{field_name()}, m});
+        },
+        [&] {
+          return R(R::GreaterThan{{field_name()}, m});
+        },
         [&] { return R::when(cond(), R::Required{m}); },
-        [&] { return R(R::RequiredIf{cond(), m}); },
-        [&] { return R(R::RequiredIfField{{field_name()}, "x", m}); },
-        [&] { return R(R::RequiredUnless{cond(), m}); },
-        [&] { return R(R::MinItems{1, m}); },
-        [&] { return R(R::MaxItems{3, m}); },
+        [&] {
+          return R(R::RequiredIf{cond(), m});
+        },
+        [&] {
+          return R(R::RequiredIfField{{field_name()}, "x", m});
+        },
+        [&] {
+          return R(R::RequiredUnless{cond(), m});
+        },
+        [&] {
+          return R(R::MinItems{1, m});
+        },
+        [&] {
+          return R(R::MaxItems{3, m});
+        },
         [&] { return R(R::UniqueItems{m}); },
-        [&] { return R(R::MaxFileSize{1024, m}); },
-        [&] { return R(R::FileExtension{m, kExtensions}); },
-        [&] { return R(R::MimeType{m, kExtensions}); },
-        [&] { return R(R::Async{"/api/check", static_cast<std::uint32_t>(pick(300)), m}); },
-        [&] { return R(R::Any{rules(depth), m}); },
+        [&] {
+          return R(R::MaxFileSize{1024, m});
+        },
+        [&] {
+          return R(R::FileExtension{m, kExtensions});
+        },
+        [&] {
+          return R(R::MimeType{m, kExtensions});
+        },
+        [&] {
+          return R(R::Async{"/api/check", static_cast<std::uint32_t>(pick(300)), m});
+        },
+        [&] {
+          return R(R::Any{rules(depth), m});
+        },
         [&] { return R(R::All{rules(depth, true)}); },
     };
     std::vector<std::function<R()>> checking = {
         [&] { return R(R::Required{m}); },
-        [&] { return R(R::MinLength{pick(4), m}); },
-        [&] { return R(R::MaxLength{pick(30), m}); },
-        [&] { return R(R::Min{static_cast<double>(pick(10)), m}); },
-        [&] { return R(R::Max{static_cast<double>(pick(100)), m}); },
+        [&] {
+          return R(R::MinLength{pick(4), m});
+        },
+        [&] {
+          return R(R::MaxLength{pick(30), m});
+        },
+        [&] {
+          return R(R::Min{static_cast<double>(pick(10)), m});
+        },
+        [&] {
+          return R(R::Max{static_cast<double>(pick(100)), m});
+        },
         [&] { return R(R::Email{m}); },
-        [&] { return R(R::Pattern{one_of(kPatterns), m}); },
-        [&] { return R(R::Matches{{field_name()}, m}); },
-        [&] { return R(R::Custom{cond(), m}); },
+        [&] {
+          return R(R::Pattern{one_of(kPatterns), m});
+        },
+        [&] {
+          return R(R::Matches{{field_name()}, m});
+        },
+        [&] {
+          return R(R::Custom{cond(), m});
+        },
         [&] { return R(R::All{rules(depth)}); },
     };
     R r = lenient_ || depth == 0 || chance(2) ? passing[pick(passing.size() - (depth == 0 ? 2 : 0))]()
-                                               : checking[pick(checking.size())]();
+                                              : checking[pick(checking.size())]();
     rules_seen[r.node.index()] = true;
     return r;
   }

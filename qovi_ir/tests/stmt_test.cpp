@@ -111,10 +111,12 @@ TEST(StmtDebug, FieldNamesAndTexts) {
     const char* debug;
   };
   const Case cases[] = {
-      {Stmt::AddClass{".b", Expr::Lit{"on"}}, R"(AddClass { selector: Selector(".b"), class: Lit { value: String("on") } })"},
+      {Stmt::AddClass{".b", Expr::Lit{"on"}},
+       R"(AddClass { selector: Selector(".b"), class: Lit { value: String("on") } })"},
       {Stmt::ToggleClass{".b", Expr::Lit{"on"}},
        R"(ToggleClass { selector: Selector(".b"), class: Lit { value: String("on") } })"},
-      {Stmt::DispatchEvent{"#f", "saved", std::nullopt}, R"(DispatchEvent { selector: Selector("#f"), event: "saved", detail: None })"},
+      {Stmt::DispatchEvent{"#f", "saved", std::nullopt},
+       R"(DispatchEvent { selector: Selector("#f"), event: "saved", detail: None })"},
       {Stmt::DispatchEvent{"#f", "x\ny", Expr::FormData{}},
        R"(DispatchEvent { selector: Selector("#f"), event: "x\ny", detail: Some(FormData) })"},
       {Stmt::RemoveLocalStorage{"a\"b"}, R"(RemoveLocalStorage { key: "a\"b" })"},

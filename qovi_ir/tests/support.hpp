@@ -45,9 +45,8 @@ struct TypeTag {
 };
 template <class Variant, class F>
 void for_each_alternative(F&& f) {
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (f(TypeTag<std::variant_alternative_t<I, Variant>>{}), ...);
-  }(std::make_index_sequence<std::variant_size_v<Variant>>{});
+  [&]<std::size_t... I>(std::index_sequence<I...>) { (f(TypeTag<std::variant_alternative_t<I, Variant>>{}), ...); }
+  (std::make_index_sequence<std::variant_size_v<Variant>>{});
 }
 
 }  // namespace qovi_ir_test

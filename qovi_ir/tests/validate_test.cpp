@@ -141,7 +141,8 @@ TEST(RuleJson, Examples) {
   std::vector<ValidationRule> list;
   list.push_back(R::Required{"m"});
   list.push_back(R::MinLength{8, "m"});
-  EXPECT_EQ(rules_to_json(list).view(), R"([{"type":"required","message":"m"},{"type":"min_length","min":8,"message":"m"}])");
+  EXPECT_EQ(rules_to_json(list).view(),
+            R"([{"type":"required","message":"m"},{"type":"min_length","min":8,"message":"m"}])");
   EXPECT_EQ(rules_to_json({}).view(), "[]");
 
   struct Case {
@@ -185,9 +186,7 @@ TEST(RuleJson, NestedRulesAreWrittenRecursively) {
             R"({"type":"when","condition":{"type":"signal","id":"x"},"rule":{"type":"when","condition":{"type":"signal","id":"y"},"rule":{"type":"email","message":"m"}}})");
 }
 
-TEST(RuleJson, ListStartsWithRoomFor128Bytes) {
-  EXPECT_GE(rules_to_json({}).capacity(), 128u);
-}
+TEST(RuleJson, ListStartsWithRoomFor128Bytes) { EXPECT_GE(rules_to_json({}).capacity(), 128u); }
 
 TEST(RuleDebug, RecordForm) {
   EXPECT_EQ(dbg(ValidationRule(R::MinLength{8, "m"})), R"(MinLength { min: 8, message: "m" })");

@@ -25,8 +25,8 @@ using qovi_core::web::WebContext;
 // One registry entry: which module hydrates islands of this name, and when.
 struct IslandRegistration {
   IslandStrategy strategy;
-  std::string_view name;         // as written in data-island
-  std::string_view module_path;  // URL of the component's ES module
+  std::string_view name;                        // as written in data-island
+  std::string_view module_path;                 // URL of the component's ES module
   std::optional<std::string_view> export_name;  // absent: the module's default export
 };
 

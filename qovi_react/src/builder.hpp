@@ -97,8 +97,7 @@ class Island {
     return std::move(*this);
   }
   template <class F>
-    requires children::ChildrenFn<std::decay_t<F>>
-  Island children(F&& fn) && {
+  requires children::ChildrenFn<std::decay_t<F>> Island children(F&& fn) && {
     children_ = children::Children(std::forward<F>(fn));
     return std::move(*this);
   }

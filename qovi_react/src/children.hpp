@@ -26,13 +26,12 @@ class Children {
   Children() noexcept = default;
 
   template <class F>
-    requires ChildrenFn<std::decay_t<F>> && (!std::same_as<std::decay_t<F>, Children>)
-  explicit Children(F&& fn)
-      : obj_(new std::decay_t<F>(std::forward<F>(fn))), call_(&call<std::decay_t<F>>),
+  requires ChildrenFn<std::decay_t<F>> &&(!std::same_as<std::decay_t<F>, Children>)explicit Children(F&& fn)
+      : obj_(new std::decay_t<F>(std::forward<F>(fn))),
+        call_(&call<std::decay_t<F>>),
         destroy_(&destroy<std::decay_t<F>>) {}
 
-  Children(Children&& o) noexcept
-      : obj_(std::exchange(o.obj_, nullptr)), call_(o.call_), destroy_(o.destroy_) {}
+  Children(Children&& o) noexcept : obj_(std::exchange(o.obj_, nullptr)), call_(o.call_), destroy_(o.destroy_) {}
   Children& operator=(Children&& o) noexcept {
     if (this != &o) {
       reset();

@@ -147,8 +147,8 @@ TEST(ImportMap, EntriesSortedByUnsignedBytes) {
 }
 
 TEST(ImportMap, SpecifiersAndUrlsAreJsonStringsThatCannotEndTheElement) {
-  const std::vector<std::pair<std::string, std::string>> entries = {
-      {"q\"x", "/a\\b\n.js"}, {"</script><img src=x>", "/<!--<script>.js"}};
+  const std::vector<std::pair<std::string, std::string>> entries = {{"q\"x", "/a\\b\n.js"},
+                                                                    {"</script><img src=x>", "/<!--<script>.js"}};
   EXPECT_EQ(rendered([&entries](Context& cx) { return qovi_react::render_import_map_entries(cx, entries); }),
             R"(<script type="importmap">{"imports":{"<\/script><img src=x>":"/\u003C!--<script>.js",)"
             R"("q\"x":"/a\\b\n.js"}}</script>)");
@@ -171,8 +171,15 @@ TEST(Bootstrap, HostileTextsStayInsideTheirScripts) {
   // Every text the registry, the config and the import map take in: the page holds only
   // the two closing tags it writes, and no comment opener (after which "<script" would
   // open a nested script).
-  const std::string_view hostile[] = {"</script><img src=x onerror=alert(1)>", "</SCRIPT >", "<!--<script>",
-                                      "<!-- -->", "\u2028", "\"", "'", "\\", "<"};
+  const std::string_view hostile[] = {"</script><img src=x onerror=alert(1)>",
+                                      "</SCRIPT >",
+                                      "<!--<script>",
+                                      "<!-- -->",
+                                      "\u2028",
+                                      "\"",
+                                      "'",
+                                      "\\",
+                                      "<"};
   for (std::string_view h : hostile) {
     ReactBootstrapConfig c = listing_config();
     c.global_name = h;
@@ -182,7 +189,8 @@ TEST(Bootstrap, HostileTextsStayInsideTheirScripts) {
     c.react_url = h;
     c.react_dom_url = h;
     const std::vector<IslandRegistration> regs = {{IslandStrategy::interaction(std::string(h)), h, h, h}};
-    const std::string page = lower(rendered([&](Context& cx) { return qovi_react::render_react_bootstrap(cx, regs, c); }));
+    const std::string page =
+        lower(rendered([&](Context& cx) { return qovi_react::render_react_bootstrap(cx, regs, c); }));
     EXPECT_EQ(count(page, "</script"), 2u) << h;
     EXPECT_EQ(count(page, "<!--"), 0u) << h;
   }

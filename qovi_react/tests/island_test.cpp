@@ -34,11 +34,8 @@ std::string props_of(const std::string& html) {
 }
 
 TEST(Island, DatePickerRendersExactBytes) {
-  const std::string html = render_island(Island("DatePicker")
-                                      .id("date-picker")
-                                      .prop("checkIn", "2026-05-04")
-                                      .prop("nights", std::uint32_t{5})
-                                      .size_hint(340));
+  const std::string html = render_island(
+      Island("DatePicker").id("date-picker").prop("checkIn", "2026-05-04").prop("nights", std::uint32_t{5}).size_hint(340));
   EXPECT_EQ(html,
             "<div id=\"date-picker\" data-island=\"DatePicker\" data-props-id=\"date-picker__props\" "
             "style=\"min-height:340px\"></div>"
@@ -47,11 +44,8 @@ TEST(Island, DatePickerRendersExactBytes) {
 }
 
 TEST(Island, EveryOptionalAttributeInOrder) {
-  const std::string html = render_island(Island("Booking")
-                                      .id("b")
-                                      .turbo_permanent(true)
-                                      .size_hint(0)
-                                      .error_boundary(ErrorBoundary{"<p class=\"x\">Can't & won't</p>", 3, 1000, true}));
+  const std::string html = render_island(Island("Booking").id("b").turbo_permanent(true).size_hint(0).error_boundary(
+      ErrorBoundary{"<p class=\"x\">Can't & won't</p>", 3, 1000, true}));
   EXPECT_EQ(html,
             "<div id=\"b\" data-island=\"Booking\" data-props-id=\"b__props\" data-turbo-permanent "
             "style=\"min-height:0px\" data-error-retry-count=\"3\" data-error-retry-delay=\"1000\" "
@@ -106,8 +100,7 @@ TEST(Island, PropsIdForEveryIdentifierLength) {
     const std::string id(len, 'x');
     const std::string html = render_island(Island("N").id(id));
     const std::string props_id = id + "__props";
-    EXPECT_NE(html.find("<div id=\"" + id + "\" data-island=\"N\" data-props-id=\"" + props_id + "\">"),
-              std::string::npos)
+    EXPECT_NE(html.find("<div id=\"" + id + "\" data-island=\"N\" data-props-id=\"" + props_id + "\">"), std::string::npos)
         << len;
     EXPECT_NE(html.find("<script type=\"application/json\" id=\"" + props_id + "\">{}</script>"), std::string::npos)
         << len;
@@ -127,8 +120,11 @@ TEST(Island, PropsMapAndPresetJson) {
   EXPECT_EQ(props_of(render_island(Island("A").id("a").prop("x", 1).props_json("{\"z\":[1,2]}"))), "{\"z\":[1,2]}");
   // Nested values, negative and large numbers, booleans and null.
   qovi_react::js::Json nested = {{"list", {1, -2, 3.5}}, {"on", true}, {"none", nullptr}};
-  EXPECT_EQ(props_of(render_island(Island("A").id("a").prop("n", nested).prop("big", std::uint64_t{18446744073709551615u})
-                                .prop("min", std::int64_t{INT64_MIN}))),
+  EXPECT_EQ(props_of(render_island(Island("A")
+                                       .id("a")
+                                       .prop("n", nested)
+                                       .prop("big", std::uint64_t{18446744073709551615u})
+                                       .prop("min", std::int64_t{INT64_MIN}))),
             "{\"n\":{\"list\":[1,-2,3.5],\"on\":true,\"none\":null},\"big\":18446744073709551615,"
             "\"min\":-9223372036854775808}");
 }
@@ -164,8 +160,8 @@ TEST(Island, PropsThatAreNotUtf8AreRefused) {
 }
 
 TEST(Island, PropsWithoutAJsonFormFallBackToEmptyObject) {
-  EXPECT_EQ(props_of(render_island(Island("A").id("a").prop("ok", "fine").prop(
-                "blob", qovi_react::js::Json::binary({1, 2, 3})))),
+  EXPECT_EQ(props_of(render_island(
+                Island("A").id("a").prop("ok", "fine").prop("blob", qovi_react::js::Json::binary({1, 2, 3})))),
             "{}");
 }
 
@@ -214,8 +210,8 @@ TEST(Island, IslandsGivenOneIdOnAPageGetDistinctIds) {
 }
 
 TEST(Island, HostilePropTextsCannotLeaveTheScript) {
-  const std::string html = render_island(Island("A").id("a").prop(
-      "t", "</script><script>alert(1)</script> </SCRIPT > <!-- & \"q\" 'a' \u2028\u2029"));
+  const std::string html = render_island(
+      Island("A").id("a").prop("t", "</script><script>alert(1)</script> </SCRIPT > <!-- & \"q\" 'a' \u2028\u2029"));
   const std::string props = props_of(html);
   EXPECT_EQ(props,
             "{\"t\":\"\\u003c/script\\u003e\\u003cscript\\u003ealert(1)\\u003c/script\\u003e \\u003c/SCRIPT "
@@ -273,10 +269,13 @@ TEST(Island, ChildErrorStopsTheIsland) {
   WebContext<ByteBuf> cx(buf);
   auto owned = std::make_shared<int>(0);
   std::weak_ptr<int> watch = owned;
-  const RenderResult r = Island("A").id("a").children([owned = std::move(owned)](WebContext<ByteBuf>& c) {
-                           c.writer.extend("partial");
-                           return RenderResult(WriteError::OutOfCapacity);
-                         }).render(cx);
+  const RenderResult r = Island("A")
+                             .id("a")
+                             .children([owned = std::move(owned)](WebContext<ByteBuf>& c) {
+                               c.writer.extend("partial");
+                               return RenderResult(WriteError::OutOfCapacity);
+                             })
+                             .render(cx);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error(), WriteError::OutOfCapacity);
   EXPECT_EQ(buf.view(), "<div id=\"a\" data-island=\"A\" data-props-id=\"a__props\">partial");
@@ -292,9 +291,8 @@ TEST(Island, ScriptContextRestoredInsideOtherContent) {
 }
 
 TEST(Island, ChildrenMayRunOnAnotherThread) {
-  Island island = Island("A").id("a").children([text = std::string("made here")](WebContext<ByteBuf>& cx) {
-    cx.writer.extend(text);
-  });
+  Island island = Island("A").id("a").children(
+      [text = std::string("made here")](WebContext<ByteBuf>& cx) { cx.writer.extend(text); });
   std::string html;
   std::thread([&] { html = render_island(std::move(island)); }).join();
   EXPECT_NE(html.find(">made here</div>"), std::string::npos);

@@ -69,8 +69,8 @@ TEST(ScriptJson, StringEscapes) {
 }
 
 TEST(ScriptJson, RejectsInvalidUtf8) {
-  const std::string bad[] = {"\x80", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x80",
-                             "ok\xff"};
+  const std::string bad[] = {"\x80",     "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80",
+                             "\xe2\x80", "ok\xff"};
   for (const std::string& s : bad) {
     ByteBuf out;
     EXPECT_FALSE(write_script_json(Json(s), out)) << s;

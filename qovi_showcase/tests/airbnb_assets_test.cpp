@@ -45,8 +45,7 @@ TEST_F(AssetTree, PresentFilesGetTheirModificationTimeInMilliseconds) {
   touch(root_ / "qovi_ui" / "runtime" / "qovi.js", 1700000000, 5'000'000);
   touch(root_ / "qovi_ui" / "runtime" / "qovi.css", 0, 999'999);
 
-  EXPECT_EQ(versioned_asset_path("/assets/DatePickerIsland.js", catalog_),
-            "/assets/DatePickerIsland.js?v=1767225600987");
+  EXPECT_EQ(versioned_asset_path("/assets/DatePickerIsland.js", catalog_), "/assets/DatePickerIsland.js?v=1767225600987");
   EXPECT_EQ(versioned_asset_path("/qovi.js", catalog_), "/qovi.js?v=1700000000005");
   EXPECT_EQ(versioned_asset_path("/qovi.css", catalog_), "/qovi.css?v=0");
 }
@@ -81,8 +80,7 @@ TEST_F(AssetTree, UnknownOrMissingPathsComeBackUnchanged) {
   touch(root_ / "qovi_ui" / "runtime" / "qovi.js", 1700000000, 0);
   touch(catalog_ / "public" / "assets" / "present.js", 1700000000, 0);
   for (const char* path : {"/assets/missing.js", "/assets/nope/missing.js", "/images/airbnb/bedroom.jpg",
-                           "/qovi.js.map", "/QOVI.JS", "/Assets/present.js", "qovi.js", "/qovi.jsx", "",
-                           "//qovi.js"}) {
+                           "/qovi.js.map", "/QOVI.JS", "/Assets/present.js", "qovi.js", "/qovi.jsx", "", "//qovi.js"}) {
     EXPECT_EQ(versioned_asset_path(path, catalog_), path) << path;
   }
 }

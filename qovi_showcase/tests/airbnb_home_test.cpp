@@ -49,9 +49,11 @@ struct RailCard {
   std::string_view href, src, alt, badge, title_line, second_line, price_line, rating;
 };
 std::string rail_card(const RailCard& c) {
-  return std::string(R"qv(<a href=")qv") + std::string(c.href) + R"qv(" class="home-rail-card group">)qv"
-         R"qv(<div class="air-card-image relative aspect-[1.03/1] bg-[var(--air-soft)]">)qv" + card_image(c.src, c.alt) +
-         std::string(kBadgeOpen) + std::string(c.badge) + "</span>" + std::string(kHeartButton) +
+  return std::string(R"qv(<a href=")qv") + std::string(c.href) +
+         R"qv(" class="home-rail-card group">)qv"
+         R"qv(<div class="air-card-image relative aspect-[1.03/1] bg-[var(--air-soft)]">)qv" +
+         card_image(c.src, c.alt) + std::string(kBadgeOpen) + std::string(c.badge) + "</span>" +
+         std::string(kHeartButton) +
          R"qv(</div><div class="mt-3"><p class="truncate text-[17px] font-medium leading-5 text-[#222]">)qv" +
          std::string(c.title_line) + R"qv(</p><p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">)qv" +
          std::string(c.second_line) +
@@ -101,17 +103,17 @@ TEST(AirbnbHome, HomesPanelRailsShowTheirListingsInOrder) {
   std::vector<std::string> prices = values_between(page, "<span>$", " for 2 nights</span>");
   // Three rails of seven cards; each rail's seventh card repeats its first.
   std::vector<std::string> expected = {
-      "700", "370", "1040", "420", "550", "590", "700",   // 0 1 2 3 4 5 0
-      "1040", "550", "370", "590", "420", "700", "1040",  // 2 4 1 5 3 0 2
-      "590", "700", "370", "550", "1040", "420", "590",   // 5 0 1 4 2 3 5
+      "700",  "370", "1040", "420", "550",  "590", "700",   // 0 1 2 3 4 5 0
+      "1040", "550", "370",  "590", "420",  "700", "1040",  // 2 4 1 5 3 0 2
+      "590",  "700", "370",  "550", "1040", "420", "590",   // 5 0 1 4 2 3 5
   };
   EXPECT_EQ(prices, expected);
   std::vector<std::string> titles =
       values_between(page, "<h2 class=\"text-[28px] font-semibold tracking-[-0.03em] text-[#222]\">", "</h2>");
-  std::vector<std::string> expected_titles = {
-      "Popular homes in Los Angeles",   "Featured hotels in Los Angeles", "Stay by the beach in Malibu",
-      "Book experiences led by locals", "Food, movement, and culture",    "Services for your stay",
-      "Top-rated service pros nearby"};
+  std::vector<std::string> expected_titles = {"Popular homes in Los Angeles", "Featured hotels in Los Angeles",
+                                              "Stay by the beach in Malibu",  "Book experiences led by locals",
+                                              "Food, movement, and culture",  "Services for your stay",
+                                              "Top-rated service pros nearby"};
   EXPECT_EQ(titles, expected_titles);
 }
 
@@ -176,10 +178,11 @@ TEST(AirbnbHome, HeaderHasTabsSearchBarAndPopover) {
   EXPECT_EQ(count(page, "class=\"home-mode-media\" loading=\"eager\""), 6u);
   EXPECT_EQ(count(page, "<span class=\"home-search-divider\"></span>"), 2u);
   EXPECT_THAT(page, HasSubstr("<button class=\"home-search-segment active\" data-search-field=\"where\" "
-                      "data-default=\"Search destinations\" type=\"button\"><span class=\"home-search-label\">Where"
-                      "</span><span class=\"home-search-value\">Search destinations</span></button>"));
+                              "data-default=\"Search destinations\" type=\"button\"><span class=\"home-search-label\">Where"
+                              "</span><span class=\"home-search-value\">Search destinations</span></button>"));
   EXPECT_EQ(count(page, "id=\"home-search-popover\""), 1u);
-  EXPECT_THAT(page, HasSubstr("<main class=\"bg-white\"><div class=\"home-mode-panel active\" data-home-panel=\"homes\">"));
+  EXPECT_THAT(page,
+              HasSubstr("<main class=\"bg-white\"><div class=\"home-mode-panel active\" data-home-panel=\"homes\">"));
 }
 
 // --- cards and rails in isolation ----------------------------------------------------
@@ -201,9 +204,8 @@ TEST(AirbnbHome, CardPricesFromNightlyPrices) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nightly);
     HomeListing l{"T", "L", c.nightly, "4.9", "Entire home", "/i.jpg"};
-    std::string card = html([&](auto& cx) {
-      return home::render_home_card(l, home::two_night_total(l.price_per_night), cx);
-    });
+    std::string card =
+        html([&](auto& cx) { return home::render_home_card(l, home::two_night_total(l.price_per_night), cx); });
     EXPECT_THAT(card, HasSubstr("<span>$" + c.two_nights + " for 2 nights</span>"));
     std::string exp = html([&](auto& cx) { return home::render_experience_card(l, cx); });
     EXPECT_THAT(exp, HasSubstr("<span>From $" + c.per_guest + " per guest</span>"));
@@ -217,8 +219,8 @@ TEST(AirbnbHome, CardTextsEmptyAndUnread) {
   std::string card = html([&](auto& cx) { return home::render_home_card(l, 200, cx); });
   EXPECT_THAT(card, HasSubstr("alt=\"Sun &amp; Sea\""));
   EXPECT_THAT(card, HasSubstr(">Sun &amp; Sea</p>"));
-  EXPECT_THAT(card, HasSubstr("text-[var(--air-muted)]\"></p>"));  // empty property type
-  EXPECT_THAT(card, EndsWith("</svg><span></span></p></div></a>"));            // empty rating
+  EXPECT_THAT(card, HasSubstr("text-[var(--air-muted)]\"></p>"));    // empty property type
+  EXPECT_THAT(card, EndsWith("</svg><span></span></p></div></a>"));  // empty rating
   std::string exp = html([&](auto& cx) { return home::render_experience_card(l, cx); });
   EXPECT_THAT(exp, HasSubstr("Design walk inspired by Rock &amp; Roll &lt;Bay&gt;</p>"));
   std::string svc = html([&](auto& cx) { return home::render_service_card(l, cx); });
@@ -267,7 +269,9 @@ TEST(AirbnbCardImage, SameBytesAsTheImageElement) {
       {"/images/airbnb/bedroom.jpg", "Malibu Beach House"},
       {"", ""},
       {"/x?a=1&b=\"2\"&c='3'", "<script>\"Tom\" & 'Jerry'</script>"},
-      {std::string_view("nul\0src", 7), "nbsp\xC2\xA0" "alt"},
+      {std::string_view("nul\0src", 7),
+       "nbsp\xC2\xA0"
+       "alt"},
   };
   for (const auto& [src, alt] : cases) {
     SCOPED_TRACE(alt);
@@ -288,10 +292,10 @@ TEST(AirbnbHome, RecordWithNoSectionsGivesThreeEmptyPanels) {
   BorrowedHome none{home::HOME_LISTINGS, {}, {}, {}};
   std::string page = body_of(page_of(none));
   EXPECT_THAT(page, HasSubstr("data-home-panel=\"homes\"><div class=\"air-shell py-10 md:py-12\"></div></div>"
-                      "<div class=\"home-mode-panel\" data-home-panel=\"experiences\"><div class=\"air-shell py-10 "
-                      "md:py-12\"></div></div><div class=\"home-mode-panel\" data-home-panel=\"services\"><div "
-                      "class=\"air-shell py-10 md:py-12\"></div></div></main>" +
-                      footer_band() + "</body></html>"));
+                              "<div class=\"home-mode-panel\" data-home-panel=\"experiences\"><div class=\"air-shell py-10 "
+                              "md:py-12\"></div></div><div class=\"home-mode-panel\" data-home-panel=\"services\"><div "
+                              "class=\"air-shell py-10 md:py-12\"></div></div></main>" +
+                              footer_band() + "</body></html>"));
   EXPECT_EQ(count(page, "<section class=\"home-rail-section\">"), 0u);
   EXPECT_EQ(count(page, "<button class=\"home-mode-tab"), 6u);  // the header is whole
 }
@@ -331,8 +335,7 @@ TEST(AirbnbHome, RailIdFormsAnyPosition) {
 TEST(AirbnbHome, HostileTextsAreEscapedEverywhereAndNothingIsDropped) {
   const std::string nul_title = std::string("Nul\0here", 8);
   HomeListing listings[] = {
-      {"<script>alert(\"t\")</script> & 'q'", "<img src=x onerror=y>", 100, "\"5\"<b>", "A&B <i>",
-       "/x.jpg?a=1&b=\"2\""},
+      {"<script>alert(\"t\")</script> & 'q'", "<img src=x onerror=y>", 100, "\"5\"<b>", "A&B <i>", "/x.jpg?a=1&b=\"2\""},
       {nul_title, "Loc", 1, "4", "Kind", "/y.jpg"},
   };
   const std::uint64_t idx[] = {0, 1};
@@ -381,7 +384,9 @@ TEST(AirbnbHome, CheckedListingsGiveTheCardsOfUncheckedOnes) {
       {"Loft", "Bay", 3, "\"5\"", "Home", "/a.jpg"},
       {"Loft", "Bay", 4, "4.9", "Rock's", "/a.jpg"},
       {"Loft", "Bay", 5, "4.9", "Home", "/a?b=1&c=2"},
-      {"No\xC2\xA0" "break", "Bay", 6, "4.9", "Home", "/a.jpg"},
+      {"No\xC2\xA0"
+       "break",
+       "Bay", 6, "4.9", "Home", "/a.jpg"},
       {"Caf\xC3\xA9 \xC2\xA9", "Bay", 7, "4.9", "Home", "/a.jpg"},
       {std::string_view("Nul\0", 4), "Bay", 8, "4.9", "Home", "/a.jpg"},
   };
@@ -398,19 +403,20 @@ TEST(AirbnbHome, CheckedListingsGiveTheCardsOfUncheckedOnes) {
   const HomeSection rail{"R", "S", indexes};
   const HomeSection frame_only{"R", "S", {}};
   const std::span<const HomeListing> table(listings);
-  for (qovi_core::web::EscapeContext escape : {qovi_core::web::EscapeContext::Text, qovi_core::web::EscapeContext::Script}) {
+  for (qovi_core::web::EscapeContext escape :
+       {qovi_core::web::EscapeContext::Text, qovi_core::web::EscapeContext::Script}) {
     SCOPED_TRACE(static_cast<int>(escape));
     const auto expected = [&](auto rail_of, auto card_of) {
       std::string frame = html([&](auto& cx) { rail_of(frame_only, cx); }, escape);
       std::string out = frame.substr(0, frame.size() - std::string_view("</div></section>").size());
-      for (std::uint64_t i : indexes) out += html([&](auto& cx) { card_of(listings[i % listings.size()], cx); }, escape);
+      for (std::uint64_t i : indexes)
+        out += html([&](auto& cx) { card_of(listings[i % listings.size()], cx); }, escape);
       return out + "</div></section>";
     };
     const auto homes = [&](const HomeSection& s, auto& cx) { home::render_homes_rail(s, "r", table, cx); };
     const auto experiences = [&](const HomeSection& s, auto& cx) { home::render_experience_rail(s, "r", table, cx); };
     const auto services = [&](const HomeSection& s, auto& cx) { home::render_service_rail(s, "r", table, cx); };
-    EXPECT_EQ(html([&](auto& cx) { homes(rail, cx); }, escape),
-              expected(homes, [](const HomeListing& l, auto& cx) {
+    EXPECT_EQ(html([&](auto& cx) { homes(rail, cx); }, escape), expected(homes, [](const HomeListing& l, auto& cx) {
                 home::render_home_card(l, home::two_night_total(l.price_per_night), cx);
               }));
     EXPECT_EQ(html([&](auto& cx) { experiences(rail, cx); }, escape),
@@ -471,8 +477,7 @@ TEST(AirbnbHome, OwnedRecordIsViewedLikeTheBuiltInTables) {
     for (const SectionOwned& s : sections) out.push_back({s.title, s.subtitle, s.listing_indexes});
     return out;
   };
-  std::vector<HomeSection> homes_view = view(homes), experiences_view = view(experiences),
-                           services_view = view(services);
+  std::vector<HomeSection> homes_view = view(homes), experiences_view = view(experiences), services_view = view(services);
   PageWriter writer;
   home::render_into(writer, BorrowedHome{listing_views, homes_view, experiences_view, services_view});
   EXPECT_EQ(std::move(writer).into_string().view(), home::render().view());
@@ -498,153 +503,146 @@ TEST(AirbnbHome, PageLongerThanABlockIsJoinedWhole) {
 TEST(AirbnbHome, HeaderMarkupIsExact) {
   const std::string expected =
       std::string(R"qv(<header class="air-topbar"><div class="air-shell pt-5 pb-6 md:pt-6 md:pb-7">)qv"
-          R"qv(<div class="grid grid-cols-[auto_1fr_auto] items-center gap-4 md:gap-8">)qv"
-          R"qv(<a href="/showcase/airbnb/qovi" class="flex items-center gap-2.5 text-[#FF385C]">)qv") +
-          std::string(air::kAirLogoMarkSvg) +
-          R"qv(<span class="text-[30px] font-semibold leading-none tracking-[-0.02em]">airbnb</span></a>)qv"
-          R"qv(<nav class="hidden md:flex items-center justify-center gap-8 lg:gap-10" role="tablist" aria-label="Search modes">)qv"
-          R"qv(<button class="home-mode-tab active" data-home-mode="homes" role="tab" aria-selected="true" type="button">)qv"
-          R"qv(<span class="home-mode-icon">)qv" +
-          mode_icon("/images/airbnb/external/4aae4ed7-5939-4e76-b100-e69440ebeae4.png") +
-          R"qv(</span><span>Homes</span></button>)qv"
-          R"qv(<button class="home-mode-tab" data-home-mode="experiences" role="tab" aria-selected="false" type="button">)qv"
-          R"qv(<span class="home-mode-icon relative">)qv" +
-          mode_icon("/images/airbnb/external/search-icon-1.png") +
-          R"qv(<span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)qv"
-          R"qv(<button class="home-mode-tab" data-home-mode="services" role="tab" aria-selected="false" type="button">)qv"
-          R"qv(<span class="home-mode-icon relative">)qv" +
-          mode_icon("/images/airbnb/external/search-icon-2.png") +
-          R"qv(<span class="home-mode-badge">NEW</span></span><span>Services</span></button></nav>)qv"
-          R"qv(<div class="flex items-center justify-end gap-2 md:gap-3">)qv"
-          R"qv(<a href="/showcase/airbnb/qovi" class="hidden rounded-full px-4 py-3 text-sm font-semibold hover:bg-[var(--air-soft)] lg:block">Become a host</a>)qv"
-          R"qv(<button class="hidden md:flex h-10 w-10 items-center justify-center rounded-full hover:bg-[var(--air-soft)]" aria-label="Language">)qv" +
-          std::string(air::kAirGlobeIconSvg) +
-          R"qv(</button>)qv"
-          R"qv(<button class="air-search-pill flex items-center gap-3 rounded-full border border-[var(--air-line)] bg-white pl-3 pr-2.5 py-1.5">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="17" height="17" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round">)qv"
-          R"qv(<line x1="4" y1="7" x2="20" y2="7"/><line x1="4" y1="12" x2="20" y2="12"/>)qv"
-          R"qv(<line x1="4" y1="17" x2="20" y2="17"/></svg>)qv"
-          R"qv(<div class="flex h-8 w-8 items-center justify-center rounded-full bg-[#6A6A6A] text-white">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="15" height="15" viewBox="0 0 24 24" fill="currentColor">)qv"
-          R"qv(<path d="M12 12c2.209 0 4-1.791 4-4S14.209 4 12 4s-4 1.791-4 4 1.791 4 4 4zm0 2c-2.673 0-8 1.327-8 3.963V20h16v-2.037C20 15.327 14.673 14 12 14z"/>)qv"
-          R"qv(</svg></div></button></div></div><div class="mt-5 md:hidden">)qv"
-          R"qv(<div class="flex items-center gap-4 overflow-x-auto pb-1">)qv"
-          R"qv(<button class="home-mode-tab active" data-home-mode="homes" type="button">)qv"
-          R"qv(<span class="home-mode-icon">)qv" +
-          mode_icon("/images/airbnb/external/4aae4ed7-5939-4e76-b100-e69440ebeae4.png") +
-          R"qv(</span><span>Homes</span></button>)qv"
-          R"qv(<button class="home-mode-tab" data-home-mode="experiences" type="button">)qv"
-          R"qv(<span class="home-mode-icon relative">)qv" +
-          mode_icon("/images/airbnb/external/search-icon-1.png") +
-          R"qv(<span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)qv"
-          R"qv(<button class="home-mode-tab" data-home-mode="services" type="button">)qv"
-          R"qv(<span class="home-mode-icon relative">)qv" +
-          mode_icon("/images/airbnb/external/search-icon-2.png") +
-          R"qv(<span class="home-mode-badge">NEW</span></span><span>Services</span></button></div></div>)qv"
-          R"qv(<div class="mt-6 flex justify-center"><div class="home-search-shell w-full max-w-[850px]">)qv"
-          R"qv(<div class="home-search-bar">)qv"
-          R"qv(<button class="home-search-segment active" data-search-field="where" data-default="Search destinations" type="button">)qv"
-          R"qv(<span class="home-search-label">Where</span>)qv"
-          R"qv(<span class="home-search-value">Search destinations</span></button>)qv"
-          R"qv(<span class="home-search-divider"></span>)qv"
-          R"qv(<button class="home-search-segment" data-search-field="when" data-default="Add dates" type="button">)qv"
-          R"qv(<span class="home-search-label">When</span><span class="home-search-value">Add dates</span></button>)qv"
-          R"qv(<span class="home-search-divider"></span>)qv"
-          R"qv(<button class="home-search-segment" data-search-field="who" data-default="Add guests" type="button">)qv"
-          R"qv(<span class="home-search-label">Who</span><span class="home-search-value">Add guests</span></button>)qv"
-          R"qv(<button class="home-search-submit" data-home-search-submit="" type="button" aria-label="Search">)qv"
-          R"qv(<svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg" style="display:block;fill:none;height:16px;width:16px;stroke:currentColor;stroke-width:4;overflow:visible" aria-hidden="true" role="presentation" focusable="false">)qv"
-          R"qv(<path d="m13 24c6.0751 0 11-4.9249 11-11 0-6.0751-4.9249-11-11-11-6.0751 0-11 4.9249-11 11 0 6.0751 4.9249 11 11 11zm8-3 10 10"/>)qv"
-          R"qv(</svg></button></div><div class="home-search-popover" id="home-search-popover">)qv"
-          R"qv(<div class="mb-3 flex items-center justify-between gap-3"><div>)qv"
-          R"qv(<p class="text-sm font-semibold text-[#222]" data-popover-title="">Where do you want to go?</p>)qv"
-          R"qv(<p class="text-sm text-[var(--air-muted)]" data-popover-subtitle="">Choose a preset to update the search bar.</p>)qv"
-          R"qv(</div>)qv"
-          R"qv(<button class="rounded-full px-3 py-1.5 text-sm font-medium hover:bg-[var(--air-soft)]" data-home-search-close="" type="button">Done</button>)qv"
-          R"qv(</div><div class="flex flex-wrap gap-2" data-popover-options=""></div></div></div></div></div>)qv"
-          R"qv(</header><main class="bg-white"><div class="home-mode-panel active" data-home-panel="homes">)qv"
-          R"qv(<div class="air-shell py-10 md:py-12">)qv";
+                  R"qv(<div class="grid grid-cols-[auto_1fr_auto] items-center gap-4 md:gap-8">)qv"
+                  R"qv(<a href="/showcase/airbnb/qovi" class="flex items-center gap-2.5 text-[#FF385C]">)qv") +
+      std::string(air::kAirLogoMarkSvg) +
+      R"qv(<span class="text-[30px] font-semibold leading-none tracking-[-0.02em]">airbnb</span></a>)qv"
+      R"qv(<nav class="hidden md:flex items-center justify-center gap-8 lg:gap-10" role="tablist" aria-label="Search modes">)qv"
+      R"qv(<button class="home-mode-tab active" data-home-mode="homes" role="tab" aria-selected="true" type="button">)qv"
+      R"qv(<span class="home-mode-icon">)qv" +
+      mode_icon("/images/airbnb/external/4aae4ed7-5939-4e76-b100-e69440ebeae4.png") +
+      R"qv(</span><span>Homes</span></button>)qv"
+      R"qv(<button class="home-mode-tab" data-home-mode="experiences" role="tab" aria-selected="false" type="button">)qv"
+      R"qv(<span class="home-mode-icon relative">)qv" +
+      mode_icon("/images/airbnb/external/search-icon-1.png") +
+      R"qv(<span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)qv"
+      R"qv(<button class="home-mode-tab" data-home-mode="services" role="tab" aria-selected="false" type="button">)qv"
+      R"qv(<span class="home-mode-icon relative">)qv" +
+      mode_icon("/images/airbnb/external/search-icon-2.png") +
+      R"qv(<span class="home-mode-badge">NEW</span></span><span>Services</span></button></nav>)qv"
+      R"qv(<div class="flex items-center justify-end gap-2 md:gap-3">)qv"
+      R"qv(<a href="/showcase/airbnb/qovi" class="hidden rounded-full px-4 py-3 text-sm font-semibold hover:bg-[var(--air-soft)] lg:block">Become a host</a>)qv"
+      R"qv(<button class="hidden md:flex h-10 w-10 items-center justify-center rounded-full hover:bg-[var(--air-soft)]" aria-label="Language">)qv" +
+      std::string(air::kAirGlobeIconSvg) +
+      R"qv(</button>)qv"
+      R"qv(<button class="air-search-pill flex items-center gap-3 rounded-full border border-[var(--air-line)] bg-white pl-3 pr-2.5 py-1.5">)qv"
+      R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="17" height="17" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round">)qv"
+      R"qv(<line x1="4" y1="7" x2="20" y2="7"/><line x1="4" y1="12" x2="20" y2="12"/>)qv"
+      R"qv(<line x1="4" y1="17" x2="20" y2="17"/></svg>)qv"
+      R"qv(<div class="flex h-8 w-8 items-center justify-center rounded-full bg-[#6A6A6A] text-white">)qv"
+      R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="15" height="15" viewBox="0 0 24 24" fill="currentColor">)qv"
+      R"qv(<path d="M12 12c2.209 0 4-1.791 4-4S14.209 4 12 4s-4 1.791-4 4 1.791 4 4 4zm0 2c-2.673 0-8 1.327-8 3.963V20h16v-2.037C20 15.327 14.673 14 12 14z"/>)qv"
+      R"qv(</svg></div></button></div></div><div class="mt-5 md:hidden">)qv"
+      R"qv(<div class="flex items-center gap-4 overflow-x-auto pb-1">)qv"
+      R"qv(<button class="home-mode-tab active" data-home-mode="homes" type="button">)qv"
+      R"qv(<span class="home-mode-icon">)qv" +
+      mode_icon("/images/airbnb/external/4aae4ed7-5939-4e76-b100-e69440ebeae4.png") +
+      R"qv(</span><span>Homes</span></button>)qv"
+      R"qv(<button class="home-mode-tab" data-home-mode="experiences" type="button">)qv"
+      R"qv(<span class="home-mode-icon relative">)qv" +
+      mode_icon("/images/airbnb/external/search-icon-1.png") +
+      R"qv(<span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)qv"
+      R"qv(<button class="home-mode-tab" data-home-mode="services" type="button">)qv"
+      R"qv(<span class="home-mode-icon relative">)qv" +
+      mode_icon("/images/airbnb/external/search-icon-2.png") +
+      R"qv(<span class="home-mode-badge">NEW</span></span><span>Services</span></button></div></div>)qv"
+      R"qv(<div class="mt-6 flex justify-center"><div class="home-search-shell w-full max-w-[850px]">)qv"
+      R"qv(<div class="home-search-bar">)qv"
+      R"qv(<button class="home-search-segment active" data-search-field="where" data-default="Search destinations" type="button">)qv"
+      R"qv(<span class="home-search-label">Where</span>)qv"
+      R"qv(<span class="home-search-value">Search destinations</span></button>)qv"
+      R"qv(<span class="home-search-divider"></span>)qv"
+      R"qv(<button class="home-search-segment" data-search-field="when" data-default="Add dates" type="button">)qv"
+      R"qv(<span class="home-search-label">When</span><span class="home-search-value">Add dates</span></button>)qv"
+      R"qv(<span class="home-search-divider"></span>)qv"
+      R"qv(<button class="home-search-segment" data-search-field="who" data-default="Add guests" type="button">)qv"
+      R"qv(<span class="home-search-label">Who</span><span class="home-search-value">Add guests</span></button>)qv"
+      R"qv(<button class="home-search-submit" data-home-search-submit="" type="button" aria-label="Search">)qv"
+      R"qv(<svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg" style="display:block;fill:none;height:16px;width:16px;stroke:currentColor;stroke-width:4;overflow:visible" aria-hidden="true" role="presentation" focusable="false">)qv"
+      R"qv(<path d="m13 24c6.0751 0 11-4.9249 11-11 0-6.0751-4.9249-11-11-11-6.0751 0-11 4.9249-11 11 0 6.0751 4.9249 11 11 11zm8-3 10 10"/>)qv"
+      R"qv(</svg></button></div><div class="home-search-popover" id="home-search-popover">)qv"
+      R"qv(<div class="mb-3 flex items-center justify-between gap-3"><div>)qv"
+      R"qv(<p class="text-sm font-semibold text-[#222]" data-popover-title="">Where do you want to go?</p>)qv"
+      R"qv(<p class="text-sm text-[var(--air-muted)]" data-popover-subtitle="">Choose a preset to update the search bar.</p>)qv"
+      R"qv(</div>)qv"
+      R"qv(<button class="rounded-full px-3 py-1.5 text-sm font-medium hover:bg-[var(--air-soft)]" data-home-search-close="" type="button">Done</button>)qv"
+      R"qv(</div><div class="flex flex-wrap gap-2" data-popover-options=""></div></div></div></div></div>)qv"
+      R"qv(</header><main class="bg-white"><div class="home-mode-panel active" data-home-panel="homes">)qv"
+      R"qv(<div class="air-shell py-10 md:py-12">)qv";
   EXPECT_EQ(html([](auto& cx) { return home::render_home_header(cx); }), expected);
 }
 
 TEST(AirbnbHome, HomesRailFrameAndCardMarkupAreExact) {
-  const std::string frame =
-      std::string(R"qv(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div>)qv"
-          R"qv(<div class="flex items-center gap-2">)qv"
-          R"qv(<h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">Featured hotels in Los Angeles</h2>)qv"
-          R"qv(<span class="hidden md:inline-flex h-7 w-7 items-center justify-center rounded-full bg-[var(--air-soft)] text-[#222]">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round">)qv"
-          R"qv(<line x1="5" y1="12" x2="19" y2="12"/><line x1="12" y1="5" x2="19" y2="12"/>)qv"
-          R"qv(<line x1="12" y1="19" x2="19" y2="12"/></svg></span></div>)qv"
-          R"qv(<p class="mt-1 text-[15px] text-[var(--air-muted)]">A collection of independent and handpicked hotels</p>)qv"
-          R"qv(</div><div class="hidden items-center gap-2 md:flex">)qv"
-          R"qv(<button class="home-rail-arrow" data-rail-prev="homes-rail-1" type="button" aria-label="Scroll left">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round">)qv"
-          R"qv(<polyline points="15 18 9 12 15 6"/></svg></button>)qv"
-          R"qv(<button class="home-rail-arrow" data-rail-next="homes-rail-1" type="button" aria-label="Scroll right">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round">)qv"
-          R"qv(<polyline points="9 18 15 12 9 6"/></svg></button></div></div>)qv"
-          R"qv(<div class="home-rail" id="homes-rail-1"></div></section>)qv");
+  const std::string frame = std::string(
+      R"qv(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div>)qv"
+      R"qv(<div class="flex items-center gap-2">)qv"
+      R"qv(<h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">Featured hotels in Los Angeles</h2>)qv"
+      R"qv(<span class="hidden md:inline-flex h-7 w-7 items-center justify-center rounded-full bg-[var(--air-soft)] text-[#222]">)qv"
+      R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round">)qv"
+      R"qv(<line x1="5" y1="12" x2="19" y2="12"/><line x1="12" y1="5" x2="19" y2="12"/>)qv"
+      R"qv(<line x1="12" y1="19" x2="19" y2="12"/></svg></span></div>)qv"
+      R"qv(<p class="mt-1 text-[15px] text-[var(--air-muted)]">A collection of independent and handpicked hotels</p>)qv"
+      R"qv(</div><div class="hidden items-center gap-2 md:flex">)qv"
+      R"qv(<button class="home-rail-arrow" data-rail-prev="homes-rail-1" type="button" aria-label="Scroll left">)qv"
+      R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round">)qv"
+      R"qv(<polyline points="15 18 9 12 15 6"/></svg></button>)qv"
+      R"qv(<button class="home-rail-arrow" data-rail-next="homes-rail-1" type="button" aria-label="Scroll right">)qv"
+      R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round">)qv"
+      R"qv(<polyline points="9 18 15 12 9 6"/></svg></button></div></div>)qv"
+      R"qv(<div class="home-rail" id="homes-rail-1"></div></section>)qv");
   HomeSection rail{home::HOMES_SECTIONS[1].title, home::HOMES_SECTIONS[1].subtitle, {}};
   EXPECT_EQ(html([&](auto& cx) {
-              return home::render_homes_rail(rail, "homes-rail-1", std::span<const HomeListing>(home::HOME_LISTINGS),
-                                             cx);
+              return home::render_homes_rail(rail, "homes-rail-1", std::span<const HomeListing>(home::HOME_LISTINGS), cx);
             }),
             frame);
-  const std::string card =
-      rail_card({.href = "/showcase/airbnb/qovi/listing",
-                 .src = "/images/airbnb/bedroom.jpg",
-                 .alt = "Malibu Beach House",
-                 .badge = "Guest favorite",
-                 .title_line = "Malibu Beach House",
-                 .second_line = "Entire home",
-                 .price_line = "$700 for 2 nights",
-                 .rating = "4.92"});
-  EXPECT_EQ(html([](auto& cx) { return home::render_home_card(home::HOME_LISTINGS[0], 700, cx); }),
-            card);
+  const std::string card = rail_card({.href = "/showcase/airbnb/qovi/listing",
+                                      .src = "/images/airbnb/bedroom.jpg",
+                                      .alt = "Malibu Beach House",
+                                      .badge = "Guest favorite",
+                                      .title_line = "Malibu Beach House",
+                                      .second_line = "Entire home",
+                                      .price_line = "$700 for 2 nights",
+                                      .rating = "4.92"});
+  EXPECT_EQ(html([](auto& cx) { return home::render_home_card(home::HOME_LISTINGS[0], 700, cx); }), card);
 }
 
 TEST(AirbnbHome, ExperienceAndServiceMarkupIsExact) {
-  const std::string frame =
-      std::string(R"qv(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div>)qv"
-          R"qv(<h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">Book experiences led by locals</h2>)qv"
-          R"qv(<p class="mt-1 text-[15px] text-[var(--air-muted)]">Design-minded activities around Los Angeles</p>)qv"
-          R"qv(</div><div class="hidden items-center gap-2 md:flex">)qv"
-          R"qv(<button class="home-rail-arrow" data-rail-prev="experiences-rail-0" type="button" aria-label="Scroll left">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round">)qv"
-          R"qv(<polyline points="15 18 9 12 15 6"></svg></button>)qv"
-          R"qv(<button class="home-rail-arrow" data-rail-next="experiences-rail-0" type="button" aria-label="Scroll right">)qv"
-          R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round">)qv"
-          R"qv(<polyline points="9 18 15 12 9 6"></svg></button></div></div>)qv"
-          R"qv(<div class="home-rail" id="experiences-rail-0"></div></section>)qv");
+  const std::string frame = std::string(
+      R"qv(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div>)qv"
+      R"qv(<h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">Book experiences led by locals</h2>)qv"
+      R"qv(<p class="mt-1 text-[15px] text-[var(--air-muted)]">Design-minded activities around Los Angeles</p>)qv"
+      R"qv(</div><div class="hidden items-center gap-2 md:flex">)qv"
+      R"qv(<button class="home-rail-arrow" data-rail-prev="experiences-rail-0" type="button" aria-label="Scroll left">)qv"
+      R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round">)qv"
+      R"qv(<polyline points="15 18 9 12 15 6"></svg></button>)qv"
+      R"qv(<button class="home-rail-arrow" data-rail-next="experiences-rail-0" type="button" aria-label="Scroll right">)qv"
+      R"qv(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round">)qv"
+      R"qv(<polyline points="9 18 15 12 9 6"></svg></button></div></div>)qv"
+      R"qv(<div class="home-rail" id="experiences-rail-0"></div></section>)qv");
   HomeSection rail{home::EXPERIENCES_SECTIONS[0].title, home::EXPERIENCES_SECTIONS[0].subtitle, {}};
   EXPECT_EQ(html([&](auto& cx) {
               return home::render_experience_rail(rail, "experiences-rail-0",
                                                   std::span<const HomeListing>(home::HOME_LISTINGS), cx);
             }),
             frame);
-  const std::string experience =
-      rail_card({.href = "/showcase/airbnb/qovi/search",
-                 .src = "/images/airbnb/deck-wine.jpg",
-                 .alt = "Santa Monica Studio",
-                 .badge = "Most loved",
-                 .title_line = "Design walk inspired by Santa Monica, California",
-                 .second_line = "Hosted experience",
-                 .price_line = "From $134 per guest",
-                 .rating = "4.95"});
-  EXPECT_EQ(html([](auto& cx) { return home::render_experience_card(home::HOME_LISTINGS[1], cx); }),
-            experience);
-  const std::string service =
-      rail_card({.href = "/showcase/airbnb/qovi/search",
-                 .src = "/images/airbnb/exterior.jpg",
-                 .alt = "Pacific Palisades Villa",
-                 .badge = "Top rated",
-                 .title_line = "Private service for Pacific Palisades Villa",
-                 .second_line = "Professional service",
-                 .price_line = "From $325 per visit",
-                 .rating = "5.0"});
-  EXPECT_EQ(html([](auto& cx) { return home::render_service_card(home::HOME_LISTINGS[2], cx); }),
-            service);
+  const std::string experience = rail_card({.href = "/showcase/airbnb/qovi/search",
+                                            .src = "/images/airbnb/deck-wine.jpg",
+                                            .alt = "Santa Monica Studio",
+                                            .badge = "Most loved",
+                                            .title_line = "Design walk inspired by Santa Monica, California",
+                                            .second_line = "Hosted experience",
+                                            .price_line = "From $134 per guest",
+                                            .rating = "4.95"});
+  EXPECT_EQ(html([](auto& cx) { return home::render_experience_card(home::HOME_LISTINGS[1], cx); }), experience);
+  const std::string service = rail_card({.href = "/showcase/airbnb/qovi/search",
+                                         .src = "/images/airbnb/exterior.jpg",
+                                         .alt = "Pacific Palisades Villa",
+                                         .badge = "Top rated",
+                                         .title_line = "Private service for Pacific Palisades Villa",
+                                         .second_line = "Professional service",
+                                         .price_line = "From $325 per visit",
+                                         .rating = "5.0"});
+  EXPECT_EQ(html([](auto& cx) { return home::render_service_card(home::HOME_LISTINGS[2], cx); }), service);
 }
 
 // --- Markdown twin --------------------------------------------------------------------

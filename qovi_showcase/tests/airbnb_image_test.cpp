@@ -59,9 +59,11 @@ TEST(AirImage, WritesAttributesInOrderWithoutId) {
                 .class_name = "h-full w-full object-cover",
                 .loading = AirLoading::Lazy,
                 .fetch_priority = AirFetchPriority::Low};
-  EXPECT_EQ(render(card), "<img data-air-image=\"\" src=\"/images/airbnb/a.jpg\" alt=\"Cabin\" "
-                          "class=\"h-full w-full object-cover\" loading=\"lazy\" decoding=\"async\" "
-                          "fetchpriority=\"low\"" + kPlaceholderAttr);
+  EXPECT_EQ(render(card),
+            "<img data-air-image=\"\" src=\"/images/airbnb/a.jpg\" alt=\"Cabin\" "
+            "class=\"h-full w-full object-cover\" loading=\"lazy\" decoding=\"async\" "
+            "fetchpriority=\"low\"" +
+                kPlaceholderAttr);
 }
 
 TEST(AirImage, WritesTheIdFirstWhenGiven) {
@@ -71,9 +73,11 @@ TEST(AirImage, WritesTheIdFirstWhenGiven) {
                    .class_name = "gallery-image",
                    .loading = AirLoading::Eager,
                    .fetch_priority = AirFetchPriority::Auto};
-  EXPECT_EQ(render(gallery), "<img id=\"gallery-image\" data-air-image=\"\" src=\"/p.jpg\" alt=\"\" "
-                             "class=\"gallery-image\" loading=\"eager\" decoding=\"async\" "
-                             "fetchpriority=\"auto\"" + kPlaceholderAttr);
+  EXPECT_EQ(render(gallery),
+            "<img id=\"gallery-image\" data-air-image=\"\" src=\"/p.jpg\" alt=\"\" "
+            "class=\"gallery-image\" loading=\"eager\" decoding=\"async\" "
+            "fetchpriority=\"auto\"" +
+                kPlaceholderAttr);
 }
 
 TEST(AirImage, EnumerationWords) {
@@ -108,7 +112,8 @@ TEST(AirImage, EscapesEveryTextFieldAsAnAttributeWhateverTheContext) {
   const std::string expect =
       "<img id=\"a&quot;b\" data-air-image=\"\" src=\"/img?w=1&amp;h=2&quot;&gt;&lt;script&gt;\" "
       "alt=\"Tom&#39;s &quot;loft&quot; &lt;b&gt;\" class=\"x&quot; onerror=&quot;alert(1)\" "
-      "loading=\"lazy\" decoding=\"async\" fetchpriority=\"low\"" + kPlaceholderAttr;
+      "loading=\"lazy\" decoding=\"async\" fetchpriority=\"low\"" +
+      kPlaceholderAttr;
   EXPECT_EQ(render(hostile, EscapeContext::Text), expect);
   EXPECT_EQ(render(hostile, EscapeContext::Script), expect);
   EXPECT_EQ(render(hostile, EscapeContext::Style), expect);
@@ -135,8 +140,12 @@ TEST(AirImage, RendersAsAChildOfAnyContext) {
 }
 
 TEST(AirImage, BothWritersGiveIdenticalBytes) {
-  AirImage image{.id = "i", .src = "/a&b.jpg", .alt = "\"q\"", .class_name = "c",
-                 .loading = AirLoading::Eager, .fetch_priority = AirFetchPriority::High};
+  AirImage image{.id = "i",
+                 .src = "/a&b.jpg",
+                 .alt = "\"q\"",
+                 .class_name = "c",
+                 .loading = AirLoading::Eager,
+                 .fetch_priority = AirFetchPriority::High};
   const std::string vec = render<ByteBuf>(image);
   EXPECT_EQ(render<ChainedBumpWriter<262144>>(image), vec);
   EXPECT_EQ(render<ChainedBumpWriter<64>>(image), vec);  // the placeholder straddles blocks

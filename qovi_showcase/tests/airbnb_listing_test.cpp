@@ -108,13 +108,14 @@ TEST(ListingData, BuiltInListingAndItsDerivedValues) {
   EXPECT_EQ(totals.total, 8214u);
 
   const auto categories = listing::rating_categories(m.review_scores);
-  const std::vector<std::string_view> labels = {"Cleanliness", "Accuracy", "Check-in",
+  const std::vector<std::string_view> labels = {"Cleanliness",   "Accuracy", "Check-in",
                                                 "Communication", "Location", "Value"};
   const std::vector<std::string_view> scores = {"4.9", "4.9", "5.0", "5.0", "4.9", "4.8"};
   for (std::size_t i = 0; i < categories.size(); ++i) {
     EXPECT_EQ(categories[i].label, labels[i]);
     EXPECT_EQ(categories[i].score, scores[i]);
-    EXPECT_THAT(categories[i].icon, StartsWith(R"qv(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32" width="32" height="32" )qv"));
+    EXPECT_THAT(categories[i].icon,
+                StartsWith(R"qv(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32" width="32" height="32" )qv"));
     EXPECT_EQ(count(categories[i].icon, "<path"), 1u);
   }
 }
@@ -158,10 +159,14 @@ TEST(ListingPage, BuiltInPageWithItsIslands) {
   EXPECT_EQ(footer_band().size(), 2022u);
 
   // The islands stand in the places of the dates section and the booking card.
-  EXPECT_THAT(between(html_text, kAmenitiesEnd, kLocationOpen),
-              StartsWith(R"qv(<div id="date-picker" data-island="DatePicker" data-props-id="date-picker__props" style="min-height:340px"></div><script type="application/json" id="date-picker__props">{)qv"));
-  EXPECT_THAT(between(html_text, kAsideOpen, kAsideClose),
-              StartsWith(R"qv(<div class="sticky top-28"><div id="booking-card" data-island="BookingCard" data-props-id="booking-card__props" style="min-height:500px"></div><script type="application/json" id="booking-card__props">{)qv"));
+  EXPECT_THAT(
+      between(html_text, kAmenitiesEnd, kLocationOpen),
+      StartsWith(
+          R"qv(<div id="date-picker" data-island="DatePicker" data-props-id="date-picker__props" style="min-height:340px"></div><script type="application/json" id="date-picker__props">{)qv"));
+  EXPECT_THAT(
+      between(html_text, kAsideOpen, kAsideClose),
+      StartsWith(
+          R"qv(<div class="sticky top-28"><div id="booking-card" data-island="BookingCard" data-props-id="booking-card__props" style="min-height:500px"></div><script type="application/json" id="booking-card__props">{)qv"));
   // The body's markup: not the stylesheet, not the bootstrap module.
   const std::string markup = between(html_text, "<main", footer_band());
   EXPECT_THAT(markup, Not(HasSubstr("Select dates")));
@@ -178,25 +183,38 @@ TEST(ListingPage, WithoutIslandsTheDatesAndTheBookingCardAreServerRendered) {
   EXPECT_THAT(page, Not(HasSubstr("<script type=\"module\">import React")));
 
   const std::string dates = between(page, kAmenitiesEnd, kLocationOpen);
-  EXPECT_THAT(dates, StartsWith(R"qv(<section class="py-8"><div class="mb-6 flex items-end justify-between gap-4"><div><h2 class="text-[24px] font-semibold tracking-[-0.03em] text-[#222]">Select dates</h2>)qv"));
+  EXPECT_THAT(
+      dates,
+      StartsWith(
+          R"qv(<section class="py-8"><div class="mb-6 flex items-end justify-between gap-4"><div><h2 class="text-[24px] font-semibold tracking-[-0.03em] text-[#222]">Select dates</h2>)qv"));
   EXPECT_THAT(dates, EndsWith("</div></div></section>"));
   EXPECT_EQ(count(dates, "data-airbnb-synced-calendar=\"\""), 2u);
   EXPECT_EQ(count(dates, " air-calendar\""), 2u);
   EXPECT_EQ(count(dates, "data-booking-clear-all=\"\" type=\"button\""), 1u);
 
   const std::string aside = between(page, kAsideOpen, kAsideClose);
-  EXPECT_THAT(aside, StartsWith(R"qv(<div class="sticky top-28" data-airbnb-booking-root="" data-initial-checkin="2026-03-18" data-initial-checkout="2026-03-25" data-nightly-rate="1042" data-cleaning-fee="375" data-service-fee="545"><div class="relative">)qv"));
+  EXPECT_THAT(
+      aside,
+      StartsWith(
+          R"qv(<div class="sticky top-28" data-airbnb-booking-root="" data-initial-checkin="2026-03-18" data-initial-checkout="2026-03-25" data-nightly-rate="1042" data-cleaning-fee="375" data-service-fee="545"><div class="relative">)qv"));
   EXPECT_EQ(count(page, "data-airbnb-booking-root"), 1u);
   EXPECT_THAT(aside, HasSubstr(R"qv(tracking-[-0.04em] text-[#222]">$8214</span>)qv"));
-  EXPECT_THAT(aside, HasSubstr(R"qv(<span data-booking-night-line-label="" class="text-[#222] underline">$1042 x 7 nights</span><span data-booking-night-line-value="" class="text-[#222]">$7294</span>)qv"));
+  EXPECT_THAT(
+      aside,
+      HasSubstr(
+          R"qv(<span data-booking-night-line-label="" class="text-[#222] underline">$1042 x 7 nights</span><span data-booking-night-line-value="" class="text-[#222]">$7294</span>)qv"));
   EXPECT_THAT(aside, HasSubstr(R"qv(<span data-booking-total-value="" class="text-[#222]">$8214</span>)qv"));
-  EXPECT_THAT(aside, HasSubstr(R"qv(<h3 data-booking-nights="">7 nights</h3><p data-booking-range-label="">Mar 18, 2026 - Mar 25, 2026</p>)qv"));
+  EXPECT_THAT(
+      aside,
+      HasSubstr(
+          R"qv(<h3 data-booking-nights="">7 nights</h3><p data-booking-range-label="">Mar 18, 2026 - Mar 25, 2026</p>)qv"));
   EXPECT_EQ(count(aside, " air-calendar\""), 2u);
   EXPECT_THAT(aside, EndsWith("Report this listing</button></div>"));
 }
 
 TEST(ListingPage, IslandSetIsPlacedUnchanged) {
-  const ListingIslands islands{"<div id=\"dp\">D & <b></div><script>1<2</script>", "<i>\"B\"</i>", "<script>boot</script>"};
+  const ListingIslands islands{"<div id=\"dp\">D & <b></div><script>1<2</script>", "<i>\"B\"</i>",
+                               "<script>boot</script>"};
   const std::string content = body(ListingData::malibu(), &islands);
   EXPECT_EQ(between(content, kAmenitiesEnd, kLocationOpen), islands.date_picker);
   EXPECT_EQ(between(content, kAsideOpen, kAsideClose), "<div class=\"sticky top-28\">" + islands.booking_card + "</div>");
@@ -266,7 +284,7 @@ TEST(ListingPage, BuiltInSectionsShowTheirValues) {
   };
   for (std::string_view part : parts) EXPECT_THAT(content, HasSubstr(std::string(part)));
   EXPECT_EQ(count(content, "<div class=\"flex gap-4\"><div class=\"flex h-10 w-10"), 3u);  // highlights
-  EXPECT_EQ(count(content, "<path d=\"M4 12h16\"/>"), 10u);                               // amenity rows
+  EXPECT_EQ(count(content, "<path d=\"M4 12h16\"/>"), 10u);                                // amenity rows
   EXPECT_EQ(count(between(content, "space-y-4 text-[16px] leading-7 text-[#222]\">", "</div>"), "<p>"), 3u);
   EXPECT_EQ(count(content, "<div class=\"airbnb-rating-bar\">"), 5u);
   EXPECT_EQ(count(content, "<div class=\"airbnb-ratings-card\">"), 6u);
@@ -290,9 +308,11 @@ std::vector<ListingPhoto> photos(std::size_t n) {
 }
 
 std::string grid_tile(std::size_t k, std::string_view src) {
-  std::string open = k == 0 ? R"qv(<button class="col-span-2 row-span-2 cursor-pointer overflow-hidden transition-opacity hover:opacity-95" data-gallery-open="" data-gallery-index="0")qv"
-                            : R"qv(</button><button class="cursor-pointer overflow-hidden transition-opacity hover:opacity-95" data-gallery-open="" data-gallery-index=")qv" +
-                                  std::to_string(k) + "\"";
+  std::string open =
+      k == 0
+          ? R"qv(<button class="col-span-2 row-span-2 cursor-pointer overflow-hidden transition-opacity hover:opacity-95" data-gallery-open="" data-gallery-index="0")qv"
+          : R"qv(</button><button class="cursor-pointer overflow-hidden transition-opacity hover:opacity-95" data-gallery-open="" data-gallery-index=")qv" +
+                std::to_string(k) + "\"";
   std::string img = airbnb_markup::air_image(src, "alt", "h-full w-full object-cover", k == 0 ? "eager" : "lazy");
   if (k == 0) img.replace(img.find("fetchpriority=\"low\""), 19, "fetchpriority=\"high\"");
   return open + " data-gallery-src=\"" + std::string(src) + "\" data-gallery-alt=\"alt\" type=\"button\">" + img;
@@ -317,11 +337,15 @@ TEST(ListingPhotoGrid, OnlyTheTilesThatExistAndAHiddenEntryForEveryFurtherPhoto)
     EXPECT_EQ(count(content, "data-gallery-src=\""), n);
 
     // The modal shows the first photo, or an empty image slot.
-    const std::string slot = between(content, "<div class=\"gallery-image-wrap\">", "</div><div class=\"gallery-nav-slot\">");
+    const std::string slot =
+        between(content, "<div class=\"gallery-image-wrap\">", "</div><div class=\"gallery-nav-slot\">");
     if (n == 0)
       EXPECT_EQ(slot, "");
     else
-      EXPECT_THAT(slot, StartsWith(R"qv(<img id="gallery-image" data-air-image="" src="/0.jpg" alt="alt" class="gallery-image" loading="eager" decoding="async" fetchpriority="auto" data-fallback-src=")qv"));
+      EXPECT_THAT(
+          slot,
+          StartsWith(
+              R"qv(<img id="gallery-image" data-air-image="" src="/0.jpg" alt="alt" class="gallery-image" loading="eager" decoding="async" fetchpriority="auto" data-fallback-src=")qv"));
     // The counter counts the listing's photos.
     const std::string first = n == 0 ? "0" : "1";
     EXPECT_THAT(content, HasSubstr("Showing photo " + first + " of " + std::to_string(n) +
@@ -360,12 +384,14 @@ TEST(ListingHost, CohostVariants) {
   const std::string paragraph_open = "leading-6 text-[var(--air-muted)]\">";
   const std::string row_open = "</p><div class=\"mt-6 flex flex-wrap items-center gap-6\">";
   const std::string response = "<div class=\"text-sm text-[var(--air-muted)]\">Response rate: ";
-  const std::string bio = "Superhosts are experienced, highly rated hosts who are committed to providing great stays for guests.";
+  const std::string bio =
+      "Superhosts are experienced, highly rated hosts who are committed to providing great stays for guests.";
   struct Case {
     std::optional<listing::CohostInfo> cohost;
     std::string sentence_end, chip;
   };
-  const std::string chip_image = airbnb_markup::air_image("/c.jpg", "Cohost portrait", "h-12 w-12 rounded-full object-cover", "lazy");
+  const std::string chip_image =
+      airbnb_markup::air_image("/c.jpg", "Cohost portrait", "h-12 w-12 rounded-full object-cover", "lazy");
   const Case cases[] = {
       {std::nullopt, ".", ""},
       {listing::CohostInfo{"Noah & Co", "/c.jpg"}, " and cohosts with Noah &amp; Co",
@@ -420,10 +446,10 @@ TEST(ListingPage, EmptyListsKeepTheMarkupAroundThem) {
   for (std::string_view part : parts) EXPECT_THAT(content, HasSubstr(std::string(part)));
 
   // No categories: the overall card is the row's only card.
-  const std::string no_categories = html([&](auto& cx) {
-    listing::render_content(data, nullptr, listing::booking_totals(data), {}, cx);
-  });
-  EXPECT_THAT(no_categories, HasSubstr(R"qv(<div class="mt-4 airbnb-rating-bars"></div></div></div><div class="mt-12 grid)qv"));
+  const std::string no_categories =
+      html([&](auto& cx) { listing::render_content(data, nullptr, listing::booking_totals(data), {}, cx); });
+  EXPECT_THAT(no_categories,
+              HasSubstr(R"qv(<div class="mt-4 airbnb-rating-bars"></div></div></div><div class="mt-12 grid)qv"));
 }
 
 // --- hostile texts -----------------------------------------------------------------------
@@ -449,8 +475,11 @@ TEST(ListingPage, HostileTextsAreEscapedEverywhereAndNothingIsDropped) {
       {R"qv(data-initial-checkout="2026-03-25&lt;/script &gt;")qv", 1},
       {"2 guests\u2028\u2029 &lt;&amp;&gt;", 1},
       {R"qv(Free cancellation before March 13 \ "quoted" '&lt;/script')qv", 1},
-      {"nul\xEF\xBF\xBD" "byte", 2},  // a NUL becomes U+FFFD: sentence and score box
-      {R"qv(data-gallery-src="/p5.jpeg&quot; onload=&quot;x" data-gallery-alt="five &lt;five&gt;" data-gallery-index="5")qv", 1},
+      {"nul\xEF\xBF\xBD"
+       "byte",
+       2},  // a NUL becomes U+FFFD: sentence and score box
+      {R"qv(data-gallery-src="/p5.jpeg&quot; onload=&quot;x" data-gallery-alt="five &lt;five&gt;" data-gallery-index="5")qv",
+       1},
       {R"qv(data-gallery-alt="Alt &quot;zero&quot; &lt;0&gt;")qv", 1},
       {R"qv(alt="O&#39;Neil &quot;Jr&quot;")qv", 1},
       {R"qv(>O'Neil "Jr"</p>)qv", 1},
@@ -459,15 +488,15 @@ TEST(ListingPage, HostileTextsAreEscapedEverywhereAndNothingIsDropped) {
       {" and cohosts with C&lt;o&gt;&amp;</p>", 1},
       {"style=\"width:150%;min-width:2px\"", 1},
       {"<div class=\"airbnb-rating-bar-label\">&lt;5&gt;</div>", 1},
-      {"$18446744073709551615</span>", 2},        // header total and total before taxes
-      {"$18446744065119617025</span>", 1},        // subtotal
+      {"$18446744073709551615</span>", 2},  // header total and total before taxes
+      {"$18446744065119617025</span>", 1},  // subtotal
       {"$4294967295 x 4294967295 nights", 1},
       {"data-nightly-rate=\"4294967295\"", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(count(content, c.escaped), c.times) << c.escaped;
   // No hostile markup survives as markup.
-  for (std::string_view raw : {"<b>Loft", "<script>", "</script>", "onerror=alert(1)>", "<welcome>", "<Here>",
-                               "<!--", "</ScRiPt>", "onload=\"x", "<h>"})
+  for (std::string_view raw : {"<b>Loft", "<script>", "</script>", "onerror=alert(1)>", "<welcome>", "<Here>", "<!--",
+                               "</ScRiPt>", "onload=\"x", "<h>"})
     EXPECT_EQ(count(content, raw), 0u) << raw;
 }
 
@@ -475,7 +504,11 @@ TEST(ListingBookingCard, ScriptEscapeContextKeepsAttributesAttributeEscaped) {
   ListingData data = ListingData::malibu();
   data.booking.guests = "</script><b>";
   data.booking.check_in = "</script>\"";
-  const std::string card = html([&](auto& cx) { listing::render_booking_card(data, {1, 2}, cx); }, EscapeContext::Script);
+  const std::string card = html(
+      [&](auto& cx) {
+        listing::render_booking_card(data, {1, 2}, cx);
+      },
+      EscapeContext::Script);
   EXPECT_THAT(card, HasSubstr(R"qv(<p class="mt-0.5 text-sm text-[#222]"><\/script>)qv"));
   EXPECT_THAT(card, HasSubstr(R"qv(data-initial-checkin="&lt;/script&gt;&quot;")qv"));
 }
@@ -493,12 +526,13 @@ TEST(ListingPieces, ReviewCard) {
   const std::string star_span = "<span aria-hidden=\"true\">" + std::string(kStar) + "</span>";
   std::string stars;
   for (int i = 0; i < 5; ++i) stars += star_span;
-  EXPECT_EQ(html([&](auto& cx) { listing::render_listing_review_card(review, cx); }),
-            R"qv(<div data-review-card="" data-expanded="false" class="airbnb-review-card"><div class="mb-4 flex items-start justify-between gap-4"><div><div class="flex items-center gap-3">)qv" +
-                airbnb_markup::air_image("", "Ann", "airbnb-review-avatar", "lazy") +
-                R"qv(<div><p class="font-medium text-sm text-[#222]">Ann</p><p class="text-xs text-[var(--air-muted)]">Paris</p></div></div><div class="mt-4 flex flex-wrap items-center gap-2 text-xs text-[var(--air-muted)]"><div class="airbnb-review-stars">)qv" +
-                stars +
-                R"qv(</div><span>May 2025</span><span>·</span><span></span></div></div></div><p data-review-body="" class="text-[15px] leading-6 text-[#222]">Hi</p><button data-review-toggle="" type="button" class="mt-3 text-sm font-semibold underline underline-offset-4 text-[#222]">Show more</button></div>)qv");
+  EXPECT_EQ(
+      html([&](auto& cx) { listing::render_listing_review_card(review, cx); }),
+      R"qv(<div data-review-card="" data-expanded="false" class="airbnb-review-card"><div class="mb-4 flex items-start justify-between gap-4"><div><div class="flex items-center gap-3">)qv" +
+          airbnb_markup::air_image("", "Ann", "airbnb-review-avatar", "lazy") +
+          R"qv(<div><p class="font-medium text-sm text-[#222]">Ann</p><p class="text-xs text-[var(--air-muted)]">Paris</p></div></div><div class="mt-4 flex flex-wrap items-center gap-2 text-xs text-[var(--air-muted)]"><div class="airbnb-review-stars">)qv" +
+          stars +
+          R"qv(</div><span>May 2025</span><span>·</span><span></span></div></div></div><p data-review-body="" class="text-[15px] leading-6 text-[#222]">Hi</p><button data-review-toggle="" type="button" class="mt-3 text-sm font-semibold underline underline-offset-4 text-[#222]">Show more</button></div>)qv");
 }
 
 // --- writers ---------------------------------------------------------------------------
@@ -533,14 +567,21 @@ class ListingIslandsTest : public ::testing::Test {
 TEST_F(ListingIslandsTest, ModulePathsAreVersionedByFileTime) {
   std::ofstream(root_ / "qovi_catalog" / "public" / "assets" / "DatePickerIsland.js") << "x";
   const ListingIslands islands = listing::build_islands(ListingData::malibu(), root_ / "qovi_catalog");
-  const std::string date_picker = page_text::values_between(islands.bootstrap, "\"DatePicker\", { modulePath: \"", "\"").at(0);
+  const std::string date_picker =
+      page_text::values_between(islands.bootstrap, "\"DatePicker\", { modulePath: \"", "\"").at(0);
   EXPECT_THAT(date_picker, StartsWith("/assets/DatePickerIsland.js?v="));
   EXPECT_GT(date_picker.size(), std::string_view("/assets/DatePickerIsland.js?v=").size());
   EXPECT_EQ(date_picker.find_first_not_of("0123456789", 30), std::string::npos);
   // The booking card's script is missing: its plain path.
-  EXPECT_THAT(islands.bootstrap, HasSubstr(R"qv(  ["BookingCard", { modulePath: "/assets/BookingCardIsland.js", exportName: null, strategy: { type: "immediate" } }],)qv"));
-  EXPECT_THAT(islands.bootstrap, StartsWith("<script type=\"module\">import React from \"react\";\nimport { createRoot } from \"react-dom/client\";\n"));
-  EXPECT_THAT(islands.bootstrap, EndsWith("window[\"__qoviHydrateIslands\"] = hydrateIslands;\nhydrateIslands();\n</script>"));
+  EXPECT_THAT(
+      islands.bootstrap,
+      HasSubstr(
+          R"qv(  ["BookingCard", { modulePath: "/assets/BookingCardIsland.js", exportName: null, strategy: { type: "immediate" } }],)qv"));
+  EXPECT_THAT(islands.bootstrap,
+              StartsWith(
+                  "<script type=\"module\">import React from \"react\";\nimport { createRoot } from \"react-dom/client\";\n"));
+  EXPECT_THAT(islands.bootstrap,
+              EndsWith("window[\"__qoviHydrateIslands\"] = hydrateIslands;\nhydrateIslands();\n</script>"));
 }
 
 TEST_F(ListingIslandsTest, PropsOfBothIslands) {

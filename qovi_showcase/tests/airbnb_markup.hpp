@@ -26,9 +26,9 @@ inline std::string footer_band() {
 // An image element with the placeholder as its fallback.
 inline std::string air_image(std::string_view src, std::string_view alt, std::string_view class_name,
                              std::string_view loading) {
-  return std::string(R"qv(<img data-air-image="" src=")qv") + std::string(src) + R"qv(" alt=")qv" +
-         std::string(alt) + R"qv(" class=")qv" + std::string(class_name) + R"qv(" loading=")qv" +
-         std::string(loading) + R"qv(" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
+  return std::string(R"qv(<img data-air-image="" src=")qv") + std::string(src) + R"qv(" alt=")qv" + std::string(alt) +
+         R"qv(" class=")qv" + std::string(class_name) + R"qv(" loading=")qv" + std::string(loading) +
+         R"qv(" decoding="async" fetchpriority="low" data-fallback-src=")qv" +
          std::string(qovi_showcase::airbnb::AIR_IMAGE_PLACEHOLDER) + R"qv(">)qv";
 }
 

@@ -65,9 +65,10 @@ struct SearchCard {
   std::string_view facts, title, location, rating, reviews, price;
 };
 std::string search_card(const SearchCard& c) {
-  return std::string(R"qv(<a href="/showcase/airbnb/qovi/listing" class="search-result-card group grid grid-cols-1 gap-5 rounded-[20px] py-6 transition-colors md:grid-cols-[315px_minmax(0,1fr)]" data-map-index=")qv") +
-         std::string(c.index) + R"qv("><div class="air-card-image relative md:h-[212px]">)qv" + card_image(c.src, c.alt) +
-         c.badge_span + std::string(kHeartButton) +
+  return std::string(
+             R"qv(<a href="/showcase/airbnb/qovi/listing" class="search-result-card group grid grid-cols-1 gap-5 rounded-[20px] py-6 transition-colors md:grid-cols-[315px_minmax(0,1fr)]" data-map-index=")qv") +
+         std::string(c.index) + R"qv("><div class="air-card-image relative md:h-[212px]">)qv" +
+         card_image(c.src, c.alt) + c.badge_span + std::string(kHeartButton) +
          R"qv(</div><div class="flex min-w-0 flex-col justify-between"><div><p class="text-sm text-[var(--air-muted)]">)qv" +
          std::string(c.facts) +
          R"qv(</p><h3 class="mt-2 text-[22px] font-medium leading-7 tracking-[-0.02em] text-[#222]">)qv" +
@@ -101,7 +102,7 @@ TEST(AirbnbSearch, BuiltInPageFrame) {
 TEST(AirbnbSearch, BuiltInSummary) {
   std::string page = body_of(search::render().view());
   EXPECT_THAT(page, HasSubstr("</header><div class=\"air-shell pt-8 pb-5\"><p class=\"mb-2 text-sm font-medium "
-                      "text-[var(--air-muted)]\">Entire homes and unique stays</p>"));
+                              "text-[var(--air-muted)]\">Entire homes and unique stays</p>"));
   EXPECT_THAT(page, HasSubstr(">Malibu — Vacation Rentals</h1>"));
   EXPECT_THAT(page, HasSubstr(">6 stays · Feb 15–22 · 2 guests</p>"));
   std::vector<std::string> pills = values_between(page, "hover:border-[#222]\">", "</button>");
@@ -112,14 +113,16 @@ TEST(AirbnbSearch, BuiltInSummary) {
 TEST(AirbnbSearch, BuiltInCardsAndPins) {
   std::string page = body_of(search::render().view());
   EXPECT_EQ(count(page, kCardOpen), 6u);
-  EXPECT_EQ(values_between(page, "data-map-index=\"", "\""),
-            (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
-  std::vector<std::pair<std::string, std::string>> expected = {
-      {"0", "350"}, {"5", "295"}, {"1", "185"}, {"2", "520"}, {"4", "275"}};
+  EXPECT_EQ(values_between(page, "data-map-index=\"", "\""), (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
+  std::vector<std::pair<std::string, std::string>> expected = {{"0", "350"},
+                                                               {"5", "295"},
+                                                               {"1", "185"},
+                                                               {"2", "520"},
+                                                               {"4", "275"}};
   EXPECT_EQ(pins_of(page), expected);
   EXPECT_THAT(page, Not(HasSubstr("$210</button>")));
   EXPECT_THAT(page, HasSubstr("<button class=\"air-price-pin left-[58%] top-[19%]\" data-map-pin=\"5\" "
-                      "type=\"button\">$295</button>"));
+                              "type=\"button\">$295</button>"));
   EXPECT_THAT(page, HasSubstr(">Show map</div></div></div></div></div>"));
 }
 
@@ -144,8 +147,9 @@ TEST(AirbnbSearch, FirstTwoBuiltInCards) {
 
 TEST(AirbnbSearch, BadgesAlternateByPosition) {
   std::string page = body_of(search::render().view());
-  const std::string even = "<span class=\"absolute left-3 top-3 rounded-full bg-white/95 px-3 py-1 text-xs "
-                           "font-semibold text-[#222] shadow-sm\">Guest favorite</span><button class=\"heart-btn";
+  const std::string even =
+      "<span class=\"absolute left-3 top-3 rounded-full bg-white/95 px-3 py-1 text-xs "
+      "font-semibold text-[#222] shadow-sm\">Guest favorite</span><button class=\"heart-btn";
   const std::string odd = "<span class=\"hidden\"></span><button class=\"heart-btn";
   std::size_t at = 0;
   for (std::size_t i = 0; i < 6; ++i) {
@@ -190,8 +194,11 @@ TEST(AirbnbSearch, PinsOnlyForPositionsThatExist) {
     std::string page = body_of(page_of(with_listings(seven)));
     EXPECT_EQ(count(page, kCardOpen), 7u);
     EXPECT_THAT(page, HasSubstr("data-map-index=\"6\""));
-    std::vector<std::pair<std::string, std::string>> expected = {
-        {"0", "350"}, {"5", "295"}, {"1", "185"}, {"2", "520"}, {"4", "275"}};
+    std::vector<std::pair<std::string, std::string>> expected = {{"0", "350"},
+                                                                 {"5", "295"},
+                                                                 {"1", "185"},
+                                                                 {"2", "520"},
+                                                                 {"4", "275"}};
     EXPECT_EQ(pins_of(page), expected);
   }
 }
@@ -281,8 +288,8 @@ TEST(AirbnbSearch, FixedBadgeCardsMatchTheGivenBadge) {
 TEST(AirbnbSearch, BothWritersGiveIdenticalBytes) {
   const std::string_view filters[] = {"<f>"};
   const SearchListing listings[] = {{"A & B", "<L>", "\"r\"", "k", "/a?b&c", 4294967295u, 0, 255, 1}};
-  for (const SearchData& data : {search::builtin_search(), SearchData{"t&", "s<", "i>", filters, listings},
-                                 SearchData{}}) {
+  for (const SearchData& data :
+       {search::builtin_search(), SearchData{"t&", "s<", "i>", filters, listings}, SearchData{}}) {
     ByteBuf vec;
     search::render_into(vec, data);
     PageWriter chained;
@@ -307,15 +314,14 @@ TEST(AirbnbSearch, OwnedRecordIsViewedLikeTheBuiltInTables) {
   std::vector<std::string> filters(builtin.filters.begin(), builtin.filters.end());
   std::vector<ListingOwned> listings;
   for (const SearchListing& l : builtin.listings)
-    listings.push_back({std::string(l.title), std::string(l.location), std::string(l.rating),
-                        std::string(l.property_type), std::string(l.image), l.price_per_night, l.reviews_count,
-                        l.beds, l.baths});
+    listings.push_back({std::string(l.title), std::string(l.location), std::string(l.rating), std::string(l.property_type),
+                        std::string(l.image), l.price_per_night, l.reviews_count, l.beds, l.baths});
 
   std::vector<std::string_view> filter_views(filters.begin(), filters.end());
   std::vector<SearchListing> listing_views;
   for (const ListingOwned& l : listings)
-    listing_views.push_back({l.title, l.location, l.rating, l.property_type, l.image, l.price_per_night,
-                             l.reviews_count, l.beds, l.baths});
+    listing_views.push_back(
+        {l.title, l.location, l.rating, l.property_type, l.image, l.price_per_night, l.reviews_count, l.beds, l.baths});
   PageWriter writer;
   search::render_into(writer, SearchData{title, subtitle, stay_info, filter_views, listing_views});
   EXPECT_EQ(std::move(writer).into_string().view(), search::render().view());
@@ -339,47 +345,42 @@ TEST(AirbnbSearch, ManyResultsSpanSeveralBlocks) {
 // icon) shows up, not only in the values the other tests look for.
 
 TEST(AirbnbSearch, SummaryMarkupIsExact) {
-  const std::string expected =
-      std::string(R"qv(<div class="air-shell pt-8 pb-5">)qv"
-          R"qv(<p class="mb-2 text-sm font-medium text-[var(--air-muted)]">Entire homes and unique stays</p>)qv"
-          R"qv(<h1 class="mb-1 text-[32px] font-semibold tracking-[-0.04em] text-[#222]">Malibu — Vacation Rentals</h1>)qv"
-          R"qv(<p class="mb-5 text-sm text-[var(--air-muted)]">6 stays · Feb 15–22 · 2 guests</p>)qv"
-          R"qv(<div class="flex flex-wrap gap-2">)qv"
-          R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Price</button>)qv"
-          R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Type of place</button>)qv"
-          R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Rooms and beds</button>)qv"
-          R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Amenities</button>)qv"
-          R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Book instantly</button>)qv"
-          R"qv(</div></div>)qv");
-  EXPECT_EQ(html([](auto& cx) {
-              return search::render_search_summary(search::builtin_search(), cx);
-            }),
-            expected);
+  const std::string expected = std::string(
+      R"qv(<div class="air-shell pt-8 pb-5">)qv"
+      R"qv(<p class="mb-2 text-sm font-medium text-[var(--air-muted)]">Entire homes and unique stays</p>)qv"
+      R"qv(<h1 class="mb-1 text-[32px] font-semibold tracking-[-0.04em] text-[#222]">Malibu — Vacation Rentals</h1>)qv"
+      R"qv(<p class="mb-5 text-sm text-[var(--air-muted)]">6 stays · Feb 15–22 · 2 guests</p>)qv"
+      R"qv(<div class="flex flex-wrap gap-2">)qv"
+      R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Price</button>)qv"
+      R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Type of place</button>)qv"
+      R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Rooms and beds</button>)qv"
+      R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Amenities</button>)qv"
+      R"qv(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">Book instantly</button>)qv"
+      R"qv(</div></div>)qv");
+  EXPECT_EQ(html([](auto& cx) { return search::render_search_summary(search::builtin_search(), cx); }), expected);
 }
 
 TEST(AirbnbSearch, ResultCardMarkupIsExact) {
-  const std::string even =
-      search_card({.index = "0",
-                   .src = "/images/airbnb/bedroom.jpg",
-                   .alt = "Malibu Beach House",
-                   .badge_span = std::string(kBadgeOpen) + "Guest favorite</span>",
-                   .facts = "Entire home · 3 beds · 2 baths",
-                   .title = "Malibu Beach House",
-                   .location = "Malibu, California",
-                   .rating = "4.92",
-                   .reviews = "128",
-                   .price = "$350"});
-  const std::string odd =
-      search_card({.index = "1",
-                   .src = "/images/airbnb/deck-wine.jpg",
-                   .alt = "Santa Monica Studio",
-                   .badge_span = R"qv(<span class="hidden"></span>)qv",
-                   .facts = "Entire guest suite · 1 bed · 1 bath",
-                   .title = "Santa Monica Studio",
-                   .location = "Santa Monica, California",
-                   .rating = "4.87",
-                   .reviews = "94",
-                   .price = "$185"});
+  const std::string even = search_card({.index = "0",
+                                        .src = "/images/airbnb/bedroom.jpg",
+                                        .alt = "Malibu Beach House",
+                                        .badge_span = std::string(kBadgeOpen) + "Guest favorite</span>",
+                                        .facts = "Entire home · 3 beds · 2 baths",
+                                        .title = "Malibu Beach House",
+                                        .location = "Malibu, California",
+                                        .rating = "4.92",
+                                        .reviews = "128",
+                                        .price = "$350"});
+  const std::string odd = search_card({.index = "1",
+                                       .src = "/images/airbnb/deck-wine.jpg",
+                                       .alt = "Santa Monica Studio",
+                                       .badge_span = R"qv(<span class="hidden"></span>)qv",
+                                       .facts = "Entire guest suite · 1 bed · 1 bath",
+                                       .title = "Santa Monica Studio",
+                                       .location = "Santa Monica, California",
+                                       .rating = "4.87",
+                                       .reviews = "94",
+                                       .price = "$185"});
   std::string page = body_of(search::render().view());
   std::size_t first = page.find(kCardOpen);
   ASSERT_NE(first, std::string::npos);
@@ -388,36 +389,31 @@ TEST(AirbnbSearch, ResultCardMarkupIsExact) {
 }
 
 TEST(AirbnbSearch, ResultsSectionMarkupIsExact) {
-  const std::string empty =
-      std::string(R"qv(<div class="air-shell pb-8">)qv"
-          R"qv(<div class="grid grid-cols-1 gap-8 xl:grid-cols-[minmax(0,58%)_minmax(360px,42%)]">)qv"
-          R"qv(<div class="divide-y divide-[var(--air-line)]"></div><div class="hidden xl:block">)qv"
-          R"qv(<div class="air-map sticky top-24 h-[calc(100vh-8rem)] overflow-hidden rounded-[24px] border border-[var(--air-line)]">)qv"
-          R"qv(<div class="absolute left-[18%] top-[18%] h-36 w-52 rounded-full bg-white/45 blur-3xl"></div>)qv"
-          R"qv(<div class="absolute inset-0 opacity-40">)qv"
-          R"qv(<svg viewBox="0 0 600 900" class="h-full w-full" xmlns="http://www.w3.org/2000/svg" aria-hidden="true">)qv"
-          R"qv(<path d="M32 160C170 70 300 112 372 184c84 84 172 108 196 186 30 98-34 184-110 232-122 76-230 34-316 92-80 54-118 138-118 138" fill="none" stroke="#d7d2c7" stroke-width="20" stroke-linecap="round"/>)qv"
-          R"qv(<path d="M110 94c56 46 116 66 166 62 74-6 98 18 158 74" fill="none" stroke="#cfd7cb" stroke-width="16" stroke-linecap="round"/>)qv"
-          R"qv(<path d="M420 530c18 48 18 106-4 162" fill="none" stroke="#d7d2c7" stroke-width="14" stroke-linecap="round"/>)qv"
-          R"qv(</svg></div>)qv"
-          R"qv(<div class="absolute bottom-5 left-5 rounded-full bg-[#222] px-5 py-3 text-sm font-semibold text-white shadow-lg">Show map</div>)qv"
-          R"qv(</div></div></div></div>)qv");
-  EXPECT_EQ(html([](auto& cx) {
-              return search::render_search_results(with_listings({}), cx);
-            }),
-            empty);
+  const std::string empty = std::string(
+      R"qv(<div class="air-shell pb-8">)qv"
+      R"qv(<div class="grid grid-cols-1 gap-8 xl:grid-cols-[minmax(0,58%)_minmax(360px,42%)]">)qv"
+      R"qv(<div class="divide-y divide-[var(--air-line)]"></div><div class="hidden xl:block">)qv"
+      R"qv(<div class="air-map sticky top-24 h-[calc(100vh-8rem)] overflow-hidden rounded-[24px] border border-[var(--air-line)]">)qv"
+      R"qv(<div class="absolute left-[18%] top-[18%] h-36 w-52 rounded-full bg-white/45 blur-3xl"></div>)qv"
+      R"qv(<div class="absolute inset-0 opacity-40">)qv"
+      R"qv(<svg viewBox="0 0 600 900" class="h-full w-full" xmlns="http://www.w3.org/2000/svg" aria-hidden="true">)qv"
+      R"qv(<path d="M32 160C170 70 300 112 372 184c84 84 172 108 196 186 30 98-34 184-110 232-122 76-230 34-316 92-80 54-118 138-118 138" fill="none" stroke="#d7d2c7" stroke-width="20" stroke-linecap="round"/>)qv"
+      R"qv(<path d="M110 94c56 46 116 66 166 62 74-6 98 18 158 74" fill="none" stroke="#cfd7cb" stroke-width="16" stroke-linecap="round"/>)qv"
+      R"qv(<path d="M420 530c18 48 18 106-4 162" fill="none" stroke="#d7d2c7" stroke-width="14" stroke-linecap="round"/>)qv"
+      R"qv(</svg></div>)qv"
+      R"qv(<div class="absolute bottom-5 left-5 rounded-full bg-[#222] px-5 py-3 text-sm font-semibold text-white shadow-lg">Show map</div>)qv"
+      R"qv(</div></div></div></div>)qv");
+  EXPECT_EQ(html([](auto& cx) { return search::render_search_results(with_listings({}), cx); }), empty);
   // The built-in results end with the five pins and the map label.
-  const std::string pins_and_label =
-      std::string(R"qv(<button class="air-price-pin left-[20%] top-[24%]" data-map-pin="0" type="button">$350</button>)qv"
-          R"qv(<button class="air-price-pin left-[58%] top-[19%]" data-map-pin="5" type="button">$295</button>)qv"
-          R"qv(<button class="air-price-pin left-[50%] top-[41%]" data-map-pin="1" type="button">$185</button>)qv"
-          R"qv(<button class="air-price-pin left-[26%] top-[56%]" data-map-pin="2" type="button">$520</button>)qv"
-          R"qv(<button class="air-price-pin left-[64%] top-[63%]" data-map-pin="4" type="button">$275</button>)qv"
-          R"qv(<div class="absolute bottom-5 left-5 rounded-full bg-[#222] px-5 py-3 text-sm font-semibold text-white shadow-lg">Show map</div>)qv"
-          R"qv(</div></div></div></div>)qv");
-  std::string results = html([](auto& cx) {
-    return search::render_search_results(search::builtin_search(), cx);
-  });
+  const std::string pins_and_label = std::string(
+      R"qv(<button class="air-price-pin left-[20%] top-[24%]" data-map-pin="0" type="button">$350</button>)qv"
+      R"qv(<button class="air-price-pin left-[58%] top-[19%]" data-map-pin="5" type="button">$295</button>)qv"
+      R"qv(<button class="air-price-pin left-[50%] top-[41%]" data-map-pin="1" type="button">$185</button>)qv"
+      R"qv(<button class="air-price-pin left-[26%] top-[56%]" data-map-pin="2" type="button">$520</button>)qv"
+      R"qv(<button class="air-price-pin left-[64%] top-[63%]" data-map-pin="4" type="button">$275</button>)qv"
+      R"qv(<div class="absolute bottom-5 left-5 rounded-full bg-[#222] px-5 py-3 text-sm font-semibold text-white shadow-lg">Show map</div>)qv"
+      R"qv(</div></div></div></div>)qv");
+  std::string results = html([](auto& cx) { return search::render_search_results(search::builtin_search(), cx); });
   EXPECT_THAT(results, EndsWith("</svg></div>" + pins_and_label)) << results;
 }
 

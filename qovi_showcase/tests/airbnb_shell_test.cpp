@@ -34,8 +34,7 @@ std::string take(W& w) {
   return w.to_vec().str();
 }
 
-std::string home_start(std::initializer_list<std::string_view> title,
-                       EscapeContext escape = EscapeContext::Text) {
+std::string home_start(std::initializer_list<std::string_view> title, EscapeContext escape = EscapeContext::Text) {
   return html(
       [&](auto& cx) {
         shared::render_document_start_with_assets(cx, "/qovi.css", "/qovi.js", "/assets/airbnb-showcase.js", title);
@@ -45,7 +44,8 @@ std::string home_start(std::initializer_list<std::string_view> title,
 
 // The head up to and including "<title>", with the CDN hosts in place.
 std::string expected_head_open() {
-  std::string s = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"UTF-8\"/>\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\"/>\n<meta name=\"turbo-refresh-method\" content=\"morph\"/>\n<meta name=\"turbo-refresh-scroll\" content=\"preserve\"/>\n";
+  std::string s =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"UTF-8\"/>\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\"/>\n<meta name=\"turbo-refresh-method\" content=\"morph\"/>\n<meta name=\"turbo-refresh-scroll\" content=\"preserve\"/>\n";
   s += R"html(<script type="importmap">)html";
   s += R"({"imports":{"react":")";
   s += cdn::kEsModuleHost;
@@ -88,15 +88,16 @@ HeadParts split_at_style(const std::string& doc) {
 
 TEST(AirbnbDocumentStart, HeadIsExactApartFromTheStylesheet) {
   HeadParts parts = split_at_style(home_start({"Airbnb - Vacation Rentals, Cabins, Beach Houses"}));
-  EXPECT_EQ(parts.before_style,
-            expected_head_open() + "Airbnb - Vacation Rentals, Cabins, Beach Houses</title><style>");
+  EXPECT_EQ(parts.before_style, expected_head_open() + "Airbnb - Vacation Rentals, Cabins, Beach Houses</title><style>");
   EXPECT_EQ(parts.after_style, kBodyTail);
   EXPECT_EQ(parts.style, airbnb::kAirStylesheet);
 }
 
 TEST(AirbnbDocumentStart, AssetTagsFormOneLine) {
   std::string doc = home_start({"x"});
-  EXPECT_THAT(doc, HasSubstr("\n" R"html(<link rel="stylesheet" href="/qovi.css"><script src="/qovi.js" defer=""></script><script type="module" src="/assets/airbnb-showcase.js"></script>)html" "\n"));
+  EXPECT_THAT(doc, HasSubstr("\n"
+                             R"html(<link rel="stylesheet" href="/qovi.css"><script src="/qovi.js" defer=""></script><script type="module" src="/assets/airbnb-showcase.js"></script>)html"
+                             "\n"));
 }
 
 TEST(AirbnbDocumentStart, TitlePiecesFollowEachOtherEscapedByContext) {
@@ -108,12 +109,12 @@ TEST(AirbnbDocumentStart, TitlePiecesFollowEachOtherEscapedByContext) {
   const Case cases[] = {
       {{}, EscapeContext::Text, "<title></title>"},
       {{"", "Cabin", "", kSuffix, ""}, EscapeContext::Text, "<title>Cabin | Airbnb</title>"},
-      {{"Rock & Roll <Loft>", kSuffix}, EscapeContext::Text,
-       "<title>Rock &amp; Roll &lt;Loft&gt; | Airbnb</title>"},
+      {{"Rock & Roll <Loft>", kSuffix}, EscapeContext::Text, "<title>Rock &amp; Roll &lt;Loft&gt; | Airbnb</title>"},
       {{"\"Quoted\" 'cabin'"}, EscapeContext::Text, "<title>\"Quoted\" 'cabin'</title>"},
       {{"a</style>b</STYLE>"}, EscapeContext::Style, "<title>a<\\/style>b<\\/STYLE></title>"},
       {{"</script><x>"}, EscapeContext::Script, "<title><\\/script><x></title>"},
-      {{"</title><script>alert(1)</script>"}, EscapeContext::Text,
+      {{"</title><script>alert(1)</script>"},
+       EscapeContext::Text,
        "<title>&lt;/title&gt;&lt;script&gt;alert(1)&lt;/script&gt;</title>"},
   };
   for (const Case& c : cases) {
@@ -133,8 +134,7 @@ TEST(AirbnbDocumentStart, TitlePiecesFollowEachOtherEscapedByContext) {
 
 TEST(AirbnbDocumentStart, PathsAreAttributeEscaped) {
   std::string doc = html([](auto& cx) {
-    shared::render_document_start_with_assets(cx, "/qovi.css?a=1&b=2", "/x\"onload=\"alert(1)", "/p'><script>",
-                                              {"t"});
+    shared::render_document_start_with_assets(cx, "/qovi.css?a=1&b=2", "/x\"onload=\"alert(1)", "/p'><script>", {"t"});
   });
   EXPECT_THAT(doc, HasSubstr(R"(<link rel="stylesheet" href="/qovi.css?a=1&amp;b=2">)"));
   EXPECT_THAT(doc, HasSubstr(R"t(<script src="/x&quot;onload=&quot;alert(1)" defer=""></script>)t"));
@@ -328,8 +328,7 @@ const std::vector<std::string_view> kRulesInOrder = {
     R"css(.home-search-segment { padding: 10px 12px; })css",
     R"css(.home-search-segment:nth-of-type(2), .home-search-segment:nth-of-type(3), .home-search-divider { display: none; })css",
     R"css(.home-search-popover { width: min(100%, 360px); })css",
-    R"css(.search-input:focus { outline: none; box-shadow: 0 0 0 2px rgba(255, 56, 92, 0.2); })css"
-};
+    R"css(.search-input:focus { outline: none; box-shadow: 0 0 0 2px rgba(255, 56, 92, 0.2); })css"};
 
 std::string collapse_whitespace(std::string_view css) {
   std::string out;
@@ -361,9 +360,7 @@ TEST(AirbnbStylesheet, HoldsEveryRuleInOrder) {
 TEST(AirbnbStylesheet, HoldsNothingBesideTheseRules) {
   const std::string css = collapse_whitespace(airbnb::kAirStylesheet);
   std::size_t pos = 0;
-  auto only_braces = [](std::string_view gap) {
-    return gap.find_first_not_of("} ") == std::string_view::npos;
-  };
+  auto only_braces = [](std::string_view gap) { return gap.find_first_not_of("} ") == std::string_view::npos; };
   for (std::string_view rule : kRulesInOrder) {
     std::size_t at = css.find(rule, pos);
     ASSERT_NE(at, std::string::npos) << "missing or out of order: " << rule;
@@ -404,8 +401,7 @@ const std::string_view kHeaderRuns[] = {
     R"html(</span><span class="text-sm font-semibold">Start your search</span></a></div><div class="flex items-center justify-end gap-2"><a href="/showcase/airbnb/qovi" class="hidden md:block rounded-full px-4 py-3 text-sm font-semibold hover:bg-[var(--air-soft)]">Airbnb your home</a><button class="hidden md:flex h-10 w-10 items-center justify-center rounded-full hover:bg-[var(--air-soft)]" aria-label="Language">)html",
     R"html(</button><button class="air-search-pill flex items-center gap-3 rounded-full border border-[var(--air-line)] bg-white pl-3 pr-2.5 py-1.5" aria-label="Search">)html",
     R"html(<div class="flex h-8 w-8 items-center justify-center rounded-full bg-[#6A6A6A] text-white">)html",
-    R"html(</div></button></div></div></div></header>)html"
-};
+    R"html(</div></button></div></div></div></header>)html"};
 
 TEST(AirbnbHeader, WritesItsStaticRunsAndIcons) {
   std::string bar = html([](auto& cx) { shared::render_header(cx); });
@@ -425,21 +421,36 @@ TEST(AirbnbHeader, WritesItsStaticRunsAndIcons) {
 
   // Two magnifiers, one menu icon with three lines.
   EXPECT_EQ(qovi_test::count(bar, "m13 24c6.0751"), 2u);
-  EXPECT_THAT(bar, HasSubstr(R"(<line x1="4" y1="7" x2="20" y2="7"/><line x1="4" y1="12" x2="20" y2="12"/><line x1="4" y1="17" x2="20" y2="17"/>)"));
+  EXPECT_THAT(
+      bar,
+      HasSubstr(
+          R"(<line x1="4" y1="7" x2="20" y2="7"/><line x1="4" y1="12" x2="20" y2="12"/><line x1="4" y1="17" x2="20" y2="17"/>)"));
 }
 
 TEST(AirbnbSharedIcons, CarryTheirFixedAttributes) {
-  EXPECT_THAT(airbnb::kAirLogoMarkSvg, StartsWith(R"(<svg viewBox="0 0 64 64" width="32" height="32" xmlns="http://www.w3.org/2000/svg" aria-hidden="true">)"));
+  EXPECT_THAT(
+      airbnb::kAirLogoMarkSvg,
+      StartsWith(
+          R"(<svg viewBox="0 0 64 64" width="32" height="32" xmlns="http://www.w3.org/2000/svg" aria-hidden="true">)"));
   EXPECT_THAT(airbnb::kAirLogoMarkSvg, HasSubstr(R"(fill="#FF385C" fill-rule="evenodd")"));
-  EXPECT_THAT(airbnb::kAirGlobeIconSvg, StartsWith(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" aria-hidden="true" role="presentation" focusable="false" style="display:block;height:16px;width:16px;fill:currentcolor;">)"));
+  EXPECT_THAT(
+      airbnb::kAirGlobeIconSvg,
+      StartsWith(
+          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" aria-hidden="true" role="presentation" focusable="false" style="display:block;height:16px;width:16px;fill:currentcolor;">)"));
   EXPECT_THAT(airbnb::kAirGlobeIconSvg, EndsWith("</svg>"));
 }
 
 TEST(AirbnbFooter, IsOneChunkOf2022BytesEndingTheFooter) {
   std::string band = html([](auto& cx) { shared::render_footer(cx); });
   EXPECT_EQ(band.size(), 2022u);
-  EXPECT_THAT(band, StartsWith(R"html(<div class="border-t border-b border-[#e2c56b] bg-[#fef9eb]"><div class="air-shell"><p class="py-3 text-xs text-[#7a6520] leading-relaxed text-center"><strong>Disclaimer:</strong> This is an unofficial technology demo built with <a href="/" class="underline font-medium">Qovi UI</a> to showcase server-rendered UI components. It is <strong>not affiliated with, endorsed by, or connected to Airbnb, Inc.</strong> in any way. All Airbnb trademarks, logos, and design elements belong to their respective owners and are used here solely for illustrative purposes.</p></div></div>)html"));
-  EXPECT_THAT(band, EndsWith(R"html(</p><p>Built with <a href="/" class="underline">Qovi UI</a> (showcase demo)</p></div></div></footer>)html"));
+  EXPECT_THAT(
+      band,
+      StartsWith(
+          R"html(<div class="border-t border-b border-[#e2c56b] bg-[#fef9eb]"><div class="air-shell"><p class="py-3 text-xs text-[#7a6520] leading-relaxed text-center"><strong>Disclaimer:</strong> This is an unofficial technology demo built with <a href="/" class="underline font-medium">Qovi UI</a> to showcase server-rendered UI components. It is <strong>not affiliated with, endorsed by, or connected to Airbnb, Inc.</strong> in any way. All Airbnb trademarks, logos, and design elements belong to their respective owners and are used here solely for illustrative purposes.</p></div></div>)html"));
+  EXPECT_THAT(
+      band,
+      EndsWith(
+          R"html(</p><p>Built with <a href="/" class="underline">Qovi UI</a> (showcase demo)</p></div></div></footer>)html"));
   EXPECT_THAT(band, EndsWith("</footer>"));
 }
 
@@ -458,8 +469,8 @@ TEST(AirbnbFooter, LinkColumnsInOrder) {
     pos = band.find(head, pos);
     ASSERT_NE(pos, std::string::npos) << columns[c][0];
     for (int l = 1; l < 4; ++l) {
-      std::string link = std::string(R"(<li><a href=")") + std::string(anchors[c]) +
-                         R"(" class="hover:underline">)" + std::string(columns[c][l]) + "</a></li>";
+      std::string link = std::string(R"(<li><a href=")") + std::string(anchors[c]) + R"(" class="hover:underline">)" +
+                         std::string(columns[c][l]) + "</a></li>";
       std::size_t at = band.find(link, pos);
       ASSERT_NE(at, std::string::npos) << link;
       pos = at;
@@ -474,7 +485,9 @@ TEST(AirbnbShell, FixedAssetStartsMatchTheGeneralForm) {
     SCOPED_TRACE(title);
     const std::string general = home_start({title, kSuffix});
     EXPECT_EQ(html([&](auto& cx) { shared::render_document_start(cx, {title, kSuffix}); }), general);
-    EXPECT_EQ(html([&](auto& cx) { shared::render_document_start_and_header(cx, {title, kSuffix}); }),
+    EXPECT_EQ(html([&](auto& cx) {
+                shared::render_document_start_and_header(cx, {title, kSuffix});
+              }),
               general + html([](auto& cx) { shared::render_header(cx); }));
   }
 }

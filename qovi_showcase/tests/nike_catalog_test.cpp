@@ -29,7 +29,8 @@ using ::testing::StartsWith;
 
 constexpr std::string_view kOpener =
     R"(<div class="nike-card"><a class="nike-card__link" href="/showcase/nike/qovi/product"><div class="nike-card__img-wrap">)";
-constexpr std::string_view kHighTail = R"( loading="eager" fetchpriority="high" decoding="async" width="592" height="592">)";
+constexpr std::string_view kHighTail =
+    R"( loading="eager" fetchpriority="high" decoding="async" width="592" height="592">)";
 constexpr std::string_view kEagerTail = R"( loading="eager" decoding="async" width="592" height="592">)";
 constexpr std::string_view kLazyTail = R"( loading="lazy" decoding="async" width="592" height="592">)";
 
@@ -88,11 +89,14 @@ TEST(NikeProductCard, EmptyValuesLeaveOutOptionalLines) {
   // Swatches without a caption still write the (empty) colour-count line.
   const std::array<std::string_view, 1> one = {""};
   const std::string swatch = card(NikeProduct{.colors = one}, 7, false);
-  EXPECT_THAT(swatch, HasSubstr(R"(<div class="nike-swatch" style=""></div></div><div class="nike-card__color-count"></div>)"));
+  EXPECT_THAT(swatch,
+              HasSubstr(R"(<div class="nike-swatch" style=""></div></div><div class="nike-card__color-count"></div>)"));
 }
 
 TEST(NikeProductCard, EscapesTitleInAltAndText) {
-  const NikeProduct product{.title = R"(A&<>"')", .subtitle = "Track & Field Distance Spikes", .image = "/images/nike/AIR+MAX+UPTEMPO+'95.png"};
+  const NikeProduct product{.title = R"(A&<>"')",
+                            .subtitle = "Track & Field Distance Spikes",
+                            .image = "/images/nike/AIR+MAX+UPTEMPO+'95.png"};
   const std::string out = card(product, 3, true);
   EXPECT_THAT(out, HasSubstr(R"(src="/images/nike/AIR+MAX+UPTEMPO+&#39;95.png" alt="A&amp;&lt;&gt;&quot;&#39;")"));
   EXPECT_THAT(out, HasSubstr(R"(<div class="nike-card__title">A&amp;&lt;&gt;"'</div>)"));
@@ -114,14 +118,22 @@ TEST(NikeProductCard, MarksTextsThatEscapeToThemselvesAndWritesThemTheSame) {
                                 catalog::kCleanMessaging | catalog::kCleanImage | catalog::kCleanColors |
                                 catalog::kCleanColorCount;
   constexpr Case kCases[] = {
-      {with_clean_marks({"Nike Mind 002", "Men's Shoes", "$145", "Just In", "/images/nike/NIKE+MIND+002.png", kTwoColors, "2 Colors"}), kAll},
+      {with_clean_marks({"Nike Mind 002", "Men's Shoes", "$145", "Just In", "/images/nike/NIKE+MIND+002.png",
+                         kTwoColors, "2 Colors"}),
+       kAll},
       {with_clean_marks({"Nike Air Force 1 '07", "Men's \"Shoes\"", "$1", "", "/i/'07.png", {}, ""}),
        kAll & ~catalog::kCleanTitle & ~catalog::kCleanImage},
-      {with_clean_marks({"A & B", "a<b", "$1>", "\xC2\xA0", "/i.png?a&b", kQuoted, "x\xC2"}),
-       0u},
+      {with_clean_marks({"A & B", "a<b", "$1>", "\xC2\xA0", "/i.png?a&b", kQuoted, "x\xC2"}), 0u},
       {with_clean_marks({kNul, kNul, kNul, kNul, kNul, {}, kNul}), catalog::kCleanColors},
-      {with_clean_marks({std::string_view("\xC3\xA9t\xC3\xA9 \xE2\x80\x94 70 characters long, which is longer than a short copy takes"),
-                         "", "", "", "", {}, ""}), kAll},
+      {with_clean_marks(
+           {std::string_view("\xC3\xA9t\xC3\xA9 \xE2\x80\x94 70 characters long, which is longer than a short copy takes"),
+            "",
+            "",
+            "",
+            "",
+            {},
+            ""}),
+       kAll},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(c.product.clean_texts(), c.clean) << c.product.title;
@@ -218,7 +230,9 @@ TEST(NikeDefaultProducts, HoldTheStatedCounts) {
 
 TEST(NikeDefaultProducts, TellingRows) {
   const auto& p = catalog::DEFAULT_PRODUCTS;
-  auto colors = [](const NikeProduct& row) { return std::vector<std::string_view>(row.colors.begin(), row.colors.end()); };
+  auto colors = [](const NikeProduct& row) {
+    return std::vector<std::string_view>(row.colors.begin(), row.colors.end());
+  };
   EXPECT_EQ(p[1].title, "Nike Mind 002");
   EXPECT_EQ(p[1].subtitle, "Men's Shoes");
   EXPECT_EQ(p[1].price, "$145");
@@ -280,9 +294,10 @@ TEST(NikeCatalogPage, EmptyListStillWritesFiltersAndAnEmptyGrid) {
 }
 
 TEST(NikeCatalogPage, SeventhCardIsTheFirstLazyOne) {
-  const std::array<NikeProduct, 7> seven = {
-      NikeProduct{.title = "p0"}, NikeProduct{.title = "p1"}, NikeProduct{.title = "p2"}, NikeProduct{.title = "p3"},
-      NikeProduct{.title = "p4"}, NikeProduct{.title = "p5"}, NikeProduct{.title = "p6"}};
+  const std::array<NikeProduct, 7> seven = {NikeProduct{.title = "p0"}, NikeProduct{.title = "p1"},
+                                            NikeProduct{.title = "p2"}, NikeProduct{.title = "p3"},
+                                            NikeProduct{.title = "p4"}, NikeProduct{.title = "p5"},
+                                            NikeProduct{.title = "p6"}};
   const std::string out = page({.title = "t", .products = seven});
   EXPECT_THAT(out, HasSubstr(R"(<span class="nike-results-count">7 Results</span>)"));
   EXPECT_THAT(out, HasSubstr(R"(alt="p0")" + std::string(kHighTail)));

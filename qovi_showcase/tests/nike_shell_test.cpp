@@ -115,9 +115,16 @@ TEST(NikeStylesheet, HoldsTheRulesInOrder) {
 
 TEST(NikeHeader, BrandBarThenHeaderWithNavigation) {
   const std::string out = html([](auto& cx) { nike::render_header(cx); });
-  EXPECT_THAT(out, StartsWith(R"(<div class="nike-topbar"><div class="nike-topbar__brands"><a href="#" aria-label="Jordan">)"));
-  EXPECT_THAT(out, HasSubstr(R"(<div class="nike-topbar__links"><a href="#">Find a Store</a><span class="nike-topbar__sep">|</span><a href="#">Help</a><span class="nike-topbar__sep">|</span><a href="#">Join Us</a><span class="nike-topbar__sep">|</span><a href="#">Sign In</a></div></div><header class="nike-header"><a href="/showcase/nike/qovi" class="nike-logo" aria-label="Nike home">)"));
-  EXPECT_THAT(out, HasSubstr(R"(<nav class="nike-nav"><a href="/showcase/nike/qovi">Men</a><a href="/showcase/nike/qovi">Women</a><a href="/showcase/nike/qovi">Kids</a><a href="/showcase/nike/qovi">Jordan</a><a href="/showcase/nike/qovi">NikeSKIMS</a><a href="/showcase/nike/qovi">Sport</a></nav>)"));
+  EXPECT_THAT(out, StartsWith(
+                       R"(<div class="nike-topbar"><div class="nike-topbar__brands"><a href="#" aria-label="Jordan">)"));
+  EXPECT_THAT(
+      out,
+      HasSubstr(
+          R"(<div class="nike-topbar__links"><a href="#">Find a Store</a><span class="nike-topbar__sep">|</span><a href="#">Help</a><span class="nike-topbar__sep">|</span><a href="#">Join Us</a><span class="nike-topbar__sep">|</span><a href="#">Sign In</a></div></div><header class="nike-header"><a href="/showcase/nike/qovi" class="nike-logo" aria-label="Nike home">)"));
+  EXPECT_THAT(
+      out,
+      HasSubstr(
+          R"(<nav class="nike-nav"><a href="/showcase/nike/qovi">Men</a><a href="/showcase/nike/qovi">Women</a><a href="/showcase/nike/qovi">Kids</a><a href="/showcase/nike/qovi">Jordan</a><a href="/showcase/nike/qovi">NikeSKIMS</a><a href="/showcase/nike/qovi">Sport</a></nav>)"));
   EXPECT_THAT(out, HasSubstr(R"(<span>Search</span></div><a href="#" aria-label="Favorites">)"));
   EXPECT_THAT(out, EndsWith("</a></div></header>"));
   // Every link but the logo and the six navigation links points to "#".
@@ -129,9 +136,17 @@ TEST(NikeHeader, BrandBarThenHeaderWithNavigation) {
 TEST(NikeFooter, IsOneFixedChunkThatLeavesTheDocumentOpen) {
   const std::string out = html([](auto& cx) { nike::render_footer(cx); });
   EXPECT_EQ(out.size(), 1444u);
-  EXPECT_THAT(out, StartsWith(R"(<p class="nike-disclaimer"><strong>Disclaimer: </strong>This is an unofficial technology demo built with <a href="/">Qovi UI</a> to showcase)"));
-  EXPECT_THAT(out, HasSubstr(R"(<div class="nike-footer__col"><div class="nike-footer__heading">Help</div><a href="#">Get Help</a>)"));
-  EXPECT_THAT(out, EndsWith(R"(<div><a href="#">Guides</a><a href="#">Terms of Use</a><a href="#">Privacy Policy</a></div></div></footer>)"));
+  EXPECT_THAT(
+      out,
+      StartsWith(
+          R"(<p class="nike-disclaimer"><strong>Disclaimer: </strong>This is an unofficial technology demo built with <a href="/">Qovi UI</a> to showcase)"));
+  EXPECT_THAT(out,
+              HasSubstr(
+                  R"(<div class="nike-footer__col"><div class="nike-footer__heading">Help</div><a href="#">Get Help</a>)"));
+  EXPECT_THAT(
+      out,
+      EndsWith(
+          R"(<div><a href="#">Guides</a><a href="#">Terms of Use</a><a href="#">Privacy Policy</a></div></div></footer>)"));
 }
 
 TEST(NikeClosingScript, BindsFiltersAndEndsTheDocument) {
@@ -144,19 +159,30 @@ TEST(NikeClosingScript, BindsFiltersAndEndsTheDocument) {
 
 TEST(NikeFilters, PanelHoldsShoesTheSixGroupsAndColors) {
   const std::string out = html([](auto& cx) { nike::render_filters(cx); });
-  EXPECT_THAT(out, StartsWith(R"(<aside class="nike-filters"><div class="nike-filter-group"><div class="nike-filter-group__title">Shoes</div></div><div class="nike-filter-group"><div class="nike-filter-group__title">Gender<svg )"));
+  EXPECT_THAT(
+      out,
+      StartsWith(
+          R"(<aside class="nike-filters"><div class="nike-filter-group"><div class="nike-filter-group__title">Shoes</div></div><div class="nike-filter-group"><div class="nike-filter-group__title">Gender<svg )"));
   EXPECT_THAT(out, EndsWith("</div></div></aside>"));
   EXPECT_EQ(count(out, R"(<div class="nike-filter-group">)"), 8u);
   EXPECT_EQ(count(out, "<svg "), 7u);
   EXPECT_EQ(count(out, R"(<label class="nike-filter-item">)"), 3u + 4 + 2 + 5 + 11 + 6);
   // Only the "Men" row starts checked.
   EXPECT_EQ(count(out, "is-checked"), 1u);
-  EXPECT_THAT(out, HasSubstr(R"(<label class="nike-filter-item"><span class="nike-checkbox is-checked"></span><span>Men</span></label>)"));
+  EXPECT_THAT(
+      out,
+      HasSubstr(
+          R"(<label class="nike-filter-item"><span class="nike-checkbox is-checked"></span><span>Men</span></label>)"));
   EXPECT_THAT(out, HasSubstr(R"(Sale &amp; Offers<svg )"));
   EXPECT_THAT(out, HasSubstr("<span>Training &amp; Gym</span>"));
   EXPECT_THAT(out, HasSubstr("<span>$25 - $50</span>"));
-  EXPECT_THAT(out, HasSubstr(R"(<div class="nike-filter-colors"><div class="nike-filter-color" style="background:#111" title="Black"></div>)"));
-  EXPECT_THAT(out, HasSubstr(R"x(style="background:conic-gradient(red, yellow, lime, aqua, blue, magenta, red)" title="Multi-Color")x"));
+  EXPECT_THAT(
+      out,
+      HasSubstr(
+          R"(<div class="nike-filter-colors"><div class="nike-filter-color" style="background:#111" title="Black"></div>)"));
+  EXPECT_THAT(out,
+              HasSubstr(
+                  R"x(style="background:conic-gradient(red, yellow, lime, aqua, blue, magenta, red)" title="Multi-Color")x"));
   EXPECT_EQ(count(out, R"(<div class="nike-filter-color" )"), 12u);
 }
 

@@ -27,8 +27,8 @@ std::string page_with_islands(const listing::ListingData& data) {
 
 // The values each island must hand its component, as the record holds them.
 nlohmann::json expected_props(const listing::ListingData& data) {
-  const std::string key = "airbnb-listing:" + std::string(data.title) + ":" + std::string(data.booking.check_in) +
-                          ":" + std::string(data.booking.checkout);
+  const std::string key = "airbnb-listing:" + std::string(data.title) + ":" + std::string(data.booking.check_in) + ":" +
+                          std::string(data.booking.checkout);
   nlohmann::json dates = {{"bookingKey", key},
                           {"initialCheckIn", data.booking.check_in},
                           {"initialCheckOut", data.booking.checkout},

@@ -75,7 +75,8 @@ struct BindExpressions {
   std::string aria_invalid;
 
   BindExpressions(const ReactiveAttr<bool>& disabled_attr, const ReactiveAttr<bool>& invalid_attr)
-      : disabled(bind_expression(disabled_attr)), aria_invalid(bind_expression(invalid_attr)) {}
+      : disabled(bind_expression(disabled_attr)),
+        aria_invalid(bind_expression(invalid_attr)) {}
 
   template <class W>
   void write(qovi_core::web::WebContext<W>& cx) const {
@@ -90,7 +91,8 @@ class ControlHooks {
  public:
   ControlHooks(const std::optional<FieldRegistration>& registration, std::optional<std::string_view> own_name,
                const ReactiveAttr<bool>& disabled, const ReactiveAttr<bool>& invalid)
-      : field_(registration, own_name), binds_(disabled, invalid) {}
+      : field_(registration, own_name),
+        binds_(disabled, invalid) {}
 
   std::optional<std::string_view> name() const noexcept { return field_.name(); }
 

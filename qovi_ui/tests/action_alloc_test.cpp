@@ -53,11 +53,13 @@ TEST(ActionComponentsAllocation, SimpleComponentsAllocateNothing) {
 }
 
 TEST(ActionComponentsAllocation, StaticButtonsAndCheckboxesAllocateNothing) {
-  EXPECT_EQ(allocations_of(button::Button{.loading = ReactiveAttr<bool>::fixed(true), .on_click = "go()", .children = "Save"}), 0u);
+  EXPECT_EQ(allocations_of(
+                button::Button{.loading = ReactiveAttr<bool>::fixed(true), .on_click = "go()", .children = "Save"}),
+            0u);
   EXPECT_EQ(allocations_of(checkbox::Checkbox{.state = checkbox::CheckboxState::Checked,
-                                                        .disabled = ReactiveAttr<bool>::fixed(true),
-                                                        .icon = checkbox::CheckboxIcon::Dot,
-                                                        .id = "c"}),
+                                              .disabled = ReactiveAttr<bool>::fixed(true),
+                                              .icon = checkbox::CheckboxIcon::Dot,
+                                              .id = "c"}),
             0u);
 }
 

@@ -82,7 +82,8 @@ struct MenuRows {
     QOVI_TRY((qovi_ui::menu::rows::Item<F>{.children = "Disabled", .disabled = true}.render(cx)));
     QOVI_TRY((qovi_ui::menu::rows::CheckboxItem<F>{.children = "Bar", .checked = true, .disabled = true}.render(cx)));
     QOVI_TRY((qovi_ui::menu::rows::CheckboxItem<F>{.children = "Panel"}.render(cx)));
-    QOVI_TRY((qovi_ui::menu::rows::RadioItem<F>{.value = "a", .checked = true, .disabled = true, .children = "A"}.render(cx)));
+    QOVI_TRY(
+        (qovi_ui::menu::rows::RadioItem<F>{.value = "a", .checked = true, .disabled = true, .children = "A"}.render(cx)));
     QOVI_TRY((qovi_ui::menu::rows::RadioItem<F>{.value = "b", .children = "B"}.render(cx)));
     return qovi_ui::menu::rows::SubTrigger<F>{.children = "More", .inset = true}.render(cx);
   }
@@ -97,15 +98,19 @@ TEST(AriaStates, TheActionAndToggleComponentsWriteEveryStateWithAValue) {
 TEST(AriaStates, MenusWriteEveryStateWithAValue) {
   using Trigger = qovi_ui::dropdown_menu::DropdownMenuTrigger<>;
   using Content = qovi_ui::dropdown_menu::DropdownMenuContent<MenuRows<qovi_ui::dropdown_menu::DropdownFamily>>;
-  const std::set<std::string> dropdown =
-      aria_names(html(qovi_ui::dropdown_menu::DropdownMenu<Trigger, Content>{.trigger = Trigger{.children = "Open"}, .content = Content{.children = MenuRows<qovi_ui::dropdown_menu::DropdownFamily>{}}}));
+  const std::set<std::string> dropdown = aria_names(html(qovi_ui::dropdown_menu::DropdownMenu<Trigger, Content>{
+      .trigger = Trigger{.children = "Open"},
+      .content = Content{.children = MenuRows<qovi_ui::dropdown_menu::DropdownFamily>{}}}));
   EXPECT_TRUE(dropdown.contains("aria-checked"));
   EXPECT_TRUE(dropdown.contains("aria-expanded"));
   auto menu = [](auto& c) -> RenderResult {
     QOVI_TRY(qovi_ui::menubar::MenubarTrigger<>{.children = "File"}.render(c));
-    return qovi_ui::menubar::MenubarContent<MenuRows<qovi_ui::menubar::MenubarFamily>>{.children = MenuRows<qovi_ui::menubar::MenubarFamily>{}}.render(c);
+    return qovi_ui::menubar::MenubarContent<MenuRows<qovi_ui::menubar::MenubarFamily>>{
+        .children = MenuRows<qovi_ui::menubar::MenubarFamily>{}}
+        .render(c);
   };
-  const std::set<std::string> menubar = aria_names(html(qovi_ui::menubar::Menubar<qovi_ui::menubar::MenubarMenu<decltype(menu)>>{.children = {.children = menu}}));
+  const std::set<std::string> menubar = aria_names(
+      html(qovi_ui::menubar::Menubar<qovi_ui::menubar::MenubarMenu<decltype(menu)>>{.children = {.children = menu}}));
   EXPECT_TRUE(menubar.contains("aria-haspopup"));
 }
 
@@ -123,26 +128,45 @@ ReactiveAttr<bool> set_and_bound() { return ReactiveAttr<bool>::bound(Binding::f
 TEST(AriaStates, FormInputsWriteEveryStateWithAValue) {
   const auto registered = [] { return FieldRegistration{.rules = {}, .name = "a", .field = "a"}; };
   const auto controls = [&](auto& cx) -> RenderResult {
-    QOVI_TRY((qovi_ui::input::Input{.id = "email", .required = true, .aria_label = "Email", .disabled = set_and_bound(),
-                        .aria_invalid = set_and_bound(), .registration = registered()}
+    QOVI_TRY((qovi_ui::input::Input{.id = "email",
+                                    .required = true,
+                                    .aria_label = "Email",
+                                    .disabled = set_and_bound(),
+                                    .aria_invalid = set_and_bound(),
+                                    .registration = registered()}
                   .render(cx)));
-    QOVI_TRY((qovi_ui::textarea::Textarea{.id = "msg", .disabled = set_and_bound(), .aria_invalid = set_and_bound(),
-                           .registration = registered()}
+    QOVI_TRY((qovi_ui::textarea::Textarea{.id = "msg",
+                                          .disabled = set_and_bound(),
+                                          .aria_invalid = set_and_bound(),
+                                          .registration = registered()}
                   .render(cx)));
-    QOVI_TRY((qovi_ui::select::Select{.options = {{"a", "A"}, {"b", "B", true}}, .id = "fruit", .aria_label = "Fruit", .required = true,
-                          .disabled = set_and_bound(), .invalid = set_and_bound(), .registration = registered()}
+    QOVI_TRY((qovi_ui::select::Select{.options = {{"a", "A"}, {"b", "B", true}},
+                                      .id = "fruit",
+                                      .aria_label = "Fruit",
+                                      .required = true,
+                                      .disabled = set_and_bound(),
+                                      .invalid = set_and_bound(),
+                                      .registration = registered()}
                   .render(cx)));
-    QOVI_TRY((qovi_ui::radio_group::RadioGroupItem{.value = "r", .name = "r", .id = "r1", .checked = true, .disabled = set_and_bound(),
-                                 .aria_invalid = set_and_bound(), .aria_label = "R"}
+    QOVI_TRY((qovi_ui::radio_group::RadioGroupItem{.value = "r",
+                                                   .name = "r",
+                                                   .id = "r1",
+                                                   .checked = true,
+                                                   .disabled = set_and_bound(),
+                                                   .aria_invalid = set_and_bound(),
+                                                   .aria_label = "R"}
                   .render(cx)));
-    QOVI_TRY((qovi_ui::radio_group::RadioGroup<>{.name = "r", .value = "r", .required = true, .aria_label = "Group",
-                               .registration = registered()}
+    QOVI_TRY((qovi_ui::radio_group::RadioGroup<>{
+        .name = "r", .value = "r", .required = true, .aria_label = "Group", .registration = registered()}
                   .render(cx)));
     QOVI_TRY((qovi_ui::field::Field<>{.invalid = true}.render(cx)));
-    QOVI_TRY((qovi_ui::field::FieldLabel{.html_for = "email", .disabled = true, .checked = true, .children = "Email"}.render(cx)));
+    QOVI_TRY(
+        (qovi_ui::field::FieldLabel{.html_for = "email", .disabled = true, .checked = true, .children = "Email"}.render(
+            cx)));
     QOVI_TRY((qovi_ui::label::Label{.text = "Email", .html_for = "email"}.render(cx)));
     QOVI_TRY((qovi_ui::input_otp::InputOTPSlot{.index = 0}.render(cx)));
-    return qovi_ui::input_otp::InputOTP<>{.max_length = 6, .id = "otp", .name = "otp", .aria_label = "Code", .disabled = true}.render(cx);
+    return qovi_ui::input_otp::InputOTP<>{.max_length = 6, .id = "otp", .name = "otp", .aria_label = "Code", .disabled = true}
+        .render(cx);
   };
   const std::set<std::string> names = aria_names(html(controls));
   for (const char* expected : {"aria-invalid", "aria-label", "aria-required"})
@@ -150,7 +174,8 @@ TEST(AriaStates, FormInputsWriteEveryStateWithAValue) {
 }
 
 TEST(AriaStates, TheScanFindsABareState) {
-  EXPECT_NONFATAL_FAILURE(aria_names(R"(<input class="aria-invalid:border" aria-invalid data-x="a>b">)"), "aria-invalid has no value");
+  EXPECT_NONFATAL_FAILURE(aria_names(R"(<input class="aria-invalid:border" aria-invalid data-x="a>b">)"),
+                          "aria-invalid has no value");
 }
 
 }  // namespace

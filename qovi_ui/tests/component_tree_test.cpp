@@ -18,10 +18,11 @@ TreeNode element(std::string tag, std::vector<TreeNode> children = {}) {
 }
 
 TEST(ComponentTree, FindsComponentsAnywhere) {
-  const ComponentTree tree{element(
-      "div", {TreeNode{TreeNode::Text{"hi"}},
-              TreeNode{TreeNode::Fragment{{TreeNode::conditional(component("Card"), component("Alert", {component("Icon")}))}}},
-              component("Button")})};
+  const ComponentTree tree{
+      element("div", {TreeNode{TreeNode::Text{"hi"}},
+                      TreeNode{TreeNode::Fragment{
+                          {TreeNode::conditional(component("Card"), component("Alert", {component("Icon")}))}}},
+                      component("Button")})};
   EXPECT_TRUE(tree.uses_component("Button"));
   EXPECT_TRUE(tree.uses_component("Card"));
   EXPECT_TRUE(tree.uses_component("Icon"));  // inside the alternative
@@ -31,14 +32,17 @@ TEST(ComponentTree, FindsComponentsAnywhere) {
 }
 
 TEST(ComponentTree, AComponentUsedThreeTimesNestedIsListedOnce) {
-  const ComponentTree tree{component("Menu", {component("Item", {component("Item", {component("Item")})}), component("Sep")})};
+  const ComponentTree tree{
+      component("Menu", {component("Item", {component("Item", {component("Item")})}), component("Sep")})};
   EXPECT_EQ(tree.component_dependencies(), (std::vector<std::string>{"Menu", "Item", "Sep"}));
   EXPECT_TRUE(ComponentTree{TreeNode::conditional(TreeNode{TreeNode::Expression{"x"}})}.component_dependencies().empty());
 }
 
 TEST(IsHtmlElement, StandardNamesOnly) {
-  for (const char* tag : {"a", "div", "wbr", "search", "h6", "template", "svg", "kbd"}) EXPECT_TRUE(is_html_element(tag)) << tag;
-  for (const char* tag : {"DIV", "Div", "circle", "path", "", "foo", "h7", "divx"}) EXPECT_FALSE(is_html_element(tag)) << tag;
+  for (const char* tag : {"a", "div", "wbr", "search", "h6", "template", "svg", "kbd"})
+    EXPECT_TRUE(is_html_element(tag)) << tag;
+  for (const char* tag : {"DIV", "Div", "circle", "path", "", "foo", "h7", "divx"})
+    EXPECT_FALSE(is_html_element(tag)) << tag;
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ inline constexpr std::string_view kFieldTitle =
     R"(text-sm font-medium leading-none text-foreground group-data-[disabled=true]/field:opacity-50)";
 inline constexpr std::string_view kFieldDescription =
     R"(text-sm text-muted-foreground [&_a]:underline [&_a]:underline-offset-4 [&_a]:hover:text-foreground @md/field-group:text-balance)";
-inline constexpr std::string_view kFieldError = R"(hidden text-sm font-medium text-destructive [&_ul]:list-disc [&_ul]:list-inside)";
+inline constexpr std::string_view kFieldError =
+    R"(hidden text-sm font-medium text-destructive [&_ul]:list-disc [&_ul]:list-inside)";
 inline constexpr std::string_view kFieldLabel =
     R"(flex items-center gap-2 text-sm leading-none font-medium text-foreground select-none data-[disabled=true]:pointer-events-none data-[disabled=true]:opacity-50 data-[checked=true]:rounded-md data-[checked=true]:bg-accent data-[checked=true]:border data-[checked=true]:border-accent)";
 inline constexpr std::string_view kFieldSeparator = R"(relative text-center text-sm)";

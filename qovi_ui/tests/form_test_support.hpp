@@ -30,8 +30,7 @@ inline ReactiveAttr<bool> bound(Binding b, bool initial = false) {
 }
 
 // A registration without rules.
-inline FieldRegistration registration(std::string_view name, std::string_view field,
-                                      ValidateOn on = ValidateOn::Blur) {
+inline FieldRegistration registration(std::string_view name, std::string_view field, ValidateOn on = ValidateOn::Blur) {
   return FieldRegistration{.rules = {}, .name = name, .field = field, .validate_on = on};
 }
 

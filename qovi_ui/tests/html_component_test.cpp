@@ -20,11 +20,8 @@ std::string render(HtmlComponent c) {
 }
 
 TEST(HtmlComponent, WritesTheElementWithChildrenInOrder) {
-  HtmlComponent c = HtmlComponent{.tag = "section"}
-                        .class_("a")
-                        .attr("id", "s1")
-                        .bool_attr("hidden", false)
-                        .bool_attr("inert", true);
+  HtmlComponent c =
+      HtmlComponent{.tag = "section"}.class_("a").attr("id", "s1").bool_attr("hidden", false).bool_attr("inert", true);
   c.children.push_back([](Context& cx) { cx.text("one & "); });
   c.children.push_back([](Context& cx) { cx.chunk("<b>two</b>"); });
   EXPECT_EQ(render(std::move(c)), R"(<section class="a" id="s1" inert>one &amp; <b>two</b></section>)");
@@ -37,13 +34,12 @@ TEST(HtmlComponent, ClassListsAndExtraClass) {
   EXPECT_EQ(render(HtmlComponent{.tag = "div", .extra_class = ""}), R"(<div class=""></div>)");
 }
 
-TEST(HtmlComponent, VoidElementNameStillGetsAnEndTag) {
-  EXPECT_EQ(render(HtmlComponent{.tag = "br"}), "<br></br>");
-}
+TEST(HtmlComponent, VoidElementNameStillGetsAnEndTag) { EXPECT_EQ(render(HtmlComponent{.tag = "br"}), "<br></br>"); }
 
 TEST(HtmlComponent, ActionParametersInKeyOrder) {
   const Action action{"save",
-                      nlohmann::json::parse(R"({"b": true, "a": 2.5, "c": "x", "d": null, "e": [1, 2], "f": {"g": 1}, "h": 3, "i": false})")};
+                      nlohmann::json::parse(
+                          R"({"b": true, "a": 2.5, "c": "x", "d": null, "e": [1, 2], "f": {"g": 1}, "h": 3, "i": false})")};
   EXPECT_EQ(render(HtmlComponent{.tag = "button", .action = &action}),
             R"(<button data-action="save" data-param-a="2.5" data-param-b="true" data-param-c="x" )"
             R"(data-param-d="null" data-param-e="[1,2]" data-param-f="{&quot;g&quot;:1}" data-param-h="3" )"

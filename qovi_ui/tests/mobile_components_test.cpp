@@ -13,11 +13,8 @@ using namespace qovi_ui::mobile::components;
 MobileComponent text(const char* s) { return TextComponent{.content = s}; }
 
 TEST(MobileBuilders, ChildAndWithChildrenAppendInOrder) {
-  const auto stack = VStackComponent{}
-                         .child(text("a"))
-                         .with_children({text("b"), text("c")})
-                         .with_children({})
-                         .child(text("d"));
+  const auto stack =
+      VStackComponent{}.child(text("a")).with_children({text("b"), text("c")}).with_children({}).child(text("d"));
   EXPECT_EQ(stack.children, (ComponentList{text("a"), text("b"), text("c"), text("d")}));
 
   // On a named record the builders work on a copy and leave it as it was.
@@ -37,8 +34,8 @@ TEST(MobileBuilders, EveryContainerHasBothBuilders) {
 }
 
 TEST(MobileBuilders, WithActionReplacesTheAction) {
-  const auto button = ButtonComponent{.label = "Go", .action = {Action::Navigate{"/a"}}}.with_action(
-      Action{Action::ShowModal{"m"}});
+  const auto button =
+      ButtonComponent{.label = "Go", .action = {Action::Navigate{"/a"}}}.with_action(Action{Action::ShowModal{"m"}});
   EXPECT_EQ(button.action, Action{Action::ShowModal{"m"}});
 }
 

@@ -103,14 +103,13 @@ class RandomScreens {
     std::vector<Section> sections;
     for (const Section& s : old_s.sections) {
       const int roll = pick(0, 9);
-      if (roll < 2) continue;                                       // removed
-      sections.push_back(roll < 4 ? section(s.id, body()) : s);    // changed or kept
+      if (roll < 2) continue;                                    // removed
+      sections.push_back(roll < 4 ? section(s.id, body()) : s);  // changed or kept
     }
     if (!keep_order) std::shuffle(sections.begin(), sections.end(), rng_);
     for (int added = pick(0, 3); added > 0; --added) {
       const auto at = static_cast<std::size_t>(pick(0, static_cast<int>(sections.size())));
-      sections.insert(sections.begin() + static_cast<std::ptrdiff_t>(at),
-                      section(fresh_id(), body()));
+      sections.insert(sections.begin() + static_cast<std::ptrdiff_t>(at), section(fresh_id(), body()));
     }
     return screen_of(std::move(sections));
   }

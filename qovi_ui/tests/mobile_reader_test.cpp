@@ -27,13 +27,16 @@ MobileComponent every_kind() {
   return NavigationStackComponent{}.child(
       ScrollViewComponent{.axis = ScrollAxis::Horizontal, .shows_indicators = false}
           .child(VStackComponent{.spacing = 0.001234f, .alignment = HorizontalAlignment::Center}
-                     .child(TextComponent{.content = "Tab\t\"q\" λ", .font_size = 1e13f,
-                                          .font_weight = FontWeight::Black, .color = Color::Clear,
+                     .child(TextComponent{.content = "Tab\t\"q\" λ",
+                                          .font_size = 1e13f,
+                                          .font_weight = FontWeight::Black,
+                                          .color = Color::Clear,
                                           .alignment = TextAlignment::Center})
                      .child(ImageComponent{.name = "i", .content_mode = ImageContentMode::Fit})
                      .child(AsyncImageComponent{.url = "u", .placeholder = "p", .content_mode = std::nullopt}))
           .child(HStackComponent{.spacing = -0.0f, .alignment = VerticalAlignment::Bottom}
-                     .child(ButtonComponent{.label = "a", .action = {Action::Navigate{"/r"}},
+                     .child(ButtonComponent{.label = "a",
+                                            .action = {Action::Navigate{"/r"}},
                                             .variant = ButtonVariant::Secondary})
                      .child(ButtonComponent{.label = "b", .action = {Action::ShowModal{"m"}}})
                      .child(ButtonComponent{.label = "c", .action = {Action::DismissModal{}}})
@@ -89,7 +92,8 @@ TEST(MobileReader, MismatchesNameWhatWasExpected) {
   EXPECT_EQ(message_of<Action>(R"({"Navigate":"/x"})"),
             R"(invalid type: string "/x", expected struct variant Action::Navigate)");
   EXPECT_EQ(message_of<Action>(R"({"Custom":[]})"), "invalid type: sequence, expected struct variant Action::Custom");
-  EXPECT_EQ(message_of<Action>(R"("ShowModal")"), "invalid type: unit variant, expected struct variant Action::ShowModal");
+  EXPECT_EQ(message_of<Action>(R"("ShowModal")"),
+            "invalid type: unit variant, expected struct variant Action::ShowModal");
   EXPECT_EQ(message_of<MobileComponent>("[]"), "invalid type: sequence, expected internally tagged enum MobileComponent");
   EXPECT_EQ(message_of<MobileComponent>(R"({"children":[]})"), "missing field `type`");
   EXPECT_EQ(message_of<MobileComponent>(R"({"type":"Grid"})"),
@@ -97,8 +101,7 @@ TEST(MobileReader, MismatchesNameWhatWasExpected) {
             "`AsyncImage`, `Button`, `TextField`, `Toggle`, `Spacer`, `Divider`, `NavigationStack`, "
             "`NavigationLink`, `List`, `Section`");
   EXPECT_EQ(message_of<MobileComponent>(R"({"type":"Text"})"), "missing field `content`");
-  EXPECT_EQ(message_of<MobileComponent>(R"({"type":"Text","content":"a","content":"b"})"),
-            "duplicate key `content`");
+  EXPECT_EQ(message_of<MobileComponent>(R"({"type":"Text","content":"a","content":"b"})"), "duplicate key `content`");
   EXPECT_EQ(message_of<Section>(R"({"id":"a","title":"","subtitle":"","style":256,"components":[]})"),
             "invalid value: integer `256`, expected u8");
   EXPECT_EQ(message_of<Screen>("1.5"), "invalid type: floating point `1.5`, expected struct Screen");

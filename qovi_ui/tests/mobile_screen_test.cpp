@@ -34,7 +34,8 @@ TEST(MobileScreen, BuildersAndLookupFindTheFirstSection) {
   EXPECT_EQ(s.get_section("A"), nullptr);  // ids are case-sensitive
   s.get_section_mut("b")->title = "changed";
   EXPECT_EQ(s.sections[1].title, "changed");
-  EXPECT_EQ(Section{}.with_components({TextComponent{.content = "x"}}).component(DividerComponent{}).components.size(), 2u);
+  EXPECT_EQ(Section{}.with_components({TextComponent{.content = "x"}}).component(DividerComponent{}).components.size(),
+            2u);
 }
 
 TEST(MobileScreen, InsertSectionAtEachPositionAndPastTheEnd) {

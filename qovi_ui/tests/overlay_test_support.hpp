@@ -20,8 +20,7 @@ inline constexpr std::string_view kCloseRest =
     R"(stroke-linejoin="round"><line x1="18" y1="6" x2="6" y2="18"/><line x1="6" y1="6" x2="18" y2="18"/></svg></button>)";
 
 // ` class="a b c"` from its parts, joined by single spaces; empty parts are left out.
-inline std::string cls(std::string_view a, std::string_view b = {}, std::string_view c = {},
-                       std::string_view d = {}) {
+inline std::string cls(std::string_view a, std::string_view b = {}, std::string_view c = {}, std::string_view d = {}) {
   std::string out = R"( class=")";
   bool first = true;
   for (std::string_view part : {a, b, c, d}) {

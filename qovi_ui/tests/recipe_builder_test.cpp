@@ -35,7 +35,8 @@ TEST(RecipeBuilder, OptionsKeepOrderAndAReplacedValueStaysInPlace) {
   EXPECT_EQ(size[1].second, "h-10");
   // Beyond eight distinct values, the rest are dropped; a later axis of the same name replaces it.
   const RecipeBuilder many = RecipeBuilder().variant(
-      "v", {{"0", ""}, {"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}, {"5", ""}, {"6", ""}, {"7", ""}, {"8", ""}, {"9", ""}});
+      "v",
+      {{"0", ""}, {"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}, {"5", ""}, {"6", ""}, {"7", ""}, {"8", ""}, {"9", ""}});
   EXPECT_EQ(many.variants().find("v")->size(), 8u);
   const RecipeBuilder replaced = RecipeBuilder().variant("v", {{"a", "1"}}).variant("w", {}).variant("v", {{"b", "2"}});
   EXPECT_EQ(replaced.variants()[0].first, "v");
@@ -52,8 +53,8 @@ TEST(RecipeBuilder, Defaults) {
 }
 
 TEST(RecipeBuilder, CompoundVariants) {
-  RecipeBuilder r = RecipeBuilder().compound_variant(
-      {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"a", "9"}, {"d", "4"}, {"e", "5"}}, "first");
+  RecipeBuilder r =
+      RecipeBuilder().compound_variant({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"a", "9"}, {"d", "4"}, {"e", "5"}}, "first");
   const auto& conditions = r.compound_variants()[0].conditions;
   ASSERT_EQ(conditions.size(), 4u);  // the fifth distinct axis is dropped
   EXPECT_EQ(*conditions.find("a"), "9");
@@ -85,9 +86,10 @@ TEST(SlotBuilder, BuildsEverySlotWithItsVariants) {
 
 TEST(Metadata, RecordsAppendInOrder) {
   using namespace qovi_ui::web::metadata;
-  const auto m = ComponentMetadata{"Badge", "A small label"}.add_variant(
-      VariantMetadata{"variant", "BadgeVariant", "default"}.add_option({"Default", "default", "bg-primary"}).add_option(
-          {"Outline", "outline", "border"}));
+  const auto m =
+      ComponentMetadata{"Badge", "A small label"}.add_variant(VariantMetadata{"variant", "BadgeVariant", "default"}
+                                                                  .add_option({"Default", "default", "bg-primary"})
+                                                                  .add_option({"Outline", "outline", "border"}));
   ASSERT_EQ(m.variants.size(), 1u);
   EXPECT_EQ(m.variants[0].options[1].value, "outline");
 

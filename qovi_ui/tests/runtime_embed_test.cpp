@@ -27,8 +27,7 @@ struct Embedded {
 const Embedded kEmbedded[] = {
     {QOVI_RUNTIME_JS, qovi_ui::runtime::qovi_js, qovi_ui::runtime::kQoviJsContentType,
      "application/javascript; charset=utf-8"},
-    {QOVI_RUNTIME_CSS, qovi_ui::runtime::qovi_css, qovi_ui::runtime::kQoviCssContentType,
-     "text/css; charset=utf-8"},
+    {QOVI_RUNTIME_CSS, qovi_ui::runtime::qovi_css, qovi_ui::runtime::kQoviCssContentType, "text/css; charset=utf-8"},
 };
 
 TEST(RuntimeEmbed, BytesEqualTheFiles) {

@@ -15,7 +15,11 @@ struct SampleRecipe {
   std::optional<SampleVariant> variant;
   std::vector<VariantDimension> variant_metadata() const {
     return {VariantDimension{{{"Default", "default", "bg-primary"}, {"Outline", "outline", "border"}},
-                             "variant", "SampleVariant", "Default", "default", !variant.has_value()}};
+                             "variant",
+                             "SampleVariant",
+                             "Default",
+                             "default",
+                             !variant.has_value()}};
   }
 };
 static_assert(ComponentSpec<SampleRecipe>);

@@ -18,10 +18,11 @@ inline constexpr std::string_view kHeadOpen =
 // After the title: the dark-mode boot script (runs before the body is parsed, so a dark
 // page never flashes light), the Turbo module, the CSS framework's browser script and its
 // theme, the component stylesheet and runtime, the page's own style rules, and the body tag.
-inline constexpr std::string_view kHeadRest = joined<
-    R"( - Qovi UI</title><script>(function(){var s=localStorage.getItem('darkMode');if(s==='true'||(s===null&&window.matchMedia('(prefers-color-scheme:dark)').matches)){document.documentElement.classList.add('dark')}})()</script><script type="module" src=")",
-    piece<kNpmHost>, R"(/npm/@hotwired/turbo@8.0.23/dist/turbo.es2017-esm.js"></script><script src=")",
-    piece<kNpmHost>, R"(/npm/@tailwindcss/browser@4"></script>)", piece<kThemeStyle>, R"(<link rel="stylesheet" href="/qovi.css"><script src="/qovi.js" defer=""></script><style>
+inline constexpr std::string_view kHeadRest =
+    joined<R"( - Qovi UI</title><script>(function(){var s=localStorage.getItem('darkMode');if(s==='true'||(s===null&&window.matchMedia('(prefers-color-scheme:dark)').matches)){document.documentElement.classList.add('dark')}})()</script><script type="module" src=")",
+           piece<kNpmHost>, R"(/npm/@hotwired/turbo@8.0.23/dist/turbo.es2017-esm.js"></script><script src=")",
+           piece<kNpmHost>, R"(/npm/@tailwindcss/browser@4"></script>)", piece<kThemeStyle>,
+           R"(<link rel="stylesheet" href="/qovi.css"><script src="/qovi.js" defer=""></script><style>
         .prose pre {
             background: #1e293b;
             padding: 1rem;
@@ -45,7 +46,8 @@ inline constexpr std::string_view kHeadRest = joined<
 
 // The site header: menu toggle for narrow screens, logo, section links, search placeholder,
 // theme toggle and the testing-tools menu; then the sidebar's opening up to its heading.
-inline constexpr std::string_view kHeaderAndSidebarOpen = R"html(<header class="sticky top-0 z-50 w-full border-b border-border bg-background/95 backdrop-blur supports-[backdrop-filter]:bg-background/60" style="--header-height: 3rem; height: var(--header-height);">
+inline constexpr std::string_view kHeaderAndSidebarOpen =
+    R"html(<header class="sticky top-0 z-50 w-full border-b border-border bg-background/95 backdrop-blur supports-[backdrop-filter]:bg-background/60" style="--header-height: 3rem; height: var(--header-height);">
   <div class="flex h-full items-center px-4 gap-2 lg:gap-4">
     <!-- Mobile menu toggle -->
     <button onclick="document.querySelector('aside').classList.toggle('hidden')" class="inline-flex items-center justify-center rounded-md text-sm font-medium h-8 w-8 hover:bg-accent hover:text-accent-foreground lg:hidden">

@@ -98,9 +98,9 @@ struct Layout {
   }
 };
 
-#define QOVI_CATALOG_LAYOUT_INSTANCES(EXTERN, W)                                                                \
-  EXTERN template void render_frame_start<W>(std::string_view, std::string_view, std::span<const NavItem>,     \
-                                             qovi_core::web::WebContext<W>&);                                 \
+#define QOVI_CATALOG_LAYOUT_INSTANCES(EXTERN, W) \
+  EXTERN template void render_frame_start<W>(std::string_view, std::string_view, std::span<const NavItem>, \
+                                             qovi_core::web::WebContext<W>&); \
   EXTERN template void render_frame_end<W>(qovi_core::web::WebContext<W>&);
 QOVI_CATALOG_LAYOUT_INSTANCES(extern, qovi_core::shared::ByteBuf)
 QOVI_CATALOG_LAYOUT_INSTANCES(extern, qovi_core::shared::PageWriter)

@@ -20,7 +20,8 @@ template <class W>
 void titled(qovi_core::web::WebContext<W>& cx, AlertVariant variant, std::string_view title,
             std::string_view description) {
   show(cx, qovi_ui::alert::Alert<qovi_ui::alert::Seq<qovi_ui::alert::AlertTitle, qovi_ui::alert::AlertDescription>>{
-               .children = qovi_ui::alert::Seq{qovi_ui::alert::AlertTitle{.children = title}, qovi_ui::alert::AlertDescription{.children = description}},
+               .children = qovi_ui::alert::Seq{qovi_ui::alert::AlertTitle{.children = title},
+                                               qovi_ui::alert::AlertDescription{.children = description}},
                .variant = variant});
 }
 

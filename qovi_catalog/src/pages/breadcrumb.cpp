@@ -47,12 +47,8 @@ void trail(qovi_core::web::WebContext<W>& cx, std::initializer_list<Entry> entri
       case Entry::Kind::Link:
         show(cx, qovi_ui::breadcrumb::BreadcrumbLink<>{.href = entry.href, .children = entry.text});
         break;
-      case Entry::Kind::Ellipsis:
-        show(cx, qovi_ui::breadcrumb::BreadcrumbEllipsis{});
-        break;
-      case Entry::Kind::Page:
-        show(cx, qovi_ui::breadcrumb::BreadcrumbPage<>{.children = entry.text});
-        break;
+      case Entry::Kind::Ellipsis: show(cx, qovi_ui::breadcrumb::BreadcrumbEllipsis{}); break;
+      case Entry::Kind::Page: show(cx, qovi_ui::breadcrumb::BreadcrumbPage<>{.children = entry.text}); break;
     }
     qovi_ui::breadcrumb::BreadcrumbItem<>::close_tag(cx);
   }

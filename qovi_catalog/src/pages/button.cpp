@@ -59,7 +59,8 @@ void content(qovi_core::web::WebContext<W>& cx) {
 
   demo_frame::section(cx, "States", "Disabled and loading states.", "flex flex-wrap items-center gap-4");
   show(cx, Button{.disabled = qovi_ui::button::ReactiveAttr<bool>::fixed(true), .children = "Disabled"});
-  show(cx, Button{.loading = qovi_ui::button::ReactiveAttr<bool>::fixed(true), .children = "Loading"});  // written disabled, spinner first
+  show(cx, Button{.loading = qovi_ui::button::ReactiveAttr<bool>::fixed(true),
+                  .children = "Loading"});  // written disabled, spinner first
   cx.chunk(R"(</div></div></section></div>)");
 }
 

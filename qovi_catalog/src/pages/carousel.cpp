@@ -57,17 +57,20 @@ template <class W>
 void carousel(qovi_core::web::WebContext<W>& cx, const Example& example) {
   auto slides = [&example](auto& in_content) {
     for (const std::string_view slide : example.slides)
-      show(in_content, qovi_ui::carousel::CarouselItem<Markup>{
-                           .orientation = example.orientation, .class_ = example.item_class, .children = {slide}});
+      show(in_content, qovi_ui::carousel::CarouselItem<Markup>{.orientation = example.orientation,
+                                                               .class_ = example.item_class,
+                                                               .children = {slide}});
   };
   auto parts = [&example, &slides](auto& in_root) {
-    show(in_root, qovi_ui::carousel::CarouselContent<decltype(slides)>{
-                      .orientation = example.orientation, .class_ = example.content_class, .children = slides});
+    show(in_root, qovi_ui::carousel::CarouselContent<decltype(slides)>{.orientation = example.orientation,
+                                                                       .class_ = example.content_class,
+                                                                       .children = slides});
     show(in_root, qovi_ui::carousel::CarouselPrevious{.orientation = example.orientation});
     show(in_root, qovi_ui::carousel::CarouselNext{.orientation = example.orientation});
   };
-  show(cx, qovi_ui::carousel::Carousel<decltype(parts)>{
-               .orientation = example.orientation, .class_ = example.root_class, .children = parts});
+  show(cx, qovi_ui::carousel::Carousel<decltype(parts)>{.orientation = example.orientation,
+                                                        .class_ = example.root_class,
+                                                        .children = parts});
 }
 
 }  // namespace

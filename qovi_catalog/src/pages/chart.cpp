@@ -43,8 +43,7 @@ void captioned(qovi_core::web::WebContext<W>& cx, std::string_view caption, cons
 
 // A stat card: label, figure, then a small chart of the figure's history.
 template <class W, class Chart>
-void stat_card(qovi_core::web::WebContext<W>& cx, std::string_view label, std::string_view figure,
-               const Chart& chart) {
+void stat_card(qovi_core::web::WebContext<W>& cx, std::string_view label, std::string_view figure, const Chart& chart) {
   cx.chunk(R"~(<div class="border border-border rounded-lg p-4"><p class="text-sm text-muted-foreground">)~");
   cx.chunk(label);
   cx.chunk(R"~(</p><p class="text-2xl font-bold text-foreground mb-2">)~");

@@ -23,14 +23,28 @@ using qovi_ui::chat::ChatRole;
 
 constexpr qovi_ui::chat::ChatBubble kConversation[] = {
     {.content = "Today", .role = ChatRole::System},
-    {.avatar = kUserInitials, .name = "You", .time = "2:30 PM",
-     .content = "Can you help me build a dashboard with server-rendered charts?", .role = ChatRole::User},
-    {.avatar = "AI", .name = kAssistantName, .time = "2:30 PM",
-     .content = "Absolutely! With Qovi’s SSR approach, you can render charts as pure SVG on the server — zero JavaScript needed. I’d suggest using the BarChart, LineChart, and DonutChart components.", .role = ChatRole::Assistant},
-    {.avatar = kUserInitials, .name = "You", .time = "2:31 PM",
-     .content = "That sounds great. How fast is the rendering?", .role = ChatRole::User},
-    {.avatar = "AI", .name = kAssistantName, .time = "2:31 PM",
-     .content = "Qovi renders full pages in under 50μs. A chart with 12 data points takes about 2μs. Since everything compiles to optimized byte sequences, there’s no template parsing at runtime.", .role = ChatRole::Assistant},
+    {.avatar = kUserInitials,
+     .name = "You",
+     .time = "2:30 PM",
+     .content = "Can you help me build a dashboard with server-rendered charts?",
+     .role = ChatRole::User},
+    {.avatar = "AI",
+     .name = kAssistantName,
+     .time = "2:30 PM",
+     .content =
+         "Absolutely! With Qovi’s SSR approach, you can render charts as pure SVG on the server — zero JavaScript needed. I’d suggest using the BarChart, LineChart, and DonutChart components.",
+     .role = ChatRole::Assistant},
+    {.avatar = kUserInitials,
+     .name = "You",
+     .time = "2:31 PM",
+     .content = "That sounds great. How fast is the rendering?",
+     .role = ChatRole::User},
+    {.avatar = "AI",
+     .name = kAssistantName,
+     .time = "2:31 PM",
+     .content =
+         "Qovi renders full pages in under 50μs. A chart with 12 data points takes about 2μs. Since everything compiles to optimized byte sequences, there’s no template parsing at runtime.",
+     .role = ChatRole::Assistant},
 };
 
 constexpr qovi_ui::chat::ChatBubble kRoles[] = {
@@ -41,11 +55,20 @@ constexpr qovi_ui::chat::ChatBubble kRoles[] = {
 };
 
 constexpr qovi_ui::chat::ChatBubble kSupport[] = {
-    {.avatar = "S", .name = "Support", .time = "10:02 AM", .content = "Hi there! Welcome to Qovi support. How can I help you today?",
+    {.avatar = "S",
+     .name = "Support",
+     .time = "10:02 AM",
+     .content = "Hi there! Welcome to Qovi support. How can I help you today?",
      .role = ChatRole::Assistant},
-    {.avatar = kCustomerInitial, .name = kCustomerName, .time = "10:03 AM", .content = "I’m trying to set up the catalog server but getting a build error.",
+    {.avatar = kCustomerInitial,
+     .name = kCustomerName,
+     .time = "10:03 AM",
+     .content = "I’m trying to set up the catalog server but getting a build error.",
      .role = ChatRole::User},
-    {.avatar = "S", .name = "Support", .time = "10:04 AM", .content = "Sure, I can help with that! Could you share the error message you’re seeing?",
+    {.avatar = "S",
+     .name = "Support",
+     .time = "10:04 AM",
+     .content = "Sure, I can help with that! Could you share the error message you’re seeing?",
      .role = ChatRole::Assistant},
 };
 
@@ -63,18 +86,18 @@ void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::header(cx, "Chat", "Composable chat UI for AI assistants, customer support, and messaging.",
                      "Includes message bubbles, avatars, typing indicators, and input bar — all server-rendered.");
   demo_frame::section_head(cx, "AI Chat", "A complete AI assistant conversation.");
-  cx.chunk(joined<R"(<div class="bg-card border border-border rounded-lg overflow-hidden">)"
-                  R"(<div class="flex items-center gap-3 border-b border-border px-4 py-3"><div class="w-8 h-8 rounded-full bg-primary/10 flex items-center justify-center"><span class="text-xs font-medium text-primary">AI</span></div><div><p class="text-sm font-medium text-foreground">)",
-                  piece<kAssistantName>,
-                  R"(</p><p class="text-xs text-muted-foreground">Online</p></div></div>)"
-                  R"(<div data-chat-container="" class="flex flex-col gap-4 overflow-y-auto p-4 h-[400px]">)">);
+  cx.chunk(
+      joined<R"(<div class="bg-card border border-border rounded-lg overflow-hidden">)"
+             R"(<div class="flex items-center gap-3 border-b border-border px-4 py-3"><div class="w-8 h-8 rounded-full bg-primary/10 flex items-center justify-center"><span class="text-xs font-medium text-primary">AI</span></div><div><p class="text-sm font-medium text-foreground">)",
+             piece<kAssistantName>,
+             R"(</p><p class="text-xs text-muted-foreground">Online</p></div></div>)"
+             R"(<div data-chat-container="" class="flex flex-col gap-4 overflow-y-auto p-4 h-[400px]">)">);
   bubbles(cx, kConversation);
   show(cx, qovi_ui::chat::ChatTypingIndicator{.name = kAssistantName});
   cx.chunk("</div>");
   show(cx, qovi_ui::chat::ChatInput{.placeholder = "Type a message..."});
   demo_frame::section_end(cx);
-  demo_frame::section_head(cx, "Message Roles",
-                           "Three roles with distinct visual styles: user, assistant, and system.");
+  demo_frame::section_head(cx, "Message Roles", "Three roles with distinct visual styles: user, assistant, and system.");
   cx.chunk(R"(<div class="bg-card border border-border rounded-lg overflow-hidden">)"
            R"(<div data-chat-container="" class="flex flex-col gap-4 overflow-y-auto p-4">)");
   bubbles(cx, kRoles);
@@ -82,7 +105,8 @@ void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::section_head(cx, "Typing Indicator", "Animated bouncing dots to show someone is typing.");
   cx.chunk(R"(<div class="bg-card border border-border rounded-lg overflow-hidden">)"
            R"(<div data-chat-container="" class="flex flex-col gap-4 overflow-y-auto p-4">)");
-  show(cx, qovi_ui::chat::ChatBubble{.avatar = kUserInitials, .content = "What’s the weather like?", .role = ChatRole::User});
+  show(cx,
+       qovi_ui::chat::ChatBubble{.avatar = kUserInitials, .content = "What’s the weather like?", .role = ChatRole::User});
   show(cx, qovi_ui::chat::ChatTypingIndicator{.name = kAssistantName});
   demo_frame::layout_section_end(cx);
   demo_frame::section_head(cx, "Chat Input",

@@ -103,15 +103,16 @@ void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(kRow);
   cx.chunk(R"(<div class="flex items-center gap-2">)");
   show(cx, Checkbox{.disabled = disabled, .id = "disabled-unchecked"});
-  cx.chunk(R"(<span class="text-sm text-muted-foreground">Disabled unchecked</span></div><div class="flex items-center gap-2">)");
+  cx.chunk(
+      R"(<span class="text-sm text-muted-foreground">Disabled unchecked</span></div><div class="flex items-center gap-2">)");
   show(cx, Checkbox{.state = kChecked, .disabled = disabled, .id = "disabled-checked"});
   cx.chunk(R"(<span class="text-sm text-muted-foreground">Disabled checked</span></div></div>)");
   section_end(cx);
 
   section(cx, "Form Example", "A typical form with multiple checkboxes.");
-  cx.chunk(R"(<form class="space-y-4 max-w-sm"><p class="text-sm font-medium text-foreground mb-2">Select your interests:</p><div class="space-y-3">)");
-  labelled(cx, Checkbox{.state = kChecked, .id = "tech", .name = "interests", .value = "tech"}, kFormLabel,
-           "Technology");
+  cx.chunk(
+      R"(<form class="space-y-4 max-w-sm"><p class="text-sm font-medium text-foreground mb-2">Select your interests:</p><div class="space-y-3">)");
+  labelled(cx, Checkbox{.state = kChecked, .id = "tech", .name = "interests", .value = "tech"}, kFormLabel, "Technology");
   labelled(cx, Checkbox{.id = "design", .name = "interests", .value = "design"}, kFormLabel, "Design");
   labelled(cx, Checkbox{.id = "business", .name = "interests", .value = "business"}, kFormLabel, "Business");
   labelled(cx, Checkbox{.state = kChecked, .id = "science", .name = "interests", .value = "science"}, kFormLabel,

@@ -80,9 +80,11 @@ void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(SYNTAX_THEME_CSS);
   cx.chunk("</style>");
   demo_frame::title(cx, "Code Block", "Syntax-highlighted code blocks powered by tree-sitter.");
-  example(cx, "Rust", "Rust code with full syntax highlighting.", {.code = kServerSample, .lang = qovi_ui::code_block::CodeLang::Rust});
+  example(cx, "Rust", "Rust code with full syntax highlighting.",
+          {.code = kServerSample, .lang = qovi_ui::code_block::CodeLang::Rust});
   example(cx, "Plain Text", "Falls back to plain text when no language is specified.", {.code = kConsoleSample});
-  example(cx, "Custom Styling", "Additional classes can be applied to the wrapper.", {.code = kBindingsSample, .class_ = "shadow-lg", .lang = qovi_ui::code_block::CodeLang::Rust});
+  example(cx, "Custom Styling", "Additional classes can be applied to the wrapper.",
+          {.code = kBindingsSample, .class_ = "shadow-lg", .lang = qovi_ui::code_block::CodeLang::Rust});
   demo_frame::notes(cx, "How It Works", kNotes);
   demo_frame::page_end(cx);
 }

@@ -12,9 +12,11 @@ using picker_frame::Row;
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  picker_frame::title(cx, "Color Picker", "A button that opens a popover grid for selecting a color. Includes a hidden form input.");
+  picker_frame::title(cx, "Color Picker",
+                      "A button that opens a popover grid for selecting a color. Includes a hidden form input.");
 
-  picker_frame::section(cx, "Default", "Click the trigger to open the color panel. Selection updates the preview and hidden input.");
+  picker_frame::section(cx, "Default",
+                        "Click the trigger to open the color panel. Selection updates the preview and hidden input.");
   (void)samples::theme(cx);
   cx.chunk(picker_frame::kEndSection);
 
@@ -26,7 +28,9 @@ void content(qovi_core::web::WebContext<W>& cx) {
   (void)samples::pastels(cx);
   cx.chunk(picker_frame::kEndSection);
 
-  picker_frame::section(cx, "Multiple pickers", "Each picker is independent — useful for assigning foreground and background colors.", Row::Wrapping);
+  picker_frame::section(cx, "Multiple pickers",
+                        "Each picker is independent — useful for assigning foreground and background colors.",
+                        Row::Wrapping);
   picker_frame::column(cx, "Background");
   (void)samples::background(cx);
   cx.chunk(picker_frame::kEndColumn);

@@ -8,9 +8,8 @@ namespace qovi_catalog::pages::components_index {
 
 template <class W>
 void content(std::span<const layout::NavItem> items, qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(
-      R"(<div class="flex flex-col gap-6"><div class="flex flex-col gap-2"><h1 class="text-3xl font-semibold tracking-tight text-foreground">Components</h1><p class="text-muted-foreground text-base">Here you can find all the components available in the library.</p></div>)"
-      R"(<div class="grid grid-cols-2 gap-4 md:grid-cols-3 md:gap-x-8 lg:gap-x-16 lg:gap-y-6">)");
+  cx.chunk(R"(<div class="flex flex-col gap-6"><div class="flex flex-col gap-2"><h1 class="text-3xl font-semibold tracking-tight text-foreground">Components</h1><p class="text-muted-foreground text-base">Here you can find all the components available in the library.</p></div>)"
+           R"(<div class="grid grid-cols-2 gap-4 md:grid-cols-3 md:gap-x-8 lg:gap-x-16 lg:gap-y-6">)");
   for (const layout::NavItem& item : items) {
     if (item.href == "/components") continue;  // the index itself
     cx.chunk(R"(<a href=")");
@@ -31,7 +30,6 @@ qovi_core::shared::ByteBuf render() {
 }
 
 template void content(std::span<const layout::NavItem>, qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);
-template void content(std::span<const layout::NavItem>,
-                      qovi_core::web::WebContext<qovi_core::shared::PageWriter>&);
+template void content(std::span<const layout::NavItem>, qovi_core::web::WebContext<qovi_core::shared::PageWriter>&);
 
 }  // namespace qovi_catalog::pages::components_index

@@ -19,8 +19,7 @@ void content(std::span<const layout::NavItem> items, qovi_core::web::WebContext<
 // The whole page.
 qovi_core::shared::ByteBuf render();
 
-extern template void content(std::span<const layout::NavItem>,
-                             qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);
+extern template void content(std::span<const layout::NavItem>, qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);
 extern template void content(std::span<const layout::NavItem>,
                              qovi_core::web::WebContext<qovi_core::shared::PageWriter>&);
 

@@ -1,7 +1,7 @@
 // The frame shared by the catalog's demo pages: page header, demo sections with one card
 // each (optionally with an inner layout box, or a panel of the page's own), captions, a key
-// list, a closing notes list and the page end. Every page writes its frame through these. Every text is a page literal, written as it
-// stands (reserved characters are stored escaped).
+// list, a closing notes list and the page end. Every page writes its frame through these. Every text is a page literal,
+// written as it stands (reserved characters are stored escaped).
 #pragma once
 
 #include <cstddef>
@@ -71,8 +71,9 @@ enum class Card : bool { Plain, Centred };
 // Opens a demo card, for a section opened by `section_open`.
 template <class W>
 void card(qovi_core::web::WebContext<W>& cx, Card card = Card::Plain) {
-  cx.chunk(card == Card::Plain ? detail::kPlainCard
-                               : R"(<div class="bg-card border border-border rounded-lg p-6 flex items-center justify-center">)");
+  cx.chunk(card == Card::Plain
+               ? detail::kPlainCard
+               : R"(<div class="bg-card border border-border rounded-lg p-6 flex items-center justify-center">)");
 }
 
 // Opens a demo section up to the inside of its card. Close it with `section_end`.
@@ -141,7 +142,8 @@ void key_list(qovi_core::web::WebContext<W>& cx, const Entries& entries) {
 template <class W, std::size_t N>
 void notes(qovi_core::web::WebContext<W>& cx, std::string_view heading, const std::string_view (&items)[N]) {
   section_open(cx, heading);
-  cx.chunk(R"(<div class="bg-accent border border-border rounded-lg p-4"><ul class="list-disc list-inside text-sm text-accent-foreground space-y-1">)");
+  cx.chunk(
+      R"(<div class="bg-accent border border-border rounded-lg p-4"><ul class="list-disc list-inside text-sm text-accent-foreground space-y-1">)");
   for (std::string_view item : items) {
     cx.chunk("<li>");
     cx.chunk(item);

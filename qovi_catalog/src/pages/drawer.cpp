@@ -12,8 +12,9 @@ namespace samples = qovi_ui::samples::drawer;
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::header(cx, "Drawer", "A slide-out panel that can appear from any edge of the screen.");
-  demo_frame::section(cx, "Basic Bottom Drawer",
-                      "The default drawer slides up from the bottom of the screen. Commonly used for mobile navigation and action sheets.");
+  demo_frame::section(
+      cx, "Basic Bottom Drawer",
+      "The default drawer slides up from the bottom of the screen. Commonly used for mobile navigation and action sheets.");
   (void)samples::profile(cx);
   demo_frame::section_end(cx);
   demo_frame::section(cx, "Direction Variants", "Drawers can slide in from any edge of the screen.",

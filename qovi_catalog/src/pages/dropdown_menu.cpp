@@ -27,13 +27,12 @@ constexpr Entry kAccountGroup[] = {item("Profile", "⇧⌘P"), item("Billing", "
 constexpr Entry kInvite[] = {item("Email"), item("Message"), separator(), item("More...")};
 constexpr Entry kTeamGroup[] = {item("Team"), sub("Invite users", kInvite), item("New Team", "⌘+T")};
 constexpr Entry kFullExample[] = {
-    label("My Account"), separator(),      group(kAccountGroup), separator(),      group(kTeamGroup),
-    separator(),         item("GitHub"),   item("Support"),      disabled_item("API"), separator(),
-    item("Log out", "⇧⌘Q"),
+    label("My Account"), separator(),     group(kAccountGroup), separator(), group(kTeamGroup),      separator(),
+    item("GitHub"),      item("Support"), disabled_item("API"), separator(), item("Log out", "⇧⌘Q"),
 };
 
-constexpr Entry kBasic[] = {label("My Account"),    separator(),          item("Profile", "⌘P"), item("Settings", "⌘S"),
-                            item("Billing", "⌘B"), separator(),          item("Log out", "⌘Q")};
+constexpr Entry kBasic[] = {label("My Account"),   separator(), item("Profile", "⌘P"), item("Settings", "⌘S"),
+                            item("Billing", "⌘B"), separator(), item("Log out", "⌘Q")};
 
 constexpr Entry kCheckboxes[] = {label("Appearance"),
                                  separator(),
@@ -49,9 +48,9 @@ constexpr Entry kRadios[] = {label("Theme"), separator(), radio_group("system", 
 
 constexpr Entry kFind[] = {item("Find..."), item("Find and Replace"), separator(), item("Find in Files")};
 constexpr Entry kSelection[] = {item("Select All"), item("Expand Selection"), item("Shrink Selection")};
-constexpr Entry kSubmenus[] = {item("Undo", "⌘Z"), item("Redo", "⇧⌘Z"), separator(),     sub("Find", kFind),
-                               sub("Selection", kSelection), separator(), item("Cut", "⌘X"), item("Copy", "⌘C"),
-                               item("Paste", "⌘V")};
+constexpr Entry kSubmenus[] = {item("Undo", "⌘Z"), item("Redo", "⇧⌘Z"),          separator(),
+                               sub("Find", kFind), sub("Selection", kSelection), separator(),
+                               item("Cut", "⌘X"),  item("Copy", "⌘C"),           item("Paste", "⌘V")};
 
 constexpr Entry kFileOperations[] = {label("File Operations"), item("New File", "⌘N"), item("Open...", "⌘O"),
                                      item("Save", "⌘S")};
@@ -62,7 +61,7 @@ constexpr Entry kDisabled[] = {item("Edit"),          item("Duplicate"), separat
                                disabled_item("Move"), separator(),       item("Delete")};
 
 // The With Icons rows: an icon, then the text, inside a plain item.
-#define QOVI_DROPDOWN_ICON(shapes)                                                                               \
+#define QOVI_DROPDOWN_ICON(shapes) \
   R"(<svg class="size-4" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)" shapes \
   "</svg>"
 constexpr std::string_view kTeamRow = QOVI_DROPDOWN_ICON(
@@ -88,7 +87,8 @@ void menu(qovi_core::web::WebContext<W>& cx, std::string_view trigger, Rows rows
   using Trigger = qovi_ui::dropdown_menu::DropdownMenuTrigger<qovi_ui::button::Button<>>;
   live_example::show(
       cx, qovi_ui::dropdown_menu::DropdownMenu<Trigger, qovi_ui::dropdown_menu::DropdownMenuContent<Rows>>{
-              .trigger = Trigger{.children = qovi_ui::button::Button<>{.variant = qovi_ui::button::ButtonVariant::Outline, .children = trigger}},
+              .trigger = Trigger{.children = qovi_ui::button::Button<>{.variant = qovi_ui::button::ButtonVariant::Outline,
+                                                                       .children = trigger}},
               .content = qovi_ui::dropdown_menu::DropdownMenuContent<Rows>{.class_ = content_class, .children = rows},
               .side = qovi_ui::dropdown_menu::DropdownMenuSide::Bottom,
               .align = qovi_ui::dropdown_menu::DropdownMenuAlign::Start,
@@ -98,15 +98,20 @@ void menu(qovi_core::web::WebContext<W>& cx, std::string_view trigger, Rows rows
 template <class W>
 void table_menu(qovi_core::web::WebContext<W>& cx, std::string_view trigger, std::span<const Entry> entries,
                 std::optional<std::string_view> content_class = {}) {
-  menu(cx, trigger, [entries](auto& inner) { menu_entries::write<menu_entries::Dropdown>(inner, entries); },
-       content_class);
+  menu(
+      cx, trigger, [entries](auto& inner) { menu_entries::write<menu_entries::Dropdown>(inner, entries); },
+      content_class);
 }
 
 constexpr std::string_view kRow = "flex items-center gap-4";
 
 constexpr demo_frame::KeyEntry kKeys[] = {
-    {"Arrow Down/Up", "Navigate between items"}, {"Arrow Right", "Open submenu"}, {"Arrow Left", "Close submenu"},
-    {"Enter/Space", "Select item"},              {"Escape", "Close menu"},       {"Home/End", "Jump to first/last item"},
+    {"Arrow Down/Up", "Navigate between items"},
+    {"Arrow Right", "Open submenu"},
+    {"Arrow Left", "Close submenu"},
+    {"Enter/Space", "Select item"},
+    {"Escape", "Close menu"},
+    {"Home/End", "Jump to first/last item"},
 };
 
 }  // namespace

@@ -12,17 +12,22 @@ using picker_frame::Row;
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
-  picker_frame::title(cx, "Emoji Picker", "A button that opens a popover with searchable categorized emoji grid. Includes a hidden form input.");
+  picker_frame::title(cx, "Emoji Picker",
+                      "A button that opens a popover with searchable categorized emoji grid. Includes a hidden form input.");
 
-  picker_frame::section(cx, "Default picker", "Click to open a categorized emoji panel with search. Selection updates the trigger and hidden input.");
+  picker_frame::section(cx, "Default picker",
+                        "Click to open a categorized emoji panel with search. Selection updates the trigger and hidden input.");
   (void)samples::project(cx);
   cx.chunk(picker_frame::kEndSection);
 
-  picker_frame::section(cx, "Quick reactions", "Compact picker without search — ideal for comment reactions or toolbars.");
+  picker_frame::section(cx, "Quick reactions",
+                        "Compact picker without search — ideal for comment reactions or toolbars.");
   (void)samples::reactions(cx);
   cx.chunk(picker_frame::kEndSection);
 
-  picker_frame::section(cx, "Multiple pickers", "Each picker is independent. Use in forms for status icons, project labels, or category tags.", Row::Wrapping);
+  picker_frame::section(cx, "Multiple pickers",
+                        "Each picker is independent. Use in forms for status icons, project labels, or category tags.",
+                        Row::Wrapping);
   picker_frame::column(cx, "Status");
   (void)samples::status(cx);
   cx.chunk(picker_frame::kEndColumn);

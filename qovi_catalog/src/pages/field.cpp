@@ -76,13 +76,14 @@ void content(qovi_core::web::WebContext<W>& cx) {
 
   section(cx, "Horizontal Orientation", "Fields can be laid out horizontally with label and input side-by-side.");
   show(cx, qovi_ui::field::Field{.orientation = FieldOrientation::Horizontal, .children = [](Cx& cx) {
-                       show(cx, qovi_ui::field::FieldLabel{.html_for = "username", .children = "Username"});
-                       show(cx, qovi_ui::field::FieldContent{.children = [](Cx& cx) {
-                              literal_input(cx, R"(type="text" id="username" placeholder="johndoe")",
-                                            kStandardInputClass);
-                              show(cx, qovi_ui::field::FieldDescription{.children = "This will be your public display name."});
-                            }});
-                     }});
+                                   show(cx, qovi_ui::field::FieldLabel{.html_for = "username", .children = "Username"});
+                                   show(cx, qovi_ui::field::FieldContent{.children = [](Cx& cx) {
+                                          literal_input(cx, R"(type="text" id="username" placeholder="johndoe")",
+                                                        kStandardInputClass);
+                                          show(cx, qovi_ui::field::FieldDescription{
+                                                       .children = "This will be your public display name."});
+                                        }});
+                                 }});
   section_end(cx);
 
   section(cx, "FieldSet with Legend", "Group related fields with FieldSet and FieldLegend.");
@@ -103,11 +104,13 @@ void content(qovi_core::web::WebContext<W>& cx) {
 
   section(cx, "Error State", "Fields can display validation errors.");
   show(cx, qovi_ui::field::Field{.invalid = true, .children = [](Cx& cx) {
-                       show(cx, qovi_ui::field::FieldLabel{.html_for = "password", .children = "Password"});
-                       literal_input(cx, R"(type="password" id="password" aria-invalid="true")", kErrorInputClass);
-                       show(cx,
-                            qovi_ui::field::FieldError{.class_ = "block", .children = "Password must be at least 8 characters"});
-                     }});
+                                   show(cx, qovi_ui::field::FieldLabel{.html_for = "password", .children = "Password"});
+                                   literal_input(cx, R"(type="password" id="password" aria-invalid="true")",
+                                                 kErrorInputClass);
+                                   show(cx, qovi_ui::field::FieldError{.class_ = "block",
+                                                                       .children =
+                                                                           "Password must be at least 8 characters"});
+                                 }});
   section_end(cx);
 
   section(cx, "Field Separator", "Separate sections with FieldSeparator.");
@@ -130,8 +133,9 @@ void content(qovi_core::web::WebContext<W>& cx) {
          cx.chunk(R"(<input type="checkbox" id="newsletter" class="mt-0.5 h-4 w-4 rounded border-border">)");
          show(cx, qovi_ui::field::FieldContent{.children = [](Cx& cx) {
                 show(cx, qovi_ui::field::FieldTitle{.children = live_example::Markup{
-                                            R"(<label for="newsletter">Subscribe to newsletter</label>)"}});
-                show(cx, qovi_ui::field::FieldDescription{.children = "Get weekly updates on new features and promotions."});
+                                                        R"(<label for="newsletter">Subscribe to newsletter</label>)"}});
+                show(cx,
+                     qovi_ui::field::FieldDescription{.children = "Get weekly updates on new features and promotions."});
               }});
          cx.chunk("</div>");
        }});

@@ -21,8 +21,7 @@ constexpr std::string_view kRowPlus = R"(<span class="text-muted-foreground text
 constexpr std::string_view kInlinePlus = R"(<span class="text-muted-foreground text-xs">+</span>)";
 
 template <class W>
-void key(qovi_core::web::WebContext<W>& cx, std::string_view text,
-         std::optional<std::string_view> class_ = std::nullopt) {
+void key(qovi_core::web::WebContext<W>& cx, std::string_view text, std::optional<std::string_view> class_ = std::nullopt) {
   show(cx, qovi_ui::kbd::Kbd<>{.class_ = class_, .children = text});
 }
 
@@ -33,8 +32,7 @@ void keys(qovi_core::web::WebContext<W>& cx, std::initializer_list<std::string_v
 
 // One shortcut: its keys in one group, `plus` between each two.
 template <class W>
-void shortcut(qovi_core::web::WebContext<W>& cx, std::initializer_list<std::string_view> texts,
-              std::string_view plus) {
+void shortcut(qovi_core::web::WebContext<W>& cx, std::initializer_list<std::string_view> texts, std::string_view plus) {
   show(cx, qovi_ui::kbd::KbdGroup{.children = [&](auto& group_cx) {
          bool first = true;
          for (std::string_view text : texts) {
@@ -62,8 +60,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   keys(cx, {"K", "Ctrl", "Esc", "Enter"});
   demo_frame::layout_section_end(cx);
 
-  demo_frame::section(cx, "Keyboard Shortcut", "Use KbdGroup to display keyboard shortcuts.",
-                      "flex items-center gap-6");
+  demo_frame::section(cx, "Keyboard Shortcut", "Use KbdGroup to display keyboard shortcuts.", "flex items-center gap-6");
   shortcut(cx, {"Ctrl", "K"}, kRowPlus);
   shortcut(cx, {"Cmd", "Shift", "P"}, kRowPlus);
   demo_frame::layout_section_end(cx);
@@ -83,8 +80,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"( to close</p>)");
   demo_frame::layout_section_end(cx);
 
-  demo_frame::section(cx, "Custom Styling", "Kbd can be customized with additional classes.",
-                      "flex items-center gap-4");
+  demo_frame::section(cx, "Custom Styling", "Kbd can be customized with additional classes.", "flex items-center gap-4");
   key(cx, "Enter", "bg-primary text-primary-foreground");
   key(cx, "Delete", "bg-destructive text-destructive-foreground");
   demo_frame::layout_section_end(cx);

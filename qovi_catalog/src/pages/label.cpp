@@ -28,7 +28,8 @@ void text_input(qovi_core::web::WebContext<W>& cx, std::string_view type, std::s
   cx.chunk(id);
   cx.chunk(R"(" placeholder=")");
   cx.chunk(placeholder);
-  cx.chunk(R"(" class="flex h-9 w-full rounded-md border border-input bg-transparent px-3 py-1 text-sm shadow-xs transition-colors placeholder:text-muted-foreground focus-visible:outline-none focus-visible:ring-[3px] focus-visible:ring-ring/50 focus-visible:border-ring">)");
+  cx.chunk(
+      R"(" class="flex h-9 w-full rounded-md border border-input bg-transparent px-3 py-1 text-sm shadow-xs transition-colors placeholder:text-muted-foreground focus-visible:outline-none focus-visible:ring-[3px] focus-visible:ring-ring/50 focus-visible:border-ring">)");
 }
 
 constexpr std::string_view kBlueCard =
@@ -115,16 +116,19 @@ void content(qovi_core::web::WebContext<W>& cx) {
   card_choice(cx, kBlueCard,
               Checkbox{.state = CheckboxState::Checked,
                        .id = "card-toggle-1",
-                       .class_ = "data-[state=checked]:border-blue-600 data-[state=checked]:bg-blue-600 checked:border-blue-600 checked:bg-blue-600 dark:checked:border-blue-700 dark:checked:bg-blue-700"},
+                       .class_ =
+                           "data-[state=checked]:border-blue-600 data-[state=checked]:bg-blue-600 checked:border-blue-600 checked:bg-blue-600 dark:checked:border-blue-700 dark:checked:bg-blue-700"},
               "Enable notifications", "You can enable or disable notifications at any time.");
   card_choice(cx, kBlueCard,
               Checkbox{.id = "card-toggle-2",
-                       .class_ = "checked:border-blue-600 checked:bg-blue-600 dark:checked:border-blue-700 dark:checked:bg-blue-700"},
+                       .class_ =
+                           "checked:border-blue-600 checked:bg-blue-600 dark:checked:border-blue-700 dark:checked:bg-blue-700"},
               "Enable dark mode", "Switch to dark mode for a better viewing experience at night.");
   card_choice(cx, kGreenCard,
               Checkbox{.state = CheckboxState::Checked,
                        .id = "card-toggle-3",
-                       .class_ = "checked:border-green-600 checked:bg-green-600 dark:checked:border-green-700 dark:checked:bg-green-700"},
+                       .class_ =
+                           "checked:border-green-600 checked:bg-green-600 dark:checked:border-green-700 dark:checked:bg-green-700"},
               "Accept terms of service", "I agree to the terms of service and privacy policy.");
   cx.chunk("</div>");
   section_end(cx);

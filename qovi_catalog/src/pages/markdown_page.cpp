@@ -82,9 +82,11 @@ impl<'a, W: WebWrite> WebRender<W> for Card<'a> {
 
 See the [component catalog](/components) for live examples.)md";
 
-constexpr std::string_view kInlineSample = "This has **bold**, *italic*, ~~strikethrough~~, `inline code`, and a [link](https://example.com).";
+constexpr std::string_view kInlineSample =
+    "This has **bold**, *italic*, ~~strikethrough~~, `inline code`, and a [link](https://example.com).";
 
-constexpr std::string_view kBlockquote = "> The best way to predict the future is to implement it.\n>\n> — Josephine Alvarez-Whitby";
+constexpr std::string_view kBlockquote =
+    "> The best way to predict the future is to implement it.\n>\n> — Josephine Alvarez-Whitby";
 
 constexpr std::string_view kLists =
     "1. Add dependencies\n2. Create a component\n3. Render it\n\nOr unordered:\n\n- Fast\n- Safe\n- Ergonomic";

@@ -89,7 +89,8 @@ struct Dropdown {
 
   template <class W, class Rows>
   static void sub(qovi_core::web::WebContext<W>& cx, std::string_view trigger, Rows rows) {
-    live_example::show(cx, qovi_ui::dropdown_menu::DropdownMenuSub<qovi_ui::dropdown_menu::DropdownMenuSubTrigger<>, qovi_ui::dropdown_menu::DropdownMenuSubContent<Rows>>{
+    live_example::show(cx, qovi_ui::dropdown_menu::DropdownMenuSub<qovi_ui::dropdown_menu::DropdownMenuSubTrigger<>,
+                                                                   qovi_ui::dropdown_menu::DropdownMenuSubContent<Rows>>{
                                .trigger = {.children = trigger}, .content = {.children = rows}});
   }
 };
@@ -129,12 +130,8 @@ void write(qovi_core::web::WebContext<W>& cx, std::span<const Entry> entries) {
   for (const Entry& e : entries) {
     auto rows = [&e](auto& inner) { write<F>(inner, e.rows); };
     switch (e.kind) {
-      case Kind::Label:
-        live_example::show(cx, typename F::Label{.children = e.text});
-        break;
-      case Kind::Separator:
-        live_example::show(cx, typename F::Separator{});
-        break;
+      case Kind::Label: live_example::show(cx, typename F::Label{.children = e.text}); break;
+      case Kind::Separator: live_example::show(cx, typename F::Separator{}); break;
       case Kind::Item:
         if (e.shortcut.empty())
           live_example::show(cx, F::item(e, e.text));
@@ -148,15 +145,13 @@ void write(qovi_core::web::WebContext<W>& cx, std::span<const Entry> entries) {
         live_example::show(cx, typename F::template RadioGroup<decltype(rows)>{.value = e.value, .children = rows});
         break;
       case Kind::Radio:
-        live_example::show(cx, typename F::Radio{
-                                   .value = e.value, .checked = e.checked, .disabled = e.disabled, .children = e.text});
+        live_example::show(cx, typename F::Radio{.value = e.value,
+                                                 .checked = e.checked,
+                                                 .disabled = e.disabled,
+                                                 .children = e.text});
         break;
-      case Kind::Group:
-        live_example::show(cx, typename F::template Group<decltype(rows)>{.children = rows});
-        break;
-      case Kind::Sub:
-        F::sub(cx, e.text, rows);
-        break;
+      case Kind::Group: live_example::show(cx, typename F::template Group<decltype(rows)>{.children = rows}); break;
+      case Kind::Sub: F::sub(cx, e.text, rows); break;
     }
   }
 }

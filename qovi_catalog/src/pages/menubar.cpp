@@ -26,17 +26,13 @@ struct Menu {
 
 // The full example: an application's File, Edit, View and Profiles menus.
 constexpr Entry kShare[] = {item("Email Link"), item("Messages"), item("Notes")};
-constexpr Entry kFullFile[] = {item("New Tab", "⌘T"),
-                               item("New Window", "⌘N"),
-                               disabled_item("New Incognito Window"),
-                               separator(),
-                               sub("Share", kShare),
-                               separator(),
+constexpr Entry kFullFile[] = {item("New Tab", "⌘T"), item("New Window", "⌘N"), disabled_item("New Incognito Window"),
+                               separator(),           sub("Share", kShare),     separator(),
                                item("Print...", "⌘P")};
 constexpr Entry kFind[] = {item("Search the web"), separator(), item("Find..."), item("Find Next"),
                            item("Find Previous")};
-constexpr Entry kFullEdit[] = {item("Undo", "⌘Z"), item("Redo", "⇧⌘Z"), separator(), sub("Find", kFind), separator(),
-                               item("Cut"),        item("Copy"),        item("Paste")};
+constexpr Entry kFullEdit[] = {item("Undo", "⌘Z"), item("Redo", "⇧⌘Z"), separator(),  sub("Find", kFind),
+                               separator(),        item("Cut"),         item("Copy"), item("Paste")};
 constexpr Entry kFullView[] = {checkbox("Always Show Bookmarks Bar", true),
                                checkbox("Always Show Full URLs", false),
                                separator(),
@@ -51,15 +47,17 @@ constexpr Entry kProfileRadios[] = {radio("Alice", "alice", false), radio("Bruno
                                     radio("Clara", "clara", false)};
 constexpr Entry kFullProfiles[] = {radio_group("bruno", kProfileRadios), separator(), inset_item("Edit..."),
                                    separator(), inset_item("Add Profile...")};
-constexpr Menu kFullExample[] = {
-    {"File", kFullFile}, {"Edit", kFullEdit}, {"View", kFullView}, {"Profiles", kFullProfiles}};
+constexpr Menu kFullExample[] = {{"File", kFullFile},
+                                 {"Edit", kFullEdit},
+                                 {"View", kFullView},
+                                 {"Profiles", kFullProfiles}};
 
 constexpr Entry kBasicFile[] = {item("New"), item("Open"), item("Save"), separator(), item("Exit")};
 constexpr Entry kBasicEdit[] = {item("Undo"), item("Redo"), separator(), item("Cut"), item("Copy"), item("Paste")};
 constexpr Entry kBasicHelp[] = {item("Documentation"), item("About")};
 constexpr Menu kBasic[] = {{"File", kBasicFile}, {"Edit", kBasicEdit}, {"Help", kBasicHelp}};
 
-constexpr Entry kShortcutFile[] = {item("New File", "⌘N"),   item("Open...", "⌘O"), item("Save", "⌘S"),
+constexpr Entry kShortcutFile[] = {item("New File", "⌘N"),    item("Open...", "⌘O"), item("Save", "⌘S"),
                                    item("Save As...", "⇧⌘S"), separator(),           item("Close", "⌘W")};
 constexpr Menu kShortcuts[] = {{"File", kShortcutFile}};
 
@@ -81,14 +79,14 @@ constexpr Entry kFormat[] = {label("Font Size"), radio_group("medium", kSizes), 
                              radio_group("system", kThemes)};
 constexpr Menu kRadios[] = {{"Format", kFormat}};
 
-constexpr Entry kTable[] = {item("Insert Table"),       item("Insert Row Above"), item("Insert Row Below"), separator(),
-                            item("Insert Column Left"), item("Insert Column Right")};
+constexpr Entry kTable[] = {item("Insert Table"), item("Insert Row Above"),   item("Insert Row Below"),
+                            separator(),          item("Insert Column Left"), item("Insert Column Right")};
 constexpr Entry kChart[] = {item("Bar Chart"), item("Line Chart"), item("Pie Chart")};
 constexpr Entry kInsert[] = {item("Image"), item("Link"), separator(), sub("Table", kTable), sub("Chart", kChart)};
 constexpr Menu kSubmenus[] = {{"Insert", kInsert}};
 
-constexpr Entry kDisabledEdit[] = {disabled_item("Undo"), disabled_item("Redo"), separator(), item("Cut"), item("Copy"),
-                                   disabled_item("Paste")};
+constexpr Entry kDisabledEdit[] = {disabled_item("Undo"), disabled_item("Redo"), separator(),
+                                   item("Cut"),           item("Copy"),          disabled_item("Paste")};
 constexpr Menu kDisabled[] = {{"Edit", kDisabledEdit}};
 
 // The menus of one bar, back to back: each a closed menu with its trigger and its panel.
@@ -115,10 +113,8 @@ void bar_section(qovi_core::web::WebContext<W>& cx, std::string_view heading, st
 }
 
 constexpr demo_frame::KeyEntry kKeys[] = {
-    {"Arrow Left/Right", "Navigate between menus"},
-    {"Arrow Down/Up", "Navigate between items within a menu"},
-    {"Enter/Space", "Open menu or select item"},
-    {"Escape", "Close menu"},
+    {"Arrow Left/Right", "Navigate between menus"}, {"Arrow Down/Up", "Navigate between items within a menu"},
+    {"Enter/Space", "Open menu or select item"},    {"Escape", "Close menu"},
     {"Home/End", "Jump to first/last item"},
 };
 

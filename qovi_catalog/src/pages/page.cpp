@@ -13,8 +13,7 @@ namespace {
 std::size_t first_invalid_utf8(std::string_view s) noexcept {
   std::size_t i = 0;
   while (i < s.size()) {
-    const std::size_t n =
-        static_cast<unsigned char>(s[i]) < 0x80 ? 1 : qovi_core::shared::decode_utf8(s, i).length;
+    const std::size_t n = static_cast<unsigned char>(s[i]) < 0x80 ? 1 : qovi_core::shared::decode_utf8(s, i).length;
     if (n == 0) return i;
     i += n;
   }

@@ -30,7 +30,9 @@ void section(qovi_core::web::WebContext<W>& cx, std::string_view heading, std::s
   cx.chunk(heading);
   cx.chunk(R"(</h2><p class="mb-4 text-muted-foreground">)");
   cx.chunk(sentence);
-  cx.chunk(row == Row::Single ? R"(</p><div class="flex items-start gap-6 rounded-lg border border-border bg-card p-6">)" : R"(</p><div class="flex flex-wrap items-start gap-6 rounded-lg border border-border bg-card p-6">)");
+  cx.chunk(row == Row::Single
+               ? R"(</p><div class="flex items-start gap-6 rounded-lg border border-border bg-card p-6">)"
+               : R"(</p><div class="flex flex-wrap items-start gap-6 rounded-lg border border-border bg-card p-6">)");
 }
 
 // Opens a labelled column of a wrapping row; close it with `kEndColumn`.

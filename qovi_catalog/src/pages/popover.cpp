@@ -61,17 +61,16 @@ constexpr std::string_view kRow = "flex flex-wrap items-center justify-center ga
   R"(<div class="space-y-2"><h4 class="font-medium leading-none">Dimensions</h4><p class="text-sm text-muted-foreground">Set the dimensions for the layer.</p></div>)"
 constexpr std::string_view kDimensions = QOVI_POPOVER_DIMENSIONS;
 
-#define QOVI_POPOVER_FORM_ROW(id, label, value)                                                                  \
+#define QOVI_POPOVER_FORM_ROW(id, label, value) \
   R"(<div class="grid grid-cols-3 items-center gap-4"><label class="text-sm font-medium" for=")" id R"(">)" label \
-  R"(</label><input id=")" id R"(" class="col-span-2 h-8 rounded-md border border-input bg-transparent px-3 text-sm" value=")" value R"("></div>)"
+  R"(</label><input id=")" id \
+  R"(" class="col-span-2 h-8 rounded-md border border-input bg-transparent px-3 text-sm" value=")" value R"("></div>)"
 // The dimensions block over four labelled fields, as plain markup.
 constexpr std::string_view kDimensionsForm =
-    R"(<div class="space-y-4">)" QOVI_POPOVER_DIMENSIONS R"(<div class="grid gap-2">)"
-    QOVI_POPOVER_FORM_ROW("width", "Width", "100%")
-    QOVI_POPOVER_FORM_ROW("max-width", "Max. width", "300px")
-    QOVI_POPOVER_FORM_ROW("height", "Height", "25px")
-    QOVI_POPOVER_FORM_ROW("max-height", "Max. height", "none")
-    "</div></div>";
+    R"(<div class="space-y-4">)" QOVI_POPOVER_DIMENSIONS
+    R"(<div class="grid gap-2">)" QOVI_POPOVER_FORM_ROW("width", "Width", "100%")
+        QOVI_POPOVER_FORM_ROW("max-width", "Max. width", "300px") QOVI_POPOVER_FORM_ROW("height", "Height", "25px")
+            QOVI_POPOVER_FORM_ROW("max-height", "Max. height", "none") "</div></div>";
 #undef QOVI_POPOVER_FORM_ROW
 #undef QOVI_POPOVER_DIMENSIONS
 
@@ -87,8 +86,7 @@ constexpr Demo kAlignments[] = {
      PopoverAlign::Start},
     {"Align Center", R"(<p class="text-sm">Centered relative to the trigger.</p>)", PopoverSide::Bottom,
      PopoverAlign::Center},
-    {"Align End", R"(<p class="text-sm">Aligned to the end of the trigger.</p>)", PopoverSide::Bottom,
-     PopoverAlign::End},
+    {"Align End", R"(<p class="text-sm">Aligned to the end of the trigger.</p>)", PopoverSide::Bottom, PopoverAlign::End},
 };
 
 constexpr Demo kCustomTriggers[] = {
@@ -105,14 +103,22 @@ constexpr std::string_view kCloseIcon =
 // The settings panel with a corner close icon and a "Done" button, both closing it.
 template <class W>
 void settings_panel(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div class="space-y-3"><div class="flex items-center justify-between"><h4 class="font-medium leading-none">Settings</h4>)");
-  live_example::show(cx, qovi_ui::popover::PopoverClose<Markup>{
-                             .class_ = "inline-flex items-center justify-center rounded-md h-6 w-6 hover:bg-accent hover:text-accent-foreground cursor-pointer",
-                             .children = Markup{kCloseIcon}});
-  cx.chunk(R"(</div><p class="text-sm text-muted-foreground">Adjust your preferences below.</p><div class="flex justify-end">)");
-  live_example::show(cx, qovi_ui::popover::PopoverClose<>{
-                             .class_ = "inline-flex items-center justify-center rounded-md text-sm font-medium h-9 px-4 py-2 bg-primary text-primary-foreground hover:bg-primary/90 cursor-pointer",
-                             .children = "Done"});
+  cx.chunk(
+      R"(<div class="space-y-3"><div class="flex items-center justify-between"><h4 class="font-medium leading-none">Settings</h4>)");
+  live_example::show(
+      cx,
+      qovi_ui::popover::PopoverClose<Markup>{
+          .class_ =
+              "inline-flex items-center justify-center rounded-md h-6 w-6 hover:bg-accent hover:text-accent-foreground cursor-pointer",
+          .children = Markup{kCloseIcon}});
+  cx.chunk(
+      R"(</div><p class="text-sm text-muted-foreground">Adjust your preferences below.</p><div class="flex justify-end">)");
+  live_example::show(
+      cx,
+      qovi_ui::popover::PopoverClose<>{
+          .class_ =
+              "inline-flex items-center justify-center rounded-md text-sm font-medium h-9 px-4 py-2 bg-primary text-primary-foreground hover:bg-primary/90 cursor-pointer",
+          .children = "Done"});
   cx.chunk("</div></div>");
 }
 
@@ -136,8 +142,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   write_cells(cx, kAlignments);
   demo_frame::layout_section_end(cx);
 
-  demo_frame::section(cx, "With Close Button", "Use PopoverClose to add a button that dismisses the popover.",
-                      kCentered);
+  demo_frame::section(cx, "With Close Button", "Use PopoverClose to add a button that dismisses the popover.", kCentered);
   auto panel = [](auto& inner) { settings_panel(inner); };
   live_example::show(cx, qovi_ui::popover::Popover<std::string_view, decltype(panel)>{
                              .side = PopoverSide::Bottom,

@@ -46,8 +46,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   show(cx, Progress{.value = 33});
   demo_frame::layout_section_end(cx);
 
-  demo_frame::section(cx, "Various Values", "Progress bars at different completion levels.",
-                      "w-full max-w-md space-y-6");
+  demo_frame::section(cx, "Various Values", "Progress bars at different completion levels.", "w-full max-w-md space-y-6");
   for (const CaptionedBar& bar : kCaptionedBars) {
     cx.chunk(R"~(<div><p class="text-sm text-muted-foreground mb-2">)~");
     cx.chunk(bar.caption);

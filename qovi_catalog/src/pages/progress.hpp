@@ -25,7 +25,8 @@ struct Progress {
     const std::uint8_t shown = std::min<std::uint8_t>(value, 100);
     cx.chunk(R"~(<div data-progress role="progressbar" aria-valuenow=")~");
     cx.num(shown);
-    cx.chunk(R"~(" aria-valuemin="0" aria-valuemax="100" class="relative h-2 w-full overflow-hidden rounded-full bg-primary/20")~");
+    cx.chunk(
+        R"~(" aria-valuemin="0" aria-valuemax="100" class="relative h-2 w-full overflow-hidden rounded-full bg-primary/20")~");
     if (id) {
       cx.chunk(R"~( id=")~");
       cx.attr(*id);

@@ -44,14 +44,15 @@ struct OptionRows {
     for (const Option& option : options) {
       cx.chunk(R"(<div class="flex items-center space-x-2">)");
       QOVI_TRY((qovi_ui::radio_group::RadioGroupItem{.value = option.value,
-                                   .name = name,
-                                   .id = option.id,
-                                   .checked = option.checked,
-                                   .disabled = qovi_ui::radio_group::ReactiveAttr<bool>::fixed(option.disabled),
-                                   .size = option.size}
+                                                     .name = name,
+                                                     .id = option.id,
+                                                     .checked = option.checked,
+                                                     .disabled =
+                                                         qovi_ui::radio_group::ReactiveAttr<bool>::fixed(option.disabled),
+                                                     .size = option.size}
                     .render(cx)));
-      QOVI_TRY((qovi_ui::label::Label{.text = option.label, .html_for = option.id, .class_ = option.label_class}
-                    .render(cx)));
+      QOVI_TRY(
+          (qovi_ui::label::Label{.text = option.label, .html_for = option.id, .class_ = option.label_class}.render(cx)));
       cx.chunk("</div>");
     }
     return {};
@@ -59,7 +60,7 @@ struct OptionRows {
 };
 
 qovi_ui::radio_group::RadioGroup<OptionRows> group(std::string_view name, std::span<const Option> options,
-                                 RadioGroupOrientation orientation = RadioGroupOrientation::Vertical) {
+                                                   RadioGroupOrientation orientation = RadioGroupOrientation::Vertical) {
   return {.name = name, .orientation = orientation, .children = {name, options}};
 }
 
@@ -70,10 +71,13 @@ constexpr Option kDefaultOptions[] = {
 };
 
 constexpr Option kSmallOptions[] = {
-    {.id = "sm1", .value = "option1", .label = "Option 1", .checked = true, .size = RadioGroupItemSize::Sm,
+    {.id = "sm1",
+     .value = "option1",
+     .label = "Option 1",
+     .checked = true,
+     .size = RadioGroupItemSize::Sm,
      .label_class = "font-normal text-sm"},
-    {.id = "sm2", .value = "option2", .label = "Option 2", .size = RadioGroupItemSize::Sm,
-     .label_class = "font-normal text-sm"},
+    {.id = "sm2", .value = "option2", .label = "Option 2", .size = RadioGroupItemSize::Sm, .label_class = "font-normal text-sm"},
 };
 constexpr Option kDefaultSizeOptions[] = {
     {.id = "def1", .value = "option1", .label = "Option 1", .checked = true, .size = RadioGroupItemSize::Default},
@@ -93,7 +97,10 @@ constexpr Option kHorizontalOptions[] = {
 // Only the middle option is disabled; its label is dimmed by its own class.
 constexpr Option kDisabledOptions[] = {
     {.id = "d1", .value = "enabled", .label = "Enabled option", .checked = true},
-    {.id = "d2", .value = "disabled", .label = "Disabled option", .disabled = true,
+    {.id = "d2",
+     .value = "disabled",
+     .label = "Disabled option",
+     .disabled = true,
      .label_class = "font-normal text-muted-foreground"},
     {.id = "d3", .value = "another", .label = "Another enabled option"},
 };
@@ -126,9 +133,13 @@ void plan_cards(WebContext<W>& cx) {
   for (const Plan& plan : kPlans) {
     cx.chunk(R"(<label for=")");
     cx.attr(plan.id);
-    cx.chunk(R"(" class="flex items-start space-x-3 rounded-lg border border-border p-4 hover:bg-accent/50 transition-colors cursor-pointer">)");
-    show(cx, qovi_ui::radio_group::RadioGroupItem{
-                 .value = plan.value, .name = kPlanName, .id = plan.id, .checked = plan.checked, .class_ = "mt-1"});
+    cx.chunk(
+        R"(" class="flex items-start space-x-3 rounded-lg border border-border p-4 hover:bg-accent/50 transition-colors cursor-pointer">)");
+    show(cx, qovi_ui::radio_group::RadioGroupItem{.value = plan.value,
+                                                  .name = kPlanName,
+                                                  .id = plan.id,
+                                                  .checked = plan.checked,
+                                                  .class_ = "mt-1"});
     cx.chunk(R"(<span class="space-y-1"><span class="font-medium text-foreground">)");
     cx.text(plan.title);
     cx.chunk(R"(</span><span class="block text-sm text-muted-foreground">)");
@@ -172,7 +183,8 @@ void content(WebContext<W>& cx) {
   demo_frame::section_end(cx);
 
   demo_frame::section(cx, "Form Example", "A typical form with a radio group for selecting notification preferences.");
-  cx.chunk(R"(<form class="space-y-6 max-w-md"><div class="space-y-2"><p class="text-sm font-medium text-foreground">Notify me about...</p>)");
+  cx.chunk(
+      R"(<form class="space-y-6 max-w-md"><div class="space-y-2"><p class="text-sm font-medium text-foreground">Notify me about...</p>)");
   show(cx, group("notifications", kNotificationOptions));
   cx.chunk(R"(</div></form></div></section></div>)");
 }

@@ -8,7 +8,7 @@
 // Each entry's render, declared here so that adding a page touches one line of entries.inc.
 #define QOVI_CATALOG_ENTRY(module, slug) \
   namespace qovi_catalog::pages::module { \
-  qovi_core::shared::ByteBuf render();    \
+  qovi_core::shared::ByteBuf render(); \
   }
 #include "qovi_catalog/src/pages/entries.inc"
 #undef QOVI_CATALOG_ENTRY

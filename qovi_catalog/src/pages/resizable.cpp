@@ -29,7 +29,8 @@ void labelled_panel(qovi_core::web::WebContext<W>& cx, std::uint32_t size, std::
     in_panel.chunk(label);  // a fixed label of this page
     in_panel.chunk("</span></div>");
   };
-  show(cx, qovi_ui::resizable::ResizablePanel<decltype(centred)>{.size = size, .min_size = min_size, .children = centred});
+  show(cx,
+       qovi_ui::resizable::ResizablePanel<decltype(centred)>{.size = size, .min_size = min_size, .children = centred});
 }
 
 // A panel group around the panels and handles an example writes.
@@ -105,10 +106,10 @@ qovi_core::shared::ByteBuf render() {
   return render_page({"Resizable", "resizable", SectionKind::Components}, [](auto& cx) { content(cx); });
 }
 
-#define QOVI_CATALOG_RESIZABLE_INSTANTIATE(W)                       \
-  template void content(qovi_core::web::WebContext<W>&);           \
-  template void default_example(qovi_core::web::WebContext<W>&);   \
-  template void vertical_example(qovi_core::web::WebContext<W>&);  \
+#define QOVI_CATALOG_RESIZABLE_INSTANTIATE(W) \
+  template void content(qovi_core::web::WebContext<W>&); \
+  template void default_example(qovi_core::web::WebContext<W>&); \
+  template void vertical_example(qovi_core::web::WebContext<W>&); \
   template void with_handle_example(qovi_core::web::WebContext<W>&); \
   template void nested_example(qovi_core::web::WebContext<W>&);
 QOVI_CATALOG_RESIZABLE_INSTANTIATE(qovi_core::shared::ByteBuf)

@@ -25,10 +25,10 @@ void with_handle_example(qovi_core::web::WebContext<W>& cx);  // "Sidebar" 30 | 
 template <class W>
 void nested_example(qovi_core::web::WebContext<W>& cx);  // "Sidebar" 30 | grip | ("Main" 60 / "Terminal" 40)
 
-#define QOVI_CATALOG_RESIZABLE_DECLARE(W)                                  \
-  extern template void content(qovi_core::web::WebContext<W>&);           \
-  extern template void default_example(qovi_core::web::WebContext<W>&);   \
-  extern template void vertical_example(qovi_core::web::WebContext<W>&);  \
+#define QOVI_CATALOG_RESIZABLE_DECLARE(W) \
+  extern template void content(qovi_core::web::WebContext<W>&); \
+  extern template void default_example(qovi_core::web::WebContext<W>&); \
+  extern template void vertical_example(qovi_core::web::WebContext<W>&); \
   extern template void with_handle_example(qovi_core::web::WebContext<W>&); \
   extern template void nested_example(qovi_core::web::WebContext<W>&);
 QOVI_CATALOG_RESIZABLE_DECLARE(qovi_core::shared::ByteBuf)

@@ -28,8 +28,8 @@ void labelled_panel(qovi_core::web::WebContext<W>& cx, std::uint32_t size, std::
 
 // Two labelled panels with a handle between them.
 template <class W>
-void two_panels(qovi_core::web::WebContext<W>& cx, std::uint32_t first_size, std::string_view first,
-                bool grip, std::string_view second) {
+void two_panels(qovi_core::web::WebContext<W>& cx, std::uint32_t first_size, std::string_view first, bool grip,
+                std::string_view second) {
   labelled_panel(cx, first_size, first);
   (void)qovi_ui::resizable::ResizableHandle{.with_handle = grip}.render(cx);
   labelled_panel(cx, 100 - first_size, second);

@@ -74,7 +74,8 @@ void content(qovi_core::web::WebContext<W>& cx) {
   section_end(cx);
 
   section(cx, "Form Example", "Select within a form with labels.");
-  cx.chunk(R"(<form class="space-y-4 max-w-sm"><div class="space-y-2"><label for="country" class="text-sm font-medium text-foreground">Country</label>)");
+  cx.chunk(
+      R"(<form class="space-y-4 max-w-sm"><div class="space-y-2"><label for="country" class="text-sm font-medium text-foreground">Country</label>)");
   show(cx, Select{.options = {{"us", "United States"},
                               {"uk", "United Kingdom"},
                               {"ca", "Canada"},
@@ -86,11 +87,13 @@ void content(qovi_core::web::WebContext<W>& cx) {
                   .id = "country",
                   .name = "country",
                   .required = true});
-  cx.chunk(R"(</div><div class="space-y-2"><label for="language" class="text-sm font-medium text-foreground">Preferred Language</label>)");
-  show(cx, Select{.options = {{"en", "English"}, {"es", "Spanish"}, {"fr", "French"}, {"de", "German"}, {"ja", "Japanese"}},
-                  .value = "en",
-                  .id = "language",
-                  .name = "language"});
+  cx.chunk(
+      R"(</div><div class="space-y-2"><label for="language" class="text-sm font-medium text-foreground">Preferred Language</label>)");
+  show(cx,
+       Select{.options = {{"en", "English"}, {"es", "Spanish"}, {"fr", "French"}, {"de", "German"}, {"ja", "Japanese"}},
+              .value = "en",
+              .id = "language",
+              .name = "language"});
   cx.chunk("</div></form>");
   section_end(cx);
 

@@ -44,15 +44,19 @@ void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::section_end(cx);
 
   demo_frame::section(cx, "In Context", "Separators used in realistic layouts.", "space-y-1");
-  cx.chunk(R"(<h3 class="text-lg font-semibold text-foreground">Qovi UI</h3><p class="text-sm text-muted-foreground">An open-source UI component library.</p></div>)");
+  cx.chunk(
+      R"(<h3 class="text-lg font-semibold text-foreground">Qovi UI</h3><p class="text-sm text-muted-foreground">An open-source UI component library.</p></div>)");
   show(cx, qovi_ui::separator::Separator{.orientation = SeparatorOrientation::Horizontal, .class_ = "my-4"});
   link_row(cx);
   // The settings list: the trailing "&gt;" is static markup, a greater-than sign on screen.
-  cx.chunk(R"(</div><div class="bg-card border border-border rounded-lg p-6 mt-6"><div><div class="flex items-center justify-between py-3"><div><p class="text-sm font-medium text-foreground">Profile Settings</p><p class="text-xs text-muted-foreground">Manage your account details</p></div><span class="text-sm text-muted-foreground">&gt;</span></div>)");
+  cx.chunk(
+      R"(</div><div class="bg-card border border-border rounded-lg p-6 mt-6"><div><div class="flex items-center justify-between py-3"><div><p class="text-sm font-medium text-foreground">Profile Settings</p><p class="text-xs text-muted-foreground">Manage your account details</p></div><span class="text-sm text-muted-foreground">&gt;</span></div>)");
   show(cx, kRule);
-  cx.chunk(R"(<div class="flex items-center justify-between py-3"><div><p class="text-sm font-medium text-foreground">Notifications</p><p class="text-xs text-muted-foreground">Configure notification preferences</p></div><span class="text-sm text-muted-foreground">&gt;</span></div>)");
+  cx.chunk(
+      R"(<div class="flex items-center justify-between py-3"><div><p class="text-sm font-medium text-foreground">Notifications</p><p class="text-xs text-muted-foreground">Configure notification preferences</p></div><span class="text-sm text-muted-foreground">&gt;</span></div>)");
   show(cx, kRule);
-  cx.chunk(R"(<div class="flex items-center justify-between py-3"><div><p class="text-sm font-medium text-foreground">Security</p><p class="text-xs text-muted-foreground">Update password and security options</p></div><span class="text-sm text-muted-foreground">&gt;</span></div></div></div></section></div>)");
+  cx.chunk(
+      R"(<div class="flex items-center justify-between py-3"><div><p class="text-sm font-medium text-foreground">Security</p><p class="text-xs text-muted-foreground">Update password and security options</p></div><span class="text-sm text-muted-foreground">&gt;</span></div></div></div></section></div>)");
 }
 
 qovi_core::shared::ByteBuf render() {

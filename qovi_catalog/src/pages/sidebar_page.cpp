@@ -111,18 +111,21 @@ void menu_item(qovi_core::web::WebContext<W>& cx, std::string_view item_icon, st
 
 // A dropdown whose trigger is a large sidebar menu button around `button_content`.
 template <class W, class ButtonContent, class Rows>
-void large_button_menu(qovi_core::web::WebContext<W>& cx, qovi_ui::dropdown_menu::DropdownMenuSide side, ButtonContent button_content,
-                       Rows rows) {
+void large_button_menu(qovi_core::web::WebContext<W>& cx, qovi_ui::dropdown_menu::DropdownMenuSide side,
+                       ButtonContent button_content, Rows rows) {
   using Button = qovi_ui::sidebar::SidebarMenuButton<ButtonContent>;
-  show(cx, qovi_ui::dropdown_menu::DropdownMenu<qovi_ui::dropdown_menu::DropdownMenuTrigger<Button>, qovi_ui::dropdown_menu::DropdownMenuContent<Rows>>{
-               .trigger = qovi_ui::dropdown_menu::DropdownMenuTrigger<Button>{
+  show(cx,
+       qovi_ui::dropdown_menu::DropdownMenu<qovi_ui::dropdown_menu::DropdownMenuTrigger<Button>,
+                                            qovi_ui::dropdown_menu::DropdownMenuContent<Rows>>{
+           .trigger =
+               qovi_ui::dropdown_menu::DropdownMenuTrigger<Button>{
                    .children = Button{.size = qovi_ui::sidebar::SidebarMenuButtonSize::Lg,
                                       .class_ = kLargeButtonClass,
                                       .children = button_content},
                    .class_ = "w-full"},
-               .content = qovi_ui::dropdown_menu::DropdownMenuContent<Rows>{.class_ = kMenuContentClass, .children = rows},
-               .side = side,
-               .align = qovi_ui::dropdown_menu::DropdownMenuAlign::Start});
+           .content = qovi_ui::dropdown_menu::DropdownMenuContent<Rows>{.class_ = kMenuContentClass, .children = rows},
+           .side = side,
+           .align = qovi_ui::dropdown_menu::DropdownMenuAlign::Start});
 }
 
 // A group of the content area: its label, then its menu list.
@@ -154,8 +157,9 @@ qovi_core::RenderResult NavItemParts::render(qovi_core::web::WebContext<W>& cx) 
     in_button.chunk(kOpenChevron);
   };
   show(cx, qovi_ui::sidebar::SidebarMenuButton<decltype(label)>{.collapsible_trigger = true, .children = label});
-  cx.chunk(open ? R"(<div data-collapsible-content data-state="open" class="overflow-hidden data-[state=closed]:hidden">)"
-                : R"(<div data-collapsible-content data-state="closed" class="overflow-hidden data-[state=closed]:hidden">)");
+  cx.chunk(
+      open ? R"(<div data-collapsible-content data-state="open" class="overflow-hidden data-[state=closed]:hidden">)"
+           : R"(<div data-collapsible-content data-state="closed" class="overflow-hidden data-[state=closed]:hidden">)");
   auto subs = [this](auto& in_sub) {
     for (const std::string_view sub_title : sub_items) {
       auto link_text = [sub_title](auto& in_link) {
@@ -181,9 +185,11 @@ NavItem collapsible_nav_item(std::string_view icon, std::string_view title, bool
 
 template <class W>
 void team_switcher_header(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<div class="flex aspect-square size-8 items-center justify-center rounded-lg bg-sidebar-primary text-sidebar-primary-foreground">)");
+  cx.chunk(
+      R"(<div class="flex aspect-square size-8 items-center justify-center rounded-lg bg-sidebar-primary text-sidebar-primary-foreground">)");
   cx.chunk(kLogo);
-  cx.chunk(R"(</div><div class="grid flex-1 text-left text-sm leading-tight"><span class="truncate font-semibold">Acme Inc</span><span class="truncate text-xs">Enterprise</span></div>)");
+  cx.chunk(
+      R"(</div><div class="grid flex-1 text-left text-sm leading-tight"><span class="truncate font-semibold">Acme Inc</span><span class="truncate text-xs">Enterprise</span></div>)");
   cx.chunk(kUpDown);
 }
 
@@ -233,8 +239,9 @@ void sidebar_panel(qovi_core::web::WebContext<W>& cx) {
       show(in_menu, qovi_ui::dropdown_menu::DropdownMenuSeparator{});
       for (const std::string_view team : {"Acme Inc", "Acme Corp."}) menu_item(in_menu, kLogo, team);
     };
-    large_button_menu(in_item, qovi_ui::dropdown_menu::DropdownMenuSide::Bottom, [](auto& in_button) { team_switcher_header(in_button); },
-                      rows);
+    large_button_menu(
+        in_item, qovi_ui::dropdown_menu::DropdownMenuSide::Bottom,
+        [](auto& in_button) { team_switcher_header(in_button); }, rows);
   };
   auto header = [&switcher](auto& in_header) { single_item_menu(in_header, switcher); };
   show(cx, qovi_ui::sidebar::SidebarHeader<decltype(header)>{.children = header});
@@ -257,28 +264,34 @@ void sidebar_panel(qovi_core::web::WebContext<W>& cx) {
 
 template <class W>
 void sidebar_inset_content(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"(<header class="flex h-16 shrink-0 items-center gap-2 border-b border-border transition-[width,height] ease-linear group-has-[[data-collapsible=icon]]/sidebar-wrapper:h-12"><div class="flex items-center gap-2 px-4">)");
+  cx.chunk(
+      R"(<header class="flex h-16 shrink-0 items-center gap-2 border-b border-border transition-[width,height] ease-linear group-has-[[data-collapsible=icon]]/sidebar-wrapper:h-12"><div class="flex items-center gap-2 px-4">)");
   show(cx, qovi_ui::sidebar::SidebarTrigger<>{});
-  cx.chunk(R"(<div class="mx-1 h-4 w-px bg-border"></div><nav class="flex items-center gap-1 text-sm"><a href="#" class="text-muted-foreground hover:text-foreground transition-colors">Building Your Application</a><span class="text-muted-foreground">/</span><span class="font-medium text-foreground">Data Fetching</span></nav></div></header>)");
-  cx.chunk(R"(<div class="flex flex-1 flex-col gap-4 p-4 pt-0"><div class="grid auto-rows-min gap-4 md:grid-cols-3 mt-4"><div class="aspect-video rounded-xl bg-muted/50"></div><div class="aspect-video rounded-xl bg-muted/50"></div><div class="aspect-video rounded-xl bg-muted/50"></div></div><div class="min-h-[100vh] flex-1 rounded-xl bg-muted/50 md:min-h-min"></div></div>)");
+  cx.chunk(
+      R"(<div class="mx-1 h-4 w-px bg-border"></div><nav class="flex items-center gap-1 text-sm"><a href="#" class="text-muted-foreground hover:text-foreground transition-colors">Building Your Application</a><span class="text-muted-foreground">/</span><span class="font-medium text-foreground">Data Fetching</span></nav></div></header>)");
+  cx.chunk(
+      R"(<div class="flex flex-1 flex-col gap-4 p-4 pt-0"><div class="grid auto-rows-min gap-4 md:grid-cols-3 mt-4"><div class="aspect-video rounded-xl bg-muted/50"></div><div class="aspect-video rounded-xl bg-muted/50"></div><div class="aspect-video rounded-xl bg-muted/50"></div></div><div class="min-h-[100vh] flex-1 rounded-xl bg-muted/50 md:min-h-min"></div></div>)");
 }
 
 template <class W>
 void content(qovi_core::web::WebContext<W>& cx) {
   // No sections: the example card follows the lead directly.
   demo_frame::header(cx, "Sidebar", "A composable, themeable, collapsible sidebar component.");
-  cx.chunk(R"(<div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 600px; transform: translateZ(0);">)");
+  cx.chunk(
+      R"(<div class="bg-card border border-border rounded-lg overflow-hidden" style="height: 600px; transform: translateZ(0);">)");
   auto frame = [](auto& in_provider) {
     auto panel = [](auto& in_sidebar) { sidebar_panel(in_sidebar); };
     show(in_provider, qovi_ui::sidebar::Sidebar<decltype(panel)>{.side = qovi_ui::sidebar::SidebarSide::Left,
-                                                   .variant = qovi_ui::sidebar::SidebarVariant::Sidebar,
-                                                   .collapsible = qovi_ui::sidebar::SidebarCollapsible::Icon,
-                                                   .class_ = "!h-full",
-                                                   .children = panel});
+                                                                 .variant = qovi_ui::sidebar::SidebarVariant::Sidebar,
+                                                                 .collapsible = qovi_ui::sidebar::SidebarCollapsible::Icon,
+                                                                 .class_ = "!h-full",
+                                                                 .children = panel});
     auto inset = [](auto& in_inset) { sidebar_inset_content(in_inset); };
     show(in_provider, qovi_ui::sidebar::SidebarInset<decltype(inset)>{.class_ = "!min-h-0", .children = inset});
   };
-  show(cx, qovi_ui::sidebar::SidebarProvider<decltype(frame)>{.state = "expanded", .class_ = "h-full min-h-0", .children = frame});
+  show(cx, qovi_ui::sidebar::SidebarProvider<decltype(frame)>{.state = "expanded",
+                                                              .class_ = "h-full min-h-0",
+                                                              .children = frame});
   cx.chunk("</div></div>");
 }
 
@@ -286,13 +299,13 @@ qovi_core::shared::ByteBuf render() {
   return render_page({"Sidebar", "sidebar", SectionKind::Components}, [](auto& cx) { content(cx); });
 }
 
-#define QOVI_CATALOG_SIDEBAR_INSTANTIATE(W)                                      \
-  template void content(qovi_core::web::WebContext<W>&);                        \
-  template void sidebar_panel(qovi_core::web::WebContext<W>&);                  \
-  template void team_switcher_header(qovi_core::web::WebContext<W>&);           \
-  template void nav_projects_menu(qovi_core::web::WebContext<W>&);              \
-  template void user_footer(qovi_core::web::WebContext<W>&);                    \
-  template void sidebar_inset_content(qovi_core::web::WebContext<W>&);          \
+#define QOVI_CATALOG_SIDEBAR_INSTANTIATE(W) \
+  template void content(qovi_core::web::WebContext<W>&); \
+  template void sidebar_panel(qovi_core::web::WebContext<W>&); \
+  template void team_switcher_header(qovi_core::web::WebContext<W>&); \
+  template void nav_projects_menu(qovi_core::web::WebContext<W>&); \
+  template void user_footer(qovi_core::web::WebContext<W>&); \
+  template void sidebar_inset_content(qovi_core::web::WebContext<W>&); \
   template qovi_core::RenderResult NavItemParts::render(qovi_core::web::WebContext<W>&) const;
 QOVI_CATALOG_SIDEBAR_INSTANTIATE(qovi_core::shared::ByteBuf)
 QOVI_CATALOG_SIDEBAR_INSTANTIATE(qovi_core::shared::PageWriter)

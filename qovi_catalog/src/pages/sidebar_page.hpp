@@ -54,13 +54,13 @@ using NavItem = qovi_ui::sidebar::SidebarMenuItem<NavItemParts>;
 NavItem collapsible_nav_item(std::string_view icon, std::string_view title, bool open,
                              std::span<const std::string_view> sub_items);
 
-#define QOVI_CATALOG_SIDEBAR_DECLARE(W)                                                   \
-  extern template void content(qovi_core::web::WebContext<W>&);                          \
-  extern template void sidebar_panel(qovi_core::web::WebContext<W>&);                    \
-  extern template void team_switcher_header(qovi_core::web::WebContext<W>&);             \
-  extern template void nav_projects_menu(qovi_core::web::WebContext<W>&);                \
-  extern template void user_footer(qovi_core::web::WebContext<W>&);                      \
-  extern template void sidebar_inset_content(qovi_core::web::WebContext<W>&);            \
+#define QOVI_CATALOG_SIDEBAR_DECLARE(W) \
+  extern template void content(qovi_core::web::WebContext<W>&); \
+  extern template void sidebar_panel(qovi_core::web::WebContext<W>&); \
+  extern template void team_switcher_header(qovi_core::web::WebContext<W>&); \
+  extern template void nav_projects_menu(qovi_core::web::WebContext<W>&); \
+  extern template void user_footer(qovi_core::web::WebContext<W>&); \
+  extern template void sidebar_inset_content(qovi_core::web::WebContext<W>&); \
   extern template qovi_core::RenderResult NavItemParts::render(qovi_core::web::WebContext<W>&) const;
 QOVI_CATALOG_SIDEBAR_DECLARE(qovi_core::shared::ByteBuf)
 QOVI_CATALOG_SIDEBAR_DECLARE(qovi_core::shared::PageWriter)

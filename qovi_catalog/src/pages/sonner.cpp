@@ -17,28 +17,33 @@ void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::header(cx, "Sonner (Toast)",
                      "An opinionated toast notification component. Toasts are created via JavaScript.");
   demo_frame::section(cx, "Default", "Click the button to show a basic toast notification.", demo_frame::Card::Centred);
-  cx.chunk(R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Event has been created&#39;)">Show Toast</button>)html");
+  cx.chunk(
+      R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Event has been created&#39;)">Show Toast</button>)html");
   demo_frame::section_end(cx);
   demo_frame::section_head(cx, "Variants", "Toasts come in several variants: success, error, warning, and info.");
-  cx.chunk(R"html(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-3">)html"
-           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Default notification&#39;)">Default</button>)html"
-           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-emerald-600 text-white px-4 py-2 hover:bg-emerald-700 transition-colors rounded-md" onclick="Qovi.Sonner.success(&#39;File uploaded successfully&#39;)">Success</button>)html"
-           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-red-600 text-white px-4 py-2 hover:bg-red-700 transition-colors rounded-md" onclick="Qovi.Sonner.error(&#39;Something went wrong&#39;)">Error</button>)html"
-           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-amber-500 text-white px-4 py-2 hover:bg-amber-600 transition-colors rounded-md" onclick="Qovi.Sonner.warning(&#39;Please check your input&#39;)">Warning</button>)html"
-           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-blue-600 text-white px-4 py-2 hover:bg-blue-700 transition-colors rounded-md" onclick="Qovi.Sonner.info(&#39;New update available&#39;)">Info</button>)html");
+  cx.chunk(
+      R"html(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-3">)html"
+      R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Default notification&#39;)">Default</button>)html"
+      R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-emerald-600 text-white px-4 py-2 hover:bg-emerald-700 transition-colors rounded-md" onclick="Qovi.Sonner.success(&#39;File uploaded successfully&#39;)">Success</button>)html"
+      R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-red-600 text-white px-4 py-2 hover:bg-red-700 transition-colors rounded-md" onclick="Qovi.Sonner.error(&#39;Something went wrong&#39;)">Error</button>)html"
+      R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-amber-500 text-white px-4 py-2 hover:bg-amber-600 transition-colors rounded-md" onclick="Qovi.Sonner.warning(&#39;Please check your input&#39;)">Warning</button>)html"
+      R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium bg-blue-600 text-white px-4 py-2 hover:bg-blue-700 transition-colors rounded-md" onclick="Qovi.Sonner.info(&#39;New update available&#39;)">Info</button>)html");
   demo_frame::section_end(cx);
   demo_frame::section(cx, "With Description", "Toasts can include a secondary description line.",
                       demo_frame::Card::Centred);
-  cx.chunk(R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Event created&#39;, { description: &#39;Monday, January 3rd at 6:00 PM&#39; })">With Description</button>)html");
+  cx.chunk(
+      R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Event created&#39;, { description: &#39;Monday, January 3rd at 6:00 PM&#39; })">With Description</button>)html");
   demo_frame::section_end(cx);
   demo_frame::section(cx, "With Action", "Toasts can include an action button.", demo_frame::Card::Centred);
-  cx.chunk(R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Event deleted&#39;, { action: { label: &#39;Undo&#39;, onClick: function() { Qovi.Sonner.success(&#39;Event restored&#39;); } } })">With Action</button>)html");
+  cx.chunk(
+      R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Event deleted&#39;, { action: { label: &#39;Undo&#39;, onClick: function() { Qovi.Sonner.success(&#39;Event restored&#39;); } } })">With Action</button>)html");
   demo_frame::section_end(cx);
   demo_frame::section_head(cx, "Custom Duration", "Control how long a toast stays visible.");
-  cx.chunk(R"html(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-3">)html"
-           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Quick toast&#39;, { duration: 1000 })">1 second</button>)html"
-           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Persistent toast&#39;, { duration: 10000 })">10 seconds</button>)html"
-           R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;This stays forever&#39;, { duration: 0 })">Persistent (no auto-dismiss)</button>)html");
+  cx.chunk(
+      R"html(<div class="bg-card border border-border rounded-lg p-6 flex flex-wrap items-center justify-center gap-3">)html"
+      R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Quick toast&#39;, { duration: 1000 })">1 second</button>)html"
+      R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;Persistent toast&#39;, { duration: 10000 })">10 seconds</button>)html"
+      R"html(<button type="button" class="inline-flex items-center justify-center rounded-md text-sm font-medium border border-input bg-background px-4 py-2 hover:bg-accent hover:text-accent-foreground transition-colors" onclick="Qovi.Sonner.toast(&#39;This stays forever&#39;, { duration: 0 })">Persistent (no auto-dismiss)</button>)html");
   demo_frame::section_end(cx);
   demo_frame::section(cx, "JavaScript API", "Toasts are created via the global Qovi.Sonner API.");
   cx.chunk(R"html(<pre class="text-sm text-foreground bg-muted rounded-md p-4 overflow-x-auto"><code>// Basic toast

@@ -22,10 +22,8 @@ struct Invoice {
 };
 
 constexpr Invoice kInvoices[] = {
-    {"INV001", "Paid", "Credit Card", "$250.00"},
-    {"INV002", "Pending", "PayPal", "$150.00"},
-    {"INV003", "Unpaid", "Bank Transfer", "$350.00"},
-    {"INV004", "Paid", "Credit Card", "$450.00"},
+    {"INV001", "Paid", "Credit Card", "$250.00"},     {"INV002", "Pending", "PayPal", "$150.00"},
+    {"INV003", "Unpaid", "Bank Transfer", "$350.00"}, {"INV004", "Paid", "Credit Card", "$450.00"},
     {"INV005", "Paid", "PayPal", "$550.00"},
 };
 
@@ -34,8 +32,8 @@ constexpr std::string_view kRowOpen =
 
 // One row of four cells: first in bold, last right-aligned, the middle two plain.
 template <class W>
-void row(qovi_core::web::WebContext<W>& cx, std::string_view first, std::string_view second,
-         std::string_view third, std::string_view last) {
+void row(qovi_core::web::WebContext<W>& cx, std::string_view first, std::string_view second, std::string_view third,
+         std::string_view last) {
   cx.chunk(kRowOpen);
   show(cx, TableCell{.class_ = "font-medium", .children = first});
   show(cx, TableCell{.children = second});

@@ -60,7 +60,8 @@ void content(qovi_core::web::WebContext<W>& cx) {
   section_end(cx);
 
   section(cx, "Disabled State", "A textarea that cannot be edited.");
-  narrow(cx, Textarea{.value = "This textarea is disabled", .disabled = qovi_ui::textarea::ReactiveAttr<bool>::fixed(true)});
+  narrow(cx,
+         Textarea{.value = "This textarea is disabled", .disabled = qovi_ui::textarea::ReactiveAttr<bool>::fixed(true)});
   section_end(cx);
 
   section(cx, "With Label", "Using the Label component with Textarea.");
@@ -78,7 +79,8 @@ void content(qovi_core::web::WebContext<W>& cx) {
                     .id = "message",
                     .aria_describedby = "message-description",
                     .required = true});
-  cx.chunk(R"(<p id="message-description" class="text-xs text-muted-foreground">Your message will be reviewed by our team.</p></div></form>)");
+  cx.chunk(
+      R"(<p id="message-description" class="text-xs text-muted-foreground">Your message will be reviewed by our team.</p></div></form>)");
   section_end(cx);
 
   section(cx, "With Character Limits", "Using minlength and maxlength attributes.");

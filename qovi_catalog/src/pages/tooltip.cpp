@@ -33,7 +33,7 @@ constexpr std::string_view kIcon =
     "inline-flex items-center justify-center rounded-md border border-input bg-background size-10 text-foreground hover:bg-accent";
 
 // The icon triggers' svg: the opening tag, then the shapes, then "</svg>".
-#define QOVI_TOOLTIP_ICON(shapes)                                                                              \
+#define QOVI_TOOLTIP_ICON(shapes) \
   R"(<svg class="size-4" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)" shapes \
   "</svg>"
 constexpr std::string_view kAddIcon = QOVI_TOOLTIP_ICON(R"(<path d="M12 5v14M5 12h14"/>)");
@@ -78,8 +78,7 @@ constexpr Demo kAlignments[] = {
 
 constexpr Demo kDelays[] = {
     {kOutline, text("None (0ms)"), text("No delay"), TooltipSide::Top, TooltipAlign::Center, TooltipDelay::None},
-    {kOutline, text("Short (100ms)"), text("Short delay"), TooltipSide::Top, TooltipAlign::Center,
-     TooltipDelay::Short},
+    {kOutline, text("Short (100ms)"), text("Short delay"), TooltipSide::Top, TooltipAlign::Center, TooltipDelay::Short},
     {kOutline, text("Normal (200ms)"), text("Normal delay (default)"), TooltipSide::Top, TooltipAlign::Center,
      TooltipDelay::Normal},
     {kOutline, text("Long (400ms)"), text("Long delay"), TooltipSide::Top, TooltipAlign::Center, TooltipDelay::Long},
@@ -114,13 +113,14 @@ void section(qovi_core::web::WebContext<W>& cx, std::string_view heading, std::s
              std::string_view inner, std::span<const Demo> demos) {
   demo_frame::section(cx, heading, sentence, inner);
   for (const Demo& d : demos) {
-    live_example::show(cx, qovi_ui::tooltip::Tooltip<qovi_ui::tooltip::TooltipTrigger<Child>, qovi_ui::tooltip::TooltipContent<Child>>{
-                               .side = d.side,
-                               .align = d.align,
-                               .delay = d.delay,
-                               .trigger = qovi_ui::tooltip::TooltipTrigger<Child>{.class_ = d.trigger_class, .children = d.trigger},
-                               .content = qovi_ui::tooltip::TooltipContent<Child>{.class_ = d.content_class, .children = d.content},
-                           });
+    live_example::show(
+        cx, qovi_ui::tooltip::Tooltip<qovi_ui::tooltip::TooltipTrigger<Child>, qovi_ui::tooltip::TooltipContent<Child>>{
+                .side = d.side,
+                .align = d.align,
+                .delay = d.delay,
+                .trigger = qovi_ui::tooltip::TooltipTrigger<Child>{.class_ = d.trigger_class, .children = d.trigger},
+                .content = qovi_ui::tooltip::TooltipContent<Child>{.class_ = d.content_class, .children = d.content},
+            });
   }
   demo_frame::layout_section_end(cx);
 }
@@ -132,8 +132,8 @@ void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::header(cx, "Tooltip",
                      "Displays informative text on hover or keyboard focus. Unlike Popover, tooltips are "
                      "non-interactive and meant for brief content.");
-  section(cx, "Default", "A basic tooltip with default settings (top side, center alignment, normal delay).",
-          kCentered, kDefault);
+  section(cx, "Default", "A basic tooltip with default settings (top side, center alignment, normal delay).", kCentered,
+          kDefault);
   section(cx, "Sides", "Tooltips can be placed on any side of the trigger element.", kWrapped, kSides);
   section(cx, "Alignment", "Control the alignment of the tooltip relative to its trigger.", kWrapped, kAlignments);
   section(cx, "Delay",

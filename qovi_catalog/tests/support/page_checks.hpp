@@ -58,9 +58,11 @@ inline std::string without_verbatim_parts(std::string_view markup) {
   struct Verbatim {
     std::string_view open, close;
   };
-  constexpr Verbatim kVerbatim[] = {
-      {"<pre", "</pre>"}, {"<textarea", "</textarea>"}, {"<script", "</script>"}, {"<style", "</style>"},
-      {"<!--", "-->"}};
+  constexpr Verbatim kVerbatim[] = {{"<pre", "</pre>"},
+                                    {"<textarea", "</textarea>"},
+                                    {"<script", "</script>"},
+                                    {"<style", "</style>"},
+                                    {"<!--", "-->"}};
   std::string out;
   std::size_t at = 0;
   while (at < markup.size()) {
@@ -118,8 +120,7 @@ inline std::vector<std::string> line_breaks_between_tags(std::string_view markup
 // Whether any navigation table has an entry for `slug` (slugs are distinct across them).
 inline bool a_table_names(std::string_view slug) {
   for (const auto& items : {qovi_catalog::layout::component_nav_items(slug),
-                            qovi_catalog::layout::block_nav_items(slug),
-                            qovi_catalog::layout::showcase_nav_items(slug)})
+                            qovi_catalog::layout::block_nav_items(slug), qovi_catalog::layout::showcase_nav_items(slug)})
     for (const qovi_catalog::layout::NavItem& item : items)
       if (item.active) return true;
   return false;

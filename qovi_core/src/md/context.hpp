@@ -10,10 +10,10 @@ namespace qovi_core::md {
 
 struct MdContext {
   shared::ByteBuf& out;
-  std::uint8_t base_level = 0;   // added to every heading level
-  std::uint8_t reserved = 0;     // read by nothing
-  std::uint8_t in_button = 0;    // set while a button writes its label
-  bool at_block_start = true;    // true at the start and after a heading
+  std::uint8_t base_level = 0;  // added to every heading level
+  std::uint8_t reserved = 0;    // read by nothing
+  std::uint8_t in_button = 0;   // set while a button writes its label
+  bool at_block_start = true;   // true at the start and after a heading
 
   explicit MdContext(shared::ByteBuf& o) noexcept : out(o) {}
 
@@ -62,7 +62,14 @@ struct MdContext {
 
   static constexpr bool is_md_special(char c) noexcept {
     switch (c) {
-      case '#': case '*': case '[': case '\\': case ']': case '_': case '`': case '|': return true;
+      case '#':
+      case '*':
+      case '[':
+      case '\\':
+      case ']':
+      case '_':
+      case '`':
+      case '|': return true;
       default: return false;
     }
   }

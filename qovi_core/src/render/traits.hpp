@@ -32,9 +32,10 @@ concept HasRenderMember = requires(T&& t, WebContext<W>& cx) {
 };
 
 template <class T, class W>
-concept RenderCallable = std::invocable<T, WebContext<W>&> &&
-    (std::same_as<std::invoke_result_t<T, WebContext<W>&>, RenderResult> ||
-     std::same_as<std::invoke_result_t<T, WebContext<W>&>, void>);
+concept RenderCallable = std::invocable < T,
+        WebContext<W>
+& > &&(std::same_as<std::invoke_result_t<T, WebContext<W>&>, RenderResult> ||
+       std::same_as<std::invoke_result_t<T, WebContext<W>&>, void>);
 
 // Anything that can be rendered into writer type W.
 template <class T, class W>
@@ -47,8 +48,9 @@ concept Render = WebRender<T, shared::ByteBuf>;
 // Values with a Markdown rendition: text (written through `md::render_md`) or a value
 // with `render_md(cx)`.
 template <class T>
-concept MdRender = Text<std::remove_cvref_t<T>> ||
-                   requires(T&& t, md::MdContext& cx) { std::forward<T>(t).render_md(cx); };
+concept MdRender = Text<std::remove_cvref_t<T>> || requires(T&& t, md::MdContext& cx) {
+  std::forward<T>(t).render_md(cx);
+};
 
 // Writes text through the escaper that the context's escape setting selects.
 template <class W>
@@ -58,7 +60,7 @@ inline void write_text(WebContext<W>& cx, std::string_view text) {
 
 // Renders one child with the parent's context.
 template <class W, class T>
-  requires WebRender<T, W>
+requires WebRender<T, W>
 inline RenderResult render_child(WebContext<W>& cx, T&& child) {
   if constexpr (Text<std::remove_cvref_t<T>>) {
     write_text(cx, std::string_view(child));

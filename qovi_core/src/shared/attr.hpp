@@ -215,6 +215,7 @@ enum class AttrName : std::uint8_t {
 
 inline constexpr std::size_t kAttrNameCount = 197;
 
+// clang-format off
 inline constexpr std::array<std::string_view, kAttrNameCount> kAttrNames = {
     "class",
     "id",
@@ -414,8 +415,10 @@ inline constexpr std::array<std::string_view, kAttrNameCount> kAttrNames = {
     "stroke-opacity",
     "pathLength"
 };
+// clang-format on
 
 // " name", the form of a boolean attribute.
+// clang-format off
 inline constexpr std::array<std::string_view, kAttrNameCount> kAttrSpaced = {
     " class",
     " id",
@@ -615,8 +618,10 @@ inline constexpr std::array<std::string_view, kAttrNameCount> kAttrSpaced = {
     " stroke-opacity",
     " pathLength"
 };
+// clang-format on
 
 // " name=\"", the opener of a valued attribute.
+// clang-format off
 inline constexpr std::array<std::string_view, kAttrNameCount> kAttrPrefix = {
     " class=\"",
     " id=\"",
@@ -816,6 +821,7 @@ inline constexpr std::array<std::string_view, kAttrNameCount> kAttrPrefix = {
     " stroke-opacity=\"",
     " pathLength=\""
 };
+// clang-format on
 
 constexpr std::string_view attr_name(AttrName a) noexcept { return kAttrNames[static_cast<std::uint8_t>(a)]; }
 
@@ -837,7 +843,12 @@ inline constexpr std::string_view kInvalidDataAttrChar =
 constexpr bool is_attr_name_char(char32_t c) noexcept {
   if (c <= 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
   switch (c) {
-    case '"': case '\'': case '<': case '>': case '/': case '=': return false;
+    case '"':
+    case '\'':
+    case '<':
+    case '>':
+    case '/':
+    case '=': return false;
     default: break;
   }
   return !((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE);
@@ -866,7 +877,7 @@ struct Attr {
   enum class Kind : std::uint8_t { Known = 0, Bool = 1, Data = 2 };
 
   Kind kind;
-  AttrName name{};            // Known and Bool
+  AttrName name{};             // Known and Bool
   std::string_view data_name;  // Data
   std::string_view value;      // Known and Data
   bool present = false;        // Bool

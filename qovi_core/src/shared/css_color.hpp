@@ -25,6 +25,7 @@ constexpr bool equals_icase(std::string_view s, std::string_view lower_word) noe
 }
 
 // The named colours, in alphabetical order (looked up by binary search).
+// clang-format off
 inline constexpr std::array<std::string_view, 150> kNamedColors{
     "aliceblue",     "antiquewhite",     "aqua",           "aquamarine",        "azure",
     "beige",         "bisque",           "black",          "blanchedalmond",    "blue",
@@ -57,6 +58,7 @@ inline constexpr std::array<std::string_view, 150> kNamedColors{
     "thistle",       "tomato",           "transparent",    "turquoise",         "violet",
     "wheat",         "white",            "whitesmoke",     "yellow",            "yellowgreen",
 };
+// clang-format on
 static_assert(std::is_sorted(kNamedColors.begin(), kNamedColors.end()));
 
 constexpr bool is_named(std::string_view s) noexcept {
@@ -126,9 +128,8 @@ constexpr bool is_variable(std::string_view s) noexcept {
   if (s.size() < 8 || !s.starts_with("var(--") || s.back() != ')') return false;
   const std::string_view name = s.substr(6, s.size() - 7);
   if (name.empty()) return false;
-  return std::all_of(name.begin(), name.end(), [](char c) {
-    return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'z') || c == '-' || c == '_';
-  });
+  return std::all_of(name.begin(), name.end(),
+                     [](char c) { return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'z') || c == '-' || c == '_'; });
 }
 
 }  // namespace css_color_detail

@@ -86,7 +86,8 @@ inline bool copy_clean_window128(const char* p, char* out, std::uint64_t& lo, st
     return true;
   }
   std::uint64_t m[2] = {0, 0};
-  for (int i = 0; i < 8; ++i) m[i / 4] |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s[i]))} << (16 * (i % 4));
+  for (int i = 0; i < 8; ++i)
+    m[i / 4] |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(s[i]))} << (16 * (i % 4));
   lo = m[0];
   hi = m[1];
   return false;
@@ -148,10 +149,10 @@ QOVI_ESCAPE_TARGET inline __m128i special16(__m128i v) {
 }
 template <bool Attr>
 QOVI_ESCAPE_TARGET inline __m256i special32(__m256i v) {
-  const __m256i by_low = _mm256_setr_epi8(1, 0, Attr ? 8 | 2 : 8, 0, 0, 0, 2, Attr ? 2 : 0, 0, 0, 0, 0, 4, 0, 4, 0,
-                                          1, 0, Attr ? 8 | 2 : 8, 0, 0, 0, 2, Attr ? 2 : 0, 0, 0, 0, 0, 4, 0, 4, 0);
-  const __m256i by_high = _mm256_setr_epi8(1, 0, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0,
-                                           1, 0, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0);
+  const __m256i by_low = _mm256_setr_epi8(1, 0, Attr ? 8 | 2 : 8, 0, 0, 0, 2, Attr ? 2 : 0, 0, 0, 0, 0, 4, 0, 4, 0, 1,
+                                          0, Attr ? 8 | 2 : 8, 0, 0, 0, 2, Attr ? 2 : 0, 0, 0, 0, 0, 4, 0, 4, 0);
+  const __m256i by_high =
+      _mm256_setr_epi8(1, 0, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 1, 0, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0);
   const __m256i nibble = _mm256_set1_epi8(0x0F);
   const __m256i low = _mm256_shuffle_epi8(by_low, _mm256_and_si256(v, nibble));
   const __m256i high = _mm256_shuffle_epi8(by_high, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble));
@@ -159,7 +160,9 @@ QOVI_ESCAPE_TARGET inline __m256i special32(__m256i v) {
 }
 QOVI_ESCAPE_TARGET inline bool none_set(__m128i s) { return _mm_testz_si128(s, s); }
 
-QOVI_ESCAPE_TARGET inline __m256i load32(const char* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+QOVI_ESCAPE_TARGET inline __m256i load32(const char* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
 QOVI_ESCAPE_TARGET inline void store32(char* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
 
 // Runs between special bytes are copied in pieces of this many bytes.

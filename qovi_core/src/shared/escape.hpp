@@ -18,7 +18,6 @@
 
 #include <emmintrin.h>
 
-
 namespace qovi_core::shared {
 
 namespace detail {
@@ -95,9 +94,9 @@ template <bool Attr>
   const __m128i brackets = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
   const __m128i amp = Attr ? _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8('&'))
                            : _mm_cmpeq_epi8(v, _mm_set1_epi8('&'));
-  __m128i m = _mm_or_si128(_mm_or_si128(brackets, amp),
-                           _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()),
-                                        _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xC2)))));
+  __m128i m =
+      _mm_or_si128(_mm_or_si128(brackets, amp), _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()),
+                                                             _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xC2)))));
   if constexpr (Attr) m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')));
   return m;
 }

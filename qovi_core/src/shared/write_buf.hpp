@@ -25,8 +25,8 @@ namespace qovi_core::shared {
 
 // The byte sink every render writes through.
 template <class W>
-concept WriteBuf = requires(W& w, const W& cw, std::string_view s, const char* p, std::size_t n,
-                            char c, std::uint32_t u32, std::uint64_t u64) {
+concept WriteBuf = requires(W& w, const W& cw, std::string_view s, const char* p, std::size_t n, char c,
+                            std::uint32_t u32, std::uint64_t u64) {
   w.extend(p, n);
   w.extend(s);
   w.extend_static(s);
@@ -53,8 +53,7 @@ struct BumpWriter {
   BumpWriter(char* b, std::size_t u) : block(b), used(u) {}
   BumpWriter(const BumpWriter&) = delete;
   BumpWriter& operator=(const BumpWriter&) = delete;
-  BumpWriter(BumpWriter&& o) noexcept
-      : block(std::exchange(o.block, nullptr)), used(std::exchange(o.used, 0)) {}
+  BumpWriter(BumpWriter&& o) noexcept : block(std::exchange(o.block, nullptr)), used(std::exchange(o.used, 0)) {}
   BumpWriter& operator=(BumpWriter&& o) noexcept {
     if (this != &o) {
       Alloc::release(block);

@@ -44,8 +44,8 @@ struct WebContext {
   // Pieces of fixed markup back to back (an opening tag picked from one table, its classes
   // from others): one room check where the writer lends room.
   template <class... More>
-    requires(sizeof...(More) > 0 && (std::convertible_to<const More&, std::string_view> && ...))
-  void chunk(std::string_view first, const More&... more) {
+  requires(sizeof...(More) > 0 && (std::convertible_to<const More&, std::string_view> &&
+                                   ...)) void chunk(std::string_view first, const More&... more) {
     shared::write_pieces(writer, std::array<std::string_view, 1 + sizeof...(More)>{first, std::string_view(more)...});
   }
 
@@ -100,8 +100,7 @@ struct WebContext {
 
   // A whole number in decimal.
   template <std::integral N>
-    requires(!std::same_as<N, bool>)
-  void num(N n) {
+  requires(!std::same_as<N, bool>) void num(N n) {
     if constexpr (std::signed_integral<N>) {
       if (n < 0) {
         writer.push('-');

@@ -81,8 +81,8 @@ class Cursor {
 
   // Pieces of fixed markup back to back.
   template <class... More>
-    requires(sizeof...(More) > 0 && (std::convertible_to<const More&, std::string_view> && ...))
-  [[gnu::always_inline]] void chunk(std::string_view first, const More&... more) {
+  requires(sizeof...(More) > 0 && (std::convertible_to<const More&, std::string_view> && ...))
+      [[gnu::always_inline]] void chunk(std::string_view first, const More&... more) {
     chunk(first);
     (chunk(std::string_view(more)), ...);
   }
@@ -90,7 +90,8 @@ class Cursor {
   // Text, escaped as the context's escape setting says.
   [[gnu::always_inline]] void text(std::string_view s) {
     if constexpr (kLocal) {
-      if (cx_.escape == EscapeContext::Text && escape_here<false>(s)) [[likely]] return;
+      if (cx_.escape == EscapeContext::Text && escape_here<false>(s)) [[likely]]
+        return;
     }
     through_context([](WebContext<W>& cx, std::string_view v) { cx.text(v); }, s);
   }
@@ -98,7 +99,8 @@ class Cursor {
   // An attribute value, always attribute-escaped.
   [[gnu::always_inline]] void attr(std::string_view value) {
     if constexpr (kLocal) {
-      if (escape_here<true>(value)) [[likely]] return;
+      if (escape_here<true>(value)) [[likely]]
+        return;
     }
     through_context([](WebContext<W>& cx, std::string_view v) { cx.attr(v); }, value);
   }
@@ -174,8 +176,7 @@ class Cursor {
 
   // A whole number in decimal.
   template <std::integral N>
-    requires(!std::same_as<N, bool>)
-  [[gnu::always_inline]] void num(N n) {
+  requires(!std::same_as<N, bool>) [[gnu::always_inline]] void num(N n) {
     using U = std::make_unsigned_t<N>;
     if constexpr (std::signed_integral<N>) {
       if (n < 0) {
@@ -204,7 +205,6 @@ class Cursor {
   [[gnu::always_inline]] void give_back() noexcept {
     if constexpr (kLocal) cx_.writer.commit_to(at_);
   }
-
 
   // Escapes into the local room when it holds the worst case; false when it does not.
   template <bool Attr>
@@ -239,8 +239,8 @@ class Cursor {
       std::uint32_t head, tail;
       std::memcpy(&head, p, 4);
       std::memcpy(&tail, p + n - 4, 4);
-      const __m128i v = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(head)),
-                                           _mm_cvtsi32_si128(static_cast<int>(tail)));
+      const __m128i v =
+          _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(head)), _mm_cvtsi32_si128(static_cast<int>(tail)));
       if ((_mm_movemask_epi8(d::special_bytes16<Attr>(v)) & 0xFF) != 0) return nullptr;
       std::memcpy(out, &head, 4);
       std::memcpy(out + n - 4, &tail, 4);
@@ -286,8 +286,7 @@ class Cursor {
     }
   }
   template <class Append>
-  [[gnu::noinline]] static std::span<char> append_through(WebContext<W>& cx, char* at, std::string_view s,
-                                                          Append append) {
+  [[gnu::noinline]] static std::span<char> append_through(WebContext<W>& cx, char* at, std::string_view s, Append append) {
     cx.writer.commit_to(at);
     append(cx, s);
     return cx.writer.spare();

@@ -22,15 +22,10 @@ struct BookingDefaultsOwned {
 
   static constexpr auto json_schema() {
     using R = BookingDefaultsOwned;
-    return record("BookingDefaultsOwned",
-                  field("check_in", &R::check_in),
-                  field("checkout", &R::checkout),
-                  field("check_in_display", &R::check_in_display),
-                  field("checkout_display", &R::checkout_display),
-                  field("range_label", &R::range_label),
-                  field("guests", &R::guests),
-                  field("free_cancel_date", &R::free_cancel_date),
-                  field("nights", &R::nights));
+    return record("BookingDefaultsOwned", field("check_in", &R::check_in), field("checkout", &R::checkout),
+                  field("check_in_display", &R::check_in_display), field("checkout_display", &R::checkout_display),
+                  field("range_label", &R::range_label), field("guests", &R::guests),
+                  field("free_cancel_date", &R::free_cancel_date), field("nights", &R::nights));
   }
   bool operator==(const BookingDefaultsOwned&) const = default;
 };

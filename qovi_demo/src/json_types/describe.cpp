@@ -57,17 +57,17 @@ namespace {
 bool shown_as_escape(std::uint32_t cp) {
   if (cp < 0x20 || (cp >= 0x7f && cp <= 0x9f)) return true;
   if (cp == 0xad || cp == 0x34f || cp == 0x61c || cp == 0x180e || cp == 0xfeff) return true;
-  if (cp >= 0x300 && cp <= 0x36f) return true;      // combining diacritical marks
+  if (cp >= 0x300 && cp <= 0x36f) return true;  // combining diacritical marks
   if (cp >= 0x1ab0 && cp <= 0x1aff) return true;
   if (cp >= 0x1dc0 && cp <= 0x1dff) return true;
-  if (cp >= 0x200b && cp <= 0x200f) return true;    // zero-width and direction marks
-  if (cp >= 0x2028 && cp <= 0x202e) return true;    // line/paragraph separators, embeddings
+  if (cp >= 0x200b && cp <= 0x200f) return true;  // zero-width and direction marks
+  if (cp >= 0x2028 && cp <= 0x202e) return true;  // line/paragraph separators, embeddings
   if (cp >= 0x2060 && cp <= 0x206f) return true;
   if (cp >= 0x20d0 && cp <= 0x20ff) return true;
-  if (cp >= 0xfe00 && cp <= 0xfe0f) return true;    // variation selectors
+  if (cp >= 0xfe00 && cp <= 0xfe0f) return true;  // variation selectors
   if (cp >= 0xfe20 && cp <= 0xfe2f) return true;
   if (cp >= 0xfff9 && cp <= 0xfffb) return true;
-  if ((cp & 0xfffe) == 0xfffe) return true;          // noncharacters
+  if ((cp & 0xfffe) == 0xfffe) return true;         // noncharacters
   if (cp >= 0xe0000 && cp <= 0xe0fff) return true;  // tags and supplementary variation selectors
   return false;
 }

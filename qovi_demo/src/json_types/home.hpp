@@ -20,13 +20,9 @@ struct HomeListingOwned {
 
   static constexpr auto json_schema() {
     using R = HomeListingOwned;
-    return record("HomeListingOwned",
-                  field("title", &R::title),
-                  field("location", &R::location),
-                  field("price_per_night", &R::price_per_night),
-                  field("rating", &R::rating),
-                  field("property_type", &R::property_type),
-                  field("image", &R::image));
+    return record("HomeListingOwned", field("title", &R::title), field("location", &R::location),
+                  field("price_per_night", &R::price_per_night), field("rating", &R::rating),
+                  field("property_type", &R::property_type), field("image", &R::image));
   }
   bool operator==(const HomeListingOwned&) const = default;
 };
@@ -38,9 +34,7 @@ struct HomeSectionOwned {
 
   static constexpr auto json_schema() {
     using R = HomeSectionOwned;
-    return record("HomeSectionOwned",
-                  field("title", &R::title),
-                  field("subtitle", &R::subtitle),
+    return record("HomeSectionOwned", field("title", &R::title), field("subtitle", &R::subtitle),
                   field("listing_indexes", &R::listing_indexes));
   }
   bool operator==(const HomeSectionOwned&) const = default;
@@ -54,9 +48,7 @@ struct HomeDataOwned {
 
   static constexpr auto json_schema() {
     using R = HomeDataOwned;
-    return record("HomeDataOwned",
-                  field("listings", &R::listings),
-                  field("homes_sections", &R::homes_sections),
+    return record("HomeDataOwned", field("listings", &R::listings), field("homes_sections", &R::homes_sections),
                   field("experiences_sections", &R::experiences_sections),
                   field("services_sections", &R::services_sections));
   }

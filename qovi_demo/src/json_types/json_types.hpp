@@ -17,7 +17,7 @@
 namespace qovi_demo::json_types {
 
 // The page records' readers are compiled once, in this library.
-#define QOVI_JSON_TYPES_READERS(EXTERN, T)                                        \
+#define QOVI_JSON_TYPES_READERS(EXTERN, T) \
   EXTERN template ReadResult<T> read_value<T>(std::string_view, std::size_t&); \
   EXTERN template ReadResult<T> from_json<T>(std::string_view);
 

@@ -20,13 +20,9 @@ struct HostInfoOwned {
 
   static constexpr auto json_schema() {
     using R = HostInfoOwned;
-    return record("HostInfoOwned",
-                  field("name", &R::name),
-                  field("photo", &R::photo),
-                  field("review_count", &R::review_count),
-                  field("years_hosting", &R::years_hosting),
-                  field("response_rate", &R::response_rate),
-                  field("response_time", &R::response_time),
+    return record("HostInfoOwned", field("name", &R::name), field("photo", &R::photo),
+                  field("review_count", &R::review_count), field("years_hosting", &R::years_hosting),
+                  field("response_rate", &R::response_rate), field("response_time", &R::response_time),
                   field("bio", &R::bio));
   }
   bool operator==(const HostInfoOwned&) const = default;
@@ -75,13 +71,8 @@ struct ListingReviewOwned {
 
   static constexpr auto json_schema() {
     using R = ListingReviewOwned;
-    return record("ListingReviewOwned",
-                  field("name", &R::name),
-                  field("location", &R::location),
-                  field("date", &R::date),
-                  field("duration", &R::duration),
-                  field("body", &R::body),
-                  field("avatar", &R::avatar));
+    return record("ListingReviewOwned", field("name", &R::name), field("location", &R::location), field("date", &R::date),
+                  field("duration", &R::duration), field("body", &R::body), field("avatar", &R::avatar));
   }
   bool operator==(const ListingReviewOwned&) const = default;
 };

@@ -23,14 +23,9 @@ struct NikeProductOwned {
 
   static constexpr auto json_schema() {
     using R = NikeProductOwned;
-    return record("NikeProductOwned",
-                  field("title", &R::title),
-                  field("subtitle", &R::subtitle),
-                  field("price", &R::price),
-                  field("messaging", &R::messaging).or_empty(),
-                  field("image", &R::image),
-                  field("colors", &R::colors).or_empty(),
-                  field("color_count", &R::color_count).or_empty());
+    return record("NikeProductOwned", field("title", &R::title), field("subtitle", &R::subtitle),
+                  field("price", &R::price), field("messaging", &R::messaging).or_empty(), field("image", &R::image),
+                  field("colors", &R::colors).or_empty(), field("color_count", &R::color_count).or_empty());
   }
   bool operator==(const NikeProductOwned&) const = default;
 };
@@ -41,8 +36,7 @@ struct NikeCatalogDataOwned {
 
   static constexpr auto json_schema() {
     using R = NikeCatalogDataOwned;
-    return record("NikeCatalogDataOwned",
-                  field("title", &R::title).or_default(default_nike_title),
+    return record("NikeCatalogDataOwned", field("title", &R::title).or_default(default_nike_title),
                   field("products", &R::products));
   }
   bool operator==(const NikeCatalogDataOwned&) const = default;

@@ -54,12 +54,8 @@ struct ReviewOwned {
 
   static constexpr auto json_schema() {
     using R = ReviewOwned;
-    return record("ReviewOwned",
-                  field("author", &R::author),
-                  field("date", &R::date),
-                  field("title", &R::title),
-                  field("body", &R::body),
-                  field("rating", &R::rating));
+    return record("ReviewOwned", field("author", &R::author), field("date", &R::date), field("title", &R::title),
+                  field("body", &R::body), field("rating", &R::rating));
   }
   bool operator==(const ReviewOwned&) const = default;
 };
@@ -72,11 +68,8 @@ struct RecommendedOwned {
 
   static constexpr auto json_schema() {
     using R = RecommendedOwned;
-    return record("RecommendedOwned",
-                  field("title", &R::title),
-                  field("subtitle", &R::subtitle),
-                  field("price", &R::price),
-                  field("image", &R::image));
+    return record("RecommendedOwned", field("title", &R::title), field("subtitle", &R::subtitle),
+                  field("price", &R::price), field("image", &R::image));
   }
   bool operator==(const RecommendedOwned&) const = default;
 };
@@ -104,25 +97,14 @@ struct NikePdpDataOwned {
 
   static constexpr auto json_schema() {
     using R = NikePdpDataOwned;
-    return record("NikePdpDataOwned",
-                  field("title", &R::title),
-                  field("subtitle", &R::subtitle),
-                  field("current_price", &R::current_price),
-                  field("original_price", &R::original_price),
-                  field("discount_pct", &R::discount_pct),
-                  field("color_name", &R::color_name),
-                  field("style_code", &R::style_code),
-                  field("description", &R::description),
-                  field("reason_to_buy", &R::reason_to_buy),
-                  field("weight", &R::weight),
-                  field("drop", &R::drop),
-                  field("avg_rating", &R::avg_rating),
-                  field("review_count", &R::review_count),
-                  field("benefits", &R::benefits),
-                  field("whats_new", &R::whats_new),
-                  field("sizes", &R::sizes),
-                  field("colorways", &R::colorways),
-                  field("reviews", &R::reviews),
+    return record("NikePdpDataOwned", field("title", &R::title), field("subtitle", &R::subtitle),
+                  field("current_price", &R::current_price), field("original_price", &R::original_price),
+                  field("discount_pct", &R::discount_pct), field("color_name", &R::color_name),
+                  field("style_code", &R::style_code), field("description", &R::description),
+                  field("reason_to_buy", &R::reason_to_buy), field("weight", &R::weight), field("drop", &R::drop),
+                  field("avg_rating", &R::avg_rating), field("review_count", &R::review_count),
+                  field("benefits", &R::benefits), field("whats_new", &R::whats_new), field("sizes", &R::sizes),
+                  field("colorways", &R::colorways), field("reviews", &R::reviews),
                   field("recommended", &R::recommended));
   }
   bool operator==(const NikePdpDataOwned&) const = default;

@@ -28,7 +28,9 @@ struct RawJson {
 };
 
 template <class T>
-concept JsonRecord = requires { T::json_schema(); };
+concept JsonRecord = requires {
+  T::json_schema();
+};
 
 // How a value of type V is read. Specialised per field kind below.
 template <class V>
@@ -202,7 +204,7 @@ template <std::size_t N>
 struct KeyIndex {
   static constexpr std::size_t kMaxKey = 63;
   std::array<std::string_view, N> keys{};
-  std::array<std::uint8_t, N> by_length{};             // field positions ordered by key length
+  std::array<std::uint8_t, N> by_length{};               // field positions ordered by key length
   std::array<std::uint8_t, kMaxKey + 2> first_of_len{};  // start in by_length for each length
 
   constexpr explicit KeyIndex(const std::array<std::string_view, N>& k) : keys(k) {
@@ -347,9 +349,7 @@ struct ValueKind<T> {
       switch (Tables::built.absent[i]) {
         case Absent::Default: Tables::built.defaults[i](obj); break;
         case Absent::Optional: break;
-        case Absent::Required:
-          r.consume_close();
-          return r.fail_missing_field(Tables::built.keys[i]);
+        case Absent::Required: r.consume_close(); return r.fail_missing_field(Tables::built.keys[i]);
       }
     }
     r.consume_close();
@@ -394,7 +394,7 @@ struct ValueKind<T> {
 template <class T>
 class [[nodiscard]] ReadResult {
  public:
-  ReadResult(T value) : v_(std::in_place_index<0>, std::move(value)) {}    // NOLINT: implicit by design
+  ReadResult(T value) : v_(std::in_place_index<0>, std::move(value)) {}      // NOLINT: implicit by design
   ReadResult(Error error) : v_(std::in_place_index<1>, std::move(error)) {}  // NOLINT: implicit by design
 
   bool ok() const noexcept { return v_.index() == 0; }

@@ -246,14 +246,12 @@ bool Reader::fail_duplicate_field(std::string_view key) { return fail_data(field
 bool Reader::fail_key(int c) {
   // Structural bytes and numbers are a key of the wrong type; anything else is a key that
   // lacks its opening quote.
-  const bool wrong_type = c == '-' || is_digit(static_cast<unsigned char>(c)) || c == '{' || c == '[' ||
-                          c == '}' || c == ']' || c == ',' || c == ':';
+  const bool wrong_type = c == '-' || is_digit(static_cast<unsigned char>(c)) || c == '{' || c == '[' || c == '}' ||
+                          c == ']' || c == ',' || c == ':';
   return fail_peek(wrong_type ? SyntaxCode::KeyMustBeAString : SyntaxCode::ExpectedDoubleQuote);
 }
 
-bool Reader::finish() {
-  return peek_after_ws() < 0 || fail_peek(SyntaxCode::TrailingCharacters);
-}
+bool Reader::finish() { return peek_after_ws() < 0 || fail_peek(SyntaxCode::TrailingCharacters); }
 
 Error Reader::take_error() {
   std::reverse(err_.path.begin(), err_.path.end());
@@ -267,8 +265,9 @@ int Reader::skip_ws() noexcept {
   // Indentation comes in runs: look at 16 bytes at a time for the first that is not blank.
   while (end_ - p_ >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
-    const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
-                                       _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
+    const __m128i blank =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
     const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xffffu;
     if (other != 0) {
       p_ += std::countr_zero(other);
@@ -311,8 +310,8 @@ bool Reader::scan_string_slow(std::string_view& out) {
       ++p_;
       return fail_here(SyntaxCode::ControlCharacterWhileParsingString);
     } else {
-      const std::size_t n = utf8_sequence(reinterpret_cast<const unsigned char*>(p_),
-                                          static_cast<std::size_t>(end_ - p_));
+      const std::size_t n =
+          utf8_sequence(reinterpret_cast<const unsigned char*>(p_), static_cast<std::size_t>(end_ - p_));
       if (n == 0) {
         bad_utf8 = true;  // reported once the string is complete, as other faults come first
         ++p_;
@@ -411,7 +410,14 @@ bool Reader::parse_unicode_escape() {
 bool Reader::skip_escape() {
   if (p_ == end_) return fail_here(SyntaxCode::EofWhileParsingString);
   switch (*p_++) {
-    case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't': return true;
+    case '"':
+    case '\\':
+    case '/':
+    case 'b':
+    case 'f':
+    case 'n':
+    case 'r':
+    case 't': return true;
     case 'u': {
       std::uint32_t ignored;
       return decode_hex(ignored);
@@ -468,8 +474,8 @@ bool Reader::parse_number(bool positive, const char* start, Number& out) {
   if (p_ == end_) return fail_here(SyntaxCode::EofWhileParsingValue);
   const unsigned char first = static_cast<unsigned char>(*p_++);
   std::uint64_t sig = 0;
-  bool wide = false;      // more integer digits than 64 bits hold
-  bool nonzero = false;   // some digit of the significand is not 0
+  bool wide = false;     // more integer digits than 64 bits hold
+  bool nonzero = false;  // some digit of the significand is not 0
   if (first == '0') {
     if (p_ != end_ && is_digit(static_cast<unsigned char>(*p_))) return fail_peek(SyntaxCode::InvalidNumber);
   } else if (first >= '1' && first <= '9') {
@@ -493,8 +499,7 @@ bool Reader::parse_number(bool positive, const char* start, Number& out) {
       nonzero = nonzero || *p_ != '0';
       ++p_;
     }
-    if (p_ == digits)
-      return fail_peek(p_ != end_ ? SyntaxCode::InvalidNumber : SyntaxCode::EofWhileParsingValue);
+    if (p_ == digits) return fail_peek(p_ != end_ ? SyntaxCode::InvalidNumber : SyntaxCode::EofWhileParsingValue);
     is_float = true;
   }
   if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
@@ -638,11 +643,23 @@ bool Reader::skip_value() {
     const int c = peek_after_ws();
     switch (c) {
       case -1: return fail_peek(SyntaxCode::EofWhileParsingValue);
-      case 'n': if (!parse_literal("null")) return false; break;
-      case 't': if (!parse_literal("true")) return false; break;
-      case 'f': if (!parse_literal("false")) return false; break;
-      case '-': ++p_; if (!skip_number()) return false; break;
-      case '"': ++p_; if (!skip_string()) return false; break;
+      case 'n':
+        if (!parse_literal("null")) return false;
+        break;
+      case 't':
+        if (!parse_literal("true")) return false;
+        break;
+      case 'f':
+        if (!parse_literal("false")) return false;
+        break;
+      case '-':
+        ++p_;
+        if (!skip_number()) return false;
+        break;
+      case '"':
+        ++p_;
+        if (!skip_string()) return false;
+        break;
       case '[':
       case '{': {
         if (!open()) return false;

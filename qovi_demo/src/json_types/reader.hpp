@@ -68,7 +68,9 @@ class Reader {
 
   // A start past the end of the text reads as the end of the text.
   explicit Reader(std::string_view text, std::size_t pos = 0) noexcept
-      : begin_(text.data()), p_(text.data() + (pos < text.size() ? pos : text.size())), end_(text.data() + text.size()) {}
+      : begin_(text.data()),
+        p_(text.data() + (pos < text.size() ? pos : text.size())),
+        end_(text.data() + text.size()) {}
 
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
@@ -124,9 +126,9 @@ class Reader {
   void consume_close() noexcept { ++p_; }
 
   // Failures. Each records the error and returns false.
-  [[gnu::cold]] bool fail_peek(SyntaxCode code);     // at the byte not yet consumed
-  [[gnu::cold]] bool fail_here(SyntaxCode code);     // after the bytes consumed so far
-  bool fail_data(std::string message); // shape fault, after the bytes consumed so far
+  [[gnu::cold]] bool fail_peek(SyntaxCode code);  // at the byte not yet consumed
+  [[gnu::cold]] bool fail_here(SyntaxCode code);  // after the bytes consumed so far
+  bool fail_data(std::string message);            // shape fault, after the bytes consumed so far
   // Reads the value at hand to name it: "invalid type: <found>, expected <a><b>".
   bool fail_invalid_type(std::string_view expected_a, std::string_view expected_b = {});
   bool fail_invalid_length(std::size_t n, std::string_view expected_a, std::string_view expected_b = {});
@@ -151,7 +153,9 @@ class Reader {
   bool scan_string_slow(std::string_view& out);
   // Allocates the texts' block at the first text, of `first_size` bytes.
   void start_texts(std::size_t first_size);
-  static bool is_ascii_digit(char c) noexcept { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0') < 10u; }
+  static bool is_ascii_digit(char c) noexcept {
+    return static_cast<unsigned>(static_cast<unsigned char>(c) - '0') < 10u;
+  }
   // A string value where one is due (a type error otherwise), decoded into `s`.
   bool scan_text_value(std::string_view& s);
   bool skip_string();

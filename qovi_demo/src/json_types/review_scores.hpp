@@ -18,13 +18,9 @@ struct ReviewScoresOwned {
 
   static constexpr auto json_schema() {
     using R = ReviewScoresOwned;
-    return record("ReviewScoresOwned",
-                  field("cleanliness", &R::cleanliness),
-                  field("accuracy", &R::accuracy),
-                  field("check_in", &R::check_in),
-                  field("communication", &R::communication),
-                  field("location", &R::location),
-                  field("value", &R::value));
+    return record("ReviewScoresOwned", field("cleanliness", &R::cleanliness), field("accuracy", &R::accuracy),
+                  field("check_in", &R::check_in), field("communication", &R::communication),
+                  field("location", &R::location), field("value", &R::value));
   }
   bool operator==(const ReviewScoresOwned&) const = default;
 };

@@ -23,16 +23,10 @@ struct SearchListingOwned {
 
   static constexpr auto json_schema() {
     using R = SearchListingOwned;
-    return record("SearchListingOwned",
-                  field("title", &R::title),
-                  field("location", &R::location),
-                  field("price_per_night", &R::price_per_night),
-                  field("rating", &R::rating),
-                  field("reviews_count", &R::reviews_count),
-                  field("property_type", &R::property_type),
-                  field("beds", &R::beds),
-                  field("baths", &R::baths),
-                  field("image", &R::image));
+    return record("SearchListingOwned", field("title", &R::title), field("location", &R::location),
+                  field("price_per_night", &R::price_per_night), field("rating", &R::rating),
+                  field("reviews_count", &R::reviews_count), field("property_type", &R::property_type),
+                  field("beds", &R::beds), field("baths", &R::baths), field("image", &R::image));
   }
   bool operator==(const SearchListingOwned&) const = default;
 };
@@ -46,12 +40,8 @@ struct SearchDataOwned {
 
   static constexpr auto json_schema() {
     using R = SearchDataOwned;
-    return record("SearchDataOwned",
-                  field("title", &R::title),
-                  field("subtitle", &R::subtitle),
-                  field("stay_info", &R::stay_info),
-                  field("filters", &R::filters),
-                  field("listings", &R::listings));
+    return record("SearchDataOwned", field("title", &R::title), field("subtitle", &R::subtitle),
+                  field("stay_info", &R::stay_info), field("filters", &R::filters), field("listings", &R::listings));
   }
   bool operator==(const SearchDataOwned&) const = default;
 };

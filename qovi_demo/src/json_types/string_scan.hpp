@@ -40,8 +40,7 @@ inline const char* find_string_special(const char* p, const char* end) noexcept 
       const std::uint64_t b = v ^ (ones * '\\');
       // Lowest flagged byte is exact for each term: bytes equal to '"' or '\\', below
       // 0x20, or with the high bit set.
-      const std::uint64_t m =
-          (((q - ones) & ~q) | ((b - ones) & ~b) | (v - ones * 0x20) | v) & highs;
+      const std::uint64_t m = (((q - ones) & ~q) | ((b - ones) & ~b) | (v - ones * 0x20) | v) & highs;
       if (m != 0) return p + (std::countr_zero(m) >> 3);
       p += 8;
     }

@@ -49,8 +49,8 @@ static_assert(alignof(TextBlock) <= alignof(std::max_align_t));
 class Text {
  public:
   Text() noexcept = default;
-  Text(std::string_view s) { assign_copy(s); }  // NOLINT: implicit, as a string is
-  Text(const char* s) : Text(std::string_view(s)) {}  // NOLINT
+  Text(std::string_view s) { assign_copy(s); }               // NOLINT: implicit, as a string is
+  Text(const char* s) : Text(std::string_view(s)) {}         // NOLINT
   Text(const std::string& s) : Text(std::string_view(s)) {}  // NOLINT
 
   // A text of `bytes`, which lie inside `block`, holding one reference that the caller
@@ -75,7 +75,9 @@ class Text {
     if (block_) block_->retain();
   }
   Text(Text&& o) noexcept
-      : block_(std::exchange(o.block_, nullptr)), data_(std::exchange(o.data_, "")), size_(std::exchange(o.size_, 0)) {}
+      : block_(std::exchange(o.block_, nullptr)),
+        data_(std::exchange(o.data_, "")),
+        size_(std::exchange(o.size_, 0)) {}
   Text& operator=(const Text& o) noexcept {
     if (this != &o) *this = Text(o);
     return *this;

@@ -18,11 +18,13 @@ namespace json = json_types;
 json::ListingDataOwned default_listing() {
   json::ListingDataOwned r = builtin_records::owned_listing();
   r.photos = {
-      {"/images/airbnb/external/8db0ac0c-2124-4588-8331-e3d7b619bc0d.jpeg", "Main living room with glass walls and ocean view"},
+      {"/images/airbnb/external/8db0ac0c-2124-4588-8331-e3d7b619bc0d.jpeg",
+       "Main living room with glass walls and ocean view"},
       {"/images/airbnb/external/10e86c22-a721-4299-82fd-b1787f71ea22.jpeg", "Terrace overlooking canyon and ocean"},
       {"/images/airbnb/external/cd18a7b0-de22-453b-a61a-0a641a44833f.jpeg", "Warm-toned sitting area with canyon light"},
       {"/images/airbnb/external/52635eec-5de9-443c-acf9-04a4177061b0.jpeg", "Bedroom with sliding doors to the deck"},
-      {"/images/airbnb/external/d09a38d0-28a7-4c4f-a142-55c93a0047ee.jpeg", "Kitchen and dining area framed by large windows"},
+      {"/images/airbnb/external/d09a38d0-28a7-4c4f-a142-55c93a0047ee.jpeg",
+       "Kitchen and dining area framed by large windows"},
   };
   r.reviews = {
       {"Megan", "San Francisco, California", "October 2025", "Stayed a few nights",
@@ -34,7 +36,8 @@ json::ListingDataOwned default_listing() {
        "/images/airbnb/external/avatar-priya-c3d950.jpeg"},
   };
   r.safety_items = {"Exterior security cameras on property", "Smoke alarm", "Carbon monoxide alarm"};
-  r.cancellation_items = {"Free cancellation before March 13.", "Cancel before check-in on March 18 for a partial refund."};
+  r.cancellation_items = {"Free cancellation before March 13.",
+                          "Cancel before check-in on March 18 for a partial refund."};
   r.nearby_links = {"Southern California vacation rentals", "Los Angeles vacation rentals", "Malibu monthly stays"};
   return r;
 }

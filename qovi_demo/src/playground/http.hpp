@@ -52,9 +52,9 @@ struct Request {
 class Body {
  public:
   Body() = default;
-  Body(std::string text) : v_(std::move(text)) {}                     // NOLINT: implicit by design
-  Body(qovi_core::shared::ByteBuf bytes) : v_(std::move(bytes)) {}    // NOLINT: implicit by design
-  Body(const char* text) : v_(std::string(text)) {}                   // NOLINT: implicit by design
+  Body(std::string text) : v_(std::move(text)) {}                   // NOLINT: implicit by design
+  Body(qovi_core::shared::ByteBuf bytes) : v_(std::move(bytes)) {}  // NOLINT: implicit by design
+  Body(const char* text) : v_(std::string(text)) {}                 // NOLINT: implicit by design
   static Body constant(std::string_view bytes) {
     Body b;
     b.v_ = bytes;

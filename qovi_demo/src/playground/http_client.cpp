@@ -110,7 +110,8 @@ awaitable<UpstreamResult> exchange(const Url& url, const UpstreamRequest& reques
   if (ec) co_return std::nullopt;
   UpstreamReply reply;
   reply.status = static_cast<int>(parser.get().result_int());
-  for (const auto& field : parser.get()) reply.headers.add(std::string(field.name_string()), std::string(field.value()));
+  for (const auto& field : parser.get())
+    reply.headers.add(std::string(field.name_string()), std::string(field.value()));
   co_await http::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
   // A body that cannot be read to its end counts as empty; the status stands.
   if (!ec || ec == http::error::end_of_stream) reply.body = std::move(parser.get().body());
@@ -118,7 +119,9 @@ awaitable<UpstreamResult> exchange(const Url& url, const UpstreamRequest& reques
   co_return reply;
 }
 
-bool is_redirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+bool is_redirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 }  // namespace
 

@@ -31,9 +31,7 @@ bool has_json_content_type(const Headers& headers) noexcept {
   return value && is_json_media_type(*value);
 }
 
-Response unsupported_media_type() {
-  return plain_text(415, "Expected request with `Content-Type: application/json`");
-}
+Response unsupported_media_type() { return plain_text(415, "Expected request with `Content-Type: application/json`"); }
 
 Response json_body_rejected(const json_types::Error& error) {
   std::string text = error.is_syntax() ? "Failed to parse the request body as JSON: "

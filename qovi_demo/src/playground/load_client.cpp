@@ -55,7 +55,11 @@ class PostExchange : public std::enable_shared_from_this<PostExchange> {
 
   PostExchange(asio::io_context& ioc, const tcp::resolver::results_type& endpoints, const Url& url,
                const std::string& body, Mode mode, const LoadTimeouts& timeouts, Exchange* result)
-      : stream_(ioc), endpoints_(endpoints), mode_(mode), timeouts_(timeouts), result_(result) {
+      : stream_(ioc),
+        endpoints_(endpoints),
+        mode_(mode),
+        timeouts_(timeouts),
+        result_(result) {
     request_.method(http::verb::post);
     request_.target(url.target);
     request_.set(http::field::host, url.host + ":" + url.port);

@@ -127,8 +127,7 @@ std::variant<LoadTestPlan, std::string> plan_loadtest(const LoadTestRequest& req
   if (!page_kind(plan.page)) return std::string(kUnknownPage);
   if (plan.concurrency == 0) return std::string("concurrency must be at least 1");
   if (plan.concurrency > kMaxConcurrency) return "concurrency must be at most " + std::to_string(kMaxConcurrency);
-  if (plan.iterations > kMaxIterations)
-    return "iterations must be at most " + std::to_string(kMaxIterations);
+  if (plan.iterations > kMaxIterations) return "iterations must be at most " + std::to_string(kMaxIterations);
   return plan;
 }
 

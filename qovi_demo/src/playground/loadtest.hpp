@@ -113,9 +113,7 @@ namespace qovi_demo::json_types {
 
 template <>
 struct ValueKind<playground::Count> {
-  static bool read(Reader& r, playground::Count& out) {
-    return r.read_unsigned(out.value, ~std::uint64_t{0}, "u64");
-  }
+  static bool read(Reader& r, playground::Count& out) { return r.read_unsigned(out.value, ~std::uint64_t{0}, "u64"); }
 };
 
 }  // namespace qovi_demo::json_types

@@ -27,8 +27,7 @@ void emplace_at(Variant& v) {
 
 std::optional<std::string> too_many_items(std::size_t items) {
   if (items <= kMaxPageItems) return std::nullopt;
-  return "page too large: " + std::to_string(items) + " cards and list entries, at most " +
-         std::to_string(kMaxPageItems);
+  return "page too large: " + std::to_string(items) + " cards and list entries, at most " + std::to_string(kMaxPageItems);
 }
 
 template <class... Lists>
@@ -54,7 +53,8 @@ std::optional<std::string> home_oversize(const json::HomeDataOwned& r) {
       for (std::uint64_t i : s.listing_indexes) text += card_text_bytes(r.listings[i % n]);
     }
   }
-  const std::size_t items = cards + n + r.homes_sections.size() + r.experiences_sections.size() + r.services_sections.size();
+  const std::size_t items =
+      cards + n + r.homes_sections.size() + r.experiences_sections.size() + r.services_sections.size();
   if (auto refusal = too_many_items(items)) return refusal;
   if (text > kMaxCardTextBytes)
     return "page too large: " + std::to_string(text) + " bytes of card text, at most " +
@@ -69,8 +69,8 @@ std::optional<std::string> oversize_of(const json::SearchDataOwned& r) {
 }
 
 std::optional<std::string> oversize_of(const json::ListingDataOwned& r) {
-  return too_many_items(total_size(r.photos, r.highlights, r.amenities, r.review_distribution, r.reviews,
-                                   r.house_rules, r.safety_items, r.cancellation_items, r.nearby_links));
+  return too_many_items(total_size(r.photos, r.highlights, r.amenities, r.review_distribution, r.reviews, r.house_rules,
+                                   r.safety_items, r.cancellation_items, r.nearby_links));
 }
 
 std::optional<std::string> oversize_of(const json::NikeCatalogDataOwned& r) {
@@ -85,28 +85,17 @@ std::optional<std::string> oversize_of(const json::NikePdpDataOwned& r) {
 
 // ---- writing ------------------------------------------------------------------------
 
-void write_page(PageWriter& w, const BorrowedHome& v) {
-  qovi_showcase::airbnb::home::render_into(w, v.data);
-}
-void write_page(PageWriter& w, const BorrowedSearch& v) {
-  qovi_showcase::airbnb::search::render_into(w, v.data);
-}
+void write_page(PageWriter& w, const BorrowedHome& v) { qovi_showcase::airbnb::home::render_into(w, v.data); }
+void write_page(PageWriter& w, const BorrowedSearch& v) { qovi_showcase::airbnb::search::render_into(w, v.data); }
 // A listing read from JSON is written without islands: dates and booking card on the server.
-void write_page(PageWriter& w, const BorrowedListing& v) {
-  qovi_showcase::airbnb::listing::render_into(w, v.data);
-}
-void write_page(PageWriter& w, const BorrowedNikeCatalog& v) {
-  qovi_showcase::nike::catalog::render_into(w, v.data);
-}
-void write_page(PageWriter& w, const BorrowedNikePdp& v) {
-  qovi_showcase::nike::product::render_into(w, v.data);
-}
+void write_page(PageWriter& w, const BorrowedListing& v) { qovi_showcase::airbnb::listing::render_into(w, v.data); }
+void write_page(PageWriter& w, const BorrowedNikeCatalog& v) { qovi_showcase::nike::catalog::render_into(w, v.data); }
+void write_page(PageWriter& w, const BorrowedNikePdp& v) { qovi_showcase::nike::product::render_into(w, v.data); }
 
 }  // namespace
 
 std::string page_too_large(std::size_t written_bytes) {
-  return "page too large: " + std::to_string(written_bytes) + " bytes of HTML, at most " +
-         std::to_string(kMaxPageBytes);
+  return "page too large: " + std::to_string(written_bytes) + " bytes of HTML, at most " + std::to_string(kMaxPageBytes);
 }
 
 std::optional<PageKind> page_kind(std::string_view name) noexcept {

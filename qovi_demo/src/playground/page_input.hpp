@@ -73,8 +73,7 @@ class PageInput {
 
   std::variant<Slot<json_types::HomeDataOwned, BorrowedHome>, Slot<json_types::SearchDataOwned, BorrowedSearch>,
                Slot<json_types::ListingDataOwned, BorrowedListing>,
-               Slot<json_types::NikeCatalogDataOwned, BorrowedNikeCatalog>,
-               Slot<json_types::NikePdpDataOwned, BorrowedNikePdp>>
+               Slot<json_types::NikeCatalogDataOwned, BorrowedNikeCatalog>, Slot<json_types::NikePdpDataOwned, BorrowedNikePdp>>
       slots_;
 };
 

@@ -6,7 +6,7 @@ namespace qovi_demo::playground {
 namespace {
 
 constexpr std::array<std::string_view, 5> kCopiedRenderHeaders = {"content-type", "x-render-us", "x-deser-us",
-                                                                    "x-e2e-us", "x-html-size"};
+                                                                  "x-e2e-us", "x-html-size"};
 
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
   std::string out;
@@ -52,7 +52,8 @@ std::string decode_utf8_lossy(std::string_view bytes) {
     }
     std::size_t need;
     unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) need = 1;
+    if (c >= 0xC2 && c <= 0xDF)
+      need = 1;
     else if (c >= 0xE0 && c <= 0xEF) {
       need = 2;
       if (c == 0xE0) lo = 0xA0;
@@ -73,8 +74,10 @@ std::string decode_utf8_lossy(std::string_view bytes) {
       const unsigned char l = k == 1 ? lo : 0x80, h = k == 1 ? hi : 0xBF;
       if (b < l || b > h) break;
     }
-    if (k == need + 1) out.append(bytes.substr(i, k));
-    else out += kReplacement;
+    if (k == need + 1)
+      out.append(bytes.substr(i, k));
+    else
+      out += kReplacement;
     i += k;
   }
   return out;

@@ -100,7 +100,7 @@ Reply render_page(Request& request) {
       return Response{};
     });
     if (refused.status != 200) return refused;  // the work failed to return
-    if (!outcome) return std::nullopt;  // a long page: the pool writes it
+    if (!outcome) return std::nullopt;          // a long page: the pool writes it
     return answer_render(std::move(*outcome));
   };
   offload.work = [job] {

@@ -21,7 +21,8 @@ struct RenderRequest {
 
   static constexpr auto json_schema() {
     using R = RenderRequest;
-    return json_types::record("RenderRequest", json_types::field("page", &R::page), json_types::field("props", &R::props));
+    return json_types::record("RenderRequest", json_types::field("page", &R::page),
+                              json_types::field("props", &R::props));
   }
 };
 

@@ -17,8 +17,8 @@ bool match_pattern(std::string_view pattern, std::string_view path,
   captures.clear();
   rank.clear();
   if (pattern == "/" || path.empty() || path[0] != '/') return pattern == path;
-  std::size_t at = 1;     // in the path
-  std::size_t from = 1;   // in the pattern, which starts with '/'
+  std::size_t at = 1;    // in the path
+  std::size_t from = 1;  // in the pattern, which starts with '/'
   for (;;) {
     std::size_t stop = pattern.find('/', from);
     if (stop == std::string_view::npos) stop = pattern.size();
@@ -75,7 +75,10 @@ std::string allow_text(const std::vector<Method>& methods) {
   };
   for (Method m : methods) {
     switch (m) {
-      case Method::Get: append("GET"); append("HEAD"); break;
+      case Method::Get:
+        append("GET");
+        append("HEAD");
+        break;
       case Method::Head: append("HEAD"); break;
       case Method::Post: append("POST"); break;
       case Method::Put: append("PUT"); break;

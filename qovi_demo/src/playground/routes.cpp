@@ -52,12 +52,12 @@ Router build_router(const AppConfig& config) {
   r.get("/playground", fixed<index>);
   r.get("/playground/*path", fixed<index>);
   r.post("/api/render", BodyKind::Json, [](Request& req, const Params&) { return render_page(req); });
-  r.post("/api/loadtest", BodyKind::Json, [node, bun, host = config.self_host, port = config.served_port](
-                                               Request& req, const Params&) {
-    // The listener is IPv4: ask for it by address, not by a name that may try ::1 first.
-    const std::string self = "http://" + host + ":" + std::to_string(port->load()) + "/api/render";
-    return loadtest(req, LoadTargets{self, node + "/api/render", bun + "/api/render"});
-  });
+  r.post("/api/loadtest", BodyKind::Json,
+         [node, bun, host = config.self_host, port = config.served_port](Request& req, const Params&) {
+           // The listener is IPv4: ask for it by address, not by a name that may try ::1 first.
+           const std::string self = "http://" + host + ":" + std::to_string(port->load()) + "/api/render";
+           return loadtest(req, LoadTargets{self, node + "/api/render", bun + "/api/render"});
+         });
   r.get("/api/props", fixed<default_props>);
   r.get("/favicon.ico", fixed<serve_favicon>);
   r.get("/qovi.css", fixed<serve_qovi_css>);

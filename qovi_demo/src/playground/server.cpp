@@ -51,8 +51,7 @@ Request to_request(const http::request_parser<http::string_body>& parser) {
   Request r;
   r.method = method_from_text(std::string_view(msg.method_string().data(), msg.method_string().size()));
   r.target.assign(msg.target().data(), msg.target().size());
-  for (const auto& field : msg)
-    r.headers.add(std::string(field.name_string()), std::string(field.value()));
+  for (const auto& field : msg) r.headers.add(std::string(field.name_string()), std::string(field.value()));
   return r;
 }
 
@@ -248,16 +247,17 @@ class Server {
         }
         try {
           auto executor = socket.get_executor();
-          asio::co_spawn(executor, session(std::move(socket), ConnectionSlot(open_), *deadlines_[io]), [](std::exception_ptr e) {
-            if (!e) return;
-            try {
-              std::rethrow_exception(e);
-            } catch (const std::exception& fault) {
-              log_connection_fault(fault.what());
-            } catch (...) {
-              log_connection_fault("unknown exception");
-            }
-          });
+          asio::co_spawn(executor, session(std::move(socket), ConnectionSlot(open_), *deadlines_[io]),
+                         [](std::exception_ptr e) {
+                           if (!e) return;
+                           try {
+                             std::rethrow_exception(e);
+                           } catch (const std::exception& fault) {
+                             log_connection_fault(fault.what());
+                           } catch (...) {
+                             log_connection_fault("unknown exception");
+                           }
+                         });
         } catch (const std::exception& fault) {
           log_connection_fault(fault.what());  // the connection was dropped before it started
         }
@@ -499,8 +499,8 @@ void Runtime::serve(const Router& router, int listen_fd, const ServerLimits& lim
   // The deadlines are checked eight times within the shortest limit, at most every quarter
   // of a second: a connection is closed at most a tick after its time is up.
   const auto shortest = std::min({limits.head_timeout, limits.idle_timeout, limits.body_timeout, limits.write_timeout});
-  const Clock::duration tick = std::clamp<Clock::duration>(shortest / 8, std::chrono::milliseconds(1),
-                                                           std::chrono::milliseconds(250));
+  const Clock::duration tick =
+      std::clamp<Clock::duration>(shortest / 8, std::chrono::milliseconds(1), std::chrono::milliseconds(250));
   std::vector<asio::io_context*> contexts;
   std::vector<Deadlines*> deadlines;
   for (auto& context : impl_->contexts) {

@@ -19,7 +19,9 @@ extern char** environ;
 namespace qovi_demo::playground {
 namespace {
 
-std::string os_error_text(int err) { return std::string(std::strerror(err)) + " (os error " + std::to_string(err) + ")"; }
+std::string os_error_text(int err) {
+  return std::string(std::strerror(err)) + " (os error " + std::to_string(err) + ")";
+}
 
 // The program's path: as given when it holds a slash, else the first executable match on PATH.
 std::optional<std::string> find_program(const std::string& program) {
@@ -45,7 +47,8 @@ std::vector<std::string> child_environment(const std::vector<std::pair<std::stri
     const std::string_view entry = *e;
     bool replaced = false;
     for (const auto& [name, value] : added)
-      if (entry.size() > name.size() && entry.substr(0, name.size()) == name && entry[name.size()] == '=') replaced = true;
+      if (entry.size() > name.size() && entry.substr(0, name.size()) == name && entry[name.size()] == '=')
+        replaced = true;
     if (!replaced) env.emplace_back(entry);
   }
   for (const auto& [name, value] : added) env.push_back(name + "=" + value);
@@ -101,7 +104,8 @@ SpawnResult spawn_child(const ChildSpec& spec) {
     ::dup2(null_fd, STDOUT_FILENO);
     ::dup2(null_fd, STDERR_FILENO);
     int err = 0;
-    if (::chdir(dir.c_str()) != 0) err = errno;
+    if (::chdir(dir.c_str()) != 0)
+      err = errno;
     else {
       ::execve(program->c_str(), argv.data(), envp.data());
       err = errno;
@@ -159,23 +163,31 @@ void start_children(const std::filesystem::path& app_folder, const StartOptions&
   // React's production build: the development build renders several times slower, and
   // every comparison would measure that. The children listen where the server does:
   // loopback only unless --host says otherwise.
-  ChildSpec node{"node", {"--import", "tsx", "server.ts"}, app_folder,
+  ChildSpec node{"node",
+                 {"--import", "tsx", "server.ts"},
+                 app_folder,
                  {{"NODE_ENV", "production"}, {"HOST", options.host}}};
   if (options.node_port != 3100) node.env.emplace_back("PORT", std::to_string(options.node_port));
   std::fprintf(log, "  Starting Hono SSR server on port %d...\n", options.node_port);
   std::fflush(log);
   SpawnResult started = spawn_child(node);
-  if (started.pid) std::fprintf(log, "  Hono server starting (pid %d)\n", static_cast<int>(*started.pid));
-  else std::fprintf(log, "  Warning: Could not start Hono server: %s\n", started.error.c_str());
+  if (started.pid)
+    std::fprintf(log, "  Hono server starting (pid %d)\n", static_cast<int>(*started.pid));
+  else
+    std::fprintf(log, "  Warning: Could not start Hono server: %s\n", started.error.c_str());
 
   if (!metadata_readable(app_folder)) return;
-  ChildSpec bun{"bun", {"run", "server.ts"}, app_folder,
+  ChildSpec bun{"bun",
+                {"run", "server.ts"},
+                app_folder,
                 {{"NODE_ENV", "production"}, {"PORT", std::to_string(options.bun_port)}, {"HOST", options.host}}};
   std::fprintf(log, "  Starting Bun SSR server on port %d...\n", options.bun_port);
   std::fflush(log);
   started = spawn_child(bun);
-  if (started.pid) std::fprintf(log, "  Bun server starting (pid %d)\n", static_cast<int>(*started.pid));
-  else std::fprintf(log, "  Warning: Could not start Bun server: %s\n", started.error.c_str());
+  if (started.pid)
+    std::fprintf(log, "  Bun server starting (pid %d)\n", static_cast<int>(*started.pid));
+  else
+    std::fprintf(log, "  Warning: Could not start Bun server: %s\n", started.error.c_str());
   std::fflush(log);
 }
 

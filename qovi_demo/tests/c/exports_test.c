@@ -12,12 +12,12 @@
 
 static int failures;
 
-#define CHECK(cond)                                                     \
-  do {                                                                  \
-    if (!(cond)) {                                                      \
+#define CHECK(cond) \
+  do { \
+    if (!(cond)) { \
       fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-      ++failures;                                                       \
-    }                                                                   \
+      ++failures; \
+    } \
   } while (0)
 
 static struct qovi_api api;
@@ -27,18 +27,14 @@ struct bytes {
   uint64_t len;
 };
 
-static int contains(struct bytes b, const char* needle) {
-  return memmem(b.ptr, b.len, needle, strlen(needle)) != NULL;
-}
+static int contains(struct bytes b, const char* needle) { return memmem(b.ptr, b.len, needle, strlen(needle)) != NULL; }
 
 static int ends_with(struct bytes b, const char* tail) {
   const size_t n = strlen(tail);
   return b.len >= n && memcmp(b.ptr + b.len - n, tail, n) == 0;
 }
 
-static int same_bytes(struct bytes a, struct bytes b) {
-  return a.len == b.len && memcmp(a.ptr, b.ptr, a.len) == 0;
-}
+static int same_bytes(struct bytes a, struct bytes b) { return a.len == b.len && memcmp(a.ptr, b.ptr, a.len) == 0; }
 
 /* Offset of the first occurrence of `needle`, or -1. */
 static long find_first(struct bytes b, const char* needle) {

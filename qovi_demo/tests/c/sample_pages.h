@@ -35,24 +35,26 @@ static void format_listing(char* out, size_t cap, const char* title, const char*
   snprintf(out, cap, kListingFormat, title, review_count, photos);
 }
 
-#define NIKE_PRODUCT(name)                                                                           \
-  "{\"title\":\"" name "\",\"subtitle\":\"Men's Road Running Shoes\",\"price\":\"$160\","          \
-  "\"messaging\":\"Just In\",\"image\":\"/images/nike/" name ".png\","                              \
+#define NIKE_PRODUCT(name) \
+  "{\"title\":\"" name \
+  "\",\"subtitle\":\"Men's Road Running Shoes\",\"price\":\"$160\"," \
+  "\"messaging\":\"Just In\",\"image\":\"/images/nike/" name \
+  ".png\"," \
   "\"colors\":[\"background-color:#111\",\"background-color:#eee\"],\"color_count\":\"2 Colors\"}"
 
-static const char kCatalogJson[] = "{\"title\":\"Trail Runners\",\"products\":[" NIKE_PRODUCT("Pegasus Trail") ","
-                                   NIKE_PRODUCT("Zegama") "," NIKE_PRODUCT("Wildhorse") "]}";
+static const char kCatalogJson[] = "{\"title\":\"Trail Runners\",\"products\":[" NIKE_PRODUCT(
+    "Pegasus Trail") "," NIKE_PRODUCT("Zegama") "," NIKE_PRODUCT("Wildhorse") "]}";
 static const char kEmptyCatalogJson[] = "{\"title\":\"Nothing Yet\",\"products\":[]}";
 static const char kCatalogRecordError[] = "{\"title\":\"Trail Runners\",\"products\":{}}";
 
-#define PDP_FIELDS                                                                                    \
-  "\"subtitle\":\"Men's Road Racing Shoes\",\"current_price\":\"$285\",\"original_price\":\"$300\","  \
-  "\"discount_pct\":\"5% off\",\"color_name\":\"White/Black\",\"style_code\":\"FD8311-100\","          \
-  "\"description\":\"Built for the marathon.\",\"reason_to_buy\":\"Speed.\",\"weight\":\"7.1 oz\","   \
-  "\"drop\":\"8 mm\",\"avg_rating\":\"4.6\",\"review_count\":\"(1)\","                                 \
+#define PDP_FIELDS \
+  "\"subtitle\":\"Men's Road Racing Shoes\",\"current_price\":\"$285\",\"original_price\":\"$300\"," \
+  "\"discount_pct\":\"5% off\",\"color_name\":\"White/Black\",\"style_code\":\"FD8311-100\"," \
+  "\"description\":\"Built for the marathon.\",\"reason_to_buy\":\"Speed.\",\"weight\":\"7.1 oz\"," \
+  "\"drop\":\"8 mm\",\"avg_rating\":\"4.6\",\"review_count\":\"(1)\"," \
   "\"benefits\":[{\"title\":\"Foam\",\"description\":\"Springy.\"}],\"whats_new\":[\"Lighter upper\"]," \
-  "\"sizes\":[{\"label\":\"M 9\",\"available\":true},{\"label\":\"M 10\",\"available\":false}],"       \
-  "\"colorways\":[{\"style_code\":\"/images/nike/c1.png\",\"selected\":true}],"                         \
+  "\"sizes\":[{\"label\":\"M 9\",\"available\":true},{\"label\":\"M 10\",\"available\":false}]," \
+  "\"colorways\":[{\"style_code\":\"/images/nike/c1.png\",\"selected\":true}]," \
   "\"reviews\":[{\"author\":\"Lee\",\"date\":\"March 2, 2026\",\"title\":\"Fast\",\"body\":\"PR.\",\"rating\":5}],"
 
 static const char kPdpJson[] = "{\"title\":\"Tempo Racer\"," PDP_FIELDS

@@ -44,10 +44,11 @@ struct Server {
   Server(int node_port, int bun_port) {
     const int first = free_port_range(2);
     taken = std::make_unique<HeldPort>(first);
-    process = std::make_unique<ChildProcess>(std::vector<std::string>{
-        QOVI_PLAYGROUND_BIN, "--no-browser", "--ports", std::to_string(first) + "-" + std::to_string(first + 1),
-        "--demo-dir", "/nonexistent/qovi_demo", "--node-port", std::to_string(node_port), "--bun-port",
-        std::to_string(bun_port)});
+    process = std::make_unique<ChildProcess>(
+        std::vector<std::string>{QOVI_PLAYGROUND_BIN, "--no-browser", "--ports",
+                                 std::to_string(first) + "-" + std::to_string(first + 1), "--demo-dir",
+                                 "/nonexistent/qovi_demo", "--node-port", std::to_string(node_port), "--bun-port",
+                                 std::to_string(bun_port)});
     for (const std::string& line : process->read_lines_until(kBanner))
       if (line.rfind(kBanner, 0) == 0) port = std::atoi(line.c_str() + std::strlen(kBanner));
     process->read_lines_until("");  // the empty line after the banner
@@ -151,8 +152,8 @@ TEST_F(RenderApi, EveryPageFromItsDefaults) {
     EXPECT_THAT(r.body, StartsWith("<!DOCTYPE html>"));
     const std::string line = next_render_line();
     EXPECT_THAT(line, MatchesRegex("  render=[0-9]+\\.[0-9]\xC2\xB5s  deser=[0-9]+\\.[0-9]\xC2\xB5s  "
-                                           "e2e=[0-9]+\\.[0-9]\xC2\xB5s  size=" +
-                                           std::to_string(r.body.size() >> 10) + "KB"));
+                                   "e2e=[0-9]+\\.[0-9]\xC2\xB5s  size=" +
+                                   std::to_string(r.body.size() >> 10) + "KB"));
   }
 }
 
@@ -162,9 +163,9 @@ TEST_F(RenderApi, ArrayFormAndPostedProps) {
   ASSERT_EQ(from_array.status, 200);
   EXPECT_EQ(from_array.body, by_default.body);
 
-  const HttpReply posted = render(
-      R"x(["search", {"title":"<script>alert(1)</script>","subtitle":"\"'&","stay_info":"</h1>",)x"
-      R"x("filters":["<img src=x onerror=alert(2)>"],"listings":[]}])x");
+  const HttpReply posted =
+      render(R"x(["search", {"title":"<script>alert(1)</script>","subtitle":"\"'&","stay_info":"</h1>",)x"
+             R"x("filters":["<img src=x onerror=alert(2)>"],"listings":[]}])x");
   ASSERT_EQ(posted.status, 200) << posted.body;
   EXPECT_THAT(posted.body, HasSubstr("&lt;script&gt;alert(1)&lt;/script&gt;"));
   EXPECT_THAT(posted.body, HasSubstr("&lt;img src=x onerror=alert(2)&gt;"));
@@ -275,7 +276,8 @@ TEST(ConsoleLines, AllWrittenWhenTheServerIsStopped) {
     SCOPED_TRACE(sig);
     // The server inherits the signal's disposition: a test run in the background ignores
     // SIGINT, which the server would then keep ignoring.
-    struct sigaction usual {}, before {};
+    struct sigaction usual {
+    }, before{};
     usual.sa_handler = SIG_DFL;
     ::sigaction(sig, &usual, &before);
     Server server(node_port, bun_port);

@@ -49,8 +49,7 @@ TEST(DefaultPropsDocument, PrettyWithTheFivePagesInOrder) {
 }
 
 TEST(DefaultPropsDocument, TheReactAppReadsTheSameDocument) {
-  std::ifstream file(std::filesystem::path(QOVI_DEMO_DIR) / "hono-ssr" / "data" / "default-props.json",
-                     std::ios::binary);
+  std::ifstream file(std::filesystem::path(QOVI_DEMO_DIR) / "hono-ssr" / "data" / "default-props.json", std::ios::binary);
   ASSERT_TRUE(file.good());
   const std::string copy((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_EQ(copy, default_props_json());

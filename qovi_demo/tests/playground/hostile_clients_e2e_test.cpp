@@ -75,17 +75,20 @@ struct Server {
 
   Server(int node_port, int bun_port) {
     const int first = free_port_range(1);
-    process = std::make_unique<ChildProcess>(std::vector<std::string>{
-        QOVI_PLAYGROUND_BIN, "--no-browser", "--ports", std::to_string(first) + "-" + std::to_string(first),
-        "--demo-dir", "/nonexistent/qovi_demo", "--node-port", std::to_string(node_port), "--bun-port",
-        std::to_string(bun_port)});
+    process = std::make_unique<ChildProcess>(
+        std::vector<std::string>{QOVI_PLAYGROUND_BIN, "--no-browser", "--ports",
+                                 std::to_string(first) + "-" + std::to_string(first), "--demo-dir",
+                                 "/nonexistent/qovi_demo", "--node-port", std::to_string(node_port), "--bun-port",
+                                 std::to_string(bun_port)});
     for (const std::string& line : process->read_lines_until(kBanner))
       if (line.rfind(kBanner, 0) == 0) port = std::atoi(line.c_str() + std::strlen(kBanner));
     process->read_lines_until("");  // the empty line after the banner
   }
   pid_t pid() const { return process->pid(); }
   // Reads what the server wrote to standard error, so that its pipe never fills.
-  std::vector<std::string> drain(std::chrono::milliseconds wait = 10ms) { return process->read_lines_until("\x01", wait); }
+  std::vector<std::string> drain(std::chrono::milliseconds wait = 10ms) {
+    return process->read_lines_until("\x01", wait);
+  }
 };
 
 // One answer read from `fd` by its content-length, without waiting for the close.
@@ -183,11 +186,11 @@ TEST_F(HostileClients, EveryBrokenRequestIsAnsweredOrClosedAndServingGoesOn) {
     std::string status_line;  // empty: the server may also just close
   } cases[] = {
       {"trailer field of 65535 bytes",
-       chunked_post("/api/render-node", "1\r\na\r\n0\r\nx-t: " + std::string(65535, 'a') + "\r\n\r\n"),
-       "HTTP/1.1 400 "},
+       chunked_post("/api/render-node", "1\r\na\r\n0\r\nx-t: " + std::string(65535, 'a') + "\r\n\r\n"), "HTTP/1.1 400 "},
       {"trailer field of 65535 bytes on a JSON route",
        "POST /api/render HTTP/1.1\r\nhost: x\r\ncontent-type: application/json\r\ntransfer-encoding: chunked\r\n\r\n"
-       "2\r\n{}\r\n0\r\nx-t: " + std::string(65535, 'a') + "\r\n\r\n",
+       "2\r\n{}\r\n0\r\nx-t: " +
+           std::string(65535, 'a') + "\r\n\r\n",
        "HTTP/1.1 400 "},
       {"head over its limit", "GET /showcase HTTP/1.1\r\nhost: x\r\nx-big: " + std::string(200000, 'a') + "\r\n\r\n",
        "HTTP/1.1 431 "},
@@ -237,7 +240,8 @@ TEST_F(HostileClients, OneLoadTestAtATimeAndRendersGoOnBesideIt) {
   std::vector<HttpReply> tests(8);
   std::vector<std::thread> clients;
   for (HttpReply& r : tests)
-    clients.emplace_back([&r] { r = http_post(port(), "/api/loadtest", R"({"page":"home","iterations":2,"concurrency":2})"); });
+    clients.emplace_back(
+        [&r] { r = http_post(port(), "/api/loadtest", R"({"page":"home","iterations":2,"concurrency":2})"); });
   bool rendered = false;
   clients.emplace_back([&rendered] {
     std::this_thread::sleep_for(100ms);  // while the load tests have started
@@ -299,8 +303,12 @@ TEST_F(HostileClients, IdleAndHalfSentConnectionsAreClosedAndCapped) {
 // Home page input of about 13 KB whose one listing title is quotation marks, each written
 // as six bytes, on thousands of cards.
 std::string escape_heavy_home(std::size_t quotes, std::size_t cards) {
-  nlohmann::json listing = {{"title", std::string(quotes, '"')}, {"location", "x"},   {"price_per_night", 1},
-                            {"rating", "5"},                     {"property_type", "y"}, {"image", "/i.jpg"}};
+  nlohmann::json listing = {{"title", std::string(quotes, '"')},
+                            {"location", "x"},
+                            {"price_per_night", 1},
+                            {"rating", "5"},
+                            {"property_type", "y"},
+                            {"image", "/i.jpg"}};
   nlohmann::json rail = {{"title", "t"}, {"subtitle", "s"}, {"listing_indexes", std::vector<int>(cards, 0)}};
   nlohmann::json props = {{"listings", {listing}},
                           {"homes_sections", {rail}},
@@ -355,8 +363,10 @@ TEST_F(HostileClients, MixedSoakLeavesNothingBehind) {
   const HttpReply search = http_post(port(), "/api/render", R"({"page":"search"})");
   ASSERT_EQ(search.status, 200);
 
-  const std::string too_large = "POST /api/render HTTP/1.1\r\nhost: x\r\ncontent-type: application/json\r\n"
-                                "content-length: 2097153\r\n\r\n" + std::string(2097153, ' ');
+  const std::string too_large =
+      "POST /api/render HTTP/1.1\r\nhost: x\r\ncontent-type: application/json\r\n"
+      "content-length: 2097153\r\n\r\n" +
+      std::string(2097153, ' ');
   const std::string trailer_bomb =
       chunked_post("/api/render-node", "1\r\na\r\n0\r\nx-t: " + std::string(65535, 'a') + "\r\n\r\n");
   const std::string big_head = "GET /showcase HTTP/1.1\r\nx: " + std::string(100000, 'h') + "\r\n\r\n";
@@ -368,9 +378,7 @@ TEST_F(HostileClients, MixedSoakLeavesNothingBehind) {
       for (long i = 0; i < 200'000 && std::chrono::steady_clock::now() < deadline; ++i) {
         bool ok = true;
         switch ((i + client) % 8) {
-          case 0:
-            ok = http_get(port(), "/showcase").body == showcase;
-            break;
+          case 0: ok = http_get(port(), "/showcase").body == showcase; break;
           case 1: {
             const HttpReply r = http_post(port(), "/api/render", R"({"page":"search"})");
             ok = r.status == 200 && r.body == search.body;
@@ -379,12 +387,8 @@ TEST_F(HostileClients, MixedSoakLeavesNothingBehind) {
           case 2:
             ok = http_post(port(), "/api/render", R"({"page":"Home"})").body == R"({"error":"unknown page"})";
             break;
-          case 3:
-            send_raw(port(), i % 40 == 3 ? too_large : "GARBAGE \xff\r\n\r\n");
-            continue;
-          case 4:
-            send_raw(port(), i % 24 == 4 ? trailer_bomb : big_head);
-            continue;
+          case 3: send_raw(port(), i % 40 == 3 ? too_large : "GARBAGE \xff\r\n\r\n"); continue;
+          case 4: send_raw(port(), i % 24 == 4 ? trailer_bomb : big_head); continue;
           case 5: {  // half a head, then gone
             const int fd = connect_loopback(port());
             if (fd >= 0) {
@@ -393,11 +397,8 @@ TEST_F(HostileClients, MixedSoakLeavesNothingBehind) {
             }
             continue;
           }
-          case 6:
-            ok = http_post(port(), "/api/loadtest", R"({"page":"home","concurrency":300})").status == 400;
-            break;
-          default:
-            ok = http_get(port(), "/assets/..%2F..%2Fsecret").status == 403;
+          case 6: ok = http_post(port(), "/api/loadtest", R"({"page":"home","concurrency":300})").status == 400; break;
+          default: ok = http_get(port(), "/assets/..%2F..%2Fsecret").status == 403;
         }
         ++(ok ? valid : wrong);
       }

@@ -61,8 +61,7 @@ std::string answer_one(int listen_fd, const std::string& reply) {
 
 TEST(HttpLoadClient, BatchesAgainstALoopbackServer) {
   Listener server;
-  const std::string reply =
-      "HTTP/1.1 200 OK\r\nx-render-us: 12.5\r\ncontent-length: 5\r\nconnection: close\r\n\r\nhello";
+  const std::string reply = "HTTP/1.1 200 OK\r\nx-render-us: 12.5\r\ncontent-length: 5\r\nconnection: close\r\n\r\nhello";
   std::vector<std::string> requests;
   std::thread serve([&] {
     for (int i = 0; i < 1 + 3 + 2; ++i) requests.push_back(answer_one(server.fd, reply));

@@ -31,10 +31,21 @@ TEST(JsonText, ErrorBodiesEscapeQuotesBackslashesAndControls) {
 
 TEST(JsonText, NumbersTakeTheShortestRoundTripForm) {
   const std::vector<std::pair<double, std::string>> cases = {
-      {0.0, "0.0"},           {2000.0, "2000.0"},   {500.0, "500.0"},       {4000.0, "4000.0"},
-      {41.25, "41.25"},       {0.1, "0.1"},         {0.00001, "0.00001"},   {0.000015, "0.000015"},
-      {1.5e-7, "1.5e-7"},     {9e-6, "9e-6"},       {1e16, "1e16"},         {1.2345e20, "1.2345e20"},
-      {9999999999999998.0, "9999999999999998.0"}, {123456.789, "123456.789"}, {-2.5, "-2.5"},
+      {0.0, "0.0"},
+      {2000.0, "2000.0"},
+      {500.0, "500.0"},
+      {4000.0, "4000.0"},
+      {41.25, "41.25"},
+      {0.1, "0.1"},
+      {0.00001, "0.00001"},
+      {0.000015, "0.000015"},
+      {1.5e-7, "1.5e-7"},
+      {9e-6, "9e-6"},
+      {1e16, "1e16"},
+      {1.2345e20, "1.2345e20"},
+      {9999999999999998.0, "9999999999999998.0"},
+      {123456.789, "123456.789"},
+      {-2.5, "-2.5"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(number(value), text) << value;
   EXPECT_EQ(number(std::numeric_limits<double>::infinity()), "null");
@@ -76,8 +87,10 @@ TEST(LoadStats, NearestRankOnSmallLists) {
 
 TEST(LoadStats, NearestRankIndexesOnLargerLists) {
   // Samples 0, 1, ..., n-1 in reverse order: the value at an index is the index.
-  const std::vector<std::tuple<std::size_t, double, double>> cases = {
-      {100, 49, 98}, {500, 249, 494}, {2000, 999, 1979}, {10000, 4999, 9899}};
+  const std::vector<std::tuple<std::size_t, double, double>> cases = {{100, 49, 98},
+                                                                      {500, 249, 494},
+                                                                      {2000, 999, 1979},
+                                                                      {10000, 4999, 9899}};
   for (const auto& [n, p50, p99] : cases) {
     std::vector<double> v;
     for (std::size_t i = n; i-- > 0;) v.push_back(static_cast<double>(i));
@@ -115,8 +128,7 @@ TEST(LoadStats, EngineResultFromThePhaseTime) {
 TEST(LoadStats, ResponseBodyHasTheFixedShape) {
   std::vector<double> renders = {10.0, 20.0};
   std::vector<double> roundtrips = {100.0, 300.0};
-  EngineResult qovi =
-      engine_result(2, std::chrono::milliseconds(1), latency_stats(renders), latency_stats(roundtrips));
+  EngineResult qovi = engine_result(2, std::chrono::milliseconds(1), latency_stats(renders), latency_stats(roundtrips));
   qovi.has_http = true;
   qovi.http_duration_ms = 2.5;
   qovi.http_rps = 800;
@@ -124,15 +136,13 @@ TEST(LoadStats, ResponseBodyHasTheFixedShape) {
   EngineResult down = idle;
   down.failed = 3;
   down.first_error = "Connection \"refused\"";
-  const std::string engine =
-      R"({"total_requests":2,"duration_ms":1.0,"rps":2000.0,)"
-      R"("ssr_us":{"avg":15.0,"p50":10.0,"p99":20.0,"min":10.0,"max":20.0},)"
-      R"("roundtrip_us":{"avg":200.0,"p50":100.0,"p99":300.0,"min":100.0,"max":300.0},)"
-      R"("http_duration_ms":2.5,"http_rps":800.0,"failed":0,"first_error":null})";
-  const std::string empty =
-      R"({"total_requests":0,"duration_ms":0.0,"rps":null,)"
-      R"("ssr_us":{"avg":0.0,"p50":0.0,"p99":0.0,"min":0.0,"max":0.0},)"
-      R"("roundtrip_us":{"avg":0.0,"p50":0.0,"p99":0.0,"min":0.0,"max":0.0},)";
+  const std::string engine = R"({"total_requests":2,"duration_ms":1.0,"rps":2000.0,)"
+                             R"("ssr_us":{"avg":15.0,"p50":10.0,"p99":20.0,"min":10.0,"max":20.0},)"
+                             R"("roundtrip_us":{"avg":200.0,"p50":100.0,"p99":300.0,"min":100.0,"max":300.0},)"
+                             R"("http_duration_ms":2.5,"http_rps":800.0,"failed":0,"first_error":null})";
+  const std::string empty = R"({"total_requests":0,"duration_ms":0.0,"rps":null,)"
+                            R"("ssr_us":{"avg":0.0,"p50":0.0,"p99":0.0,"min":0.0,"max":0.0},)"
+                            R"("roundtrip_us":{"avg":0.0,"p50":0.0,"p99":0.0,"min":0.0,"max":0.0},)";
   EXPECT_EQ(loadtest_response_json(qovi, idle, down),
             "{\"qovi\":" + engine + ",\"react\":" + empty + R"("failed":0,"first_error":null})" + ",\"bun\":" + empty +
                 R"("failed":3,"first_error":"Connection \"refused\""})" + "}");

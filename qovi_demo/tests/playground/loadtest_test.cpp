@@ -36,7 +36,8 @@ TEST(LoadTestRequestTest, ObjectAndArrayForms) {
   EXPECT_EQ(outcome(R"(["listing", 10, 100])"), "listing 10 100");
   EXPECT_EQ(outcome(R"({"iterations":5})"), "|missing field `page` at line 1 column 16");
   EXPECT_EQ(outcome(R"("home")"), "|invalid type: string \"home\", expected struct LoadTestRequest at line 1 column 6");
-  EXPECT_EQ(outcome(R"(["home",1])"), "|invalid length 2, expected struct LoadTestRequest with 3 elements at line 1 column 10");
+  EXPECT_EQ(outcome(R"(["home",1])"),
+            "|invalid length 2, expected struct LoadTestRequest with 3 elements at line 1 column 10");
   EXPECT_EQ(outcome(R"({"page":"home","iterations":-1})"),
             "iterations|invalid value: integer `-1`, expected u64 at line 1 column 30");
   EXPECT_EQ(outcome(R"({"page":"home","iterations":1.5})"),
@@ -74,10 +75,9 @@ TEST(LoadTestBody, PageAndItsDefaultPropsCompact) {
 
 TEST(ReportedRenderTime, OnlyPlainFiniteDecimalNumbersCount) {
   const std::vector<std::pair<std::optional<std::string>, double>> cases = {
-      {std::nullopt, 0},  {"41.25", 41.25},  {"+2.5", 2.5},      {"-3", -3},      {"1e3", 1000},
-      {"7.", 7},          {".5", 0.5},       {" 41.25", 0},      {"41.25 ", 0},   {"41.25\t", 0},
-      {"abc", 0},         {"", 0},           {"1e999", 0},       {"inf", 0},      {"NaN", 0},
-      {"infinity", 0},    {"12\xC2\xB5s", 0}, {"0x10", 0},       {"++1", 0},      {"1,5", 0},
+      {std::nullopt, 0}, {"41.25", 41.25}, {"+2.5", 2.5},      {"-3", -3},  {"1e3", 1000}, {"7.", 7},    {".5", 0.5},
+      {" 41.25", 0},     {"41.25 ", 0},    {"41.25\t", 0},     {"abc", 0},  {"", 0},       {"1e999", 0}, {"inf", 0},
+      {"NaN", 0},        {"infinity", 0},  {"12\xC2\xB5s", 0}, {"0x10", 0}, {"++1", 0},    {"1,5", 0},
   };
   for (const auto& [header, value] : cases) EXPECT_EQ(reported_render_us(header), value) << header.value_or("<none>");
 }
@@ -128,8 +128,8 @@ TEST(RunLoadTest, ThreeEnginesWithBatchesOfTheConcurrency) {
   const auto answer = nlohmann::json::parse(run_loadtest({"home", 5, 2}, client, kTargets));
 
   std::vector<std::string> expected_warm_ups;
-  for (const char* url : {"http://localhost:3004/api/render", "http://localhost:3100/api/render",
-                          "http://localhost:3200/api/render"})
+  for (const char* url :
+       {"http://localhost:3004/api/render", "http://localhost:3100/api/render", "http://localhost:3200/api/render"})
     expected_warm_ups.insert(expected_warm_ups.end(), 10, url);
   EXPECT_EQ(client.warm_ups, expected_warm_ups);
   ASSERT_EQ(client.batches.size(), 9u);

@@ -133,9 +133,7 @@ bool process_ends(pid_t pid, std::chrono::milliseconds limit) {
   return false;
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 int connect_loopback(int port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -212,7 +210,8 @@ HttpReply parse_reply(const std::string& raw) {
 }
 
 HttpReply http_get(int port, std::string_view target, std::string_view method) {
-  std::string req = std::string(method) + " " + std::string(target) + " HTTP/1.1\r\nhost: localhost\r\nconnection: close\r\n\r\n";
+  std::string req =
+      std::string(method) + " " + std::string(target) + " HTTP/1.1\r\nhost: localhost\r\nconnection: close\r\n\r\n";
   return parse_reply(send_raw(port, req));
 }
 
@@ -256,7 +255,8 @@ int free_port_range(int count) {
 }
 
 FakeUpstream::FakeUpstream(std::function<std::string(const std::string&)> respond)
-    : respond_(std::move(respond)), thread_([this] { serve(); }) {}
+    : respond_(std::move(respond)),
+      thread_([this] { serve(); }) {}
 
 FakeUpstream::~FakeUpstream() {
   stop_ = true;

@@ -10,7 +10,8 @@ namespace {
 
 using testing::content_type;
 
-UpstreamReply reply(int status, std::string body, std::initializer_list<std::pair<const char*, const char*>> headers = {}) {
+UpstreamReply reply(int status, std::string body,
+                    std::initializer_list<std::pair<const char*, const char*>> headers = {}) {
   UpstreamReply r;
   r.status = status;
   r.body = std::move(body);
@@ -42,12 +43,18 @@ TEST(Proxy, LossyUtf8ReplacesEachMaximalInvalidSubpart) {
     std::string in, out;
   } cases[] = {
       {"plain \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "plain \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
-      {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
-      {"\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD"},                    // two lone continuations
-      {"\xE2\x82" "A", "\xEF\xBF\xBD" "A"},                        // a truncated sequence is one
-      {"\xF0\x9F\x98", "\xEF\xBF\xBD"},                            // cut at the end
-      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                    // overlong lead byte
-      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},    // a surrogate
+      {"a\xFF"
+       "b",
+       "a\xEF\xBF\xBD"
+       "b"},
+      {"\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // two lone continuations
+      {"\xE2\x82"
+       "A",
+       "\xEF\xBF\xBD"
+       "A"},                                                                     // a truncated sequence is one
+      {"\xF0\x9F\x98", "\xEF\xBF\xBD"},                                          // cut at the end
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                                  // overlong lead byte
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},                  // a surrogate
       {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // past U+10FFFF
   };
   for (const Case& c : cases) EXPECT_EQ(decode_utf8_lossy(c.in), c.out);
@@ -79,12 +86,19 @@ TEST(Proxy, RenderAnswerCopiesFiveHeadersFirstValueOnly) {
   EXPECT_EQ(f.request.headers.find("Content-Type"), "application/json");
   EXPECT_TRUE(f.request.body.empty());
   const Response r = f.finish(reply(400, "{\"error\":\"x\"}",
-                                    {{"X-Render-Us", "12.5"}, {"x-render-us", "99"}, {"Content-Type", "application/json"},
-                                     {"x-html-size", "1234"}, {"x-other", "no"}, {"x-e2e-us", "20.000"},
+                                    {{"X-Render-Us", "12.5"},
+                                     {"x-render-us", "99"},
+                                     {"Content-Type", "application/json"},
+                                     {"x-html-size", "1234"},
+                                     {"x-other", "no"},
+                                     {"x-e2e-us", "20.000"},
                                      {"x-deser-us", "1.5"}}));
   EXPECT_EQ(r.status, 400);
-  const std::vector<Header> expected = {{"content-type", "application/json"}, {"x-render-us", "12.5"},
-                                        {"x-deser-us", "1.5"}, {"x-e2e-us", "20.000"}, {"x-html-size", "1234"}};
+  const std::vector<Header> expected = {{"content-type", "application/json"},
+                                        {"x-render-us", "12.5"},
+                                        {"x-deser-us", "1.5"},
+                                        {"x-e2e-us", "20.000"},
+                                        {"x-html-size", "1234"}};
   EXPECT_EQ(r.headers.items(), expected);
   EXPECT_EQ(r.body.view(), "{\"error\":\"x\"}");
 
@@ -98,11 +112,8 @@ TEST(Proxy, AssetContentTypeMustBeVisibleAscii) {
     std::optional<std::string> upstream;
     const char* answered;
   } cases[] = {
-      {"text/javascript", "text/javascript"},
-      {"text/css;\tcharset=utf-8", "text/css;\tcharset=utf-8"},
-      {"", ""},
-      {std::nullopt, "application/octet-stream"},
-      {"text/plain; name=\xC3\xA9", "application/octet-stream"},
+      {"text/javascript", "text/javascript"},     {"text/css;\tcharset=utf-8", "text/css;\tcharset=utf-8"},  {"", ""},
+      {std::nullopt, "application/octet-stream"}, {"text/plain; name=\xC3\xA9", "application/octet-stream"},
   };
   for (const Case& c : cases) {
     Fetch f = proxy_node_assets("http://localhost:1", "static/app.js");

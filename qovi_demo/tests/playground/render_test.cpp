@@ -146,8 +146,8 @@ TEST(RenderWithTiming, PagesWithoutBoundAreRefusedBeforeWriting) {
   std::string filters = "[";
   for (std::size_t i = 0; i <= kMaxPageItems; ++i) filters += i ? ",\"\"" : "\"\"";
   filters += "]";
-  const RenderFailure search = refused("search", R"({"title":"","subtitle":"","stay_info":"","filters":)" + filters +
-                                                     R"(,"listings":[]})");
+  const RenderFailure search =
+      refused("search", R"({"title":"","subtitle":"","stay_info":"","filters":)" + filters + R"(,"listings":[]})");
   EXPECT_EQ(search.status, 422);
   EXPECT_EQ(search.message, "page too large: 10001 cards and list entries, at most 10000");
 }

@@ -50,14 +50,14 @@ TEST(Router, MatchesLiteralNamedAndRestSegments) {
       {"/files/readme/x", 200, "files rest=readme/x"},
       {"/users/ann", 200, "user name=ann"},
       {"/users/ann/posts", 200, "posts name=ann"},
-      {"/users/ann?sort=1", 200, "user name=ann"},  // the query is not part of the path
+      {"/users/ann?sort=1", 200, "user name=ann"},       // the query is not part of the path
       {"/users/a%20b%2Fc+d", 200, "user name=a b/c+d"},  // decoded; plus stays plus
-      {"/users/%zz", 200, "user name=%zz"},        // a malformed escape stays as it is
-      {"/files/", 404, ""},                        // the rest is never empty
+      {"/users/%zz", 200, "user name=%zz"},              // a malformed escape stays as it is
+      {"/files/", 404, ""},                              // the rest is never empty
       {"/files", 404, ""},
       {"/users/", 404, ""},
-      {"/users/ann/", 404, ""},                    // no trailing-slash redirect
-      {"/USERS/ann", 404, ""},                     // no case folding
+      {"/users/ann/", 404, ""},  // no trailing-slash redirect
+      {"/USERS/ann", 404, ""},   // no case folding
       {"/nothing", 404, ""},
       {"", 404, ""},
   };
@@ -88,10 +88,8 @@ TEST(Router, WrongMethodAnswers405WithAllow) {
     const char* target;
     const char* allow;
   } cases[] = {
-      {Method::Post, "/users/ann", "GET,HEAD"},
-      {Method::Delete, "/", "GET,HEAD"},
-      {Method::Get, "/api/raw", "POST"},
-      {Method::Head, "/api/json", "POST"},
+      {Method::Post, "/users/ann", "GET,HEAD"}, {Method::Delete, "/", "GET,HEAD"},
+      {Method::Get, "/api/raw", "POST"},        {Method::Head, "/api/json", "POST"},
       {Method::Other, "/files/x", "GET,HEAD"},
   };
   for (const Case& c : cases) {

@@ -33,17 +33,41 @@ AppConfig test_config() {
 
 TEST(RouteTable, PathsAndMethodsInRegistrationOrder) {
   const Router r = build_router(test_config());
-  const std::vector<std::string> expected = {
-      "GET /", "GET /playground", "GET /playground/*path", "POST /api/render", "POST /api/loadtest",
-      "GET /api/props", "GET /favicon.ico", "GET /qovi.css", "GET /qovi.js", "GET /assets/*path",
-      "GET /fonts/:filename", "GET /images/airbnb/*path", "GET /images/nike/:filename", "GET /showcase",
-      "GET /showcase/airbnb/qovi", "GET /showcase/airbnb/qovi/search", "GET /showcase/airbnb/qovi/listing",
-      "GET /showcase/nike/qovi", "GET /showcase/nike/qovi/product", "POST /api/render-node",
-      "GET /showcase/airbnb/node", "GET /showcase/airbnb/node/*path", "GET /showcase/nike/node",
-      "GET /showcase/nike/node/*path", "GET /_next/*path", "POST /api/render-bun", "GET /showcase/airbnb/bun",
-      "GET /showcase/airbnb/bun/*path", "GET /showcase/nike/bun", "GET /showcase/nike/bun/*path",
-      "GET /showcase/airbnb", "GET /showcase/airbnb/search", "GET /showcase/airbnb/listing", "GET /showcase/nike",
-      "GET /showcase/nike/product"};
+  const std::vector<std::string> expected = {"GET /",
+                                             "GET /playground",
+                                             "GET /playground/*path",
+                                             "POST /api/render",
+                                             "POST /api/loadtest",
+                                             "GET /api/props",
+                                             "GET /favicon.ico",
+                                             "GET /qovi.css",
+                                             "GET /qovi.js",
+                                             "GET /assets/*path",
+                                             "GET /fonts/:filename",
+                                             "GET /images/airbnb/*path",
+                                             "GET /images/nike/:filename",
+                                             "GET /showcase",
+                                             "GET /showcase/airbnb/qovi",
+                                             "GET /showcase/airbnb/qovi/search",
+                                             "GET /showcase/airbnb/qovi/listing",
+                                             "GET /showcase/nike/qovi",
+                                             "GET /showcase/nike/qovi/product",
+                                             "POST /api/render-node",
+                                             "GET /showcase/airbnb/node",
+                                             "GET /showcase/airbnb/node/*path",
+                                             "GET /showcase/nike/node",
+                                             "GET /showcase/nike/node/*path",
+                                             "GET /_next/*path",
+                                             "POST /api/render-bun",
+                                             "GET /showcase/airbnb/bun",
+                                             "GET /showcase/airbnb/bun/*path",
+                                             "GET /showcase/nike/bun",
+                                             "GET /showcase/nike/bun/*path",
+                                             "GET /showcase/airbnb",
+                                             "GET /showcase/airbnb/search",
+                                             "GET /showcase/airbnb/listing",
+                                             "GET /showcase/nike",
+                                             "GET /showcase/nike/product"};
   std::vector<std::string> actual;
   for (const Route& route : r.routes())
     actual.push_back(std::string(route.method == Method::Post ? "POST " : "GET ") + route.pattern);
@@ -87,9 +111,8 @@ TEST(RouteTable, FixedDocuments) {
   EXPECT_EQ(content_type(index), "text/html; charset=utf-8");
   EXPECT_EQ(index.body.size(), 4814u);
   const std::string page(index.body.view());
-  for (const char* link :
-       {"/showcase/airbnb/qovi\"", "/showcase/airbnb/node/search\"", "/showcase/airbnb/bun/listing\"",
-        "/showcase/nike/node\"", "/showcase/nike/bun/product\"", "href=\"/playground\""})
+  for (const char* link : {"/showcase/airbnb/qovi\"", "/showcase/airbnb/node/search\"", "/showcase/airbnb/bun/listing\"",
+                           "/showcase/nike/node\"", "/showcase/nike/bun/product\"", "href=\"/playground\""})
     EXPECT_THAT(page, HasSubstr(link));
   EXPECT_THAT(page, HasSubstr("<title>Qovi Showcases</title>"));
 

@@ -49,7 +49,8 @@ struct Sandbox {
     std::filesystem::create_symlink("room.webp", pub / "images/airbnb/same-room.webp");
     std::filesystem::create_symlink("../../secret.txt", pub / "assets/leak.js");
     std::filesystem::create_symlink("../../..", pub / "images/airbnb/up");
-    for (const char* program : {"bin/node", "bin/bun"}) dir.write(program, "#!/bin/sh\nenv > \"$0.env.part\" && mv \"$0.env.part\" \"$0.env\"\nexec sleep 600\n", true);
+    for (const char* program : {"bin/node", "bin/bun"})
+      dir.write(program, "#!/bin/sh\nenv > \"$0.env.part\" && mv \"$0.env.part\" \"$0.env\"\nexec sleep 600\n", true);
   }
   // The environment a fake child was started with, once it has written it.
   std::vector<std::string> child_environment(const char* program) const {
@@ -86,8 +87,10 @@ Started start_server(std::vector<std::string> args, std::vector<std::pair<std::s
 }
 
 std::vector<std::string> run_args(int first_port, int last_port, const std::string& demo_dir, int node, int bun) {
-  return {"--ports", std::to_string(first_port) + "-" + std::to_string(last_port), "--demo-dir", demo_dir,
-          "--node-port", std::to_string(node), "--bun-port", std::to_string(bun)};
+  return {"--ports",     std::to_string(first_port) + "-" + std::to_string(last_port),
+          "--demo-dir",  demo_dir,
+          "--node-port", std::to_string(node),
+          "--bun-port",  std::to_string(bun)};
 }
 
 // The upstream pages: a page with links, a 404 page, bytes that are not UTF-8, a render
@@ -154,12 +157,11 @@ TEST_F(PlaygroundServer, ConsoleLinesOfANormalStart) {
   ASSERT_GT(port_, 0);
   const std::string node_port = std::to_string(node_->port());
   const std::string bun_port = std::to_string(bun_->port());
-  EXPECT_THAT(server_->lines,
-              ElementsAre("  Starting Hono SSR server on port " + node_port + "...",
-                          MatchesRegex("  Hono server starting \\(pid [0-9]+\\)"),
-                          "  Starting Bun SSR server on port " + bun_port + "...",
-                          MatchesRegex("  Bun server starting \\(pid [0-9]+\\)"), "",
-                          "  Qovi Playground running at http://localhost:" + std::to_string(port_), ""));
+  EXPECT_THAT(server_->lines, ElementsAre("  Starting Hono SSR server on port " + node_port + "...",
+                                          MatchesRegex("  Hono server starting \\(pid [0-9]+\\)"),
+                                          "  Starting Bun SSR server on port " + bun_port + "...",
+                                          MatchesRegex("  Bun server starting \\(pid [0-9]+\\)"), "",
+                                          "  Qovi Playground running at http://localhost:" + std::to_string(port_), ""));
 }
 
 // Both children run React's production build: NODE_ENV=production on top of the inherited
@@ -269,7 +271,8 @@ TEST_F(PlaygroundServer, OversizedRenderBodyNeverReachesTheUpstream) {
   EXPECT_EQ(r.body, "Failed to buffer the request body: length limit exceeded");
   EXPECT_EQ(node_->requests().size(), before);
   // Chunked, so the length is only found while reading.
-  std::string chunked = "POST /api/render-bun HTTP/1.1\r\nhost: x\r\ntransfer-encoding: chunked\r\nconnection: close\r\n\r\n";
+  std::string chunked =
+      "POST /api/render-bun HTTP/1.1\r\nhost: x\r\ntransfer-encoding: chunked\r\nconnection: close\r\n\r\n";
   for (int i = 0; i < 3; ++i) chunked += "100000\r\n" + std::string(0x100000, 'y') + "\r\n";
   chunked += "0\r\n\r\n";
   r = parse_reply(send_raw(port_, chunked));
@@ -319,7 +322,7 @@ TEST_F(PlaygroundServer, ProxiesPassStatusHeadersAndRewrittenText) {
 
 TEST_F(PlaygroundServer, SurvivesMalformedRequests) {
   const std::string bad[] = {
-      "GET /showcase HTT",                                         // truncated request line
+      "GET /showcase HTT",  // truncated request line
       "GARBAGE\r\n\r\n",
       "GET /showcase HTTP/1.1\r\nhost: x\r\nx-big: " + std::string(200000, 'a') + "\r\n\r\n",  // huge header
       "POST /api/render-node HTTP/1.1\r\nhost: x\r\ntransfer-encoding: chunked\r\n\r\nzz\r\nnope\r\n",
@@ -392,7 +395,8 @@ TEST(PlaygroundStart, NoFreePortEndsTheProgram) {
   const auto lines = p.read_lines_until("\x01", 100ms);
   ASSERT_GE(lines.size(), 5u);
   EXPECT_THAT(lines[3], MatchesRegex("  Bun server starting \\(pid [0-9]+\\)"));
-  EXPECT_THAT(lines.back(), HasSubstr("Could not bind to any port " + std::to_string(first) + "-" + std::to_string(first)));
+  EXPECT_THAT(lines.back(),
+              HasSubstr("Could not bind to any port " + std::to_string(first) + "-" + std::to_string(first)));
 }
 
 // Without --no-browser: a launcher that fails, and a session without a display, leave a
@@ -410,8 +414,8 @@ TEST(PlaygroundStart, BannerSaysWhenNoBrowserOpens) {
     SCOPED_TRACE(c.name);
     Sandbox sandbox;
     const std::string marker = (sandbox.dir.path() / "opened").string();
-    sandbox.dir.write("bin/xdg-open", "#!/bin/sh\necho \"$1\" > '" + marker + "'\nexit " +
-                                          std::to_string(c.launcher_exit) + "\n", true);
+    sandbox.dir.write("bin/xdg-open",
+                      "#!/bin/sh\necho \"$1\" > '" + marker + "'\nexit " + std::to_string(c.launcher_exit) + "\n", true);
     auto env = sandbox.env();
     env.emplace_back("DISPLAY", c.display);
     env.emplace_back("WAYLAND_DISPLAY", "");
@@ -470,22 +474,27 @@ std::string document_text(const std::string& html) {
     }
     std::string_view rest = std::string_view(html).substr(at);
     std::string_view close = ">";
-    if (rest.rfind("<!--", 0) == 0) close = "-->";
-    else if (rest.rfind("<script", 0) == 0) close = "</script>";
-    else if (rest.rfind("<style", 0) == 0) close = "</style>";
+    if (rest.rfind("<!--", 0) == 0)
+      close = "-->";
+    else if (rest.rfind("<script", 0) == 0)
+      close = "</script>";
+    else if (rest.rfind("<style", 0) == 0)
+      close = "</style>";
     const std::size_t end = html.find(close, at);
     at = end == std::string::npos ? html.size() : end + close.size();
   }
-  const std::pair<const char*, const char*> entities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&#x27;", "'"}, {"&amp;", "&"}};
+  const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"},  {"&gt;", ">"},   {"&quot;", "\""},
+                                                          {"&#39;", "'"}, {"&#x27;", "'"}, {"&amp;", "&"}};
   for (const auto& [entity, plain] : entities)
     for (std::size_t at = 0; (at = raw.find(entity, at)) != std::string::npos; at += std::strlen(plain))
       raw.replace(at, std::strlen(entity), plain);
   std::string text;
   for (char c : raw) {
     const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\f';
-    if (!blank) text.push_back(c);
-    else if (!text.empty() && text.back() != ' ') text.push_back(' ');
+    if (!blank)
+      text.push_back(c);
+    else if (!text.empty() && text.back() != ' ')
+      text.push_back(' ');
   }
   return text;
 }

@@ -98,9 +98,9 @@ TEST_F(StaticFiles, RefusedAndMissing) {
       {"/fonts/missing.woff2", 404},
       {"/images/airbnb/missing.png", 404},
       {"/images/nike/missing.png", 404},
-      {"/images/airbnb/.", 404},     // the folder itself cannot be read
+      {"/images/airbnb/.", 404},  // the folder itself cannot be read
       {"/images/airbnb/external", 404},
-      {"/assets/app.js%00.png", 404},  // a NUL never names a file
+      {"/assets/app.js%00.png", 404},   // a NUL never names a file
       {"/images/nike/sub/y.png", 404},  // two segments do not match a one-segment route
       {"/assets/", 404},
   };
@@ -111,7 +111,8 @@ TEST_F(StaticFiles, RefusedAndMissing) {
     if (c.status == 403) {
       EXPECT_EQ(r.body.view(), "Forbidden");
     }
-    if (c.status == 404 && std::string_view(c.target) != "/assets/" && std::string_view(c.target) != "/images/nike/sub/y.png") {
+    if (c.status == 404 && std::string_view(c.target) != "/assets/" &&
+        std::string_view(c.target) != "/images/nike/sub/y.png") {
       EXPECT_EQ(r.body.view(), "Not found");
       EXPECT_EQ(content_type(r), "text/plain; charset=utf-8");
     }

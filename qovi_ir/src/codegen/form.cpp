@@ -21,8 +21,8 @@ bool is_async(const Rule& r) { return r.is<Rule::Async>(); }
 // The module's own names: its imports, the form and the submit actions that handlers
 // take, and the locals of fetches and element updates.
 constexpr std::string_view kOwnNames[] = {
-    "createForm", "debounce", "detectCardType", "e", "el", "err", "form", "getCardInfo", "redirect", "res",
-    "set", "setError", "setField", "toast",
+    "createForm", "debounce", "detectCardType", "e",        "el",    "err", "form", "getCardInfo", "redirect",
+    "res",        "set",      "setError",       "setField", "toast",
 };
 // A check reads fields and signals through its parameters.
 constexpr std::string_view kCheckNames[] = {"f", "s"};
@@ -248,12 +248,11 @@ void FormCodegen::emit_stmt(const Stmt& s) {
             close("'));");
           }
         } else {
-          static_assert(
-              cd::is_one_of<T, S::TouchField, S::ResetField, S::Match, S::While, S::Break, S::Continue, S::Return,
-                        S::Delay, S::Throttle, S::Toggle, S::SetStyle, S::SetProp, S::Select, S::PushState,
-                        S::HistoryBack, S::HistoryForward, S::Alert, S::Confirm, S::SetUrlParam, S::RemoveUrlParam,
-                        S::PreventDefault, S::StopPropagation, S::SubmitForm, S::Download, S::Print>,
-              "a statement variant without a translation must be listed as a placeholder");
+          static_assert(cd::is_one_of<T, S::TouchField, S::ResetField, S::Match, S::While, S::Break, S::Continue, S::Return,
+                                      S::Delay, S::Throttle, S::Toggle, S::SetStyle, S::SetProp, S::Select, S::PushState,
+                                      S::HistoryBack, S::HistoryForward, S::Alert, S::Confirm, S::SetUrlParam, S::RemoveUrlParam,
+                                      S::PreventDefault, S::StopPropagation, S::SubmitForm, S::Download, S::Print>,
+                        "a statement variant without a translation must be listed as a placeholder");
           open("/* TODO: ");
           cd::write_comment_text(debug::text(s), output);
           close(" */");
@@ -291,8 +290,10 @@ void FormCodegen::emit_form_js(const FormIR& form) {
       if (i) output += ", ";
       output += form.fields[i].name;
       output += ": ";
-      if (form.fields[i].initial) emit_value(*form.fields[i].initial);
-      else output += "''";
+      if (form.fields[i].initial)
+        emit_value(*form.fields[i].initial);
+      else
+        output += "''";
     }
     output += "},";
     end_line();

@@ -53,8 +53,8 @@ constexpr HelperLine kHelpers[] = {
 // The script's own names: its state and helpers, the event of its listeners, the
 // submit handler's flag and the locals of its fetches and element updates.
 constexpr std::string_view kOwnNames[] = {
-    "$", "$$", "$e", "$error", "$f", "$form", "$id", "$response", "$s", "$t", "$v", "_el", "debounce",
-    "debounceTimers", "e", "isFormValid", "response", "updateError", "valid", "validate",
+    "$",  "$$",  "$e",       "$error",         "$f", "$form",       "$id",      "$response",   "$s",    "$t",
+    "$v", "_el", "debounce", "debounceTimers", "e",  "isFormValid", "response", "updateError", "valid", "validate",
 };
 
 // The brand of a card number, as the forms runtime detects it; the script has no runtime.
@@ -288,13 +288,12 @@ void JsCodegen::emit_stmt(const Stmt& s) {
         } else if constexpr (std::is_same_v<T, S::SubmitForm>) {
           line("$form?.submit();");
         } else {
-          static_assert(
-              cd::is_one_of<T, S::TouchField, S::ResetField, S::Match, S::While, S::Break, S::Continue, S::Return,
-                        S::Throttle, S::SetHtml, S::SetAttr, S::RemoveAttr, S::SetStyle, S::SetProp, S::Select,
-                        S::PushState, S::HistoryBack, S::HistoryForward, S::Alert, S::Confirm, S::RemoveLocalStorage,
-                        S::SetSessionStorage, S::RemoveSessionStorage, S::SetUrlParam, S::RemoveUrlParam,
-                        S::DispatchEvent, S::Download, S::Print>,
-              "a statement variant without a translation must be listed as a placeholder");
+          static_assert(cd::is_one_of<T, S::TouchField, S::ResetField, S::Match, S::While, S::Break, S::Continue,
+                                      S::Return, S::Throttle, S::SetHtml, S::SetAttr, S::RemoveAttr, S::SetStyle,
+                                      S::SetProp, S::Select, S::PushState, S::HistoryBack, S::HistoryForward, S::Alert,
+                                      S::Confirm, S::RemoveLocalStorage, S::SetSessionStorage, S::RemoveSessionStorage,
+                                      S::SetUrlParam, S::RemoveUrlParam, S::DispatchEvent, S::Download, S::Print>,
+                        "a statement variant without a translation must be listed as a placeholder");
           placeholder_line(debug::text(s));
         }
       },
@@ -379,8 +378,10 @@ void JsCodegen::emit_fields(const FormIR& form) {
     end_line();
   };
   field_map("$f", [&](const ::qovi_ir::form::FieldDef& f) {
-    if (f.initial) emit_value(*f.initial);
-    else output += "\"\"";
+    if (f.initial)
+      emit_value(*f.initial);
+    else
+      output += "\"\"";
   });
   field_map("$e", [&](const ::qovi_ir::form::FieldDef&) { output += "null"; });
   field_map("$t", [&](const ::qovi_ir::form::FieldDef&) { output += "false"; });

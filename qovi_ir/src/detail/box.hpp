@@ -14,8 +14,8 @@ class Box {
  public:
   // From anything a T is made of, so `Expr::Not{Expr::Field{"a"}}` reads as it nests.
   template <class U>
-    requires(!std::same_as<std::remove_cvref_t<U>, Box> && std::constructible_from<T, U &&>)
-  Box(U&& value) : p_(new T(std::forward<U>(value))) {}  // NOLINT: implicit by design
+  requires(!std::same_as<std::remove_cvref_t<U>, Box> && std::constructible_from<T, U&&>) Box(U&& value)
+      : p_(new T(std::forward<U>(value))) {}  // NOLINT: implicit by design
 
   Box(const Box& o) : p_(new T(*o.p_)) {}
   Box(Box&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}

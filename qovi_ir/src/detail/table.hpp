@@ -31,23 +31,23 @@
 
 // The body of a record: members in order, its name, and `each_field(f)`, which calls
 // f(name, value) for every field in declaration order.
-#define QOVI_IR_RECORD_BODY(Name, ...)                                   \
-  QOVI_IR_FOR_EACH(QOVI_IR_MEMBER, __VA_ARGS__)                          \
-  static constexpr std::string_view kName = #Name;                       \
-  template <class F>                                                     \
-  void each_field([[maybe_unused]] F&& f) const {                        \
-    QOVI_IR_FOR_EACH(QOVI_IR_VISIT, __VA_ARGS__)                         \
+#define QOVI_IR_RECORD_BODY(Name, ...) \
+  QOVI_IR_FOR_EACH(QOVI_IR_MEMBER, __VA_ARGS__) \
+  static constexpr std::string_view kName = #Name; \
+  template <class F> \
+  void each_field([[maybe_unused]] F&& f) const { \
+    QOVI_IR_FOR_EACH(QOVI_IR_VISIT, __VA_ARGS__) \
   }
 
 // A variant without a JSON tag, and one with its tag.
 #define QOVI_IR_VARIANT(Name, ...) \
-  struct Name {                    \
-    QOVI_IR_RECORD_BODY(Name, __VA_ARGS__)  \
+  struct Name { \
+    QOVI_IR_RECORD_BODY(Name, __VA_ARGS__) \
   };
-#define QOVI_IR_TAGGED_VARIANT(Name, Tag, ...)       \
-  struct Name {                                      \
-    QOVI_IR_RECORD_BODY(Name, __VA_ARGS__)           \
-    static constexpr std::string_view kTag = Tag;    \
+#define QOVI_IR_TAGGED_VARIANT(Name, Tag, ...) \
+  struct Name { \
+    QOVI_IR_RECORD_BODY(Name, __VA_ARGS__) \
+    static constexpr std::string_view kTag = Tag; \
   };
 
 // The rest of a family type: its std::variant over the table's records, a converting
@@ -56,40 +56,39 @@
 // family's .cpp (QOVI_IR_OUT_OF_LINE_DEFINITIONS); inline, they would instantiate the variant's
 // members over every record, and the records' under them, in each file that holds a value
 // (a form control's rules), which is most of what that file costs to compile.
-#define QOVI_IR_FAMILY_BODY(Type, TABLE)                                         \
-  using Node = ::qovi_ir::detail::VariantOf<void TABLE(QOVI_IR_ALTERNATIVE)>;   \
-  Node node;                                                                    \
-  template <class V>                                                            \
-    requires ::qovi_ir::detail::kIsAlternative<V, Node>                         \
-  Type(V v) : node(std::move(v)) {} /* NOLINT: every record is a Type */        \
-  QOVI_IR_OUT_OF_LINE_MEMBERS(Type)                                             \
-  template <class V>                                                            \
-  bool is() const noexcept {                                                    \
-    return std::holds_alternative<V>(node);                                     \
-  }                                                                             \
-  template <class V>                                                            \
-  const V* get_if() const noexcept {                                            \
-    return std::get_if<V>(&node);                                               \
+#define QOVI_IR_FAMILY_BODY(Type, TABLE) \
+  using Node = ::qovi_ir::detail::VariantOf<void TABLE(QOVI_IR_ALTERNATIVE)>; \
+  Node node; \
+  template <class V> \
+  requires ::qovi_ir::detail::kIsAlternative<V, Node> Type(V v) \
+      : node(std::move(v)) {} /* NOLINT: every record is a Type */ \
+  QOVI_IR_OUT_OF_LINE_MEMBERS(Type) \
+  template <class V> \
+  bool is() const noexcept { \
+    return std::holds_alternative<V>(node); \
+  } \
+  template <class V> \
+  const V* get_if() const noexcept { \
+    return std::get_if<V>(&node); \
   }
 
 // The declarations of a family's copy, move and destruction, inside the type (also used
 // by the reactive binding, a small family written by hand).
 #define QOVI_IR_OUT_OF_LINE_MEMBERS(Type) \
-  Type(const Type&);                      \
-  Type(Type&&) noexcept;                  \
-  Type& operator=(const Type&);           \
-  Type& operator=(Type&&) noexcept;       \
+  Type(const Type&); \
+  Type(Type&&) noexcept; \
+  Type& operator=(const Type&); \
+  Type& operator=(Type&&) noexcept; \
   ~Type();
 
 // Their definitions, at namespace scope in the family's .cpp.
 // Moves are noexcept, as they would be inline: every record moves without throwing.
-#define QOVI_IR_OUT_OF_LINE_DEFINITIONS(Type)                                         \
-  static_assert(std::is_nothrow_move_constructible_v<Type::Node> &&             \
-                std::is_nothrow_move_assignable_v<Type::Node>);                 \
-  Type::Type(const Type&) = default;                                            \
-  Type::Type(Type&&) noexcept = default;                                        \
-  Type& Type::operator=(const Type&) = default;                                 \
-  Type& Type::operator=(Type&&) noexcept = default;                             \
+#define QOVI_IR_OUT_OF_LINE_DEFINITIONS(Type) \
+  static_assert(std::is_nothrow_move_constructible_v<Type::Node> && std::is_nothrow_move_assignable_v<Type::Node>); \
+  Type::Type(const Type&) = default; \
+  Type::Type(Type&&) noexcept = default; \
+  Type& Type::operator=(const Type&) = default; \
+  Type& Type::operator=(Type&&) noexcept = default; \
   Type::~Type() = default;
 
 // ", Name" for every line, to list the alternatives of the family's std::variant.
@@ -98,11 +97,11 @@
 // An enumeration without payloads and the names its values print as.
 #define QOVI_IR_ENUM_VALUE(v) v,
 #define QOVI_IR_ENUM_NAME(v) #v,
-#define QOVI_IR_ENUM(Name, ...)                                                    \
+#define QOVI_IR_ENUM(Name, ...) \
   enum class Name : unsigned char { QOVI_IR_FOR_EACH(QOVI_IR_ENUM_VALUE, __VA_ARGS__) }; \
-  constexpr std::string_view debug_name(Name v) noexcept {                         \
+  constexpr std::string_view debug_name(Name v) noexcept { \
     constexpr std::string_view kNames[] = {QOVI_IR_FOR_EACH(QOVI_IR_ENUM_NAME, __VA_ARGS__)}; \
-    return kNames[static_cast<unsigned char>(v)];                                  \
+    return kNames[static_cast<unsigned char>(v)]; \
   }
 
 namespace qovi_ir::detail {

@@ -55,17 +55,14 @@ std::string versioned_asset_path(std::string_view path, const std::filesystem::p
   if (::stat(file.c_str(), &st) != 0) return std::string(path);  // follows links
   if (st.st_mtim.tv_sec < 0) return std::string(path);           // before 1970
 
-  const unsigned __int128 millis =
-      static_cast<unsigned __int128>(st.st_mtim.tv_sec) * 1000u +
-      static_cast<std::uint64_t>(st.st_mtim.tv_nsec) / 1'000'000u;
+  const unsigned __int128 millis = static_cast<unsigned __int128>(st.st_mtim.tv_sec) * 1000u +
+                                   static_cast<std::uint64_t>(st.st_mtim.tv_nsec) / 1'000'000u;
   std::string out(path);
   out += "?v=";
   append_decimal(millis, out);
   return out;
 }
 
-std::string versioned_asset_path(std::string_view path) {
-  return versioned_asset_path(path, built_catalog_dir());
-}
+std::string versioned_asset_path(std::string_view path) { return versioned_asset_path(path, built_catalog_dir()); }
 
 }  // namespace qovi_showcase::airbnb::shared

@@ -57,8 +57,7 @@ struct StaticImage {
                 "a fixed image value would need escaping");
   static constexpr std::string_view markup =
       qovi_core::shared::static_join<kImgOpen, Src, kAltOpen, Alt, kClassOpen, ClassName, kLoadingOpen, LoadingWord,
-                                     kFetchPriorityOpen, FetchPriorityWord, kFallbackOpen, AIR_IMAGE_PLACEHOLDER,
-                                     kImgClose>;
+                                     kFetchPriorityOpen, FetchPriorityWord, kFallbackOpen, AIR_IMAGE_PLACEHOLDER, kImgClose>;
 };
 
 }  // namespace detail

@@ -39,8 +39,8 @@ inline constexpr std::string_view kImportMapClient = R"html(/react-dom@19","reac
 inline constexpr std::string_view kImportMapEnd = R"html(/react-dom@19/client"}}</script>
 <link rel="stylesheet" href=")html";
 inline constexpr std::string_view kHeadOpen =
-    static_join<kHeadStart, kEsModuleHost, kImportMapJsx, kEsModuleHost, kImportMapDom, kEsModuleHost,
-               kImportMapClient, kEsModuleHost, kImportMapEnd>;
+    static_join<kHeadStart, kEsModuleHost, kImportMapJsx, kEsModuleHost, kImportMapDom, kEsModuleHost, kImportMapClient,
+                kEsModuleHost, kImportMapEnd>;
 
 // Between the three asset paths.
 inline constexpr std::string_view kAfterStylesheet = R"html("><script src=")html";
@@ -58,11 +58,13 @@ inline constexpr std::string_view kScriptsAndTitleOpen =
 
 // After the title: the whole stylesheet and the body tag, one chunk.
 inline constexpr std::string_view kTitleEnd = R"html(</title><style>)html";
-inline constexpr std::string_view kStyleEnd = R"html(</style></head><body class="bg-white text-[#222] air-demo-page">)html";
+inline constexpr std::string_view kStyleEnd =
+    R"html(</style></head><body class="bg-white text-[#222] air-demo-page">)html";
 inline constexpr std::string_view kStyleAndBody = static_join<kTitleEnd, kAirStylesheet, kStyleEnd>;
 
 // The search pill's magnifier, drawn in both the wide and the narrow pill.
-inline constexpr std::string_view kTopBarSearchIcon = R"html(<svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg" style="display:block;fill:none;height:12px;width:12px;stroke:currentColor;stroke-width:5.333;overflow:visible" aria-hidden="true" role="presentation" focusable="false"><path d="m13 24c6.0751 0 11-4.9249 11-11 0-6.0751-4.9249-11-11-11-6.0751 0-11 4.9249-11 11 0 6.0751 4.9249 11 11 11zm8-3 10 10"/></svg>)html";
+inline constexpr std::string_view kTopBarSearchIcon =
+    R"html(<svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg" style="display:block;fill:none;height:12px;width:12px;stroke:currentColor;stroke-width:5.333;overflow:visible" aria-hidden="true" role="presentation" focusable="false"><path d="m13 24c6.0751 0 11-4.9249 11-11 0-6.0751-4.9249-11-11-11-6.0751 0-11 4.9249-11 11 0 6.0751 4.9249 11 11 11zm8-3 10 10"/></svg>)html";
 
 // The top bar: fixed markup, one chunk.
 using qovi_core::shared::joined;
@@ -84,13 +86,12 @@ inline constexpr std::string_view kStylesheetPath = "/qovi.css";
 inline constexpr std::string_view kScriptPath = "/qovi.js";
 inline constexpr std::string_view kPageScriptPath = "/assets/airbnb-showcase.js";
 static_assert(qovi_core::shared::escapes_to_itself(kStylesheetPath) &&
-              qovi_core::shared::escapes_to_itself(kScriptPath) &&
-              qovi_core::shared::escapes_to_itself(kPageScriptPath));
+              qovi_core::shared::escapes_to_itself(kScriptPath) && qovi_core::shared::escapes_to_itself(kPageScriptPath));
 
 // The head up to "<title>" with those paths, and everything after the title up to the end
 // of the top bar: each one chunk.
-inline constexpr std::string_view kHeadToTitle = static_join<kHeadOpen, kStylesheetPath, kAfterStylesheet, kScriptPath,
-                                                             kAfterScript, kPageScriptPath, kScriptsAndTitleOpen>;
+inline constexpr std::string_view kHeadToTitle =
+    static_join<kHeadOpen, kStylesheetPath, kAfterStylesheet, kScriptPath, kAfterScript, kPageScriptPath, kScriptsAndTitleOpen>;
 inline constexpr std::string_view kStyleBodyAndTopBar = static_join<kTitleEnd, kAirStylesheet, kStyleEnd, kTopBar>;
 
 }  // namespace detail
@@ -136,8 +137,7 @@ void render_document_start(qovi_core::web::WebContext<W>& cx, std::initializer_l
 // The document start with the showcase's own assets, then the top bar (as
 // `render_header` writes it): the bytes after the title are one chunk.
 template <class W>
-void render_document_start_and_header(qovi_core::web::WebContext<W>& cx,
-                                      std::initializer_list<std::string_view> title) {
+void render_document_start_and_header(qovi_core::web::WebContext<W>& cx, std::initializer_list<std::string_view> title) {
   cx.chunk(detail::kHeadToTitle);
   for (std::string_view piece : title) cx.text(piece);
   cx.chunk(detail::kStyleBodyAndTopBar);
@@ -153,7 +153,8 @@ void render_header(qovi_core::web::WebContext<W>& cx) {
 // The disclaimer band and the site footer, written after a page's content.
 template <class W>
 void render_footer(qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(R"html(<div class="border-t border-b border-[#e2c56b] bg-[#fef9eb]"><div class="air-shell"><p class="py-3 text-xs text-[#7a6520] leading-relaxed text-center"><strong>Disclaimer:</strong> This is an unofficial technology demo built with <a href="/" class="underline font-medium">Qovi UI</a> to showcase server-rendered UI components. It is <strong>not affiliated with, endorsed by, or connected to Airbnb, Inc.</strong> in any way. All Airbnb trademarks, logos, and design elements belong to their respective owners and are used here solely for illustrative purposes.</p></div></div><footer class="border-t border-[var(--air-line)] bg-[var(--air-soft)]"><div class="air-shell"><div class="grid grid-cols-1 gap-8 py-12 text-sm md:grid-cols-3"><div><p class="mb-3 font-semibold">Support</p><ul class="space-y-2 text-[var(--air-muted)]"><li><a href="#support" class="hover:underline">Help Center</a></li><li><a href="#support" class="hover:underline">AirCover</a></li><li><a href="#support" class="hover:underline">Cancellation options</a></li></ul></div><div><p class="mb-3 font-semibold">Hosting</p><ul class="space-y-2 text-[var(--air-muted)]"><li><a href="#hosting" class="hover:underline">Airbnb your home</a></li><li><a href="#hosting" class="hover:underline">Hosting resources</a></li><li><a href="#hosting" class="hover:underline">Community forum</a></li></ul></div><div><p class="mb-3 font-semibold">Airbnb</p><ul class="space-y-2 text-[var(--air-muted)]"><li><a href="#about" class="hover:underline">Newsroom</a></li><li><a href="#about" class="hover:underline">Careers</a></li><li><a href="#about" class="hover:underline">Investors</a></li></ul></div></div><div class="flex flex-col gap-4 border-t border-[var(--air-line)] py-6 text-sm text-[var(--air-muted)] md:flex-row md:items-center md:justify-between"><p>© 2026 Qovi UI. Showcase demo, not affiliated with Airbnb. Airbnb and its logos are trademarks of Airbnb, Inc.</p><p>Built with <a href="/" class="underline">Qovi UI</a> (showcase demo)</p></div></div></footer>)html");
+  cx.chunk(
+      R"html(<div class="border-t border-b border-[#e2c56b] bg-[#fef9eb]"><div class="air-shell"><p class="py-3 text-xs text-[#7a6520] leading-relaxed text-center"><strong>Disclaimer:</strong> This is an unofficial technology demo built with <a href="/" class="underline font-medium">Qovi UI</a> to showcase server-rendered UI components. It is <strong>not affiliated with, endorsed by, or connected to Airbnb, Inc.</strong> in any way. All Airbnb trademarks, logos, and design elements belong to their respective owners and are used here solely for illustrative purposes.</p></div></div><footer class="border-t border-[var(--air-line)] bg-[var(--air-soft)]"><div class="air-shell"><div class="grid grid-cols-1 gap-8 py-12 text-sm md:grid-cols-3"><div><p class="mb-3 font-semibold">Support</p><ul class="space-y-2 text-[var(--air-muted)]"><li><a href="#support" class="hover:underline">Help Center</a></li><li><a href="#support" class="hover:underline">AirCover</a></li><li><a href="#support" class="hover:underline">Cancellation options</a></li></ul></div><div><p class="mb-3 font-semibold">Hosting</p><ul class="space-y-2 text-[var(--air-muted)]"><li><a href="#hosting" class="hover:underline">Airbnb your home</a></li><li><a href="#hosting" class="hover:underline">Hosting resources</a></li><li><a href="#hosting" class="hover:underline">Community forum</a></li></ul></div><div><p class="mb-3 font-semibold">Airbnb</p><ul class="space-y-2 text-[var(--air-muted)]"><li><a href="#about" class="hover:underline">Newsroom</a></li><li><a href="#about" class="hover:underline">Careers</a></li><li><a href="#about" class="hover:underline">Investors</a></li></ul></div></div><div class="flex flex-col gap-4 border-t border-[var(--air-line)] py-6 text-sm text-[var(--air-muted)] md:flex-row md:items-center md:justify-between"><p>© 2026 Qovi UI. Showcase demo, not affiliated with Airbnb. Airbnb and its logos are trademarks of Airbnb, Inc.</p><p>Built with <a href="/" class="underline">Qovi UI</a> (showcase demo)</p></div></div></footer>)html");
 }
 
 }  // namespace shared

@@ -21,32 +21,16 @@ constexpr NikeFilterItem kOffers[] = {
     {"Member Exclusives", false},
 };
 constexpr NikeFilterItem kBrand[] = {
-    {"Nike Sportswear", false},
-    {"Nike By You", false},
-    {"NikeLab", false},
-    {"ACG", false},
-    {"Jordan", false},
+    {"Nike Sportswear", false}, {"Nike By You", false}, {"NikeLab", false}, {"ACG", false}, {"Jordan", false},
 };
 constexpr NikeFilterItem kSport[] = {
-    {"Lifestyle", false},
-    {"Running", false},
-    {"Basketball", false},
-    {"Football", false},
-    {"Soccer", false},
-    {"Training & Gym", false},
-    {"Skateboarding", false},
-    {"Golf", false},
-    {"Tennis", false},
-    {"Baseball", false},
-    {"Trail Running", false},
+    {"Lifestyle", false}, {"Running", false},        {"Basketball", false},    {"Football", false},
+    {"Soccer", false},    {"Training & Gym", false}, {"Skateboarding", false}, {"Golf", false},
+    {"Tennis", false},    {"Baseball", false},       {"Trail Running", false},
 };
 constexpr NikeFilterItem kAthletes[] = {
-    {"LeBron James", false},
-    {"Kylian Mbappé", false},
-    {"Sha'Carri Richardson", false},
-    {"Eliud Kipchoge", false},
-    {"Giannis Antetokounmpo", false},
-    {"Caitlin Clark", false},
+    {"LeBron James", false},   {"Kylian Mbappé", false},         {"Sha'Carri Richardson", false},
+    {"Eliud Kipchoge", false}, {"Giannis Antetokounmpo", false}, {"Caitlin Clark", false},
 };
 
 }  // namespace

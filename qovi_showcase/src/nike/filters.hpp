@@ -66,11 +66,12 @@ void render_filters(WebContext<W>& page) {
   using qovi_core::shared::joined;
   using qovi_core::shared::piece;
   // "Shoes" has no chevron and no rows, so the closing script leaves it fixed: intended.
-  page.chunk(R"(<aside class="nike-filters"><div class="nike-filter-group"><div class="nike-filter-group__title">Shoes</div></div>)");
+  page.chunk(
+      R"(<aside class="nike-filters"><div class="nike-filter-group"><div class="nike-filter-group__title">Shoes</div></div>)");
   for (const NikeFilterGroup& group : FILTER_GROUPS) render_filter_group(group, page);
   qovi_core::web::Cursor cx(page);
-  cx.chunk(joined<R"(<div class="nike-filter-group"><div class="nike-filter-group__title">Color)", piece<detail::kChevron>,
-                  R"(</div><div class="nike-filter-colors">)">);
+  cx.chunk(joined<R"(<div class="nike-filter-group"><div class="nike-filter-group__title">Color)",
+                  piece<detail::kChevron>, R"(</div><div class="nike-filter-colors">)">);
   for (const NikeFilterColor& color : FILTER_COLORS) {
     cx.chunk(R"(<div class="nike-filter-color" style=")");
     cx.attr(color.style);

@@ -16,32 +16,28 @@
 // Declares `render` for lvalues and rvalues of a component with a `Children` parameter
 // and a static `write(self, cx)`: a child that is consumed by rendering (a static markup
 // node) needs the rvalue form, and each form exists only for children it can render.
-#define QOVI_UI_CHILDREN_RENDER                                                      \
-  template <class W>                                                                 \
-    requires qovi_core::render::WebRender<const Children&, W>                        \
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {         \
-    return write(*this, cx);                                                         \
-  }                                                                                  \
-  template <class W>                                                                 \
-    requires qovi_core::render::WebRender<Children, W>                               \
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {             \
-    return write(std::move(*this), cx);                                              \
+#define QOVI_UI_CHILDREN_RENDER \
+  template <class W> \
+  requires qovi_core::render::WebRender<const Children&, W> qovi_core::RenderResult render( \
+      qovi_core::web::WebContext<W>& cx) \
+  const& { return write(*this, cx); } \
+  template <class W> \
+  requires qovi_core::render::WebRender<Children, W> qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && \
+  { \
+    return write(std::move(*this), cx); \
   }
 
 // The same pair for a component that holds two parts by value (a trigger and a content):
 // each form exists only when both parts can be rendered that way.
-#define QOVI_UI_PARTS_RENDER(First, Second)                                          \
-  template <class W>                                                                 \
-    requires qovi_core::render::WebRender<const First&, W> &&                        \
-             qovi_core::render::WebRender<const Second&, W>                          \
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {         \
-    return write(*this, cx);                                                         \
-  }                                                                                  \
-  template <class W>                                                                 \
-    requires qovi_core::render::WebRender<First, W> &&                               \
-             qovi_core::render::WebRender<Second, W>                                 \
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {             \
-    return write(std::move(*this), cx);                                              \
+#define QOVI_UI_PARTS_RENDER(First, Second) \
+  template <class W> \
+  requires qovi_core::render::WebRender<const First&, W> && qovi_core::render::WebRender<const Second&, W> \
+      qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) \
+  const& { return write(*this, cx); } \
+  template <class W> \
+  requires qovi_core::render::WebRender<First, W> && qovi_core::render::WebRender<Second, W> qovi_core::RenderResult render( \
+      qovi_core::web::WebContext<W>& cx) && { \
+    return write(std::move(*this), cx); \
   }
 
 namespace qovi_ui {
@@ -51,8 +47,7 @@ namespace qovi_ui {
 // then the children and `close`.
 template <class W, class C>
 qovi_core::RenderResult write_container(qovi_core::web::WebContext<W>& cx, std::string_view open,
-                                        std::optional<std::string_view> class_, C&& children,
-                                        std::string_view close) {
+                                        std::optional<std::string_view> class_, C&& children, std::string_view close) {
   cx.chunk(open);
   cx.user_class(class_);
   cx.chunk(R"(">)");
@@ -74,7 +69,7 @@ void write_text_element(qovi_core::web::WebContext<W>& cx, std::string_view open
 
 // The Markdown rendition of one child: text escaped, anything else through its own.
 template <class C>
-  requires qovi_core::render::MdRender<const C&>
+requires qovi_core::render::MdRender<const C&>
 void write_md(const C& child, qovi_core::md::MdContext& md) {
   if constexpr (qovi_core::render::Text<C>)
     md.text(std::string_view(child));
@@ -91,20 +86,18 @@ struct Seq {
   explicit Seq(C... children) : items(std::move(children)...) {}
 
   template <class W>
-    requires(qovi_core::render::WebRender<const C&, W> && ...)
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {
+  requires(qovi_core::render::WebRender<const C&, W>&&...) qovi_core::RenderResult
+      render(qovi_core::web::WebContext<W>& cx)
+  const& {
     return std::apply([&](const auto&... c) { return each(cx, c...); }, items);
   }
   template <class W>
-    requires(qovi_core::render::WebRender<C, W> && ...)
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {
+  requires(qovi_core::render::WebRender<C, W>&&...) qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {
     return std::apply([&](auto&... c) { return each(cx, std::move(c)...); }, items);
   }
 
   // The children's Markdown renditions, not separated.
-  void render_md(qovi_core::md::MdContext& md) const
-    requires(qovi_core::render::MdRender<const C&> && ...)
-  {
+  void render_md(qovi_core::md::MdContext& md) const requires(qovi_core::render::MdRender<const C&>&&...) {
     std::apply([&](const auto&... c) { (write_md(c, md), ...); }, items);
   }
 

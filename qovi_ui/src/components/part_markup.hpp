@@ -22,7 +22,8 @@ namespace qovi_ui::part_markup {
 inline constexpr std::string_view kSvgOpen = R"(<svg xmlns="http://www.w3.org/2000/svg)";
 
 namespace detail {
-inline constexpr std::string_view kChevronRightTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m9 18 6-6-6-6"/></svg>)~";
+inline constexpr std::string_view kChevronRightTail =
+    R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m9 18 6-6-6-6"/></svg>)~";
 }  // namespace detail
 
 // A 16-pixel chevron pointing right, without a class (breadcrumb separator, next slide).
@@ -79,20 +80,20 @@ void safe_href(qovi_core::web::WebContext<W>& cx, std::string_view href) {
 
 // The render pair of a container that offers open_tag(cx) and close_tag(cx) and holds `children`:
 // the opening markup, the children, the closing markup. Ends the record's public part.
-#define QOVI_UI_CONTAINER_RENDER                                                              \
-  QOVI_UI_CHILDREN_RENDER                                                                     \
- private:                                                                                     \
-  template <class Self, class W>                                                              \
-  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {      \
+#define QOVI_UI_CONTAINER_RENDER \
+  QOVI_UI_CHILDREN_RENDER \
+ private: \
+  template <class Self, class W> \
+  static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) { \
     return ::qovi_ui::part_markup::write_container(std::forward<Self>(self), cx); \
   }
 
 // The three fixed pieces of a ClassedPart: its opening chunk, its base class and its
 // closing chunk.
-#define QOVI_UI_PART_SLOT(Name, open, base, close)    \
-  struct Name {                                       \
-    static constexpr std::string_view kOpen = open;   \
-    static constexpr std::string_view kClass = base;  \
+#define QOVI_UI_PART_SLOT(Name, open, base, close) \
+  struct Name { \
+    static constexpr std::string_view kOpen = open; \
+    static constexpr std::string_view kClass = base; \
     static constexpr std::string_view kClose = close; \
   }
 

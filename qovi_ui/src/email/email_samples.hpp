@@ -40,29 +40,36 @@ RenderResult shipped(WebContext<W>& cx) {
     (void)ec::preview::EmailPreview{.text = "Your order shipped"}.render(c);
     (void)blocks::header::EmailHeader{.logo_src = "/logo.png", .logo_alt = "Acme"}.render(c);
     (void)blocks::header::EmailHeader{.title = "Acme"}.render(c);
-    (void)ec::section::EmailSection{
-        .bgcolor = "#fff",
-        .children = [&](WebContext<W>& s) {
-          (void)ec::heading::EmailHeading{.level = 2, .children = "Shipped"}.render(s);
-          (void)ec::text::EmailText{.children = ec::link::EmailLink{.href = "https://x.test", .children = "Details"}}.render(s);
-          (void)ec::row::EmailRow{.children = [&](WebContext<W>& r) {
-                                (void)ec::column::EmailColumn{.width = "50%", .children = "Item"}.render(r);
-                                (void)ec::column::EmailColumn{
-                                    .align = "right",
-                                    .children = ec::image::EmailImage{.src = "/i.png", .alt = "Item"}}.render(r);
-                              }}.render(s);
-          (void)ec::divider::EmailDivider{}.render(s);
-          (void)blocks::receipt::Divider{}.render(s);
-        }}.render(c);
+    (void)ec::section::EmailSection{.bgcolor = "#fff",
+                                    .children =
+                                        [&](WebContext<W>& s) {
+                                          (void)ec::heading::EmailHeading{.level = 2, .children = "Shipped"}.render(s);
+                                          (void)ec::text::EmailText{
+                                              .children =
+                                                  ec::link::EmailLink{.href = "https://x.test", .children = "Details"}}
+                                              .render(s);
+                                          (void)ec::row::EmailRow{.children = [&](WebContext<W>& r) {
+                                            (void)ec::column::EmailColumn{.width = "50%", .children = "Item"}.render(r);
+                                            (void)ec::column::EmailColumn{.align = "right",
+                                                                          .children =
+                                                                              ec::image::EmailImage{.src = "/i.png",
+                                                                                                    .alt = "Item"}}
+                                                .render(r);
+                                          }}.render(s);
+                                          (void)ec::divider::EmailDivider{}.render(s);
+                                          (void)blocks::receipt::Divider{}.render(s);
+                                        }}
+        .render(c);
     c.chunk(button);
     c.chunk(fallback);
     c.chunk(outlook::vml::vml_background("/bg.png", 600, 200, "<p>Thanks</p>"));
     (void)blocks::hero::HeroButton{.href = "/shop", .label = "Shop"}.render(c);
     (void)blocks::cta::EmailCTA{.text = "More?", .href = "/more", .label = "More"}.render(c);
   };
-  QOVI_TRY((ec::body::EmailBody{.style = "margin: 0;",
-                            .children = ec::container::EmailContainer{.style = "max-width: 600px;", .children = content}}
-                .render(cx)));
+  QOVI_TRY(
+      (ec::body::EmailBody{.style = "margin: 0;",
+                           .children = ec::container::EmailContainer{.style = "max-width: 600px;", .children = content}}
+           .render(cx)));
   cx.chunk("</html>");
   return {};
 }

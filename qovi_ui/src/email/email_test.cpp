@@ -106,8 +106,12 @@ TEST(EmailComponents, LayoutTables) {
   EXPECT_EQ(html(EmailSection{.bgcolor = "#eee", .style = "padding: 8px;", .children = "s"}),
             R"(<table role="presentation" width="100%" cellpadding="0" cellspacing="0" border="0" bgcolor="#eee">)"
             R"(<tbody><tr><td bgcolor="#eee" style="padding: 8px;">s</td></tr></tbody></table>)");
-  EXPECT_EQ(html(EmailRow{.children = EmailColumn{.width = "50%", .valign = "top", .bgcolor = "#fafafa",
-                                                  .style = "padding: 4px;", .align = "left", .children = "a"}}),
+  EXPECT_EQ(html(EmailRow{.children = EmailColumn{.width = "50%",
+                                                  .valign = "top",
+                                                  .bgcolor = "#fafafa",
+                                                  .style = "padding: 4px;",
+                                                  .align = "left",
+                                                  .children = "a"}}),
             R"(<table role="presentation" width="100%" cellpadding="0" cellspacing="0" border="0"><tbody><tr>)"
             R"(<td width="50%" valign="top" bgcolor="#fafafa" style="padding: 4px;" align="left">a</td>)"
             R"(</tr></tbody></table>)");
@@ -126,7 +130,8 @@ TEST(EmailComponents, TextHeadingsLinksAndImages) {
   EXPECT_EQ(html(EmailText{.children = "t"}), "<p>t</p>");
   for (int level = 1; level <= 6; ++level) {
     const std::string n = std::to_string(level);
-    EXPECT_EQ(html(EmailHeading{.level = static_cast<std::uint8_t>(level), .children = "H"}), "<h" + n + ">H</h" + n + ">");
+    EXPECT_EQ(html(EmailHeading{.level = static_cast<std::uint8_t>(level), .children = "H"}),
+              "<h" + n + ">H</h" + n + ">");
   }
   EXPECT_EQ(html(EmailHeading{.level = 0, .style = "margin: 0;", .children = "H"}), R"(<h1 style="margin: 0;">H</h1>)");
   EXPECT_EQ(html(EmailHeading{.level = 9, .children = "H"}), "<h6>H</h6>");

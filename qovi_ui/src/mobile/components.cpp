@@ -8,7 +8,9 @@ namespace qovi_ui::mobile::components {
 namespace {
 
 template <class R>
-concept HasChildren = requires(R r) { r.children; };
+concept HasChildren = requires(R r) {
+  r.children;
+};
 
 // The fields of a record that holds children, but its children (const or not as the record).
 template <class R>
@@ -35,8 +37,10 @@ auto children_of(Node& node) {
   using List = std::conditional_t<std::is_const_v<Node>, const ComponentList, ComponentList>;
   return std::visit(
       [](auto& r) -> List* {
-        if constexpr (HasChildren<std::remove_cvref_t<decltype(r)>>) return &r.children;
-        else return nullptr;
+        if constexpr (HasChildren<std::remove_cvref_t<decltype(r)>>)
+          return &r.children;
+        else
+          return nullptr;
       },
       node);
 }

@@ -76,16 +76,17 @@ using ComponentList = std::vector<MobileComponent>;
 #if defined(__clang__)
 #define QOVI_MOBILE_NO_CHILDREN
 #else
-#define QOVI_MOBILE_NO_CHILDREN {}
+#define QOVI_MOBILE_NO_CHILDREN \
+  {}
 #endif
 
 // The two builders of the records that hold `children`: `child` appends one node and
 // `with_children` appends a whole list (consumed). Each takes the record by value and
 // returns it, so calls chain; on a named record the call works on a copy.
-#define QOVI_MOBILE_CHILD_BUILDERS(Record)                                                            \
-  Record child(MobileComponent component) &&;                                                         \
-  Record with_children(ComponentList list) &&;                                                        \
-  Record child(MobileComponent component) const&;                                                     \
+#define QOVI_MOBILE_CHILD_BUILDERS(Record) \
+  Record child(MobileComponent component)&&; \
+  Record with_children(ComponentList list)&&; \
+  Record child(MobileComponent component) const&; \
   Record with_children(ComponentList list) const&;
 
 struct VStackComponent {
@@ -221,14 +222,31 @@ struct SectionComponent {
 
 // The node kinds, in the order of the alternatives of `MobileComponent::node`.
 enum class ComponentKind : std::uint8_t {
-  VStack, HStack, ZStack, ScrollView, Text, Image, AsyncImage, Button,
-  TextField, Toggle, Spacer, Divider, NavigationStack, NavigationLink, List, Section
+  VStack,
+  HStack,
+  ZStack,
+  ScrollView,
+  Text,
+  Image,
+  AsyncImage,
+  Button,
+  TextField,
+  Toggle,
+  Spacer,
+  Divider,
+  NavigationStack,
+  NavigationLink,
+  List,
+  Section
 };
 
 // The value of a node's "type" member, by kind.
-inline constexpr std::array<std::string_view, 16> kKindNames{
-    "VStack", "HStack",    "ZStack", "ScrollView", "Text",   "Image",           "AsyncImage",     "Button",
-    "TextField", "Toggle", "Spacer", "Divider",    "NavigationStack", "NavigationLink", "List", "Section"};
+inline constexpr std::array<std::string_view, 16> kKindNames{"VStack",          "HStack",         "ZStack",
+                                                             "ScrollView",      "Text",           "Image",
+                                                             "AsyncImage",      "Button",         "TextField",
+                                                             "Toggle",          "Spacer",         "Divider",
+                                                             "NavigationStack", "NavigationLink", "List",
+                                                             "Section"};
 
 using encode::Bytes;
 using encode::EncodingError;
@@ -237,17 +255,18 @@ using encode::EncodingError;
 // and destroying work through a list of pending nodes rather than by recursion, so a tree
 // of any depth built in code leaves the stack alone.
 struct MobileComponent {
-  using Node = std::variant<VStackComponent, HStackComponent, ZStackComponent, ScrollViewComponent, TextComponent,
-                            ImageComponent, AsyncImageComponent, ButtonComponent, TextFieldComponent,
-                            ToggleComponent, SpacerComponent, DividerComponent, NavigationStackComponent,
-                            NavigationLinkComponent, ListComponent, SectionComponent>;
+  using Node =
+      std::variant<VStackComponent, HStackComponent, ZStackComponent, ScrollViewComponent, TextComponent, ImageComponent,
+                   AsyncImageComponent, ButtonComponent, TextFieldComponent, ToggleComponent, SpacerComponent,
+                   DividerComponent, NavigationStackComponent, NavigationLinkComponent, ListComponent, SectionComponent>;
   Node node;
 
   MobileComponent() = default;
   // Every record converts to its node, so records can be passed where nodes are expected.
   template <class R>
-    requires(!std::is_same_v<std::remove_cvref_t<R>, MobileComponent> && std::is_constructible_v<Node, R &&>)
-  MobileComponent(R&& record) : node(std::forward<R>(record)) {}  // NOLINT: implicit by design
+  requires(!std::is_same_v<std::remove_cvref_t<R>, MobileComponent> && std::is_constructible_v<Node, R&&>)
+      MobileComponent(R&& record)
+      : node(std::forward<R>(record)) {}  // NOLINT: implicit by design
 
   MobileComponent(const MobileComponent& other);
   MobileComponent(MobileComponent&&) noexcept = default;
@@ -287,18 +306,16 @@ R append_children(R&& record, ComponentList list) {
 
 }  // namespace detail
 
-#define QOVI_MOBILE_CHILD_BUILDERS_DEFINE(Record)                                   \
-  inline Record Record::child(MobileComponent component) && {                        \
-    return detail::append_child(std::move(*this), std::move(component));             \
-  }                                                                                  \
-  inline Record Record::with_children(ComponentList list) && {                       \
-    return detail::append_children(std::move(*this), std::move(list));               \
-  }                                                                                  \
-  inline Record Record::child(MobileComponent component) const& {                    \
-    return Record(*this).child(std::move(component));                                \
-  }                                                                                  \
-  inline Record Record::with_children(ComponentList list) const& {                   \
-    return Record(*this).with_children(std::move(list));                             \
+#define QOVI_MOBILE_CHILD_BUILDERS_DEFINE(Record) \
+  inline Record Record::child(MobileComponent component)&& { \
+    return detail::append_child(std::move(*this), std::move(component)); \
+  } \
+  inline Record Record::with_children(ComponentList list)&& { \
+    return detail::append_children(std::move(*this), std::move(list)); \
+  } \
+  inline Record Record::child(MobileComponent component) const& { return Record(*this).child(std::move(component)); } \
+  inline Record Record::with_children(ComponentList list) const& { \
+    return Record(*this).with_children(std::move(list)); \
   }
 
 QOVI_MOBILE_CHILD_BUILDERS_DEFINE(VStackComponent)

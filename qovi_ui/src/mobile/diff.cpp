@@ -21,7 +21,8 @@ using SectionIndex = std::unordered_map<std::string_view, Indexed>;
 SectionIndex index_sections(const Screen& s) {
   SectionIndex index;
   index.reserve(s.sections.size());
-  for (std::size_t i = 0; i < s.sections.size(); ++i) index.insert_or_assign(s.sections[i].id, Indexed{i, &s.sections[i]});
+  for (std::size_t i = 0; i < s.sections.size(); ++i)
+    index.insert_or_assign(s.sections[i].id, Indexed{i, &s.sections[i]});
   return index;
 }
 

@@ -205,8 +205,7 @@ class Reader {
 
   // Component records: an object with the record's fields; a divider may also be null.
   template <class R>
-    requires(record_index<R>::value < std::variant_size_v<MobileComponent::Node>)
-  bool read(const JsonValue& v, R& r) {
+  requires(record_index<R>::value < std::variant_size_v<MobileComponent::Node>) bool read(const JsonValue& v, R& r) {
     if (!v.is_object()) return invalid_type(v, "struct " + std::string(kRecordKind<R>) + "Component");
     return for_each_field(r, [&](std::string_view key, auto& member) { return field(v, key, member); });
   }
@@ -217,8 +216,7 @@ class Reader {
   // A tagged union read from one object whose "type" member names the alternative; the
   // alternative's fields stand beside it.
   template <class Variant, std::size_t N>
-  bool tagged(const JsonValue& v, std::string_view what, const std::array<std::string_view, N>& names,
-              Variant& out) {
+  bool tagged(const JsonValue& v, std::string_view what, const std::array<std::string_view, N>& names, Variant& out) {
     if (!v.is_object()) return invalid_type(v, "internally tagged enum " + std::string(what));
     auto tag = v.find("type");
     if (tag == v.end()) return fail("missing field `type`");
@@ -253,7 +251,8 @@ class Reader {
     if (v.is_string()) {
       name = v.get_ref<const std::string&>();
     } else if (v.is_object()) {
-      if (v.size() != 1) return fail("invalid value: map of " + std::to_string(v.size()) + " members, expected enum Action");
+      if (v.size() != 1)
+        return fail("invalid value: map of " + std::to_string(v.size()) + " members, expected enum Action");
       name = v.begin().key();
       body = &v.begin().value();
     } else {
@@ -318,8 +317,7 @@ class Reader {
            field(v, "index", p.index);
   }
   bool read(const JsonValue& v, ActionResponse& r) {
-    static constexpr std::array<std::string_view, 5> kNames{"ReplaceScreen", "Patches", "Navigate", "Modal",
-                                                            "Feedback"};
+    static constexpr std::array<std::string_view, 5> kNames{"ReplaceScreen", "Patches", "Navigate", "Modal", "Feedback"};
     return tagged(v, "ActionResponse", kNames, r.member);
   }
   bool read(const JsonValue& v, ActionResponse::ReplaceScreen& r) {

@@ -40,6 +40,7 @@ Expected<T, ReadError> read(std::string_view text) {
 }
 
 // The types `from_value` reads (instantiated in json_reader.cpp).
+// clang-format off
 #define QOVI_MOBILE_READABLE(X)                                                                          \
   X(components::MobileComponent) X(components::VStackComponent) X(components::HStackComponent)          \
   X(components::ZStackComponent) X(components::ScrollViewComponent) X(components::TextComponent)        \
@@ -51,6 +52,7 @@ Expected<T, ReadError> read(std::string_view text) {
   X(components::ButtonVariant) X(modifier::HorizontalAlignment) X(modifier::TextAlignment)              \
   X(modifier::VerticalAlignment) X(modifier::FontWeight) X(modifier::Color) X(modifier::Modifier)       \
   X(screen::Screen) X(screen::Section) X(screen::Patch) X(screen::ActionResponse) X(screen::FeedbackLevel)
+// clang-format on
 
 #define QOVI_MOBILE_DECLARE_READ(T) extern template Expected<T, ReadError> from_value<T>(const JsonValue&);
 QOVI_MOBILE_READABLE(QOVI_MOBILE_DECLARE_READ)

@@ -41,8 +41,8 @@ std::string_view format_float32(float value, char (&buf)[48]) {
   int exp10 = 0;
   std::from_chars(p + 2, res.ptr, exp10);
   if (negative_exp) exp10 = -exp10;
-  const int k = exp10 + 1;             // the decimal point stands after k digits
-  const int e = k - n;                 // value = digits * 10^e
+  const int k = exp10 + 1;  // the decimal point stands after k digits
+  const int e = k - n;      // value = digits * 10^e
 
   auto put_digits = [&](int from, int to) {
     for (int i = from; i < to; ++i) *out++ = digits[i];

@@ -15,7 +15,21 @@ enum class VerticalAlignment : std::uint8_t { Top, Center, Bottom };
 enum class FontWeight : std::uint8_t { Ultralight, Thin, Light, Regular, Medium, Semibold, Bold, Heavy, Black };
 // `Custom` names a colour the client picks itself; it carries no value.
 enum class Color : std::uint8_t {
-  Primary, Secondary, Accent, Red, Green, Blue, Yellow, Orange, Purple, Pink, Gray, Black, White, Clear, Custom
+  Primary,
+  Secondary,
+  Accent,
+  Red,
+  Green,
+  Blue,
+  Yellow,
+  Orange,
+  Purple,
+  Pink,
+  Gray,
+  Black,
+  White,
+  Clear,
+  Custom
 };
 // Modifiers a client may apply to a node; no node carries them yet.
 enum class Modifier : std::uint8_t { Padding, Frame, Background, Foreground, CornerRadius, Opacity };
@@ -47,14 +61,14 @@ struct EnumNames<modifier::FontWeight> {
 };
 template <>
 struct EnumNames<modifier::Color> {
-  static constexpr std::array<std::string_view, 15> names{"Primary", "Secondary", "Accent", "Red",   "Green",
+  static constexpr std::array<std::string_view, 15> names{"Primary", "Secondary", "Accent", "Red",    "Green",
                                                           "Blue",    "Yellow",    "Orange", "Purple", "Pink",
-                                                          "Gray",    "Black",     "White",  "Clear", "Custom"};
+                                                          "Gray",    "Black",     "White",  "Clear",  "Custom"};
   static constexpr std::string_view expected = "enum Color";
 };
 template <>
 struct EnumNames<modifier::Modifier> {
-  static constexpr std::array<std::string_view, 6> names{"Padding", "Frame",        "Background",
+  static constexpr std::array<std::string_view, 6> names{"Padding",    "Frame",        "Background",
                                                          "Foreground", "CornerRadius", "Opacity"};
   static constexpr std::string_view expected = "enum Modifier";
 };

@@ -71,11 +71,13 @@ Expected<void, std::string> Patch::apply(Screen& screen) const {
   if (const auto* p = std::get_if<UpdateField>(&member))
     return refuse_inside_section(screen, p->section_id, "UpdateField not yet implemented for path: " + p->path);
   if (const auto* p = std::get_if<InsertItem>(&member))
-    return refuse_inside_section(screen, p->section_id, "InsertItem not yet implemented for path: " + p->path +
-                                                            " at index " + std::to_string(p->index));
+    return refuse_inside_section(screen, p->section_id,
+                                 "InsertItem not yet implemented for path: " + p->path + " at index " +
+                                     std::to_string(p->index));
   if (const auto* p = std::get_if<RemoveItem>(&member))
-    return refuse_inside_section(screen, p->section_id, "RemoveItem not yet implemented for path: " + p->path +
-                                                            " at index " + std::to_string(p->index));
+    return refuse_inside_section(screen, p->section_id,
+                                 "RemoveItem not yet implemented for path: " + p->path + " at index " +
+                                     std::to_string(p->index));
   if (const auto* p = std::get_if<RemoveSection>(&member)) {
     const auto removed = std::erase_if(screen.sections, [&](const Section& s) { return s.id == p->section_id; });
     if (removed == 0) return not_found(p->section_id);
@@ -90,8 +92,7 @@ Expected<void, std::string> Patch::apply(Screen& screen) const {
 Expected<void, std::vector<std::string>> apply_patches(Screen& screen, std::span<const Patch> patches) {
   std::vector<std::string> errors;
   for (std::size_t i = 0; i < patches.size(); ++i) {
-    if (auto r = patches[i].apply(screen); !r)
-      errors.push_back("Patch " + std::to_string(i) + " failed: " + r.error());
+    if (auto r = patches[i].apply(screen); !r) errors.push_back("Patch " + std::to_string(i) + " failed: " + r.error());
   }
   if (errors.empty()) return {};
   return unexpected(std::move(errors));

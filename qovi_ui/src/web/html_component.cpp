@@ -15,7 +15,12 @@ bool is_attr_name_safe(std::string_view key) {
   for (unsigned char c : key) {
     if (c <= 0x20 || c == 0x7F) return false;
     switch (c) {
-      case '"': case '\'': case '/': case '=': case '<': case '>': return false;
+      case '"':
+      case '\'':
+      case '/':
+      case '=':
+      case '<':
+      case '>': return false;
       default: break;
     }
   }

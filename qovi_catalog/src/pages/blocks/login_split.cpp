@@ -20,19 +20,19 @@ inline constexpr std::string_view kFieldOpen =
     R"(<div data-slot="field" role="group" class="group/field flex gap-2 flex-col w-full data-[invalid=true]:[&_[data-slot=field-error]]:block">)";
 
 // Three icon-only outline buttons with single-colour logos and hidden labels, one run.
-inline constexpr std::string_view kSocialRow = joined<
-    R"(<div data-field class="group/field flex gap-2 grid grid-cols-3 gap-4">)", piece<kSocialButtonOpen>,
-    R"("><svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="currentColor">)"
-    R"(<path d="M16.4 1.5c.1 1.2-.3 2.3-1 3.1-.7.9-1.8 1.5-2.9 1.4-.1-1.1.4-2.3 1-3 .8-.9 2-1.4 2.9-1.5zM20.5 17.2c-.5 1.2-.8 1.7-1.5 2.8-1 1.5-2.3 3.3-4 3.3-1.5 0-1.9-1-3.9-1s-2.5 1-4 1c-1.7 0-2.9-1.7-3.9-3.2C.5 15.9.2 10.9 1.9 8.3 3.1 6.4 5 5.3 6.8 5.3c1.8 0 3 1 4.5 1 1.5 0 2.4-1 4.5-1 1.6 0 3.3.9 4.5 2.4-4 2.2-3.3 7.9.2 9.5z"/>)"
-    R"(</svg><span class="sr-only">Login with Apple</span></button>)",
-    piece<kSocialButtonOpen>,
-    R"("><svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="currentColor">)"
-    R"(<path d="M12.2 10.2v3.9h5.5c-.2 1.3-1.6 3.9-5.5 3.9-3.3 0-6-2.7-6-6.1s2.7-6.1 6-6.1c1.9 0 3.1.8 3.8 1.5l2.6-2.5C17 3.3 14.8 2.3 12.2 2.3 6.8 2.3 2.5 6.6 2.5 12s4.3 9.7 9.7 9.7c5.6 0 9.3-3.9 9.3-9.5 0-.6-.1-1.1-.2-1.6l-9.1-.4z"/>)"
-    R"(</svg><span class="sr-only">Login with Google</span></button>)",
-    piece<kSocialButtonOpen>,
-    R"("><svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="currentColor">)"
-    R"(<path d="M6.9 5C4 5 1.5 9.2 1.5 13.3c0 2.5 1.2 4.2 3.3 4.2 1.9 0 3.3-1.3 5.2-4.6l1.2-2.1.4.7 1.4 2.4c1.8 3 3.2 3.6 4.9 3.6 2.2 0 3.6-1.8 3.6-4.4C21.5 8.7 19.1 5 16.3 5c-1.6 0-3 1-4.4 3C10.3 6 8.8 5 6.9 5zm.2 2.4c1.2 0 2.3.9 3.6 2.8l-1 1.6c-1.6 2.6-2.4 3.4-3.4 3.4-.9 0-1.4-.7-1.4-1.9 0-2.9 1.4-5.9 2.2-5.9zm9 0c1.3 0 2.6 2.3 2.6 5.5 0 1.3-.4 2.1-1.3 2.1s-1.5-.6-3-3.1l-1-1.7c1.1-1.8 1.9-2.8 2.7-2.8z"/>)"
-    R"(</svg><span class="sr-only">Login with Meta</span></button></div>)">;
+inline constexpr std::string_view kSocialRow =
+    joined<R"(<div data-field class="group/field flex gap-2 grid grid-cols-3 gap-4">)", piece<kSocialButtonOpen>,
+           R"("><svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="currentColor">)"
+           R"(<path d="M16.4 1.5c.1 1.2-.3 2.3-1 3.1-.7.9-1.8 1.5-2.9 1.4-.1-1.1.4-2.3 1-3 .8-.9 2-1.4 2.9-1.5zM20.5 17.2c-.5 1.2-.8 1.7-1.5 2.8-1 1.5-2.3 3.3-4 3.3-1.5 0-1.9-1-3.9-1s-2.5 1-4 1c-1.7 0-2.9-1.7-3.9-3.2C.5 15.9.2 10.9 1.9 8.3 3.1 6.4 5 5.3 6.8 5.3c1.8 0 3 1 4.5 1 1.5 0 2.4-1 4.5-1 1.6 0 3.3.9 4.5 2.4-4 2.2-3.3 7.9.2 9.5z"/>)"
+           R"(</svg><span class="sr-only">Login with Apple</span></button>)",
+           piece<kSocialButtonOpen>,
+           R"("><svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="currentColor">)"
+           R"(<path d="M12.2 10.2v3.9h5.5c-.2 1.3-1.6 3.9-5.5 3.9-3.3 0-6-2.7-6-6.1s2.7-6.1 6-6.1c1.9 0 3.1.8 3.8 1.5l2.6-2.5C17 3.3 14.8 2.3 12.2 2.3 6.8 2.3 2.5 6.6 2.5 12s4.3 9.7 9.7 9.7c5.6 0 9.3-3.9 9.3-9.5 0-.6-.1-1.1-.2-1.6l-9.1-.4z"/>)"
+           R"(</svg><span class="sr-only">Login with Google</span></button>)",
+           piece<kSocialButtonOpen>,
+           R"("><svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="currentColor">)"
+           R"(<path d="M6.9 5C4 5 1.5 9.2 1.5 13.3c0 2.5 1.2 4.2 3.3 4.2 1.9 0 3.3-1.3 5.2-4.6l1.2-2.1.4.7 1.4 2.4c1.8 3 3.2 3.6 4.9 3.6 2.2 0 3.6-1.8 3.6-4.4C21.5 8.7 19.1 5 16.3 5c-1.6 0-3 1-4.4 3C10.3 6 8.8 5 6.9 5zm.2 2.4c1.2 0 2.3.9 3.6 2.8l-1 1.6c-1.6 2.6-2.4 3.4-3.4 3.4-.9 0-1.4-.7-1.4-1.9 0-2.9 1.4-5.9 2.2-5.9zm9 0c1.3 0 2.6 2.3 2.6 5.5 0 1.3-.4 2.1-1.3 2.1s-1.5-.6-3-3.1l-1-1.7c1.1-1.8 1.9-2.8 2.7-2.8z"/>)"
+           R"(</svg><span class="sr-only">Login with Meta</span></button></div>)">;
 
 }  // namespace detail
 
@@ -63,11 +63,9 @@ void content(qovi_core::web::WebContext<W>& cx) {
   (void)Input{.input_type = InputType::Password, .id = "password", .required = true}.render(cx);
   cx.chunk("</div>");
   cx.chunk(detail::kFieldOpen);
-  (void)button::Button{.button_type = button::ButtonType::Submit, .class_ = "w-full", .children = "Login"}
-      .render(cx);
+  (void)button::Button{.button_type = button::ButtonType::Submit, .class_ = "w-full", .children = "Login"}.render(cx);
   cx.chunk("</div>");
-  (void)field::FieldSeparator{.class_ = "*:data-[slot=field-separator-content]:bg-card",
-                                     .children = "Or continue with"}
+  (void)field::FieldSeparator{.class_ = "*:data-[slot=field-separator-content]:bg-card", .children = "Or continue with"}
       .render(cx);
   cx.chunk(detail::kSocialRow);
   cx.chunk(
@@ -83,8 +81,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
 }
 
 qovi_core::shared::ByteBuf render() {
-  return render_page({"Login Split Block", "blocks/login_split", SectionKind::Blocks},
-                     [](auto& cx) { content(cx); });
+  return render_page({"Login Split Block", "blocks/login_split", SectionKind::Blocks}, [](auto& cx) { content(cx); });
 }
 
 template void content(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&);

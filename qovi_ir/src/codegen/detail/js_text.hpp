@@ -15,10 +15,10 @@ namespace qovi_ir::codegen::detail {
 
 // How a generator writes the texts and objects of literal values.
 struct ValueStyle {
-  char quote;                              // around string values
+  char quote;                               // around string values
   std::string (*escape)(std::string_view);  // string contents
-  std::string_view object_open;            // "{" or "{ "
-  std::string_view object_close;           // "}" or " }"
+  std::string_view object_open;             // "{" or "{ "
+  std::string_view object_close;            // "}" or " }"
 };
 
 // A value's literal: null, true, 12, 2.5 (as `write_number`), a quoted escaped text,
@@ -62,21 +62,36 @@ constexpr bool is_one_of = (std::is_same_v<T, Ts> || ...);
 template <class T>
 constexpr std::string_view binary_operator() noexcept {
   using E = expr::Expr;
-  if constexpr (std::is_same_v<T, E::Add>) return "+";
-  else if constexpr (std::is_same_v<T, E::Sub>) return "-";
-  else if constexpr (std::is_same_v<T, E::Mul>) return "*";
-  else if constexpr (std::is_same_v<T, E::Div>) return "/";
-  else if constexpr (std::is_same_v<T, E::Mod>) return "%";
-  else if constexpr (std::is_same_v<T, E::Eq>) return "===";
-  else if constexpr (std::is_same_v<T, E::Ne>) return "!==";
-  else if constexpr (std::is_same_v<T, E::Lt>) return "<";
-  else if constexpr (std::is_same_v<T, E::Le>) return "<=";
-  else if constexpr (std::is_same_v<T, E::Gt>) return ">";
-  else if constexpr (std::is_same_v<T, E::Ge>) return ">=";
-  else if constexpr (std::is_same_v<T, E::And>) return "&&";
-  else if constexpr (std::is_same_v<T, E::Or>) return "||";
-  else if constexpr (std::is_same_v<T, E::Coalesce>) return "??";
-  else return {};
+  if constexpr (std::is_same_v<T, E::Add>)
+    return "+";
+  else if constexpr (std::is_same_v<T, E::Sub>)
+    return "-";
+  else if constexpr (std::is_same_v<T, E::Mul>)
+    return "*";
+  else if constexpr (std::is_same_v<T, E::Div>)
+    return "/";
+  else if constexpr (std::is_same_v<T, E::Mod>)
+    return "%";
+  else if constexpr (std::is_same_v<T, E::Eq>)
+    return "===";
+  else if constexpr (std::is_same_v<T, E::Ne>)
+    return "!==";
+  else if constexpr (std::is_same_v<T, E::Lt>)
+    return "<";
+  else if constexpr (std::is_same_v<T, E::Le>)
+    return "<=";
+  else if constexpr (std::is_same_v<T, E::Gt>)
+    return ">";
+  else if constexpr (std::is_same_v<T, E::Ge>)
+    return ">=";
+  else if constexpr (std::is_same_v<T, E::And>)
+    return "&&";
+  else if constexpr (std::is_same_v<T, E::Or>)
+    return "||";
+  else if constexpr (std::is_same_v<T, E::Coalesce>)
+    return "??";
+  else
+    return {};
 }
 
 // An arrow function's expression body: in parentheses when it starts with "{", which

@@ -20,14 +20,17 @@ constexpr std::string_view kEmailTest = R"(/^[^\s@]+@[^\s@]+\.[^\s@]+$/.test()";
 // Words no variable of a script may take: those that cannot name a binding, and the
 // globals that the translations call.
 constexpr std::string_view kScriptWords[] = {
-    "arguments", "await", "break", "case", "catch", "class", "const", "continue", "debugger", "default",
-    "delete", "do", "else", "enum", "eval", "export", "extends", "false", "finally", "for", "function", "if",
-    "implements", "import", "in", "instanceof", "interface", "let", "new", "null", "package", "private",
-    "protected", "public", "return", "static", "super", "switch", "this", "throw", "true", "try", "typeof",
-    "var", "void", "while", "with", "yield",
-    "Array", "CustomEvent", "Date", "Error", "Event", "Infinity", "JSON", "Math", "NaN", "Number", "Object",
-    "String", "URL", "clearTimeout", "console", "document", "fetch", "localStorage", "navigator", "parseFloat",
-    "parseInt", "sessionStorage", "setInterval", "setTimeout", "undefined", "window",
+    "arguments",   "await",      "break",        "case",      "catch",      "class",        "const",
+    "continue",    "debugger",   "default",      "delete",    "do",         "else",         "enum",
+    "eval",        "export",     "extends",      "false",     "finally",    "for",          "function",
+    "if",          "implements", "import",       "in",        "instanceof", "interface",    "let",
+    "new",         "null",       "package",      "private",   "protected",  "public",       "return",
+    "static",      "super",      "switch",       "this",      "throw",      "true",         "try",
+    "typeof",      "var",        "void",         "while",     "with",       "yield",        "Array",
+    "CustomEvent", "Date",       "Error",        "Event",     "Infinity",   "JSON",         "Math",
+    "NaN",         "Number",     "Object",       "String",    "URL",        "clearTimeout", "console",
+    "document",    "fetch",      "localStorage", "navigator", "parseFloat", "parseInt",     "sessionStorage",
+    "setInterval", "setTimeout", "undefined",    "window",
 };
 
 bool contains(std::span<const std::string_view> names, std::string_view name) {
@@ -54,8 +57,8 @@ void ScriptWriter::emit_binary(const Expr& left, std::string_view op, const Expr
 // in the member access ("-'abc'.length" is -('abc'.length)) stands in parentheses.
 void ScriptWriter::emit_receiver(const Expr& e) {
   const auto* lit = e.get_if<Expr::Lit>();
-  const bool number = lit && (std::holds_alternative<std::int64_t>(lit->value.data) ||
-                              std::holds_alternative<double>(lit->value.data));
+  const bool number =
+      lit && (std::holds_alternative<std::int64_t>(lit->value.data) || std::holds_alternative<double>(lit->value.data));
   const bool prefix = e.is<Expr::Neg>() || e.is<Expr::Not>();
   const bool parens = style_->parenthesize_receivers || number || prefix;
   if (parens) output += '(';
@@ -110,8 +113,7 @@ void ScriptWriter::emit_expr(const Expr& e) {
     output += ')';
   };
   // "string.method(a[, b])" with an optional second argument.
-  auto optional_second = [&](const Expr& recv, std::string_view method, const Expr& first,
-                             const expr::OptExpr& second) {
+  auto optional_second = [&](const Expr& recv, std::string_view method, const Expr& first, const expr::OptExpr& second) {
     on(recv, method);
     emit_expr(first);
     if (second) wrap(", ", **second, "");

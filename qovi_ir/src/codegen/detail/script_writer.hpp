@@ -27,19 +27,19 @@ struct ScriptStyle {
   ValueStyle value;
 
   // Where the form's state lives.
-  std::string_view signal;           // "$s."  + name
-  std::string_view field;            // "$f."  + name
-  std::string_view response;         // the parsed body inside a fetch's success handler
-  std::string_view error;            // the caught error inside a fetch's failure handler
-  Affix field_error;                 // the field's message, or null
-  Affix field_has_error;             // whether the field has a message
+  std::string_view signal;    // "$s."  + name
+  std::string_view field;     // "$f."  + name
+  std::string_view response;  // the parsed body inside a fetch's success handler
+  std::string_view error;     // the caught error inside a fetch's failure handler
+  Affix field_error;          // the field's message, or null
+  Affix field_has_error;      // whether the field has a message
   Affix field_touched;
   Affix field_dirty;
   std::string_view form_valid;
   std::string_view form_dirty;
   std::string_view form_data;
 
-  std::string_view select;           // "$('" or "document.querySelector('" before a selector
+  std::string_view select;  // "$('" or "document.querySelector('" before a selector
 
   // Every receiver of a member access in parentheses ("(x).length"), or only number
   // literals, which would not parse bare ("5.length").
@@ -67,19 +67,18 @@ struct ScriptStyle {
   bool form_state_in_checks;
 
   // Validation checks.
-  std::string_view required;         // the check of a required field
-  std::string_view custom_params;    // "(v, f)" before a custom check's expression
-  Affix all_rules;                   // around the list of an All rule's checks
-  bool inline_async_rules;           // a server check as an object in the list, else "() => true"
+  std::string_view required;       // the check of a required field
+  std::string_view custom_params;  // "(v, f)" before a custom check's expression
+  Affix all_rules;                 // around the list of an All rule's checks
+  bool inline_async_rules;         // a server check as an object in the list, else "() => true"
 };
 
 // The statements both scripts write alike: the generators hand them to
 // ScriptWriter::emit_shared_stmt.
 template <class T>
 constexpr bool is_shared_stmt =
-    is_one_of<T, stmt::Stmt::Let, stmt::Stmt::If, stmt::Stmt::Debounce, stmt::Stmt::Show, stmt::Stmt::Hide,
-              stmt::Stmt::AddClass, stmt::Stmt::RemoveClass, stmt::Stmt::ToggleClass, stmt::Stmt::Focus,
-              stmt::Stmt::Blur, stmt::Stmt::ScrollTo>;
+    is_one_of<T, stmt::Stmt::Let, stmt::Stmt::If, stmt::Stmt::Debounce, stmt::Stmt::Show, stmt::Stmt::Hide, stmt::Stmt::AddClass,
+              stmt::Stmt::RemoveClass, stmt::Stmt::ToggleClass, stmt::Stmt::Focus, stmt::Stmt::Blur, stmt::Stmt::ScrollTo>;
 
 class ScriptWriter {
  public:
@@ -93,9 +92,9 @@ class ScriptWriter {
   // The rule's check as one JavaScript value, on one line.
   void emit_validation_rule(const validate::ValidationRule& rule);
 
-  std::string output;      // the script written so far
-  std::size_t level = 0;   // the current nesting level
-  bool minify = false;     // compact layout: no indentation, no line feeds
+  std::string output;     // the script written so far
+  std::size_t level = 0;  // the current nesting level
+  bool minify = false;    // compact layout: no indentation, no line feeds
 
  protected:
   // How the generator writes one statement (its own translation).

@@ -34,8 +34,7 @@ void render_derived_card(const HomeListing& listing, std::string_view text, std:
   cx.chunk(kCardImageAlt);
   card_attr<Checked>(cx, listing.title);
   cx.chunk(joined<piece<kCardImageTail>, piece<kBadgeOpen>, Badge, "</span>", piece<kHeartButton>,
-                  R"(</div><div class="mt-3"><p class="truncate text-[17px] font-medium leading-5 text-[#222]">)",
-                  Lead>);
+                  R"(</div><div class="mt-3"><p class="truncate text-[17px] font-medium leading-5 text-[#222]">)", Lead>);
   card_text<Checked>(cx, page, text);
   cx.chunk(joined<R"(</p><p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">)", Kind,
                   R"(</p><p class="flex items-center gap-1 text-[15px] leading-5 text-[var(--air-muted)]">)"
@@ -45,9 +44,7 @@ void render_derived_card(const HomeListing& listing, std::string_view text, std:
 }
 
 // From $ (nightly price / 2) + 42 per guest; cannot overflow 32 bits.
-constexpr std::uint32_t experience_price(std::uint32_t price_per_night) noexcept {
-  return price_per_night / 2 + 42;
-}
+constexpr std::uint32_t experience_price(std::uint32_t price_per_night) noexcept { return price_per_night / 2 + 42; }
 
 template <bool Checked = false, class W>
 void render_experience_card(const HomeListing& listing, qovi_core::web::WebContext<W>& cx) {

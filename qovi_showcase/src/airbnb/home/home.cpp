@@ -64,70 +64,71 @@ inline constexpr RailControls kCardRailControls{
 // inside the homes panel.
 template <class W>
 void render_home_header(WebContext<W>& cx) {
-  cx.chunk(joined<
-                  R"html(<header class="air-topbar"><div class="air-shell pt-5 pb-6 md:pt-6 md:pb-7">)html"
-                  R"html(<div class="grid grid-cols-[auto_1fr_auto] items-center gap-4 md:gap-8">)html"
-                  R"html(<a href="/showcase/airbnb/qovi" class="flex items-center gap-2.5 text-[#FF385C]">)html",
-                  piece<kAirLogoMarkSvg>,
-                  R"html(<span class="text-[30px] font-semibold leading-none tracking-[-0.02em]">airbnb</span></a>)html"
-                  R"html(<nav class="hidden md:flex items-center justify-center gap-8 lg:gap-10" role="tablist" aria-label="Search modes">)html"
-                  R"html(<button class="home-mode-tab active" data-home-mode="homes" role="tab" aria-selected="true" type="button">)html"
-                  R"html(<span class="home-mode-icon">)html",
-                  piece<detail::kHomesModeIcon>,
-                  R"html(</span><span>Homes</span></button>)html"
-                  R"html(<button class="home-mode-tab" data-home-mode="experiences" role="tab" aria-selected="false" type="button">)html"
-                  R"html(<span class="home-mode-icon relative">)html",
-                  piece<detail::kExperiencesModeIcon>,
-                  R"html(<span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)html"
-                  R"html(<button class="home-mode-tab" data-home-mode="services" role="tab" aria-selected="false" type="button">)html"
-                  R"html(<span class="home-mode-icon relative">)html",
-                  piece<detail::kServicesModeIcon>,
-                  R"html(<span class="home-mode-badge">NEW</span></span><span>Services</span></button></nav>)html"
-                  R"html(<div class="flex items-center justify-end gap-2 md:gap-3">)html"
-                  R"html(<a href="/showcase/airbnb/qovi" class="hidden rounded-full px-4 py-3 text-sm font-semibold hover:bg-[var(--air-soft)] lg:block">Become a host</a>)html"
-                  R"html(<button class="hidden md:flex h-10 w-10 items-center justify-center rounded-full hover:bg-[var(--air-soft)]" aria-label="Language">)html",
-                  piece<kAirGlobeIconSvg>,
-                  R"html(</button>)html"
-                  R"html(<button class="air-search-pill flex items-center gap-3 rounded-full border border-[var(--air-line)] bg-white pl-3 pr-2.5 py-1.5">)html"
-                  R"html(<svg xmlns="http://www.w3.org/2000/svg" width="17" height="17" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round">)html"
-                  R"html(<line x1="4" y1="7" x2="20" y2="7"/><line x1="4" y1="12" x2="20" y2="12"/>)html"
-                  R"html(<line x1="4" y1="17" x2="20" y2="17"/></svg>)html"
-                  R"html(<div class="flex h-8 w-8 items-center justify-center rounded-full bg-[#6A6A6A] text-white">)html"
-                  R"html(<svg xmlns="http://www.w3.org/2000/svg" width="15" height="15" viewBox="0 0 24 24" fill="currentColor">)html"
-                  R"html(<path d="M12 12c2.209 0 4-1.791 4-4S14.209 4 12 4s-4 1.791-4 4 1.791 4 4 4zm0 2c-2.673 0-8 1.327-8 3.963V20h16v-2.037C20 15.327 14.673 14 12 14z"/>)html"
-                  R"html(</svg></div></button></div></div><div class="mt-5 md:hidden">)html"
-                  R"html(<div class="flex items-center gap-4 overflow-x-auto pb-1">)html"
-                  R"html(<button class="home-mode-tab active" data-home-mode="homes" type="button"><span class="home-mode-icon">)html",
-                  piece<detail::kHomesModeIcon>,
-                  R"html(</span><span>Homes</span></button><button class="home-mode-tab" data-home-mode="experiences" type="button">)html"
-                  R"html(<span class="home-mode-icon relative">)html",
-                  piece<detail::kExperiencesModeIcon>,
-                  R"html(<span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)html"
-                  R"html(<button class="home-mode-tab" data-home-mode="services" type="button"><span class="home-mode-icon relative">)html",
-                  piece<detail::kServicesModeIcon>,
-                  R"html(<span class="home-mode-badge">NEW</span></span><span>Services</span></button></div></div>)html"
-                  R"html(<div class="mt-6 flex justify-center"><div class="home-search-shell w-full max-w-[850px]">)html"
-                  R"html(<div class="home-search-bar">)html"
-                  R"html(<button class="home-search-segment active" data-search-field="where" data-default="Search destinations" type="button">)html"
-                  R"html(<span class="home-search-label">Where</span><span class="home-search-value">Search destinations</span>)html"
-                  R"html(</button><span class="home-search-divider"></span>)html"
-                  R"html(<button class="home-search-segment" data-search-field="when" data-default="Add dates" type="button">)html"
-                  R"html(<span class="home-search-label">When</span><span class="home-search-value">Add dates</span></button>)html"
-                  R"html(<span class="home-search-divider"></span>)html"
-                  R"html(<button class="home-search-segment" data-search-field="who" data-default="Add guests" type="button">)html"
-                  R"html(<span class="home-search-label">Who</span><span class="home-search-value">Add guests</span></button>)html"
-                  R"html(<button class="home-search-submit" data-home-search-submit="" type="button" aria-label="Search">)html"
-                  R"html(<svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg" style="display:block;fill:none;height:16px;width:16px;stroke:currentColor;stroke-width:4;overflow:visible" aria-hidden="true" role="presentation" focusable="false">)html"
-                  R"html(<path d="m13 24c6.0751 0 11-4.9249 11-11 0-6.0751-4.9249-11-11-11-6.0751 0-11 4.9249-11 11 0 6.0751 4.9249 11 11 11zm8-3 10 10"/>)html"
-                  R"html(</svg></button></div><div class="home-search-popover" id="home-search-popover">)html"
-                  R"html(<div class="mb-3 flex items-center justify-between gap-3"><div>)html"
-                  R"html(<p class="text-sm font-semibold text-[#222]" data-popover-title="">Where do you want to go?</p>)html"
-                  R"html(<p class="text-sm text-[var(--air-muted)]" data-popover-subtitle="">Choose a preset to update the search bar.</p>)html"
-                  R"html(</div>)html"
-                  R"html(<button class="rounded-full px-3 py-1.5 text-sm font-medium hover:bg-[var(--air-soft)]" data-home-search-close="" type="button">Done</button>)html"
-                  R"html(</div><div class="flex flex-wrap gap-2" data-popover-options=""></div></div></div></div></div></header>)html"
-                  R"html(<main class="bg-white"><div class="home-mode-panel active" data-home-panel="homes">)html"
-                  R"html(<div class="air-shell py-10 md:py-12">)html">);
+  cx.chunk(
+      joined<
+          R"html(<header class="air-topbar"><div class="air-shell pt-5 pb-6 md:pt-6 md:pb-7">)html"
+          R"html(<div class="grid grid-cols-[auto_1fr_auto] items-center gap-4 md:gap-8">)html"
+          R"html(<a href="/showcase/airbnb/qovi" class="flex items-center gap-2.5 text-[#FF385C]">)html",
+          piece<kAirLogoMarkSvg>,
+          R"html(<span class="text-[30px] font-semibold leading-none tracking-[-0.02em]">airbnb</span></a>)html"
+          R"html(<nav class="hidden md:flex items-center justify-center gap-8 lg:gap-10" role="tablist" aria-label="Search modes">)html"
+          R"html(<button class="home-mode-tab active" data-home-mode="homes" role="tab" aria-selected="true" type="button">)html"
+          R"html(<span class="home-mode-icon">)html",
+          piece<detail::kHomesModeIcon>,
+          R"html(</span><span>Homes</span></button>)html"
+          R"html(<button class="home-mode-tab" data-home-mode="experiences" role="tab" aria-selected="false" type="button">)html"
+          R"html(<span class="home-mode-icon relative">)html",
+          piece<detail::kExperiencesModeIcon>,
+          R"html(<span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)html"
+          R"html(<button class="home-mode-tab" data-home-mode="services" role="tab" aria-selected="false" type="button">)html"
+          R"html(<span class="home-mode-icon relative">)html",
+          piece<detail::kServicesModeIcon>,
+          R"html(<span class="home-mode-badge">NEW</span></span><span>Services</span></button></nav>)html"
+          R"html(<div class="flex items-center justify-end gap-2 md:gap-3">)html"
+          R"html(<a href="/showcase/airbnb/qovi" class="hidden rounded-full px-4 py-3 text-sm font-semibold hover:bg-[var(--air-soft)] lg:block">Become a host</a>)html"
+          R"html(<button class="hidden md:flex h-10 w-10 items-center justify-center rounded-full hover:bg-[var(--air-soft)]" aria-label="Language">)html",
+          piece<kAirGlobeIconSvg>,
+          R"html(</button>)html"
+          R"html(<button class="air-search-pill flex items-center gap-3 rounded-full border border-[var(--air-line)] bg-white pl-3 pr-2.5 py-1.5">)html"
+          R"html(<svg xmlns="http://www.w3.org/2000/svg" width="17" height="17" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round">)html"
+          R"html(<line x1="4" y1="7" x2="20" y2="7"/><line x1="4" y1="12" x2="20" y2="12"/>)html"
+          R"html(<line x1="4" y1="17" x2="20" y2="17"/></svg>)html"
+          R"html(<div class="flex h-8 w-8 items-center justify-center rounded-full bg-[#6A6A6A] text-white">)html"
+          R"html(<svg xmlns="http://www.w3.org/2000/svg" width="15" height="15" viewBox="0 0 24 24" fill="currentColor">)html"
+          R"html(<path d="M12 12c2.209 0 4-1.791 4-4S14.209 4 12 4s-4 1.791-4 4 1.791 4 4 4zm0 2c-2.673 0-8 1.327-8 3.963V20h16v-2.037C20 15.327 14.673 14 12 14z"/>)html"
+          R"html(</svg></div></button></div></div><div class="mt-5 md:hidden">)html"
+          R"html(<div class="flex items-center gap-4 overflow-x-auto pb-1">)html"
+          R"html(<button class="home-mode-tab active" data-home-mode="homes" type="button"><span class="home-mode-icon">)html",
+          piece<detail::kHomesModeIcon>,
+          R"html(</span><span>Homes</span></button><button class="home-mode-tab" data-home-mode="experiences" type="button">)html"
+          R"html(<span class="home-mode-icon relative">)html",
+          piece<detail::kExperiencesModeIcon>,
+          R"html(<span class="home-mode-badge">NEW</span></span><span>Experiences</span></button>)html"
+          R"html(<button class="home-mode-tab" data-home-mode="services" type="button"><span class="home-mode-icon relative">)html",
+          piece<detail::kServicesModeIcon>,
+          R"html(<span class="home-mode-badge">NEW</span></span><span>Services</span></button></div></div>)html"
+          R"html(<div class="mt-6 flex justify-center"><div class="home-search-shell w-full max-w-[850px]">)html"
+          R"html(<div class="home-search-bar">)html"
+          R"html(<button class="home-search-segment active" data-search-field="where" data-default="Search destinations" type="button">)html"
+          R"html(<span class="home-search-label">Where</span><span class="home-search-value">Search destinations</span>)html"
+          R"html(</button><span class="home-search-divider"></span>)html"
+          R"html(<button class="home-search-segment" data-search-field="when" data-default="Add dates" type="button">)html"
+          R"html(<span class="home-search-label">When</span><span class="home-search-value">Add dates</span></button>)html"
+          R"html(<span class="home-search-divider"></span>)html"
+          R"html(<button class="home-search-segment" data-search-field="who" data-default="Add guests" type="button">)html"
+          R"html(<span class="home-search-label">Who</span><span class="home-search-value">Add guests</span></button>)html"
+          R"html(<button class="home-search-submit" data-home-search-submit="" type="button" aria-label="Search">)html"
+          R"html(<svg viewBox="0 0 32 32" xmlns="http://www.w3.org/2000/svg" style="display:block;fill:none;height:16px;width:16px;stroke:currentColor;stroke-width:4;overflow:visible" aria-hidden="true" role="presentation" focusable="false">)html"
+          R"html(<path d="m13 24c6.0751 0 11-4.9249 11-11 0-6.0751-4.9249-11-11-11-6.0751 0-11 4.9249-11 11 0 6.0751 4.9249 11 11 11zm8-3 10 10"/>)html"
+          R"html(</svg></button></div><div class="home-search-popover" id="home-search-popover">)html"
+          R"html(<div class="mb-3 flex items-center justify-between gap-3"><div>)html"
+          R"html(<p class="text-sm font-semibold text-[#222]" data-popover-title="">Where do you want to go?</p>)html"
+          R"html(<p class="text-sm text-[var(--air-muted)]" data-popover-subtitle="">Choose a preset to update the search bar.</p>)html"
+          R"html(</div>)html"
+          R"html(<button class="rounded-full px-3 py-1.5 text-sm font-medium hover:bg-[var(--air-soft)]" data-home-search-close="" type="button">Done</button>)html"
+          R"html(</div><div class="flex flex-wrap gap-2" data-popover-options=""></div></div></div></div></div></header>)html"
+          R"html(<main class="bg-white"><div class="home-mode-panel active" data-home-panel="homes">)html"
+          R"html(<div class="air-shell py-10 md:py-12">)html">);
 }
 
 namespace detail {
@@ -137,9 +138,11 @@ void render_homes_rail(const HomeSection& section, std::string_view rail_id, std
                        WebContext<W>& page, CheckedListings& checked) {
   {
     qovi_core::web::Cursor cx(page);
-    cx.chunk(R"html(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div><div class="flex items-center gap-2"><h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">)html");
+    cx.chunk(
+        R"html(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div><div class="flex items-center gap-2"><h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">)html");
     cx.text(section.title);
-    cx.chunk(R"html(</h2><span class="hidden md:inline-flex h-7 w-7 items-center justify-center rounded-full bg-[var(--air-soft)] text-[#222]"><svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round"><line x1="5" y1="12" x2="19" y2="12"/><line x1="12" y1="5" x2="19" y2="12"/><line x1="12" y1="19" x2="19" y2="12"/></svg></span></div>)html");
+    cx.chunk(
+        R"html(</h2><span class="hidden md:inline-flex h-7 w-7 items-center justify-center rounded-full bg-[var(--air-soft)] text-[#222]"><svg xmlns="http://www.w3.org/2000/svg" width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round"><line x1="5" y1="12" x2="19" y2="12"/><line x1="12" y1="5" x2="19" y2="12"/><line x1="12" y1="19" x2="19" y2="12"/></svg></span></div>)html");
     if (!section.subtitle.empty()) {  // the line under the heading only when there is one
       cx.chunk(R"html(<p class="mt-1 text-[15px] text-[var(--air-muted)]">)html");
       cx.text(section.subtitle);
@@ -158,7 +161,8 @@ void render_card_rail(const HomeSection& section, std::string_view rail_id, std:
                       WebContext<W>& page, CheckedListings& checked, Card&& card) {
   {
     qovi_core::web::Cursor cx(page);
-    cx.chunk(R"html(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div><h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">)html");
+    cx.chunk(
+        R"html(<section class="home-rail-section"><div class="mb-4 flex items-center justify-between gap-4"><div><h2 class="text-[28px] font-semibold tracking-[-0.03em] text-[#222]">)html");
     cx.text(section.title);
     cx.chunk(R"html(</h2><p class="mt-1 text-[15px] text-[var(--air-muted)]">)html");
     cx.text(section.subtitle);
@@ -168,19 +172,17 @@ void render_card_rail(const HomeSection& section, std::string_view rail_id, std:
 }
 
 template <class W>
-void render_experience_rail(const HomeSection& section, std::string_view rail_id,
-                            std::span<const HomeListing> listings, WebContext<W>& cx, CheckedListings& checked) {
-  render_card_rail(section, rail_id, listings, cx, checked, []<bool Checked>(const HomeListing& l, WebContext<W>& c) {
-    render_experience_card<Checked>(l, c);
-  });
+void render_experience_rail(const HomeSection& section, std::string_view rail_id, std::span<const HomeListing> listings,
+                            WebContext<W>& cx, CheckedListings& checked) {
+  render_card_rail(section, rail_id, listings, cx, checked,
+                   []<bool Checked>(const HomeListing& l, WebContext<W>& c) { render_experience_card<Checked>(l, c); });
 }
 
 template <class W>
 void render_service_rail(const HomeSection& section, std::string_view rail_id, std::span<const HomeListing> listings,
                          WebContext<W>& cx, CheckedListings& checked) {
-  render_card_rail(section, rail_id, listings, cx, checked, []<bool Checked>(const HomeListing& l, WebContext<W>& c) {
-    render_service_card<Checked>(l, c);
-  });
+  render_card_rail(section, rail_id, listings, cx, checked,
+                   []<bool Checked>(const HomeListing& l, WebContext<W>& c) { render_service_card<Checked>(l, c); });
 }
 
 }  // namespace detail
@@ -194,8 +196,8 @@ void render_homes_rail(const HomeSection& section, std::string_view rail_id, std
 }
 
 template <class W>
-void render_experience_rail(const HomeSection& section, std::string_view rail_id,
-                            std::span<const HomeListing> listings, WebContext<W>& cx) {
+void render_experience_rail(const HomeSection& section, std::string_view rail_id, std::span<const HomeListing> listings,
+                            WebContext<W>& cx) {
   CheckedListings checked;
   detail::render_experience_rail(section, rail_id, listings, cx, checked);
 }
@@ -229,12 +231,14 @@ void render_content(const BorrowedHome& data, WebContext<W>& cx) {
                              [&](const HomeSection& s, std::string_view id, Listings l, WebContext<W>& c) {
                                detail::render_homes_rail(s, id, l, c, checked);
                              });
-  cx.chunk(R"html(</div></div><div class="home-mode-panel" data-home-panel="experiences"><div class="air-shell py-10 md:py-12">)html");
+  cx.chunk(
+      R"html(</div></div><div class="home-mode-panel" data-home-panel="experiences"><div class="air-shell py-10 md:py-12">)html");
   detail::render_panel_rails(data.experiences_sections, "experiences-rail-", data.listings, cx,
                              [&](const HomeSection& s, std::string_view id, Listings l, WebContext<W>& c) {
                                detail::render_experience_rail(s, id, l, c, checked);
                              });
-  cx.chunk(R"html(</div></div><div class="home-mode-panel" data-home-panel="services"><div class="air-shell py-10 md:py-12">)html");
+  cx.chunk(
+      R"html(</div></div><div class="home-mode-panel" data-home-panel="services"><div class="air-shell py-10 md:py-12">)html");
   detail::render_panel_rails(data.services_sections, "services-rail-", data.listings, cx,
                              [&](const HomeSection& s, std::string_view id, Listings l, WebContext<W>& c) {
                                detail::render_service_rail(s, id, l, c, checked);

@@ -84,8 +84,8 @@ template <class W>
 void render_homes_rail(const HomeSection& section, std::string_view rail_id, std::span<const HomeListing> listings,
                        qovi_core::web::WebContext<W>& cx);
 template <class W>
-void render_experience_rail(const HomeSection& section, std::string_view rail_id,
-                            std::span<const HomeListing> listings, qovi_core::web::WebContext<W>& cx);
+void render_experience_rail(const HomeSection& section, std::string_view rail_id, std::span<const HomeListing> listings,
+                            qovi_core::web::WebContext<W>& cx);
 template <class W>
 void render_service_rail(const HomeSection& section, std::string_view rail_id, std::span<const HomeListing> listings,
                          qovi_core::web::WebContext<W>& cx);
@@ -108,15 +108,15 @@ qovi_core::shared::ByteBuf render();
 qovi_core::shared::ByteBuf render_md();
 
 // Compiled once, in home.cpp, for the growable byte vector and the page writer.
-#define QOVI_HOME_PAGE_INSTANCES(EXTERN, W)                                                                    \
-  EXTERN template void render_home_header<W>(qovi_core::web::WebContext<W>&);                                  \
-  EXTERN template void render_homes_rail<W>(const HomeSection&, std::string_view, std::span<const HomeListing>,\
-                                            qovi_core::web::WebContext<W>&);                                   \
-  EXTERN template void render_experience_rail<W>(const HomeSection&, std::string_view,                         \
-                                                 std::span<const HomeListing>, qovi_core::web::WebContext<W>&);\
-  EXTERN template void render_service_rail<W>(const HomeSection&, std::string_view, std::span<const HomeListing>,\
-                                              qovi_core::web::WebContext<W>&);                                 \
-  EXTERN template void render_content<W>(const BorrowedHome&, qovi_core::web::WebContext<W>&);                 \
+#define QOVI_HOME_PAGE_INSTANCES(EXTERN, W) \
+  EXTERN template void render_home_header<W>(qovi_core::web::WebContext<W>&); \
+  EXTERN template void render_homes_rail<W>(const HomeSection&, std::string_view, std::span<const HomeListing>, \
+                                            qovi_core::web::WebContext<W>&); \
+  EXTERN template void render_experience_rail<W>(const HomeSection&, std::string_view, std::span<const HomeListing>, \
+                                                 qovi_core::web::WebContext<W>&); \
+  EXTERN template void render_service_rail<W>(const HomeSection&, std::string_view, std::span<const HomeListing>, \
+                                              qovi_core::web::WebContext<W>&); \
+  EXTERN template void render_content<W>(const BorrowedHome&, qovi_core::web::WebContext<W>&); \
   EXTERN template void render_into<W>(W&, const BorrowedHome&);
 QOVI_HOME_PAGE_INSTANCES(extern, qovi_core::shared::ByteBuf)
 QOVI_HOME_PAGE_INSTANCES(extern, qovi_core::shared::PageWriter)

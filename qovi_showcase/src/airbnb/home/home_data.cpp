@@ -15,7 +15,8 @@ constexpr std::uint64_t kServicesRail1[] = {3, 0, 4, 1, 5, 2, 3};
 constexpr std::array<HomeListing, 6> HOME_LISTINGS{{
     {"Malibu Beach House", "Malibu, California", 350, "4.92", "Entire home", "/images/airbnb/bedroom.jpg"},
     {"Santa Monica Studio", "Santa Monica, California", 185, "4.87", "Entire guest suite", "/images/airbnb/deck-wine.jpg"},
-    {"Pacific Palisades Villa", "Pacific Palisades, California", 520, "4.95", "Entire villa", "/images/airbnb/exterior.jpg"},
+    {"Pacific Palisades Villa", "Pacific Palisades, California", 520, "4.95", "Entire villa",
+     "/images/airbnb/exterior.jpg"},
     {"Topanga Canyon Cabin", "Topanga, California", 210, "4.89", "Entire cabin", "/images/airbnb/ocean-view.jpg"},
     {"Venice Beach Loft", "Venice, California", 275, "4.78", "Entire loft", "/images/airbnb/deck.jpg"},
     {"Malibu Airstream Suite", "Malibu, California", 295, "4.80", "Tiny home", "/images/airbnb/bedroom.jpg"},

@@ -81,9 +81,8 @@ template <bool Checked, class W>
 // is written.
 template <class W, class Card>
 void render_rail_controls_and_cards(const RailControls& controls, std::string_view rail_id,
-                                    std::span<const std::uint64_t> listing_indexes,
-                                    std::span<const HomeListing> listings, qovi_core::web::WebContext<W>& cx,
-                                    CheckedListings& checked, Card&& card) {
+                                    std::span<const std::uint64_t> listing_indexes, std::span<const HomeListing> listings,
+                                    qovi_core::web::WebContext<W>& cx, CheckedListings& checked, Card&& card) {
   {
     qovi_core::web::Cursor c(cx);
     c.chunk(controls.before_prev_id);

@@ -12,9 +12,7 @@
 namespace qovi_showcase::airbnb::home {
 
 // From $ (nightly price / 2) + 65 per visit; cannot overflow 32 bits.
-constexpr std::uint32_t service_price(std::uint32_t price_per_night) noexcept {
-  return price_per_night / 2 + 65;
-}
+constexpr std::uint32_t service_price(std::uint32_t price_per_night) noexcept { return price_per_night / 2 + 65; }
 
 template <bool Checked = false, class W>
 void render_service_card(const HomeListing& listing, qovi_core::web::WebContext<W>& cx) {

@@ -111,8 +111,7 @@ ListingIslands build_islands(const ListingData& listing, const std::filesystem::
 }
 
 ListingIslands build_islands(const ListingData& listing) {
-  return islands_with_modules(listing, versioned_asset_path(kDatePickerModule),
-                              versioned_asset_path(kBookingCardModule));
+  return islands_with_modules(listing, versioned_asset_path(kDatePickerModule), versioned_asset_path(kBookingCardModule));
 }
 
 }  // namespace qovi_showcase::airbnb::listing

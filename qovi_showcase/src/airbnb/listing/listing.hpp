@@ -41,10 +41,10 @@ std::string render_md_with(const ListingData& listing);
 std::string render_md();
 
 // Compiled once, in listing.cpp, for the growable byte vector and the page writer.
-#define QOVI_LISTING_PAGE_INSTANCES(EXTERN, W)                                                               \
-  EXTERN template void render_content<W>(const ListingData&, const ListingIslands*, const BookingTotals&,    \
-                                         std::span<const RatingCategory>, qovi_core::web::WebContext<W>&);   \
-  EXTERN template void render_into<W>(W&, const ListingData&);                                              \
+#define QOVI_LISTING_PAGE_INSTANCES(EXTERN, W) \
+  EXTERN template void render_content<W>(const ListingData&, const ListingIslands*, const BookingTotals&, \
+                                         std::span<const RatingCategory>, qovi_core::web::WebContext<W>&); \
+  EXTERN template void render_into<W>(W&, const ListingData&); \
   EXTERN template void render_into<W>(W&, const ListingData&, const ListingIslands&);
 QOVI_LISTING_PAGE_INSTANCES(extern, qovi_core::shared::ByteBuf)
 QOVI_LISTING_PAGE_INSTANCES(extern, qovi_core::shared::PageWriter)

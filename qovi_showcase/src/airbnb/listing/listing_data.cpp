@@ -25,8 +25,16 @@ const std::array<ListingHighlight, 3> HIGHLIGHTS = {{
 }};
 
 const std::array<std::string_view, 10> AMENITIES = {
-    "Ocean view", "Valley view", "Shared beach access", "Kitchen", "Wifi", "Free parking on premises",
-    "HDTV with premium cable, Chromecast", "Free washer - In unit", "Free dryer - In unit", "Air conditioning",
+    "Ocean view",
+    "Valley view",
+    "Shared beach access",
+    "Kitchen",
+    "Wifi",
+    "Free parking on premises",
+    "HDTV with premium cable, Chromecast",
+    "Free washer - In unit",
+    "Free dryer - In unit",
+    "Air conditioning",
 };
 
 // Sums to 99: the shares are stored as shown, not computed.
@@ -53,8 +61,8 @@ const std::array<ListingReview, 4> REVIEWS = {{
      "/images/airbnb/external/avatar-james-5e6f1d.jpeg"},
 }};
 
-const std::array<std::string_view, 4> HOUSE_RULES = {
-    "Check-in after 4:00 PM", "Checkout before 11:00 AM", "6 guests maximum", "No parties or events"};
+const std::array<std::string_view, 4> HOUSE_RULES = {"Check-in after 4:00 PM", "Checkout before 11:00 AM",
+                                                     "6 guests maximum", "No parties or events"};
 
 const std::array<std::string_view, 4> SAFETY = {"Exterior security cameras on property", "Smoke alarm",
                                                 "Carbon monoxide alarm", "Free parking on premises"};
@@ -63,11 +71,14 @@ const std::array<std::string_view, 3> CANCEL = {"Free cancellation before March 
                                                 "Cancel before check-in on March 18 for a partial refund.",
                                                 "Review the full cancellation policy before you book."};
 
-const std::array<std::string_view, 8> NEARBY = {
-    "Southern California vacation rentals",       "Los Angeles vacation rentals",
-    "Palm Springs vacation rentals",              "San Diego vacation rentals",
-    "Malibu monthly stays",                       "House vacation rentals in Malibu",
-    "Beach house vacation rentals in California", "House vacation rentals in United States"};
+const std::array<std::string_view, 8> NEARBY = {"Southern California vacation rentals",
+                                                "Los Angeles vacation rentals",
+                                                "Palm Springs vacation rentals",
+                                                "San Diego vacation rentals",
+                                                "Malibu monthly stays",
+                                                "House vacation rentals in Malibu",
+                                                "Beach house vacation rentals in California",
+                                                "House vacation rentals in United States"};
 
 }  // namespace malibu
 

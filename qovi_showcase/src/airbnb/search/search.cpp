@@ -28,7 +28,8 @@ void render_search_summary(const SearchData& data, WebContext<W>& page) {
   cx.text(data.stay_info);
   cx.chunk(R"html(</p><div class="flex flex-wrap gap-2">)html");
   for (std::string_view filter : data.filters) {
-    cx.chunk(R"html(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">)html");
+    cx.chunk(
+        R"html(<button class="filter-pill rounded-full border border-[var(--air-line-strong)] bg-white px-4 py-2.5 text-sm text-[#222] transition-colors hover:border-[#222]">)html");
     cx.text(filter);
     cx.chunk(R"html(</button>)html");
   }
@@ -54,7 +55,8 @@ inline constexpr PinSlot kPinSlots[] = {
 
 template <class W>
 void render_search_results(const SearchData& data, WebContext<W>& cx) {
-  cx.chunk(R"html(<div class="air-shell pb-8"><div class="grid grid-cols-1 gap-8 xl:grid-cols-[minmax(0,58%)_minmax(360px,42%)]"><div class="divide-y divide-[var(--air-line)]">)html");
+  cx.chunk(
+      R"html(<div class="air-shell pb-8"><div class="grid grid-cols-1 gap-8 xl:grid-cols-[minmax(0,58%)_minmax(360px,42%)]"><div class="divide-y divide-[var(--air-line)]">)html");
   for (std::size_t i = 0; i < data.listings.size(); ++i) {
     // Even positions show the "Guest favorite" badge; odd ones an empty hidden badge.
     if (i % 2 == 0) {

@@ -76,7 +76,7 @@ qovi_core::shared::ByteBuf render_md(const SearchData& data);
 }  // namespace detail
 
 // Compiled once, in search.cpp, for the growable byte vector and the page writer.
-#define QOVI_SEARCH_PAGE_INSTANCES(EXTERN, W)                                                 \
+#define QOVI_SEARCH_PAGE_INSTANCES(EXTERN, W) \
   EXTERN template void render_search_summary<W>(const SearchData&, qovi_core::web::WebContext<W>&); \
   EXTERN template void render_search_results<W>(const SearchData&, qovi_core::web::WebContext<W>&); \
   EXTERN template void render_into<W>(W&, const SearchData&);

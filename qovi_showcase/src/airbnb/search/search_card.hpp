@@ -33,7 +33,8 @@ template <class Cx>
 template <class W>
 [[gnu::always_inline]] inline void write_card_start(std::uint64_t position, const SearchListing& listing,
                                                     qovi_core::web::Cursor<W>& cx) {
-  cx.chunk(R"html(<a href="/showcase/airbnb/qovi/listing" class="search-result-card group grid grid-cols-1 gap-5 rounded-[20px] py-6 transition-colors md:grid-cols-[315px_minmax(0,1fr)]" data-map-index=")html");
+  cx.chunk(
+      R"html(<a href="/showcase/airbnb/qovi/listing" class="search-result-card group grid grid-cols-1 gap-5 rounded-[20px] py-6 transition-colors md:grid-cols-[315px_minmax(0,1fr)]" data-map-index=")html");
   cx.num(position);
   cx.chunk(joined<R"html("><div class="air-card-image relative md:h-[212px]">)html", piece<kCardImageOpen>>);
   cx.attr(listing.image);
@@ -42,9 +43,9 @@ template <class W>
 }
 
 // After the badge's text: the heart and the opening of the facts line.
-inline constexpr std::string_view kAfterBadge = joined<
-    "</span>", piece<kHeartButton>,
-    R"html(</div><div class="flex min-w-0 flex-col justify-between"><div><p class="text-sm text-[var(--air-muted)]">)html">;
+inline constexpr std::string_view kAfterBadge =
+    joined<"</span>", piece<kHeartButton>,
+           R"html(</div><div class="flex min-w-0 flex-col justify-between"><div><p class="text-sm text-[var(--air-muted)]">)html">;
 
 // The two badges of the results (even positions show the first), as
 // `render_search_result_card` writes them from their class and text.
@@ -62,7 +63,8 @@ template <class W>
   write_count(listing.baths, " bath", cx);
   cx.chunk(R"html(</p><h3 class="mt-2 text-[22px] font-medium leading-7 tracking-[-0.02em] text-[#222]">)html");
   cx.text(listing.title);
-  cx.chunk(R"html(</h3><div class="my-4 h-px w-10 bg-[var(--air-line)]"></div><p class="text-[15px] leading-5 text-[var(--air-muted)]">)html");
+  cx.chunk(
+      R"html(</h3><div class="my-4 h-px w-10 bg-[var(--air-line)]"></div><p class="text-[15px] leading-5 text-[var(--air-muted)]">)html");
   cx.text(listing.location);
   cx.chunk(joined<R"html(</p>)html"
                   R"html(<p class="mt-1 text-[15px] leading-5 text-[var(--air-muted)]">Free cancellation for 48 hours · Ocean-facing deck</p>)html"
@@ -72,9 +74,11 @@ template <class W>
   cx.text(listing.rating);
   cx.chunk(R"html(</span><span class="text-[var(--air-muted)]">()html");
   cx.num(listing.reviews_count);
-  cx.chunk(R"html( reviews)</span></div><p class="text-right text-[15px] leading-5 text-[#222]"><span class="font-semibold">$)html");
+  cx.chunk(
+      R"html( reviews)</span></div><p class="text-right text-[15px] leading-5 text-[#222]"><span class="font-semibold">$)html");
   cx.num(listing.price_per_night);
-  cx.chunk(R"html(</span> night<span class="block text-[var(--air-muted)]">7 nights total available</span></p></div></div></a>)html");
+  cx.chunk(
+      R"html(</span> night<span class="block text-[var(--air-muted)]">7 nights total available</span></p></div></div></a>)html");
 }
 
 }  // namespace detail
@@ -98,8 +102,7 @@ void render_search_result_card(std::uint64_t position, const SearchListing& list
 // The same card with a badge fixed in the page: `BadgeOpen` is the badge's opening tag and
 // text as they are written (nothing in them needs escaping).
 template <qovi_core::shared::Piece BadgeOpen, class W>
-void render_search_result_card(std::uint64_t position, const SearchListing& listing,
-                               qovi_core::web::WebContext<W>& page) {
+void render_search_result_card(std::uint64_t position, const SearchListing& listing, qovi_core::web::WebContext<W>& page) {
   using qovi_core::shared::joined;
   using qovi_core::shared::piece;
   qovi_core::web::Cursor cx(page);

@@ -16,7 +16,8 @@ void render_content(const NikeCatalogData& data, WebContext<W>& cx) {
   cx.chunk(R"(</h1></div><div class="nike-results-bar"><span class="nike-results-count">)");
   cx.num(data.products.size());
   // Always "Results", also for one product: intended.
-  cx.chunk(R"( Results</span><div class="nike-sort"><span class="nike-sort-label">Sort By</span><span class="nike-sort-value">Featured</span></div></div><div class="nike-layout">)");
+  cx.chunk(
+      R"( Results</span><div class="nike-sort"><span class="nike-sort-label">Sort By</span><span class="nike-sort-value">Featured</span></div></div><div class="nike-layout">)");
   render_filters(cx);
   cx.chunk(R"(<div class="nike-grid"><div class="nike-grid__items">)");
   for (std::size_t i = 0; i < data.products.size(); ++i) render_product_card(data.products[i], i, i < 6, cx);

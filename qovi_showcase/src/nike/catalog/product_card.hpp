@@ -53,7 +53,7 @@ struct NikeProduct {
   std::string_view messaging = {};  // badge such as "Best Seller"; empty: no badge line
   std::string_view image = {};
   std::span<const std::string_view> colors = {};  // one inline CSS declaration per swatch
-  std::string_view color_count = {};               // caption of the swatch row
+  std::string_view color_count = {};              // caption of the swatch row
   // Set by `with_clean_marks` alone; a product made at run time (read from JSON) has
   // none, and its texts are escaped.
   CleanMarks clean = {};
@@ -89,13 +89,13 @@ consteval NikeProduct with_clean_marks(NikeProduct product) {
   m.image_ = product.image;
   m.colors_ = product.colors;
   m.color_count_ = product.color_count;
-  m.clean_ = static_cast<std::uint8_t>(
-      (escapes_to_itself(product.title) ? kCleanTitle : 0) |
-      (escapes_to_itself_as_text(product.subtitle) ? kCleanSubtitle : 0) |
-      (escapes_to_itself_as_text(product.price) ? kCleanPrice : 0) |
-      (escapes_to_itself_as_text(product.messaging) ? kCleanMessaging : 0) |
-      (escapes_to_itself(product.image) ? kCleanImage : 0) | (colors ? kCleanColors : 0) |
-      (escapes_to_itself_as_text(product.color_count) ? kCleanColorCount : 0));
+  m.clean_ =
+      static_cast<std::uint8_t>((escapes_to_itself(product.title) ? kCleanTitle : 0) |
+                                (escapes_to_itself_as_text(product.subtitle) ? kCleanSubtitle : 0) |
+                                (escapes_to_itself_as_text(product.price) ? kCleanPrice : 0) |
+                                (escapes_to_itself_as_text(product.messaging) ? kCleanMessaging : 0) |
+                                (escapes_to_itself(product.image) ? kCleanImage : 0) | (colors ? kCleanColors : 0) |
+                                (escapes_to_itself_as_text(product.color_count) ? kCleanColorCount : 0));
   return product;
 }
 

@@ -44,7 +44,8 @@ void render_product_info(const NikePdpData& data, WebContext<W>& page) {
     cx.attr(colorway.image);
     cx.chunk(R"(" alt="Colorway" width="80" height="80" loading="lazy"></div>)");
   }
-  cx.chunk(R"(</div></div><div class="nike-pdp__size-section"><div class="nike-pdp__size-header"><span class="nike-pdp__size-label">Select Size</span><a href="#" class="nike-pdp__size-guide">Size Guide</a></div><div class="nike-pdp__sizes">)");
+  cx.chunk(
+      R"(</div></div><div class="nike-pdp__size-section"><div class="nike-pdp__size-header"><span class="nike-pdp__size-label">Select Size</span><a href="#" class="nike-pdp__size-guide">Size Guide</a></div><div class="nike-pdp__sizes">)");
   for (const NikeSize& size : data.sizes) {
     // Only the class marks an unavailable size; the button stays enabled: intended.
     if (size.available)
@@ -102,11 +103,13 @@ void render_review_card(const NikeReview& review, WebContext<W>& page) {
 template <class W>
 void render_rec_card(const NikeRecommended& rec, WebContext<W>& page) {
   Cursor cx(page);
-  cx.chunk(R"(<div class="nike-pdp__rec-card"><a class="nike-pdp__rec-link" href="/showcase/nike/qovi/product"><div class="nike-pdp__rec-img-wrap"><img class="nike-pdp__rec-img" src=")");
+  cx.chunk(
+      R"(<div class="nike-pdp__rec-card"><a class="nike-pdp__rec-link" href="/showcase/nike/qovi/product"><div class="nike-pdp__rec-img-wrap"><img class="nike-pdp__rec-img" src=")");
   cx.attr(rec.image);
   cx.chunk(R"(" alt=")");
   cx.attr(rec.title);
-  cx.chunk(R"(" loading="lazy" decoding="async" width="400" height="400"></div><div class="nike-pdp__rec-info"><div class="nike-pdp__rec-title">)");
+  cx.chunk(
+      R"(" loading="lazy" decoding="async" width="400" height="400"></div><div class="nike-pdp__rec-info"><div class="nike-pdp__rec-title">)");
   cx.text(rec.title);
   cx.chunk(R"(</div><div class="nike-pdp__rec-subtitle">)");
   cx.text(rec.subtitle);
@@ -131,17 +134,20 @@ void render_content(const NikePdpData& data, WebContext<W>& page) {
   cx.text(data.description);
   cx.chunk(R"(</p><p class="nike-pdp__reason">)");
   cx.text(data.reason_to_buy);
-  cx.chunk(R"(</p></section><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">Benefits</h2><div class="nike-pdp__benefits">)");
+  cx.chunk(
+      R"(</p></section><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">Benefits</h2><div class="nike-pdp__benefits">)");
   cx.with_context([&](WebContext<W>& inner) {
     for (const NikeBenefit& benefit : data.benefits) render_benefit_card(benefit, inner);
   });
-  cx.chunk(R"(</div></section><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">What's New</h2><ul class="nike-pdp__whats-new">)");
+  cx.chunk(
+      R"(</div></section><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">What's New</h2><ul class="nike-pdp__whats-new">)");
   for (std::string_view item : data.whats_new) {
     cx.chunk("<li>");
     cx.text(item);
     cx.chunk("</li>");
   }
-  cx.chunk(R"(</ul></section><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">Product Details</h2><dl class="nike-pdp__details"><div class="nike-pdp__detail-row"><dt>Weight</dt><dd>)");
+  cx.chunk(
+      R"(</ul></section><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">Product Details</h2><dl class="nike-pdp__details"><div class="nike-pdp__detail-row"><dt>Weight</dt><dd>)");
   cx.text(data.weight);
   cx.chunk(R"(</dd></div><div class="nike-pdp__detail-row"><dt>Drop</dt><dd>)");
   cx.text(data.drop);
@@ -149,7 +155,8 @@ void render_content(const NikePdpData& data, WebContext<W>& page) {
   cx.text(data.color_name);
   cx.chunk(R"(</dd></div><div class="nike-pdp__detail-row"><dt>Style</dt><dd>)");
   cx.text(data.style_code);
-  cx.chunk(R"(</dd></div></dl></section><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">Reviews ()");
+  cx.chunk(
+      R"(</dd></div></dl></section><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">Reviews ()");
   cx.text(data.review_count);
   cx.chunk(R"()</h2><div class="nike-pdp__rating-summary"><div class="nike-pdp__stars">)");
   render_stars(4, cx);  // four of five whatever the average says: intended
@@ -159,7 +166,8 @@ void render_content(const NikePdpData& data, WebContext<W>& page) {
   cx.with_context([&](WebContext<W>& inner) {
     for (const NikeReview& review : data.reviews) render_review_card(review, inner);
   });
-  cx.chunk(R"(</div></section><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">You Might Also Like</h2><div class="nike-pdp__recommended">)");
+  cx.chunk(
+      R"(</div></section><section class="nike-pdp__section"><h2 class="nike-pdp__section-title">You Might Also Like</h2><div class="nike-pdp__recommended">)");
   cx.with_context([&](WebContext<W>& inner) {
     for (const NikeRecommended& rec : data.recommended) render_rec_card(rec, inner);
   });

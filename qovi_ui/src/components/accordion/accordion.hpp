@@ -30,11 +30,14 @@ inline constexpr std::array<std::string_view, 2> kTypeWords{"single", "multiple"
 
 inline constexpr std::string_view kRootClass = "w-full";
 inline constexpr std::string_view kItemClass = "border-b border-border";
-inline constexpr std::string_view kTriggerClass = "flex flex-1 items-center justify-between py-4 text-sm font-medium text-foreground transition-all hover:underline text-left [&[data-state=open]>svg]:rotate-180";
-inline constexpr std::string_view kContentClass = "overflow-hidden text-sm text-muted-foreground data-[state=closed]:animate-accordion-up data-[state=open]:animate-accordion-down";
+inline constexpr std::string_view kTriggerClass =
+    "flex flex-1 items-center justify-between py-4 text-sm font-medium text-foreground transition-all hover:underline text-left [&[data-state=open]>svg]:rotate-180";
+inline constexpr std::string_view kContentClass =
+    "overflow-hidden text-sm text-muted-foreground data-[state=closed]:animate-accordion-up data-[state=open]:animate-accordion-down";
 
 namespace detail {
-inline constexpr std::string_view kChevronTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="shrink-0 transition-transform duration-200"><path d="m6 9 6 6 6-6"/></svg>)~";
+inline constexpr std::string_view kChevronTail =
+    R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="shrink-0 transition-transform duration-200"><path d="m6 9 6 6 6-6"/></svg>)~";
 inline constexpr std::string_view kChevron =
     qovi_core::shared::joined<qovi_core::shared::piece<part_markup::kSvgOpen>, qovi_core::shared::piece<kChevronTail>>;
 }  // namespace detail

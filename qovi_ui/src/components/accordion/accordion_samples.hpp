@@ -33,11 +33,13 @@ RenderResult write(WebContext<W>& cx, AccordionType type, bool collapsible, std:
         QOVI_TRY((AccordionTrigger<>{.children = row.value}.render(x)));
         return AccordionContent<>{.children = "Body"}.render(x);
       };
-      QOVI_TRY((AccordionItem<decltype(parts)>{.value = row.value, .disabled = row.disabled, .children = parts}.render(c)));
+      QOVI_TRY(
+          (AccordionItem<decltype(parts)>{.value = row.value, .disabled = row.disabled, .children = parts}.render(c)));
     }
     return {};
   };
-  return Accordion<decltype(items)>{.type = type, .collapsible = collapsible, .value = value, .children = items}.render(cx);
+  return Accordion<decltype(items)>{.type = type, .collapsible = collapsible, .value = value, .children = items}.render(
+      cx);
 }
 
 }  // namespace detail
@@ -90,15 +92,20 @@ template <class W>
 RenderResult css_only(WebContext<W>& cx) {
   auto css_items = [](WebContext<W>& c) -> RenderResult {
     for (auto [value, open] : {std::pair{"css-1", true}, std::pair{"css-2", false}}) {
-      QOVI_TRY((qovi_ui::accordion::css_only::AccordionCSSOnlyItem<>{.value = value, .title = "Title", .content = "Body", .open = open,
-                                            .disabled = !open, .mode = qovi_ui::accordion::css_only::AccordionCSSOnlyMode::Single,
-                                            .name = "css"}
+      QOVI_TRY((qovi_ui::accordion::css_only::AccordionCSSOnlyItem<>{
+          .value = value,
+          .title = "Title",
+          .content = "Body",
+          .open = open,
+          .disabled = !open,
+          .mode = qovi_ui::accordion::css_only::AccordionCSSOnlyMode::Single,
+          .name = "css"}
                     .render(c)));
     }
     return {};
   };
-  return qovi_ui::accordion::css_only::AccordionCSSOnly<decltype(css_items)>{.mode = qovi_ui::accordion::css_only::AccordionCSSOnlyMode::Single, .name = "css",
-                                                    .children = css_items}
+  return qovi_ui::accordion::css_only::AccordionCSSOnly<decltype(css_items)>{
+      .mode = qovi_ui::accordion::css_only::AccordionCSSOnlyMode::Single, .name = "css", .children = css_items}
       .render(cx);
 }
 
@@ -123,7 +130,9 @@ RenderResult faq(WebContext<W>& cx) {
     return {};
   };
   // The component's own "w-full" is the root's whole class.
-  return Accordion<decltype(items)>{.type = AccordionType::Single, .collapsible = true, .value = "cat-item-1",
+  return Accordion<decltype(items)>{.type = AccordionType::Single,
+                                    .collapsible = true,
+                                    .value = "cat-item-1",
                                     .children = items}
       .render(cx);
 }
@@ -141,12 +150,13 @@ RenderResult css_pair(WebContext<W>& cx, qovi_ui::accordion::css_only::Accordion
                       const CssItem (&pair)[2]) {
   auto items = [&](WebContext<W>& c) -> RenderResult {
     for (const CssItem& item : pair)
-      QOVI_TRY((qovi_ui::accordion::css_only::AccordionCSSOnlyItem<>{.value = item.value, .title = item.title, .content = item.content,
-                                            .open = item.open, .mode = mode, .name = name}
+      QOVI_TRY((qovi_ui::accordion::css_only::AccordionCSSOnlyItem<>{
+          .value = item.value, .title = item.title, .content = item.content, .open = item.open, .mode = mode, .name = name}
                     .render(c)));
     return {};
   };
-  return qovi_ui::accordion::css_only::AccordionCSSOnly<decltype(items)>{.mode = mode, .name = name, .children = items}.render(cx);
+  return qovi_ui::accordion::css_only::AccordionCSSOnly<decltype(items)>{.mode = mode, .name = name, .children = items}
+      .render(cx);
 }
 
 }  // namespace detail
@@ -154,18 +164,19 @@ RenderResult css_pair(WebContext<W>& cx, qovi_ui::accordion::css_only::Accordion
 // Two checkbox items that open without script, any number at a time; the first open.
 template <class W>
 RenderResult css_multiple(WebContext<W>& cx) {
-  static constexpr detail::CssItem kItems[2] = {
-      {"cat-css-multi-1", "Zero JavaScript", "Works even if JS is disabled.", true},
-      {"cat-css-multi-2", "Open multiple items", "Uses checkboxes - open as many as you want.", false}};
+  static constexpr detail::CssItem kItems[2] = {{"cat-css-multi-1", "Zero JavaScript", "Works even if JS is disabled.",
+                                                 true},
+                                                {"cat-css-multi-2", "Open multiple items",
+                                                 "Uses checkboxes - open as many as you want.", false}};
   return detail::css_pair(cx, qovi_ui::accordion::css_only::AccordionCSSOnlyMode::Multiple, "cat-css-multi", kItems);
 }
 
 // Two radio items that open without script, one at a time; the first open.
 template <class W>
 RenderResult css_single(WebContext<W>& cx) {
-  static constexpr detail::CssItem kItems[2] = {
-      {"cat-css-single-1", "Radio input trick", "Click another item to close this one.", true},
-      {"cat-css-single-2", "Click to close first", "Pure CSS magic!", false}};
+  static constexpr detail::CssItem kItems[2] = {{"cat-css-single-1", "Radio input trick",
+                                                 "Click another item to close this one.", true},
+                                                {"cat-css-single-2", "Click to close first", "Pure CSS magic!", false}};
   return detail::css_pair(cx, qovi_ui::accordion::css_only::AccordionCSSOnlyMode::Single, "cat-css-single", kItems);
 }
 

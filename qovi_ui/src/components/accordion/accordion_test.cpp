@@ -20,14 +20,21 @@ using qovi_test::html;
 using ::testing::HasSubstr;
 
 const std::string kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg)";
-constexpr std::string_view kTrigger = "flex flex-1 items-center justify-between py-4 text-sm font-medium text-foreground transition-all hover:underline text-left [&[data-state=open]>svg]:rotate-180";
-constexpr std::string_view kContent = "overflow-hidden text-sm text-muted-foreground data-[state=closed]:animate-accordion-up data-[state=open]:animate-accordion-down";
-const std::string kChevron = kSvg + R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="shrink-0 transition-transform duration-200"><path d="m6 9 6 6 6-6"/></svg>)~";
+constexpr std::string_view kTrigger =
+    "flex flex-1 items-center justify-between py-4 text-sm font-medium text-foreground transition-all hover:underline text-left [&[data-state=open]>svg]:rotate-180";
+constexpr std::string_view kContent =
+    "overflow-hidden text-sm text-muted-foreground data-[state=closed]:animate-accordion-up data-[state=open]:animate-accordion-down";
+const std::string kChevron =
+    kSvg +
+    R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="shrink-0 transition-transform duration-200"><path d="m6 9 6 6 6-6"/></svg>)~";
 constexpr std::string_view kCssItem = "border-b border-border group/item relative";
-constexpr std::string_view kCssLabel = "flex flex-1 items-center justify-between py-4 text-sm font-medium text-foreground transition-all hover:underline text-left cursor-pointer";
+constexpr std::string_view kCssLabel =
+    "flex flex-1 items-center justify-between py-4 text-sm font-medium text-foreground transition-all hover:underline text-left cursor-pointer";
 constexpr std::string_view kCssPanel = "grid grid-rows-[0fr] transition-all duration-300 peer-checked:grid-rows-[1fr]";
 constexpr std::string_view kCssContent = "pb-4 pt-0 text-sm text-muted-foreground";
-const std::string kCssChevron = kSvg + R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="shrink-0 transition-transform duration-200 peer-checked:group-[]/item:rotate-180"><path d="m6 9 6 6 6-6"/></svg>)~";
+const std::string kCssChevron =
+    kSvg +
+    R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="shrink-0 transition-transform duration-200 peer-checked:group-[]/item:rotate-180"><path d="m6 9 6 6 6-6"/></svg>)~";
 
 TEST(AccordionTexts, StatedByteCounts) {
   EXPECT_EQ(kChevron.size(), 262u);
@@ -42,8 +49,7 @@ std::string trigger(std::string_view label, std::string_view extra = "") {
 }
 std::string content(std::string_view text, std::string_view extra = "") {
   return std::string(R"(<div data-accordion-content="" data-state="closed" role="region" hidden="" class=")") +
-         std::string(kContent) + std::string(extra) + R"("><div class="pb-4 pt-0">)" + std::string(text) +
-         "</div></div>";
+         std::string(kContent) + std::string(extra) + R"("><div class="pb-4 pt-0">)" + std::string(text) + "</div></div>";
 }
 
 TEST(Accordion, SingleAccordionWritesEveryItemClosed) {
@@ -60,14 +66,17 @@ TEST(Accordion, SingleAccordionWritesEveryItemClosed) {
     return AccordionItem<decltype(second)>{.value = "item-2", .disabled = true, .children = second}.render(cx);
   };
   // The item named by the root's value is still written closed: opening is the runtime's.
-  const Accordion<decltype(items)> root{
-      .type = AccordionType::Single, .collapsible = true, .value = "item-1", .children = items};
-  EXPECT_EQ(html(root),
-            R"(<div data-accordion-root="" data-type="single" data-collapsible="true" data-value="item-1" class="w-full">)"
-            R"(<div data-accordion-item="" data-value="item-1" data-state="closed" data-disabled="false" class="border-b border-border">)" +
-                trigger("Is it accessible?") + content("Yes.") +
-                R"(</div><div data-accordion-item="" data-value="item-2" data-state="closed" data-disabled="true" class="border-b border-border">)" +
-                trigger("Styled?") + content("Yes &amp; no.") + "</div></div>");
+  const Accordion<decltype(items)> root{.type = AccordionType::Single,
+                                        .collapsible = true,
+                                        .value = "item-1",
+                                        .children = items};
+  EXPECT_EQ(
+      html(root),
+      R"(<div data-accordion-root="" data-type="single" data-collapsible="true" data-value="item-1" class="w-full">)"
+      R"(<div data-accordion-item="" data-value="item-1" data-state="closed" data-disabled="false" class="border-b border-border">)" +
+          trigger("Is it accessible?") + content("Yes.") +
+          R"(</div><div data-accordion-item="" data-value="item-2" data-state="closed" data-disabled="true" class="border-b border-border">)" +
+          trigger("Styled?") + content("Yes &amp; no.") + "</div></div>");
 }
 
 TEST(Accordion, RootAttributesAndClass) {
@@ -77,15 +86,20 @@ TEST(Accordion, RootAttributesAndClass) {
     std::string_view expected;
   };
   const Case cases[] = {
-      {"multiple, not collapsible, no value", {.type = AccordionType::Multiple},
+      {"multiple, not collapsible, no value",
+       {.type = AccordionType::Multiple},
        R"(<div data-accordion-root="" data-type="multiple" data-collapsible="false" class="w-full"></div>)"},
-      {"empty value is still written", {.value = ""},
+      {"empty value is still written",
+       {.value = ""},
        R"(<div data-accordion-root="" data-type="single" data-collapsible="false" data-value="" class="w-full"></div>)"},
-      {"several values, escaped", {.type = AccordionType::Multiple, .value = R"(a,b&"'<>)"},
+      {"several values, escaped",
+       {.type = AccordionType::Multiple, .value = R"(a,b&"'<>)"},
        R"(<div data-accordion-root="" data-type="multiple" data-collapsible="false" data-value="a,b&amp;&quot;&#39;&lt;&gt;" class="w-full"></div>)"},
-      {"empty class adds nothing", {.class_ = ""},
+      {"empty class adds nothing",
+       {.class_ = ""},
        R"(<div data-accordion-root="" data-type="single" data-collapsible="false" class="w-full"></div>)"},
-      {"class after the base", {.class_ = "x", .children = "<p>"},
+      {"class after the base",
+       {.class_ = "x", .children = "<p>"},
        R"(<div data-accordion-root="" data-type="single" data-collapsible="false" class="w-full x">&lt;p&gt;</div>)"},
   };
   for (const Case& c : cases) EXPECT_EQ(html(c.root), c.expected) << c.name;
@@ -149,8 +163,7 @@ TEST(AccordionCssOnly, OpenClosedAndDisabledTemplates) {
       {"open and disabled", with([](auto& i) { i.disabled = true, i.open = true; }),
        css_item(base + " pointer-events-none opacity-50", "checkbox", R"( checked="" disabled="")")},
       {"empty class adds nothing", with([](auto& i) { i.class_ = ""; }), css_item(base, "checkbox", "")},
-      {"class escaped", with([](auto& i) { i.class_ = R"(a"b)"; }),
-       css_item(base + " a&quot;b", "checkbox", "")},
+      {"class escaped", with([](auto& i) { i.class_ = R"(a"b)"; }), css_item(base + " a&quot;b", "checkbox", "")},
       {"absent title and content", with([](auto& i) { i.title.reset(), i.content.reset(); }),
        css_item(base, "checkbox", "", "", "")},
       {"empty title writes the same", with([](auto& i) { i.title = "", i.content.reset(); }),
@@ -176,16 +189,18 @@ TEST(AccordionCssOnly, ValuesAreEscapedInEveryAttribute) {
 
 TEST(AccordionCssOnly, RootWithItemsOfBothModes) {
   auto items = [](auto& cx) -> RenderResult {
-    QOVI_TRY((AccordionCSSOnlyItem<>{.value = "s-1", .open = true, .mode = AccordionCSSOnlyMode::Single, .name = "s"}
-                  .render(cx)));
+    QOVI_TRY(
+        (AccordionCSSOnlyItem<>{.value = "s-1", .open = true, .mode = AccordionCSSOnlyMode::Single, .name = "s"}.render(
+            cx)));
     // Several open radios of one group are all written checked: nothing reconciles them.
-    return AccordionCSSOnlyItem<>{.value = "s-2", .open = true, .mode = AccordionCSSOnlyMode::Single, .name = "s"}
-        .render(cx);
+    return AccordionCSSOnlyItem<>{.value = "s-2", .open = true, .mode = AccordionCSSOnlyMode::Single, .name = "s"}.render(
+        cx);
   };
   const std::string out =
       html(AccordionCSSOnly<decltype(items)>{.mode = AccordionCSSOnlyMode::Single, .name = "s", .children = items});
-  EXPECT_THAT(out, ::testing::StartsWith(
-                       R"(<div class="w-full" data-accordion-css-only="" data-mode="single" data-name="s"><div class=")"));
+  EXPECT_THAT(out,
+              ::testing::StartsWith(
+                  R"(<div class="w-full" data-accordion-css-only="" data-mode="single" data-name="s"><div class=")"));
   EXPECT_THAT(out, ::testing::EndsWith("</div></div></div></div></div>"));
   EXPECT_THAT(out, HasSubstr(R"(id="s-1" class="peer absolute opacity-0 -z-10" checked="">)"));
   EXPECT_THAT(out, HasSubstr(R"(id="s-2" class="peer absolute opacity-0 -z-10" checked="">)"));

@@ -34,12 +34,15 @@ inline constexpr std::array<std::string_view, 2> kInputTypes{"checkbox", "radio"
 
 inline constexpr std::string_view kItemClass = "border-b border-border group/item relative";
 inline constexpr std::string_view kDisabledClass = "pointer-events-none opacity-50";
-inline constexpr std::string_view kLabelClass = "flex flex-1 items-center justify-between py-4 text-sm font-medium text-foreground transition-all hover:underline text-left cursor-pointer";
-inline constexpr std::string_view kPanelClass = "grid grid-rows-[0fr] transition-all duration-300 peer-checked:grid-rows-[1fr]";
+inline constexpr std::string_view kLabelClass =
+    "flex flex-1 items-center justify-between py-4 text-sm font-medium text-foreground transition-all hover:underline text-left cursor-pointer";
+inline constexpr std::string_view kPanelClass =
+    "grid grid-rows-[0fr] transition-all duration-300 peer-checked:grid-rows-[1fr]";
 inline constexpr std::string_view kContentClass = "pb-4 pt-0 text-sm text-muted-foreground";
 
 namespace detail {
-inline constexpr std::string_view kChevronTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="shrink-0 transition-transform duration-200 peer-checked:group-[]/item:rotate-180"><path d="m6 9 6 6 6-6"/></svg>)~";
+inline constexpr std::string_view kChevronTail =
+    R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="shrink-0 transition-transform duration-200 peer-checked:group-[]/item:rotate-180"><path d="m6 9 6 6 6-6"/></svg>)~";
 inline constexpr std::string_view kChevron = joined<piece<part_markup::kSvgOpen>, piece<kChevronTail>>;
 
 // The end of the input and the start of the label, one template per state: checked when
@@ -92,8 +95,9 @@ struct AccordionCSSOnlyItem {
   std::optional<std::string_view> class_{};  // after the base class, before the disabled classes
 
   template <class W>
-    requires qovi_core::render::WebRender<const Title&, W> && qovi_core::render::WebRender<const Content&, W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+  requires qovi_core::render::WebRender<const Title&, W> && qovi_core::render::WebRender<const Content&, W>
+      qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx)
+  const {
     qovi_core::shared::ClassParts<3> parts;
     parts.add(kItemClass).add_user(class_);
     if (disabled) parts.add(kDisabledClass);

@@ -67,7 +67,7 @@ struct AlertTitle {
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     write_text_element(cx, R"(<h5 data-alert-title="" class="mb-1 font-medium leading-none tracking-tight)", class_,
-                            children, "</h5>");
+                       children, "</h5>");
     return {};
   }
 };
@@ -78,8 +78,8 @@ struct AlertDescription {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    write_text_element(cx, R"(<div data-alert-description="" class="text-sm [&_p]:leading-relaxed)", class_,
-                            children, "</div>");
+    write_text_element(cx, R"(<div data-alert-description="" class="text-sm [&_p]:leading-relaxed)", class_, children,
+                       "</div>");
     return {};
   }
 };

@@ -13,9 +13,9 @@ using qovi_ui::Seq;
 template <class W>
 RenderResult hostile(WebContext<W>& cx) {
   for (auto variant : {AlertVariant::Default, AlertVariant::Destructive})
-    QOVI_TRY((Alert<Seq<AlertTitle, AlertDescription>>{
-        .children = Seq{AlertTitle{.children = kHostileMarkup}, AlertDescription{.children = kHostileMarkup}},
-        .variant = variant}
+    QOVI_TRY((Alert<Seq<AlertTitle, AlertDescription>>{.children = Seq{AlertTitle{.children = kHostileMarkup},
+                                                                       AlertDescription{.children = kHostileMarkup}},
+                                                       .variant = variant}
                   .render(cx)));
   return {};
 }

@@ -38,8 +38,9 @@ TEST(Alert, ExtraClassesAndEmptyOnes) {
 }
 
 TEST(Alert, TextIsEscapedQuotesStay) {
-  for (const std::string& out : {html(Alert{.children = R"(1 < 2 & "3")"}), html(AlertTitle{.children = R"(1 < 2 & "3")"}),
-                                 html(AlertDescription{.children = R"(1 < 2 & "3")"})})
+  for (const std::string& out :
+       {html(Alert{.children = R"(1 < 2 & "3")"}), html(AlertTitle{.children = R"(1 < 2 & "3")"}),
+        html(AlertDescription{.children = R"(1 < 2 & "3")"})})
     EXPECT_THAT(out, HasSubstr(R"(>1 &lt; 2 &amp; "3"</)"));
 }
 

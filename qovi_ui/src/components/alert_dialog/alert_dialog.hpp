@@ -33,9 +33,10 @@ inline constexpr std::string_view kCancelClass =
 namespace detail {
 
 // The portal and overlay of a dialog, then the panel at the dialog's default width.
-inline constexpr std::string_view kContentOpen = qovi_core::shared::joined<
-    qovi_core::shared::piece<qovi_ui::dialog::detail::kPortalOpen>, R"(<div data-dialog-content="" class=")",
-    qovi_core::shared::piece<qovi_ui::dialog::kPanelClass>, R"( max-w-lg" role="alertdialog" aria-modal="true" tabindex="-1">)">;
+inline constexpr std::string_view kContentOpen =
+    qovi_core::shared::joined<qovi_core::shared::piece<qovi_ui::dialog::detail::kPortalOpen>,
+                              R"(<div data-dialog-content="" class=")", qovi_core::shared::piece<qovi_ui::dialog::kPanelClass>,
+                              R"( max-w-lg" role="alertdialog" aria-modal="true" tabindex="-1">)">;
 
 struct TitlePart : qovi_ui::dialog::detail::TitlePart {};
 struct DescriptionPart : qovi_ui::dialog::detail::DescriptionPart {};

@@ -26,8 +26,9 @@ RenderResult confirm(WebContext<W>& cx) {
     return AlertDialogFooter<decltype(buttons)>{.children = buttons}.render(c);
   };
   using Content = AlertDialogContent<decltype(body)>;
-  return AlertDialog<DialogTrigger<>, Content>{
-      .trigger = {.children = "Delete"}, .content = {.children = body}, .id = "confirm"}
+  return AlertDialog<DialogTrigger<>, Content>{.trigger = {.children = "Delete"},
+                                               .content = {.children = body},
+                                               .id = "confirm"}
       .render(cx);
 }
 
@@ -47,8 +48,9 @@ RenderResult hostile(WebContext<W>& cx) {
     return AlertDialogFooter<decltype(buttons)>{.children = buttons}.render(c);
   };
   using Content = AlertDialogContent<decltype(body)>;
-  return AlertDialog<DialogTrigger<>, Content>{
-      .trigger = {.children = kHostile}, .content = {.children = body}, .id = kHostile}
+  return AlertDialog<DialogTrigger<>, Content>{.trigger = {.children = kHostile},
+                                               .content = {.children = body},
+                                               .id = kHostile}
       .render(cx);
 }
 
@@ -79,8 +81,9 @@ RenderResult confirmation(WebContext<W>& cx, const Example& e) {
     QOVI_TRY(AlertDialogHeader<decltype(header)>{.children = header}.render(c));
     return AlertDialogFooter<decltype(footer)>{.children = footer}.render(c);
   };
-  return AlertDialog<DialogTrigger<>, AlertDialogContent<decltype(box)>>{
-      .trigger = {.children = e.trigger}, .content = {.children = box}, .id = e.id}
+  return AlertDialog<DialogTrigger<>, AlertDialogContent<decltype(box)>>{.trigger = {.children = e.trigger},
+                                                                         .content = {.children = box},
+                                                                         .id = e.id}
       .render(cx);
 }
 
@@ -90,18 +93,20 @@ RenderResult confirmation(WebContext<W>& cx, const Example& e) {
 template <class W>
 RenderResult basic(WebContext<W>& cx) {
   return detail::confirmation(
-      cx, {"basic-alert", "Show Dialog", "Are you absolutely sure?",
-           "This action cannot be undone. This will permanently delete your account and remove your data from our servers.",
-           "Continue"});
+      cx,
+      {"basic-alert", "Show Dialog", "Are you absolutely sure?",
+       "This action cannot be undone. This will permanently delete your account and remove your data from our servers.",
+       "Continue"});
 }
 
 // The catalog page's confirmation of deleting an account.
 template <class W>
 RenderResult destructive(WebContext<W>& cx) {
   return detail::confirmation(
-      cx, {"destructive-alert", "Delete Account", "Delete Account",
-           "Are you sure you want to delete your account? All of your data will be permanently removed. This action cannot be undone.",
-           "Yes, delete account"});
+      cx,
+      {"destructive-alert", "Delete Account", "Delete Account",
+       "Are you sure you want to delete your account? All of your data will be permanently removed. This action cannot be undone.",
+       "Yes, delete account"});
 }
 
 template <class W>

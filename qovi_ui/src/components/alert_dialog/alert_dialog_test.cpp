@@ -40,13 +40,13 @@ TEST(AlertDialog, WholeConfirmation) {
     return AlertDialogFooter<decltype(buttons)>{.children = buttons}.render(cx);
   };
   using Content = AlertDialogContent<decltype(body)>;
-  const AlertDialog<DialogTrigger<>, Content> alert{
-      .trigger = {.children = "Show Dialog"}, .content = {.children = body}, .id = "confirm"};
+  const AlertDialog<DialogTrigger<>, Content> alert{.trigger = {.children = "Show Dialog"},
+                                                    .content = {.children = body},
+                                                    .id = "confirm"};
   EXPECT_EQ(html(alert),
             R"(<div data-alert-dialog-root="" data-dialog-root="" data-state="closed" data-dialog-id="confirm">)"
             R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" +
-                cls(texts::kTrigger) + ">Show Dialog</button>" +
-                kDialogPortal + R"(<div data-dialog-content="")" +
+                cls(texts::kTrigger) + ">Show Dialog</button>" + kDialogPortal + R"(<div data-dialog-content="")" +
                 cls(texts::kDialogPanel, "max-w-lg") + R"( role="alertdialog" aria-modal="true" tabindex="-1">)" +
                 R"(<div class=")" + std::string(texts::kDialogHeader) + R"(">)" + R"(<h2 data-dialog-title="")" +
                 cls(texts::kDialogTitle) + ">Are you absolutely sure?</h2>" + R"(<p data-dialog-description="")" +
@@ -61,9 +61,7 @@ TEST(AlertDialog, RootEscapesTheIdAndPanelHasNoCloseButton) {
             R"(<div data-alert-dialog-root="" data-dialog-root="" data-state="closed" data-dialog-id=")" +
                 std::string(kHostileAttr) + R"(">)" +
                 R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" + cls(texts::kTrigger) +
-                "></button>" +
-                kDialogPortal + R"(<div data-dialog-content="")" +
-                cls(texts::kDialogPanel, "max-w-lg") +
+                "></button>" + kDialogPortal + R"(<div data-dialog-content="")" + cls(texts::kDialogPanel, "max-w-lg") +
                 R"( role="alertdialog" aria-modal="true" tabindex="-1"></div></div></div>)");
   EXPECT_THAT(html(AlertDialogContent<>{.children = "x"}), Not(HasSubstr("sr-only")));
 }

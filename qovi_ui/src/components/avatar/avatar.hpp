@@ -67,8 +67,8 @@ struct AvatarImage {
 
 struct AvatarFallback {
   std::optional<std::string_view> class_{};
-  std::string_view children{};           // the initials; empty writes an empty span
-  AvatarSize size = AvatarSize::Md;      // the text size only; it does not follow the avatar's
+  std::string_view children{};       // the initials; empty writes an empty span
+  AvatarSize size = AvatarSize::Md;  // the text size only; it does not follow the avatar's
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {

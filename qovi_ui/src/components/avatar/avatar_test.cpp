@@ -43,8 +43,8 @@ TEST(Avatar, SizeAndShapeChooseTheClasses) {
 
 TEST(Avatar, PictureThenFallback) {
   EXPECT_EQ(html(Avatar<>{.image = AvatarImage{.src = "/u/7.jpg?s=1&t=2", .alt = R"(Ada "AL")", .class_ = "x"},
-                        .fallback = AvatarFallback{.children = "AL", .size = AvatarSize::Sm},
-                        .size = AvatarSize::Sm}),
+                          .fallback = AvatarFallback{.children = "AL", .size = AvatarSize::Sm},
+                          .size = AvatarSize::Sm}),
             R"(<span data-avatar="" data-size="sm" class="relative flex shrink-0 overflow-hidden rounded-full size-8 rounded-full">)"
             R"(<img data-avatar-image="" src="/u/7.jpg?s=1&amp;t=2" alt="Ada &quot;AL&quot;" class="aspect-square h-full w-full object-cover x">)"
             R"(<span data-avatar-fallback="" class=")" +
@@ -57,9 +57,9 @@ TEST(Avatar, EmptyPictureTextsAreStillWritten) {
 }
 
 TEST(Avatar, FallbackTextSizeFollowsItsOwnSize) {
-  const std::pair<AvatarSize, std::string> cases[] = {{AvatarSize::Xs, "text-xs"},  {AvatarSize::Sm, "text-xs"},
-                                                      {AvatarSize::Md, "text-sm"},  {AvatarSize::Lg, "text-base"},
-                                                      {AvatarSize::Xl, "text-lg"},  {AvatarSize::Xxl, "text-2xl"}};
+  const std::pair<AvatarSize, std::string> cases[] = {{AvatarSize::Xs, "text-xs"}, {AvatarSize::Sm, "text-xs"},
+                                                      {AvatarSize::Md, "text-sm"}, {AvatarSize::Lg, "text-base"},
+                                                      {AvatarSize::Xl, "text-lg"}, {AvatarSize::Xxl, "text-2xl"}};
   for (const auto& [size, text_class] : cases)
     EXPECT_EQ(html(AvatarFallback{.class_ = "", .size = size}),
               R"(<span data-avatar-fallback="" class=")" + kFallbackBase + " " + text_class + R"("></span>)");

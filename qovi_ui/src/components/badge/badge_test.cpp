@@ -28,7 +28,8 @@ struct VariantCase {
 const VariantCase kVariantCases[] = {
     {BadgeVariant::Default, "default", "bg-primary text-primary-foreground shadow hover:bg-primary/80"},
     {BadgeVariant::Secondary, "secondary", "bg-secondary text-secondary-foreground hover:bg-secondary/80"},
-    {BadgeVariant::Destructive, "destructive", "bg-destructive text-destructive-foreground shadow hover:bg-destructive/80"},
+    {BadgeVariant::Destructive, "destructive",
+     "bg-destructive text-destructive-foreground shadow hover:bg-destructive/80"},
     {BadgeVariant::Outline, "outline", "border border-input text-foreground bg-background"},
     {BadgeVariant::Success, "success", "bg-green-600 text-white shadow hover:bg-green-600/80"},
     {BadgeVariant::Warning, "warning", "bg-yellow-500 text-white shadow hover:bg-yellow-500/80"},
@@ -36,9 +37,9 @@ const VariantCase kVariantCases[] = {
 
 TEST(Badge, EveryVariantWritesItsDataValueAndClassAfterTheBase) {
   for (const VariantCase& c : kVariantCases) {
-    EXPECT_EQ(html(Badge{.variant = c.variant, .children = "New"}),
-              R"(<span data-badge="" data-variant=")" + c.data_value + R"(" class=")" + kBase + " " + c.classes +
-                  R"(">New</span>)")
+    EXPECT_EQ(html(Badge{.variant = c.variant, .children = "New"}), R"(<span data-badge="" data-variant=")" +
+                                                                        c.data_value + R"(" class=")" + kBase + " " +
+                                                                        c.classes + R"(">New</span>)")
         << c.data_value;
   }
 }

@@ -24,7 +24,8 @@ namespace qovi_ui::breadcrumb {
 using qovi_core::shared::joined;
 using qovi_core::shared::piece;
 
-inline constexpr std::string_view kListClass = "flex flex-wrap items-center gap-1.5 break-words text-sm text-muted-foreground sm:gap-2.5";
+inline constexpr std::string_view kListClass =
+    "flex flex-wrap items-center gap-1.5 break-words text-sm text-muted-foreground sm:gap-2.5";
 inline constexpr std::string_view kItemClass = "inline-flex items-center gap-1.5";
 inline constexpr std::string_view kLinkClass = "transition-colors hover:text-foreground";
 inline constexpr std::string_view kPageClass = "font-normal text-foreground";
@@ -36,7 +37,8 @@ namespace detail {
 QOVI_UI_PART_SLOT(ListSlot, R"(<ol data-slot="breadcrumb-list")", kListClass, "</ol>");
 QOVI_UI_PART_SLOT(ItemSlot, R"(<li data-slot="breadcrumb-item")", kItemClass, "</li>");
 
-inline constexpr std::string_view kMoreTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><circle cx="12" cy="12" r="1"/><circle cx="19" cy="12" r="1"/><circle cx="5" cy="12" r="1"/></svg>)~";
+inline constexpr std::string_view kMoreTail =
+    R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><circle cx="12" cy="12" r="1"/><circle cx="19" cy="12" r="1"/><circle cx="5" cy="12" r="1"/></svg>)~";
 }  // namespace detail
 
 inline constexpr std::string_view kChevronRight = part_markup::kChevronRight;

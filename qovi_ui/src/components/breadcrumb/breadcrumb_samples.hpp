@@ -12,7 +12,9 @@ using namespace qovi_ui::breadcrumb;
 template <class W>
 RenderResult trail(WebContext<W>& cx) {
   auto entries = [](WebContext<W>& c) -> RenderResult {
-    auto link = [](WebContext<W>& x) { return BreadcrumbLink<>{.href = "javascript:alert(1)", .children = "Home"}.render(x); };
+    auto link = [](WebContext<W>& x) {
+      return BreadcrumbLink<>{.href = "javascript:alert(1)", .children = "Home"}.render(x);
+    };
     QOVI_TRY(BreadcrumbItem<decltype(link)>{.children = link}.render(c));
     QOVI_TRY(BreadcrumbSeparator<>{}.render(c));
     auto more = [](WebContext<W>& x) { return BreadcrumbEllipsis{}.render(x); };

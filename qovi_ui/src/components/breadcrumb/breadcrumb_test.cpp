@@ -17,9 +17,14 @@ using qovi_core::web::EscapeContext;
 using qovi_test::html;
 
 const std::string kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg)";
-const std::string kChevron = kSvg + R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m9 18 6-6-6-6"/></svg>)~";
-const std::string kMore = kSvg + R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><circle cx="12" cy="12" r="1"/><circle cx="19" cy="12" r="1"/><circle cx="5" cy="12" r="1"/></svg>)~";
-constexpr std::string_view kList = "flex flex-wrap items-center gap-1.5 break-words text-sm text-muted-foreground sm:gap-2.5";
+const std::string kChevron =
+    kSvg +
+    R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m9 18 6-6-6-6"/></svg>)~";
+const std::string kMore =
+    kSvg +
+    R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><circle cx="12" cy="12" r="1"/><circle cx="19" cy="12" r="1"/><circle cx="5" cy="12" r="1"/></svg>)~";
+constexpr std::string_view kList =
+    "flex flex-wrap items-center gap-1.5 break-words text-sm text-muted-foreground sm:gap-2.5";
 constexpr std::string_view kItem = "inline-flex items-center gap-1.5";
 constexpr std::string_view kLink = "transition-colors hover:text-foreground";
 constexpr std::string_view kPage = "font-normal text-foreground";
@@ -32,8 +37,8 @@ TEST(BreadcrumbTexts, StatedByteCounts) {
 }
 
 std::string item(std::string_view inner) {
-  return std::string(R"(<li data-slot="breadcrumb-item" class=")") + std::string(kItem) + R"(">)" +
-         std::string(inner) + "</li>";
+  return std::string(R"(<li data-slot="breadcrumb-item" class=")") + std::string(kItem) + R"(">)" + std::string(inner) +
+         "</li>";
 }
 std::string separator(std::string_view inner) {
   return std::string(R"(<li data-slot="breadcrumb-separator" role="presentation" aria-hidden="true" class=")") +
@@ -81,7 +86,8 @@ TEST(Breadcrumb, LinkTargets) {
       {"mixed case with blanks", {.href = " \tJaVaScRiPt:alert(1)"}, open + R"( href=""></a>)"},
       {"vbscript", {.href = "VBScript:msgbox"}, open + R"( href=""></a>)"},
       {"a path naming javascript is kept", {.href = "/javascript:x"}, open + R"( href="/javascript:x"></a>)"},
-      {"class after the base, before href", {.class_ = "x", .href = "#"},
+      {"class after the base, before href",
+       {.class_ = "x", .href = "#"},
        R"(<a data-slot="breadcrumb-link" class=")" + std::string(kLink) + R"( x" href="#"></a>)"},
       {"empty class adds nothing", {.class_ = ""}, open + "></a>"},
   };

@@ -107,7 +107,8 @@ struct SizeAndRadius {
 inline constexpr auto kSizeAndRadiusRows = [] {
   std::array<SizeAndRadius, kSizes.size() * kRadii.size()> rows{};
   for (std::size_t s = 0; s < kSizes.size(); ++s)
-    for (std::size_t r = 0; r < kRadii.size(); ++r) rows[s * kRadii.size() + r] = {kSizes[s].classes, kRadii[r].classes};
+    for (std::size_t r = 0; r < kRadii.size(); ++r)
+      rows[s * kRadii.size() + r] = {kSizes[s].classes, kRadii[r].classes};
   return rows;
 }();
 inline constexpr auto kSizeAndRadius = variant_rows::row_chunks<kSizeAndRadiusRows, [](const SizeAndRadius& p) {
@@ -135,9 +136,7 @@ struct Button {
   QOVI_UI_CHILDREN_RENDER
 
   // The label as Markdown text (special characters, and "<", ">" and "&", escaped); nothing else.
-  void render_md(qovi_core::md::MdContext& cx) const
-    requires qovi_core::render::Text<Children>
-  {
+  void render_md(qovi_core::md::MdContext& cx) const requires qovi_core::render::Text<Children> {
     const std::uint8_t saved = cx.in_button;
     cx.in_button = 1;
     cx.text_no_html(std::string_view(children));

@@ -30,8 +30,8 @@ TEST(ButtonRecipe, Classes) {
             (V{"bg-destructive text-white shadow-xs hover:bg-destructive/80 focus-visible:ring-destructive/20 "
                "dark:focus-visible:ring-destructive/40"}));
   // Colour before radius; arguments win over the recipe's choices.
-  EXPECT_EQ(parts(ButtonRecipe{.base = "b", .radius = ButtonRadius::Sm, .color = ButtonColor::Primary}.classes(
-                std::nullopt, ButtonColor::Secondary, ButtonRadius::Full)),
+  EXPECT_EQ(parts(ButtonRecipe{.base = "b", .radius = ButtonRadius::Sm, .color = ButtonColor::Primary}
+                      .classes(std::nullopt, ButtonColor::Secondary, ButtonRadius::Full)),
             (V{"b", "bg-secondary text-secondary-foreground hover:bg-secondary/80", "rounded-full"}));
 }
 

@@ -23,8 +23,9 @@ RenderResult all_set(WebContext<W>& cx) {
                 .class_ = "w-full",
                 .id = "button-1",
                 .disabled = ReactiveAttr<bool>::bound(Binding::field("email", "invalid"), true),
-                .loading = ReactiveAttr<bool>::bound(
-                    Binding::And{Binding::form_state("isSubmitting"), Binding::form_state("isValid")}, true),
+                .loading = ReactiveAttr<bool>::bound(Binding::And{Binding::form_state("isSubmitting"),
+                                                                  Binding::form_state("isValid")},
+                                                     true),
                 .on_click = R"(save("draft"))",
                 .on_blur = "blur()",
                 .on_focus = "focus()",

@@ -42,17 +42,25 @@ TEST(Button, DefaultSaveButtonWhole) {
 TEST(Button, TypesSizesAndRadiiInClassOrder) {
   EXPECT_EQ(html(Button{.button_type = ButtonType::Submit}),
             R"(<button type="submit" class=")" + kDefaultClass + R"("></button>)");
-  EXPECT_EQ(html(Button{.button_type = ButtonType::Reset}), R"(<button type="reset" class=")" + kDefaultClass + R"("></button>)");
-  const std::pair<ButtonSize, std::string> sizes[] = {
-      {ButtonSize::Sm, "h-8 gap-1.5 px-3 has-[>svg]:px-2.5"}, {ButtonSize::Md, kMd}, {ButtonSize::Lg, "h-10 px-6 has-[>svg]:px-4"},
-      {ButtonSize::Icon, "size-9"}, {ButtonSize::IconSm, "size-8"}, {ButtonSize::IconLg, "size-10"}};
+  EXPECT_EQ(html(Button{.button_type = ButtonType::Reset}),
+            R"(<button type="reset" class=")" + kDefaultClass + R"("></button>)");
+  const std::pair<ButtonSize, std::string> sizes[] = {{ButtonSize::Sm, "h-8 gap-1.5 px-3 has-[>svg]:px-2.5"},
+                                                      {ButtonSize::Md, kMd},
+                                                      {ButtonSize::Lg, "h-10 px-6 has-[>svg]:px-4"},
+                                                      {ButtonSize::Icon, "size-9"},
+                                                      {ButtonSize::IconSm, "size-8"},
+                                                      {ButtonSize::IconLg, "size-10"}};
   for (const auto& [size, cls] : sizes)
-    EXPECT_EQ(html(Button{.size = size}), open_with(kBase + " " + cls + " rounded-md " + kPrimarySolid) + "></button>") << cls;
-  const std::pair<ButtonRadius, std::string> radii[] = {{ButtonRadius::None, "rounded-none"}, {ButtonRadius::Sm, "rounded-sm"},
-                                                        {ButtonRadius::Md, "rounded-md"},     {ButtonRadius::Lg, "rounded-lg"},
+    EXPECT_EQ(html(Button{.size = size}), open_with(kBase + " " + cls + " rounded-md " + kPrimarySolid) + "></button>")
+        << cls;
+  const std::pair<ButtonRadius, std::string> radii[] = {{ButtonRadius::None, "rounded-none"},
+                                                        {ButtonRadius::Sm, "rounded-sm"},
+                                                        {ButtonRadius::Md, "rounded-md"},
+                                                        {ButtonRadius::Lg, "rounded-lg"},
                                                         {ButtonRadius::Full, "rounded-full"}};
   for (const auto& [radius, cls] : radii)
-    EXPECT_EQ(html(Button{.radius = radius}), open_with(kBase + " " + kMd + " " + cls + " " + kPrimarySolid) + "></button>") << cls;
+    EXPECT_EQ(html(Button{.radius = radius}), open_with(kBase + " " + kMd + " " + cls + " " + kPrimarySolid) + "></button>")
+        << cls;
 }
 
 TEST(Button, EveryColourAndVariantSelectsOneCompoundClass) {
@@ -81,7 +89,9 @@ TEST(Button, EveryColourAndVariantSelectsOneCompoundClass) {
 }
 
 TEST(Button, IconFullSecondaryGhost) {
-  EXPECT_EQ(html(Button{.size = ButtonSize::Icon, .color = ButtonColor::Secondary, .variant = ButtonVariant::Ghost,
+  EXPECT_EQ(html(Button{.size = ButtonSize::Icon,
+                        .color = ButtonColor::Secondary,
+                        .variant = ButtonVariant::Ghost,
                         .radius = ButtonRadius::Full}),
             open_with(kBase + " size-9 rounded-full text-foreground hover:bg-accent hover:text-accent-foreground "
                               "dark:hover:bg-accent/50") +
@@ -97,13 +107,16 @@ TEST(Button, UserClassAndId) {
 TEST(Button, LoadingDisablesAndShowsTheSpinnerBeforeTheLabel) {
   EXPECT_EQ(html(Button{.loading = ReactiveAttr<bool>::fixed(true), .children = "Saving"}),
             open_with(kDefaultClass) + " disabled>" + kSmallSpinner + "Saving</button>");
-  EXPECT_EQ(html(Button{.disabled = ReactiveAttr<bool>::fixed(true), .children = "Off"}), open_with(kDefaultClass) + " disabled>Off</button>");
+  EXPECT_EQ(html(Button{.disabled = ReactiveAttr<bool>::fixed(true), .children = "Off"}),
+            open_with(kDefaultClass) + " disabled>Off</button>");
 }
 
 TEST(Button, HooksInOrderWithEscapedValues) {
   EXPECT_EQ(html(Button{.id = "b",
                         .disabled = ReactiveAttr<bool>::bound(Binding::field("email", "invalid"), false),
-                        .loading = ReactiveAttr<bool>::bound(Binding::And{Binding::form_state("isSubmitting"), Binding::form_state("isValid")}, false),
+                        .loading = ReactiveAttr<bool>::bound(Binding::And{Binding::form_state("isSubmitting"),
+                                                                          Binding::form_state("isValid")},
+                                                             false),
                         .on_click = R"(save("draft"))",
                         .on_blur = "",
                         .on_focus = "track()",

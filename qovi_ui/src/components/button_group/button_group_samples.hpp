@@ -12,15 +12,15 @@ using namespace qovi_ui::button_group;
 // A vertical group of a text, a horizontal separator and a small icon button.
 template <class W>
 RenderResult vertical(WebContext<W>& cx) {
-  return ButtonGroup{.orientation = ButtonGroupOrientation::Vertical,
-                     .class_ = "mt-2",
-                     .id = "group-1",
-                     .children = [](auto& c) -> RenderResult {
-                       QOVI_TRY((ButtonGroupText{.class_ = "w-20", .id = "text-1", .children = "https://"}.render(c)));
-                       QOVI_TRY((ButtonGroupSeparator{.orientation = ButtonGroupOrientation::Horizontal, .id = "sep-1"}
-                                     .render(c)));
-                       return qovi_ui::button::Button{.size = qovi_ui::button::ButtonSize::IconSm, .children = "+"}.render(c);
-                     }}
+  return ButtonGroup{
+      .orientation = ButtonGroupOrientation::Vertical,
+      .class_ = "mt-2",
+      .id = "group-1",
+      .children = [](auto& c) -> RenderResult {
+        QOVI_TRY((ButtonGroupText{.class_ = "w-20", .id = "text-1", .children = "https://"}.render(c)));
+        QOVI_TRY((ButtonGroupSeparator{.orientation = ButtonGroupOrientation::Horizontal, .id = "sep-1"}.render(c)));
+        return qovi_ui::button::Button{.size = qovi_ui::button::ButtonSize::IconSm, .children = "+"}.render(c);
+      }}
       .render(cx);
 }
 

@@ -31,21 +31,21 @@ const std::string kSeparator =
     "bg-input relative !m-0 self-stretch w-px data-[orientation=horizontal]:w-auto data-[orientation=horizontal]:h-px";
 
 TEST(ButtonGroup, BothOrientationsWhole) {
-  EXPECT_EQ(html(ButtonGroup{}),
-            R"(<div role="group" data-slot="button-group" data-orientation="horizontal" class=")" + kBase + " " + kHorizontal +
-                R"("></div>)");
+  EXPECT_EQ(html(ButtonGroup{}), R"(<div role="group" data-slot="button-group" data-orientation="horizontal" class=")" +
+                                     kBase + " " + kHorizontal + R"("></div>)");
   EXPECT_EQ(html(ButtonGroup{.orientation = ButtonGroupOrientation::Vertical, .class_ = "mt-2", .id = "g"}),
-            R"(<div role="group" data-slot="button-group" data-orientation="vertical" class=")" + kBase + " " + kVertical +
-                R"( mt-2" id="g"></div>)");
+            R"(<div role="group" data-slot="button-group" data-orientation="vertical" class=")" + kBase + " " +
+                kVertical + R"( mt-2" id="g"></div>)");
   EXPECT_EQ(html(ButtonGroup{.class_ = "", .id = ""}),
-            R"(<div role="group" data-slot="button-group" data-orientation="horizontal" class=")" + kBase + " " + kHorizontal +
-                R"(" id=""></div>)");
+            R"(<div role="group" data-slot="button-group" data-orientation="horizontal" class=")" + kBase + " " +
+                kHorizontal + R"(" id=""></div>)");
 }
 
 TEST(ButtonGroup, GroupsNest) {
   const ButtonGroup<ButtonGroup<>> outer{.children = ButtonGroup<>{.orientation = ButtonGroupOrientation::Vertical}};
-  EXPECT_EQ(html(outer), R"(<div role="group" data-slot="button-group" data-orientation="horizontal" class=")" + kBase + " " +
-                             kHorizontal + R"("><div role="group" data-slot="button-group" data-orientation="vertical" class=")" +
+  EXPECT_EQ(html(outer), R"(<div role="group" data-slot="button-group" data-orientation="horizontal" class=")" + kBase +
+                             " " + kHorizontal +
+                             R"("><div role="group" data-slot="button-group" data-orientation="vertical" class=")" +
                              kBase + " " + kVertical + R"("></div></div>)");
 }
 
@@ -56,8 +56,8 @@ TEST(ButtonGroupText, EscapedTextBox) {
 
 TEST(ButtonGroupSeparator, DefaultsToVertical) {
   EXPECT_EQ(html(ButtonGroupSeparator{}),
-            R"(<div data-slot="button-group-separator" data-orientation="vertical" role="separator" class=")" + kSeparator +
-                R"("></div>)");
+            R"(<div data-slot="button-group-separator" data-orientation="vertical" role="separator" class=")" +
+                kSeparator + R"("></div>)");
   EXPECT_EQ(html(ButtonGroupSeparator{.orientation = ButtonGroupOrientation::Horizontal, .class_ = "x", .id = "s"}),
             R"(<div data-slot="button-group-separator" data-orientation="horizontal" role="separator" class=")" +
                 kSeparator + R"( x" id="s"></div>)");

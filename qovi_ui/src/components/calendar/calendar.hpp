@@ -53,11 +53,13 @@ using qovi_core::shared::joined;
 using qovi_core::shared::piece;
 
 // Class texts that more than one element carries.
-inline constexpr std::string_view kDayCellClass = "size-9 rounded-md text-sm inline-flex items-center justify-center cursor-pointer hover:bg-accent hover:text-accent-foreground transition-colors focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
-inline constexpr std::string_view kSelectClass = "text-sm font-medium bg-transparent border border-input rounded-md px-2 py-0.5 cursor-pointer hover:bg-accent focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
-inline constexpr std::string_view kNavButtonClass = "size-7 inline-flex items-center justify-center border border-input rounded-md hover:bg-accent hover:text-accent-foreground transition-colors";
-static_assert(qovi_core::shared::escapes_to_itself(kDayCellClass) &&
-              qovi_core::shared::escapes_to_itself(kSelectClass) &&
+inline constexpr std::string_view kDayCellClass =
+    "size-9 rounded-md text-sm inline-flex items-center justify-center cursor-pointer hover:bg-accent hover:text-accent-foreground transition-colors focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
+inline constexpr std::string_view kSelectClass =
+    "text-sm font-medium bg-transparent border border-input rounded-md px-2 py-0.5 cursor-pointer hover:bg-accent focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
+inline constexpr std::string_view kNavButtonClass =
+    "size-7 inline-flex items-center justify-center border border-input rounded-md hover:bg-accent hover:text-accent-foreground transition-colors";
+static_assert(qovi_core::shared::escapes_to_itself(kDayCellClass) && qovi_core::shared::escapes_to_itself(kSelectClass) &&
               qovi_core::shared::escapes_to_itself(kNavButtonClass));
 
 // The header row's opening tag, the same for both headers.
@@ -69,9 +71,8 @@ inline constexpr std::string_view kHeaderRowOpen =
 // and rewrites the heading as "<month name> <year>".
 template <class W>
 void nav_header(std::string_view month_name, std::string_view year_text, qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(joined<piece<kHeaderRowOpen>, R"(<button data-calendar-prev="" type="button" class=")",
-                  piece<kNavButtonClass>, "\">\xC2\xAB</button>",
-                  R"(<span data-calendar-heading="" class="text-sm font-medium">)">);
+  cx.chunk(joined<piece<kHeaderRowOpen>, R"(<button data-calendar-prev="" type="button" class=")", piece<kNavButtonClass>,
+                  "\">\xC2\xAB</button>", R"(<span data-calendar-heading="" class="text-sm font-medium">)">);
   cx.text(month_name);
   cx.chunk(" ");
   cx.text(year_text);
@@ -94,10 +95,10 @@ void option(std::string_view value, bool selected, std::string_view label, qovi_
 // to 1..12. Years run from `year_range_start` up to and including `year_range_end`; an
 // inverted range lists no year.
 template <class W>
-void select_header(std::uint8_t month, std::uint16_t year_range_start, std::uint16_t year_range_end,
-                   std::uint16_t year, qovi_core::web::WebContext<W>& cx) {
-  cx.chunk(joined<piece<kHeaderRowOpen>, R"(<select data-calendar-month-select="" class=")", piece<kSelectClass>,
-                  R"(">)">);
+void select_header(std::uint8_t month, std::uint16_t year_range_start, std::uint16_t year_range_end, std::uint16_t year,
+                   qovi_core::web::WebContext<W>& cx) {
+  cx.chunk(
+      joined<piece<kHeaderRowOpen>, R"(<select data-calendar-month-select="" class=")", piece<kSelectClass>, R"(">)">);
   for (std::uint8_t n = 1; n <= 12; ++n) option(kNumberTexts[n], n == month, kMonthNames[n - 1], cx);
   cx.chunk(joined<R"(</select><select data-calendar-year-select="" class=")", piece<kSelectClass>, R"(">)">);
   // Counted in 32 bits so that a range ending at 65535 stops there instead of wrapping.
@@ -110,13 +111,13 @@ void select_header(std::uint8_t month, std::uint16_t year_range_start, std::uint
 
 // The weekday row and the grid's opening tag: one chunk for each week start.
 template <const std::array<std::string_view, 7>& L>
-inline constexpr std::string_view kWeekdayRow = joined<
-    R"(<div data-calendar-weekdays="" class="grid grid-cols-7 text-muted-foreground text-xs text-center mb-1">)",
-    R"(<span class="py-1">)", piece<L[0]>, "</span>", R"(<span class="py-1">)", piece<L[1]>, "</span>",
-    R"(<span class="py-1">)", piece<L[2]>, "</span>", R"(<span class="py-1">)", piece<L[3]>, "</span>",
-    R"(<span class="py-1">)", piece<L[4]>, "</span>", R"(<span class="py-1">)", piece<L[5]>, "</span>",
-    R"(<span class="py-1">)", piece<L[6]>, "</span>",
-    R"(</div><div data-calendar-grid="" role="grid" class="grid grid-cols-7">)">;
+inline constexpr std::string_view kWeekdayRow =
+    joined<R"(<div data-calendar-weekdays="" class="grid grid-cols-7 text-muted-foreground text-xs text-center mb-1">)",
+           R"(<span class="py-1">)", piece<L[0]>, "</span>", R"(<span class="py-1">)", piece<L[1]>, "</span>",
+           R"(<span class="py-1">)", piece<L[2]>, "</span>", R"(<span class="py-1">)", piece<L[3]>, "</span>",
+           R"(<span class="py-1">)", piece<L[4]>, "</span>", R"(<span class="py-1">)", piece<L[5]>, "</span>",
+           R"(<span class="py-1">)", piece<L[6]>, "</span>",
+           R"(</div><div data-calendar-grid="" role="grid" class="grid grid-cols-7">)">;
 
 // A short text held by value, so that tables of them can be built at compile time.
 template <std::size_t Cap>
@@ -210,7 +211,7 @@ template <class W>
 void month_cell(const Calendar& cal, DateText& date, std::uint8_t d, qovi_core::web::WebContext<W>& cx) {
   const DayFlags f = DayFlags::of(cal, d);
   // Most days are plain: written in place when the writer lends room for one.
-  if constexpr (requires(W& w) {
+  if constexpr (requires(W & w) {
                   { w.direct_room(kPlainDayRoom) } -> std::same_as<char*>;
                   w.commit(std::size_t{1});
                 }) {
@@ -245,8 +246,7 @@ void month_cell(const Calendar& cal, DateText& date, std::uint8_t d, qovi_core::
 // 35- or 42-cell grid. `m` is the record's month worked out by compute_month;
 // `year_text` is the record's year in decimal.
 template <class W>
-void root(const Calendar& cal, const CalendarMonth& m, std::string_view year_text,
-          qovi_core::web::WebContext<W>& cx) {
+void root(const Calendar& cal, const CalendarMonth& m, std::string_view year_text, qovi_core::web::WebContext<W>& cx) {
   cx.chunk(R"(<div data-calendar="" data-month=")");
   cx.chunk(m.month_text());
   cx.chunk(R"(" data-year=")");

@@ -64,7 +64,7 @@ TEST(CalendarGrid, RootAttributesInOrder) {
   c.mode = CalendarMode::Range;
   c.week_start = CalendarWeekStart::Sunday;
   EXPECT_THAT(qovi_test::html(c), StartsWith("<div data-calendar=\"\" data-month=\"3\" data-year=\"2026\" "
-                                         "data-mode=\"range\" data-week-start=\"sunday\" class=\"w-fit p-3\">"));
+                                             "data-mode=\"range\" data-week-start=\"sunday\" class=\"w-fit p-3\">"));
   c.class_ = "";  // an empty class adds nothing, not even a space
   EXPECT_THAT(qovi_test::html(c), HasSubstr(" class=\"w-fit p-3\">"));
 }
@@ -79,7 +79,10 @@ TEST(CalendarGrid, ClampedMonthInRootAndHeading) {
   html = qovi_test::html(c);
   EXPECT_THAT(html, HasSubstr("data-month=\"12\""));
   EXPECT_THAT(html, HasSubstr(">December 2026</span>"));
-  EXPECT_EQ(qovi_test::html(c), [&] { c.month = 255; return qovi_test::html(c); }());
+  EXPECT_EQ(qovi_test::html(c), [&] {
+    c.month = 255;
+    return qovi_test::html(c);
+  }());
 }
 
 TEST(CalendarGrid, WeekdayRowForEachWeekStart) {

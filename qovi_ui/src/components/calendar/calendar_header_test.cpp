@@ -29,8 +29,7 @@ std::string nav_header_html(const std::string& heading) {
   return "<div data-calendar-header=\"\" class=\"" + kHeaderRow +
          "\"><button data-calendar-prev=\"\" type=\"button\" class=\"" + kNavButton +
          "\">\xC2\xAB</button><span data-calendar-heading=\"\" class=\"" + kHeading + "\">" + heading +
-         "</span><button data-calendar-next=\"\" type=\"button\" class=\"" + kNavButton +
-         "\">\xC2\xBB</button></div>";
+         "</span><button data-calendar-next=\"\" type=\"button\" class=\"" + kNavButton + "\">\xC2\xBB</button></div>";
 }
 
 std::string select_html(std::string_view html, std::string_view hook) {

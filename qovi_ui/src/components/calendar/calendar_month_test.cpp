@@ -132,8 +132,8 @@ TEST(CalendarMonth, FebruaryNeverNeedsFortyTwoCells) {
 TEST(CalendarMonth, YearRangeStaysInsideSixteenBits) {
   struct {
     std::uint16_t year, start, end;
-  } cases[] = {{2026, 2016, 2036}, {5, 0, 15}, {0, 0, 10}, {10, 0, 20},
-               {65525, 65515, 65535}, {65530, 65520, 65535}, {65535, 65525, 65535}};
+  } cases[] = {{2026, 2016, 2036},    {5, 0, 15},           {0, 0, 10}, {10, 0, 20}, {65525, 65515, 65535},
+               {65530, 65520, 65535}, {65535, 65525, 65535}};
   for (auto c : cases) {
     const CalendarMonth m = compute_month(c.year, 6, Mon);
     EXPECT_EQ(m.year_range_start, c.start) << c.year;

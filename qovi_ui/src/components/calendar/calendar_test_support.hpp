@@ -21,7 +21,8 @@ using qovi_core::web::EscapeContext;
 using namespace qovi_ui::calendar;
 
 inline const std::string kWeekdayRow = "grid grid-cols-7 text-muted-foreground text-xs text-center mb-1";
-inline const std::string kBase = "size-9 rounded-md text-sm inline-flex items-center justify-center cursor-pointer hover:bg-accent hover:text-accent-foreground transition-colors focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
+inline const std::string kBase =
+    "size-9 rounded-md text-sm inline-flex items-center justify-center cursor-pointer hover:bg-accent hover:text-accent-foreground transition-colors focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
 inline const std::string kOutside = "text-muted-foreground opacity-50";
 inline const std::string kSelected = "bg-primary text-primary-foreground hover:bg-primary/90";
 inline const std::string kRangeStart = "bg-primary text-primary-foreground rounded-r-none";
@@ -30,8 +31,10 @@ inline const std::string kInRange = "bg-accent text-accent-foreground rounded-no
 inline const std::string kToday = "bg-accent text-accent-foreground font-semibold";
 inline const std::string kDisabled = "text-muted-foreground opacity-50 cursor-not-allowed hover:bg-transparent";
 inline const std::string kHeaderRow = "flex items-center justify-between mb-2";
-inline const std::string kSelect = "text-sm font-medium bg-transparent border border-input rounded-md px-2 py-0.5 cursor-pointer hover:bg-accent focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
-inline const std::string kNavButton = "size-7 inline-flex items-center justify-center border border-input rounded-md hover:bg-accent hover:text-accent-foreground transition-colors";
+inline const std::string kSelect =
+    "text-sm font-medium bg-transparent border border-input rounded-md px-2 py-0.5 cursor-pointer hover:bg-accent focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
+inline const std::string kNavButton =
+    "size-7 inline-flex items-center justify-center border border-input rounded-md hover:bg-accent hover:text-accent-foreground transition-colors";
 inline const std::string kHeading = "text-sm font-medium";
 
 using qovi_test::count;
@@ -71,14 +74,12 @@ inline std::string outside_cell(const std::string& date, int d) {
 inline std::string day_cell(const std::string& date, int d, const std::string& attrs = "",
                             const std::string& classes = "") {
   return "<button data-calendar-day=\"" + std::to_string(d) + "\" data-date=\"" + date + "\"" + attrs +
-         " type=\"button\" class=\"" + kBase + (classes.empty() ? "" : " " + classes) + "\">" +
-         std::to_string(d) + "</button>";
+         " type=\"button\" class=\"" + kBase + (classes.empty() ? "" : " " + classes) + "\">" + std::to_string(d) +
+         "</button>";
 }
 
 // The record every test starts from: March 2026, nothing marked.
-inline Calendar march_2026() {
-  return Calendar{.year = 2026, .month = 3};
-}
+inline Calendar march_2026() { return Calendar{.year = 2026, .month = 3}; }
 
 // The listing page's form: range 18 to 25, today 5, days before the 10th disabled.
 inline Calendar listing_march() {

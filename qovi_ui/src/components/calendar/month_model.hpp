@@ -20,9 +20,7 @@ enum class CalendarMode : std::uint8_t { Single, Range };
 // A stored value other than Monday (0) counts as Sunday.
 enum class CalendarWeekStart : std::uint8_t { Monday, Sunday };
 
-constexpr std::string_view display(CalendarMode m) noexcept {
-  return m == CalendarMode::Single ? "single" : "range";
-}
+constexpr std::string_view display(CalendarMode m) noexcept { return m == CalendarMode::Single ? "single" : "range"; }
 constexpr std::string_view display(CalendarWeekStart w) noexcept {
   return w == CalendarWeekStart::Monday ? "monday" : "sunday";
 }
@@ -32,21 +30,19 @@ inline std::ostream& operator<<(std::ostream& os, CalendarWeekStart w) { return 
 using qovi_core::shared::escapes_to_itself;
 
 // Decimal texts of 0..42: day numbers, month numbers and month option values.
-inline constexpr std::array<std::string_view, 43> kNumberTexts = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
-    "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21",
-    "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32",
-    "33", "34", "35", "36", "37", "38", "39", "40", "41", "42"};
+inline constexpr std::array<std::string_view, 43> kNumberTexts = {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                                                                  "9",  "10", "11", "12", "13", "14", "15", "16", "17",
+                                                                  "18", "19", "20", "21", "22", "23", "24", "25", "26",
+                                                                  "27", "28", "29", "30", "31", "32", "33", "34", "35",
+                                                                  "36", "37", "38", "39", "40", "41", "42"};
 
 // Full English month names, indexed by month minus 1.
-inline constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+inline constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                                 "May",       "June",     "July",     "August",
+                                                                 "September", "October",  "November", "December"};
 
-inline constexpr std::array<std::string_view, 7> kWeekdaysFromMonday = {"Mo", "Tu", "We", "Th",
-                                                                        "Fr", "Sa", "Su"};
-inline constexpr std::array<std::string_view, 7> kWeekdaysFromSunday = {"Su", "Mo", "Tu", "We",
-                                                                        "Th", "Fr", "Sa"};
+inline constexpr std::array<std::string_view, 7> kWeekdaysFromMonday = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+inline constexpr std::array<std::string_view, 7> kWeekdaysFromSunday = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
 // The tables are written without escaping; prove here that escaping would not change them.
 template <std::size_t N>
@@ -63,9 +59,7 @@ static_assert(escapes_to_itself(display(CalendarMode::Single)) && escapes_to_its
 static_assert(escapes_to_itself(display(CalendarWeekStart::Monday)) &&
               escapes_to_itself(display(CalendarWeekStart::Sunday)));
 
-constexpr std::uint8_t clamp_month(std::uint8_t month) noexcept {
-  return month == 0 ? 1 : (month > 12 ? 12 : month);
-}
+constexpr std::uint8_t clamp_month(std::uint8_t month) noexcept { return month == 0 ? 1 : (month > 12 ? 12 : month); }
 
 constexpr bool is_leap_year(std::uint16_t year) noexcept {
   return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
@@ -92,8 +86,7 @@ struct YearText {
   char digits[itoa_lut::kMaxDigitsU32];
   std::uint8_t size;
 
-  explicit YearText(std::uint16_t year) noexcept
-      : size(static_cast<std::uint8_t>(itoa_lut::write_u32(year, digits))) {}
+  explicit YearText(std::uint16_t year) noexcept : size(static_cast<std::uint8_t>(itoa_lut::write_u32(year, digits))) {}
   std::string_view view() const noexcept { return {digits, size}; }
 };
 
@@ -159,8 +152,7 @@ struct CalendarMonth {
 // Years stay inside 0..65535: the month before January of year 0 is December of year 0,
 // the month after December of 65535 is January of 65535, and the year range is cut at
 // both ends rather than wrapping.
-constexpr CalendarMonth compute_month(std::uint16_t year, std::uint8_t raw_month,
-                                      CalendarWeekStart week_start) noexcept {
+constexpr CalendarMonth compute_month(std::uint16_t year, std::uint8_t raw_month, CalendarWeekStart week_start) noexcept {
   CalendarMonth m{};
   m.month = clamp_month(raw_month);
   m.days_in_month = days_in_month(year, m.month);

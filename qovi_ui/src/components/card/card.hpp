@@ -27,26 +27,23 @@ namespace qovi_ui::card {
 using qovi_ui::Seq;
 
 // Declares a container part: its extra class, its children and both render forms.
-#define QOVI_CARD_CONTAINER(Name, open)                                                       \
-  template <class Children = std::string_view>                                               \
-  struct Name {                                                                              \
-    std::optional<std::string_view> class_{};                                                \
-    Children children{};                                                                     \
-    template <class W>                                                                       \
-      requires qovi_core::render::WebRender<const Children&, W>                              \
-    qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {               \
-      return write_container(cx, open, class_, children, "</div>");                         \
-    }                                                                                        \
-    template <class W>                                                                       \
-      requires qovi_core::render::WebRender<Children, W>                                     \
-    qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {                   \
-      return write_container(cx, open, class_, std::move(children), "</div>");              \
-    }                                                                                        \
-    void render_md(qovi_core::md::MdContext& md) const                                       \
-      requires qovi_core::render::MdRender<const Children&>                                  \
-    {                                                                                        \
-      detail::Name##_md(children, md);                                                       \
-    }                                                                                        \
+#define QOVI_CARD_CONTAINER(Name, open) \
+  template <class Children = std::string_view> \
+  struct Name { \
+    std::optional<std::string_view> class_{}; \
+    Children children{}; \
+    template <class W> \
+    requires qovi_core::render::WebRender<const Children&, W> qovi_core::RenderResult render( \
+        qovi_core::web::WebContext<W>& cx) \
+    const& { return write_container(cx, open, class_, children, "</div>"); } \
+    template <class W> \
+    requires qovi_core::render::WebRender<Children, W> qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && \
+    { \
+      return write_container(cx, open, class_, std::move(children), "</div>"); \
+    } \
+    void render_md(qovi_core::md::MdContext& md) const requires qovi_core::render::MdRender<const Children&> { \
+      detail::Name##_md(children, md); \
+    } \
   }
 
 namespace detail {
@@ -91,7 +88,7 @@ struct CardTitle {
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     write_text_element(cx, R"(<h3 data-card-title="" class="leading-none font-semibold tracking-tight)", class_,
-                            children, "</h3>");
+                       children, "</h3>");
     return {};
   }
 
@@ -110,8 +107,8 @@ struct CardDescription {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    write_text_element(cx, R"(<p data-card-description="" class="text-sm text-muted-foreground)", class_,
-                            children, "</p>");
+    write_text_element(cx, R"(<p data-card-description="" class="text-sm text-muted-foreground)", class_, children,
+                       "</p>");
     return {};
   }
 

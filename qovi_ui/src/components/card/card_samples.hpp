@@ -16,9 +16,9 @@ RenderResult hostile(WebContext<W>& cx) {
   using Header = CardHeader<Seq<CardTitle, CardDescription>>;
   return Card<Seq<Header, CardContent<>, CardFooter<>>>{
       .class_ = "w-96",
-      .children = Seq{Header{.children = Seq{CardTitle{.children = kHostileMarkup},
-                                              CardDescription{.children = kHostileMarkup}}},
-                      CardContent<>{.children = kHostileMarkup}, CardFooter<>{}}}
+      .children =
+          Seq{Header{.children = Seq{CardTitle{.children = kHostileMarkup}, CardDescription{.children = kHostileMarkup}}},
+              CardContent<>{.children = kHostileMarkup}, CardFooter<>{}}}
       .render(cx);
 }
 

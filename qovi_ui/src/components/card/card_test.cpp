@@ -52,13 +52,12 @@ TEST(Card, NestedPartsComposeInOrder) {
                                                                     CardDescription{.children = "3 unread"}}},
                                          CardContent{.children = "Body"},
                                          CardFooter{.children = Seq{std::string_view("a"), std::string_view("b")}}}};
-  EXPECT_EQ(html(card),
-            R"(<div data-card="" class="rounded-xl border bg-card text-card-foreground shadow-sm">)"
-            R"(<div data-card-header="" class="flex flex-col gap-1.5 p-6">)"
-            R"(<h3 data-card-title="" class="leading-none font-semibold tracking-tight">Notifications</h3>)"
-            R"(<p data-card-description="" class="text-sm text-muted-foreground">3 unread</p></div>)"
-            R"(<div data-card-content="" class="p-6 pt-0">Body</div>)"
-            R"(<div data-card-footer="" class="flex items-center p-6 pt-0">ab</div></div>)");
+  EXPECT_EQ(html(card), R"(<div data-card="" class="rounded-xl border bg-card text-card-foreground shadow-sm">)"
+                        R"(<div data-card-header="" class="flex flex-col gap-1.5 p-6">)"
+                        R"(<h3 data-card-title="" class="leading-none font-semibold tracking-tight">Notifications</h3>)"
+                        R"(<p data-card-description="" class="text-sm text-muted-foreground">3 unread</p></div>)"
+                        R"(<div data-card-content="" class="p-6 pt-0">Body</div>)"
+                        R"(<div data-card-footer="" class="flex items-center p-6 pt-0">ab</div></div>)");
 }
 
 template <class T>
@@ -99,15 +98,15 @@ TEST(CardMarkdown, AnEmptyTitleStillWritesItsMarks) {
 
 TEST(CardMarkdown, DescriptionsAndBodiesAreParagraphsFooterLabelsRunTogether) {
   using qovi_ui::button::Button;
-  const auto card = Card{.children = Seq{
-      CardHeader{.children = Seq{CardTitle{.children = "Plan"}, CardDescription{.children = "*Pro* plan"}}},
-      CardContent{.children = "Body"},
-      CardFooter{.children = Seq{Button<std::string_view>{.children = "Cancel"},
-                                 Button<std::string_view>{.children = "Save"}}}}};
+  const auto card =
+      Card{.children =
+               Seq{CardHeader{.children = Seq{CardTitle{.children = "Plan"}, CardDescription{.children = "*Pro* plan"}}},
+                   CardContent{.children = "Body"},
+                   CardFooter{.children = Seq{Button<std::string_view>{.children = "Cancel"},
+                                              Button<std::string_view>{.children = "Save"}}}}};
   EXPECT_EQ(markdown(card), "## Plan\n\n\\*Pro\\* plan\n\nBody\n\nCancelSave\n\n");
   // An empty description or body adds nothing after the heading.
-  EXPECT_EQ(markdown(Card{.children = Seq{CardTitle{.children = "T"}, CardDescription{}, CardContent{}}}),
-            "## T\n\n");
+  EXPECT_EQ(markdown(Card{.children = Seq{CardTitle{.children = "T"}, CardDescription{}, CardContent{}}}), "## T\n\n");
 }
 
 }  // namespace

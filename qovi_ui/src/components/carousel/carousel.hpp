@@ -30,13 +30,18 @@ enum class CarouselOrientation : std::uint8_t { Horizontal, Vertical };
 
 inline constexpr std::array<std::string_view, 2> kOrientationWords{"horizontal", "vertical"};
 inline constexpr std::array<std::string_view, 2> kTrackClasses{"flex -ml-4", "flex -mt-4 flex-col"};
-inline constexpr std::array<std::string_view, 2> kItemClasses{"min-w-0 shrink-0 grow-0 basis-full pl-4", "min-w-0 shrink-0 grow-0 basis-full pt-4"};
-inline constexpr std::array<std::string_view, 2> kPreviousClasses{"top-1/2 -left-12 -translate-y-1/2", "-top-12 left-1/2 -translate-x-1/2 rotate-90"};
-inline constexpr std::array<std::string_view, 2> kNextClasses{"top-1/2 -right-12 -translate-y-1/2", "-bottom-12 left-1/2 -translate-x-1/2 rotate-90"};
-inline constexpr std::string_view kButtonClass = "absolute size-8 rounded-full inline-flex items-center justify-center border border-input bg-background shadow-sm hover:bg-accent hover:text-accent-foreground disabled:opacity-50";
+inline constexpr std::array<std::string_view, 2> kItemClasses{"min-w-0 shrink-0 grow-0 basis-full pl-4",
+                                                              "min-w-0 shrink-0 grow-0 basis-full pt-4"};
+inline constexpr std::array<std::string_view, 2> kPreviousClasses{"top-1/2 -left-12 -translate-y-1/2",
+                                                                  "-top-12 left-1/2 -translate-x-1/2 rotate-90"};
+inline constexpr std::array<std::string_view, 2> kNextClasses{"top-1/2 -right-12 -translate-y-1/2",
+                                                              "-bottom-12 left-1/2 -translate-x-1/2 rotate-90"};
+inline constexpr std::string_view kButtonClass =
+    "absolute size-8 rounded-full inline-flex items-center justify-center border border-input bg-background shadow-sm hover:bg-accent hover:text-accent-foreground disabled:opacity-50";
 
 namespace detail {
-inline constexpr std::string_view kChevronLeftTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m15 18-6-6 6-6"/></svg>)~";
+inline constexpr std::string_view kChevronLeftTail =
+    R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m15 18-6-6 6-6"/></svg>)~";
 inline constexpr std::string_view kChevronLeft = joined<piece<part_markup::kSvgOpen>, piece<kChevronLeftTail>>;
 
 // One arrow button: its opening chunk, its class (base, position, the caller's), its icon
@@ -143,9 +148,10 @@ struct CarouselNext {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    detail::arrow_button(cx, R"(<button type="button" data-carousel-next="" aria-label="Next slide")",
-                         kNextClasses[static_cast<std::size_t>(orientation)], class_,
-                         joined<">", piece<part_markup::kChevronRight>, R"(<span class="sr-only">Next slide</span></button>)">);
+    detail::arrow_button(
+        cx, R"(<button type="button" data-carousel-next="" aria-label="Next slide")",
+        kNextClasses[static_cast<std::size_t>(orientation)], class_,
+        joined<">", piece<part_markup::kChevronRight>, R"(<span class="sr-only">Next slide</span></button>)">);
     return {};
   }
 };

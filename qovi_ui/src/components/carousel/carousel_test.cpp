@@ -14,9 +14,14 @@ using qovi_core::RenderResult;
 using qovi_test::html;
 
 const std::string kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg)";
-const std::string kLeft = kSvg + R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m15 18-6-6 6-6"/></svg>)~";
-const std::string kRight = kSvg + R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m9 18 6-6-6-6"/></svg>)~";
-const std::string kButton = "absolute size-8 rounded-full inline-flex items-center justify-center border border-input bg-background shadow-sm hover:bg-accent hover:text-accent-foreground disabled:opacity-50";
+const std::string kLeft =
+    kSvg +
+    R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m15 18-6-6 6-6"/></svg>)~";
+const std::string kRight =
+    kSvg +
+    R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m9 18 6-6-6-6"/></svg>)~";
+const std::string kButton =
+    "absolute size-8 rounded-full inline-flex items-center justify-center border border-input bg-background shadow-sm hover:bg-accent hover:text-accent-foreground disabled:opacity-50";
 
 TEST(CarouselTexts, StatedByteCounts) {
   EXPECT_EQ(kLeft.size(), 213u);
@@ -37,10 +42,10 @@ struct Orientation {
   std::string_view word, track, item, previous, next;
 };
 const Orientation kOrientations[] = {
-    {CarouselOrientation::Horizontal, "horizontal", "flex -ml-4", "min-w-0 shrink-0 grow-0 basis-full pl-4", "top-1/2 -left-12 -translate-y-1/2",
-     "top-1/2 -right-12 -translate-y-1/2"},
-    {CarouselOrientation::Vertical, "vertical", "flex -mt-4 flex-col", "min-w-0 shrink-0 grow-0 basis-full pt-4", "-top-12 left-1/2 -translate-x-1/2 rotate-90",
-     "-bottom-12 left-1/2 -translate-x-1/2 rotate-90"},
+    {CarouselOrientation::Horizontal, "horizontal", "flex -ml-4", "min-w-0 shrink-0 grow-0 basis-full pl-4",
+     "top-1/2 -left-12 -translate-y-1/2", "top-1/2 -right-12 -translate-y-1/2"},
+    {CarouselOrientation::Vertical, "vertical", "flex -mt-4 flex-col", "min-w-0 shrink-0 grow-0 basis-full pt-4",
+     "-top-12 left-1/2 -translate-x-1/2 rotate-90", "-bottom-12 left-1/2 -translate-x-1/2 rotate-90"},
 };
 
 TEST(Carousel, WholeCarouselInEachOrientation) {
@@ -50,8 +55,8 @@ TEST(Carousel, WholeCarouselInEachOrientation) {
       return CarouselItem<>{.orientation = o.value, .class_ = "basis-1/3", .children = "2"}.render(cx);
     };
     auto parts = [&](auto& cx) -> RenderResult {
-      QOVI_TRY((CarouselContent<decltype(slides)>{.orientation = o.value, .class_ = "h-[200px]", .children = slides}
-                    .render(cx)));
+      QOVI_TRY((CarouselContent<decltype(slides)>{.orientation = o.value, .class_ = "h-[200px]", .children = slides}.render(
+          cx)));
       QOVI_TRY((CarouselPrevious{.orientation = o.value}.render(cx)));
       return CarouselNext{.orientation = o.value}.render(cx);
     };
@@ -74,11 +79,14 @@ TEST(Carousel, RootOptionsAndClasses) {
     std::string_view expected;
   };
   const Case cases[] = {
-      {"horizontal, no opts, no class", {},
+      {"horizontal, no opts, no class",
+       {},
        R"(<div data-carousel="" data-orientation="horizontal" role="region" aria-roledescription="carousel" class="relative"></div>)"},
-      {"empty opts still written, empty class adds nothing", {.opts = "", .class_ = ""},
+      {"empty opts still written, empty class adds nothing",
+       {.opts = "", .class_ = ""},
        R"(<div data-carousel="" data-orientation="horizontal" data-opts="" role="region" aria-roledescription="carousel" class="relative"></div>)"},
-      {"opts escaped", {.orientation = CarouselOrientation::Vertical, .opts = R"({"loop":true}&)"},
+      {"opts escaped",
+       {.orientation = CarouselOrientation::Vertical, .opts = R"({"loop":true}&)"},
        R"(<div data-carousel="" data-orientation="vertical" data-opts="{&quot;loop&quot;:true}&amp;" role="region" aria-roledescription="carousel" class="relative"></div>)"},
   };
   for (const Case& c : cases) EXPECT_EQ(html(c.root), c.expected) << c.name;

@@ -178,27 +178,28 @@ TEST(ChartScale, PlotAreaAndPointMapping) {
   const auto text = [](PlotPoint p) { return one_decimal(p.x).str() + "," + one_decimal(p.y).str(); };
   EXPECT_EQ(text(plot_point(plot, 0, 7, 1200, 1600)), "48.0,82.0");
   EXPECT_EQ(text(plot_point(plot, 3, 7, 1600, 1600)), "316.0,20.0");
-  EXPECT_EQ(text(plot_point(plot, 6, 7, 0, 1600)), "584.0,268.0");   // zero on the bottom
-  EXPECT_EQ(text(plot_point(plot, 0, 1, 5, 5)), "316.0,20.0");       // one point: the middle
+  EXPECT_EQ(text(plot_point(plot, 6, 7, 0, 1600)), "584.0,268.0");     // zero on the bottom
+  EXPECT_EQ(text(plot_point(plot, 0, 1, 5, 5)), "316.0,20.0");         // one point: the middle
   EXPECT_EQ(text(plot_point(plot, 1, 2, -800, 1600)), "584.0,392.0");  // below the bottom
   EXPECT_EQ(text(plot_point(plot, 0, 2, kNaN, 1600)), "48.0,NaN");
 }
 
 TEST(ChartGrid, FiveLinesFromTheBottomUp) {
-  EXPECT_EQ(build_grid(48, 20, 536, 248, 1600, 4),
-            R"~(<line x1="48" y1="268.0" x2="584.0" y2="268.0" stroke="var(--border)" stroke-width="1"/>)~"
-            R"~(<text x="40.0" y="272.0" text-anchor="end" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~"
-            R"~(0</text><line x1="48" y1="206.0" x2="584.0" y2="206.0" stroke="var(--border)" stroke-width="1"/>)~"
-            R"~(<text x="40.0" y="210.0" text-anchor="end" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~"
-            R"~(400</text>)~"
-            R"~(<line x1="48" y1="144.0" x2="584.0" y2="144.0" stroke="var(--border)" stroke-width="1"/>)~"
-            R"~(<text x="40.0" y="148.0" text-anchor="end" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~"
-            R"~(800</text><line x1="48" y1="82.0" x2="584.0" y2="82.0" stroke="var(--border)" stroke-width="1"/>)~"
-            R"~(<text x="40.0" y="86.0" text-anchor="end" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~"
-            R"~(1.2k</text>)~"
-            R"~(<line x1="48" y1="20.0" x2="584.0" y2="20.0" stroke="var(--border)" stroke-width="1"/>)~"
-            R"~(<text x="40.0" y="24.0" text-anchor="end" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~"
-            R"~(1.6k</text>)~");
+  EXPECT_EQ(
+      build_grid(48, 20, 536, 248, 1600, 4),
+      R"~(<line x1="48" y1="268.0" x2="584.0" y2="268.0" stroke="var(--border)" stroke-width="1"/>)~"
+      R"~(<text x="40.0" y="272.0" text-anchor="end" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~"
+      R"~(0</text><line x1="48" y1="206.0" x2="584.0" y2="206.0" stroke="var(--border)" stroke-width="1"/>)~"
+      R"~(<text x="40.0" y="210.0" text-anchor="end" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~"
+      R"~(400</text>)~"
+      R"~(<line x1="48" y1="144.0" x2="584.0" y2="144.0" stroke="var(--border)" stroke-width="1"/>)~"
+      R"~(<text x="40.0" y="148.0" text-anchor="end" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~"
+      R"~(800</text><line x1="48" y1="82.0" x2="584.0" y2="82.0" stroke="var(--border)" stroke-width="1"/>)~"
+      R"~(<text x="40.0" y="86.0" text-anchor="end" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~"
+      R"~(1.2k</text>)~"
+      R"~(<line x1="48" y1="20.0" x2="584.0" y2="20.0" stroke="var(--border)" stroke-width="1"/>)~"
+      R"~(<text x="40.0" y="24.0" text-anchor="end" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~"
+      R"~(1.6k</text>)~");
 }
 
 // The labels of the five lines, in the order written.

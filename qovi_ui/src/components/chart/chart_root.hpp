@@ -35,8 +35,8 @@ void write_color(qovi_core::web::WebContext<W>& cx, std::string_view color) {
 // tag's `>`. The chart's class is the whole attribute value, attribute-escaped and always
 // written (empty when absent).
 template <class W>
-void write_root(qovi_core::web::WebContext<W>& cx, std::string_view open, std::uint32_t width,
-                const NumberText& height, std::optional<std::string_view> class_, std::string_view close) {
+void write_root(qovi_core::web::WebContext<W>& cx, std::string_view open, std::uint32_t width, const NumberText& height,
+                std::optional<std::string_view> class_, std::string_view close) {
   cx.chunk(open);
   cx.chunk(R"~( width=")~");
   cx.num(width);

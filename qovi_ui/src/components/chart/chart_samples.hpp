@@ -67,8 +67,8 @@ inline constexpr ChartPoint kQuarterlyGrowth[] = {
     {"Q1 '24", 12000}, {"Q2 '24", 18500}, {"Q3 '24", 24000}, {"Q4 '24", 31000}, {"Q1 '25", 42000}, {"Q2 '25", 56000},
 };
 inline constexpr DonutSegment kTrafficSources[] = {
-    {"Direct", "hsl(221, 83%, 53%)", 4200},       {"Organic Search", "hsl(142, 71%, 45%)", 3500},
-    {"Social Media", "hsl(38, 92%, 50%)", 1800},  {"Referral", "hsl(262, 83%, 58%)", 1200},
+    {"Direct", "hsl(221, 83%, 53%)", 4200},      {"Organic Search", "hsl(142, 71%, 45%)", 3500},
+    {"Social Media", "hsl(38, 92%, 50%)", 1800}, {"Referral", "hsl(262, 83%, 58%)", 1200},
     {"Email", "hsl(330, 81%, 60%)", 800},
 };
 
@@ -80,8 +80,8 @@ RenderResult revenue(WebContext<W>& cx) {
 
 template <class W>
 RenderResult daily_users(WebContext<W>& cx) {
-  return LineChart{.data = kDailyUsers, .color = "var(--primary)", .width = 600, .height = 300, .show_dots = true}
-      .render(cx);
+  return LineChart{.data = kDailyUsers, .color = "var(--primary)", .width = 600, .height = 300, .show_dots = true}.render(
+      cx);
 }
 
 template <class W>
@@ -96,14 +96,9 @@ RenderResult traffic(WebContext<W>& cx) {
 
 template <class W>
 inline constexpr Sample<W> kSamples[] = {
-    {"lines", lines<W>},
-    {"areas", areas<W>},
-    {"bars", bars<W>},
-    {"donut", donut<W>},
-    {"revenue", revenue<W>},
-    {"daily-users", daily_users<W>},
-    {"growth", growth<W>},
-    {"traffic", traffic<W>},
+    {"lines", lines<W>},   {"areas", areas<W>},     {"bars", bars<W>},
+    {"donut", donut<W>},   {"revenue", revenue<W>}, {"daily-users", daily_users<W>},
+    {"growth", growth<W>}, {"traffic", traffic<W>},
 };
 
 }  // namespace qovi_ui::samples::chart

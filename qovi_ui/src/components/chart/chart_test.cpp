@@ -53,7 +53,8 @@ TEST(ChartStyles, ByteCounts) {
 
 TEST(LineChart, WholeOutputFromTwoPoints) {
   const std::vector<ChartPoint> data = {{"Mon", 10}, {"Tue", 25}};
-  EXPECT_EQ(html(LineChart{.data = data, .color = "red", .width = 200, .height = 80, .show_dots = true}),
+  EXPECT_EQ(
+      html(LineChart{.data = data, .color = "red", .width = 200, .height = 80, .show_dots = true}),
       R"~(<svg data-chart="" data-chart-line="" width="200" height="80" viewBox="0 0 200 80" class="" role="img" aria-label="Line chart">)~"
       R"~(<style>)~"
       R"~(.chart-dot{cursor:pointer;transition:transform .15s,opacity .15s}.chart-dot:hover circle.dot-vis{r:5.5}.chart-dot:hover .dot-val{opacity:1}.dot-val{opacity:0;pointer-events:none;transition:opacity .15s}</style>)~"
@@ -89,7 +90,8 @@ TEST(LineChart, WholeOutputFromTwoPoints) {
 TEST(AreaChart, WholeOutputFromTwoPoints) {
   // A negative value lies below the plot bottom; the scale is the positive maximum.
   const std::vector<ChartPoint> data = {{"Q1", 0.5}, {"Q2", -2}};
-  EXPECT_EQ(html(AreaChart{.data = data, .color = "blue", .class_ = "c", .width = 100, .height = 100}),
+  EXPECT_EQ(
+      html(AreaChart{.data = data, .color = "blue", .class_ = "c", .width = 100, .height = 100}),
       R"~(<svg data-chart="" data-chart-area="" width="100" height="100" viewBox="0 0 100 100" class="c" role="img" aria-label="Area chart">)~"
       R"~(<defs><linearGradient id="area-grad" x1="0" y1="0" x2="0" y2="1">)~"
       R"~(<stop offset="0%" stop-color="blue" stop-opacity="0.3"/>)~"
@@ -124,7 +126,8 @@ TEST(AreaChart, WholeOutputFromTwoPoints) {
 
 TEST(BarChart, WholeOutputFromTwoBars) {
   const std::vector<ChartPoint> data = {{"A", 3}, {"B", 1500}};
-  EXPECT_EQ(html(BarChart{.data = data, .color = "green", .width = 200, .height = 100}),
+  EXPECT_EQ(
+      html(BarChart{.data = data, .color = "green", .width = 200, .height = 100}),
       R"~(<svg data-chart="" data-chart-bar="" width="200" height="100" viewBox="0 0 200 100" class="" role="img" aria-label="Bar chart">)~"
       R"~(<style>)~"
       R"~(.chart-bar{cursor:pointer;transition:opacity .15s}.chart-bar:hover rect{opacity:.75}.chart-bar:hover .bar-val{opacity:1}</style>)~"
@@ -156,7 +159,8 @@ TEST(BarChart, WholeOutputFromTwoBars) {
 
 TEST(DonutChart, WholeOutputFromTwoSegments) {
   const std::vector<DonutSegment> data = {{"Yes", "#0a0", 3}, {"No", "#a00", 1}};
-  EXPECT_EQ(html(DonutChart{.data = data, .size = 100, .thickness = 20}),
+  EXPECT_EQ(
+      html(DonutChart{.data = data, .size = 100, .thickness = 20}),
       R"~(<svg data-chart="" data-chart-donut="" width="100" height="152" viewBox="0 0 100 152" class="" role="img" aria-label="Donut chart">)~"
       R"~(<style>.chart-seg{cursor:pointer;transition:opacity .15s}.chart-seg:hover{opacity:.75}</style>)~"
       R"~(<circle cx="50.0" cy="50.0" r="40.0" fill="none" stroke="var(--border)" stroke-width="20"/>)~"
@@ -189,10 +193,8 @@ TEST(Charts, EmptyDataWritesNothing) {
 
 TEST(DonutChart, NoPositiveFiniteTotalWritesNothing) {
   const std::vector<std::vector<DonutSegment>> cases = {
-      {{"a", "red", 0}, {"b", "blue", 0}},
-      {{"a", "red", -5}, {"b", "blue", 2}},
-      {{"a", "red", kNaN}, {"b", "blue", 2}},
-      {{"a", "red", kInf}, {"b", "blue", 2}},
+      {{"a", "red", 0}, {"b", "blue", 0}},        {{"a", "red", -5}, {"b", "blue", 2}},
+      {{"a", "red", kNaN}, {"b", "blue", 2}},     {{"a", "red", kInf}, {"b", "blue", 2}},
       {{"a", "red", kInf}, {"b", "blue", -kInf}},
   };
   for (const auto& data : cases) EXPECT_EQ(html(DonutChart{.data = data}), "");
@@ -205,7 +207,8 @@ TEST(LineChart, CatalogWeekAtItsStatedCoordinates) {
   const std::string out = html(LineChart{.data = kWeek, .color = "var(--primary)"});
   EXPECT_THAT(out, StartsWith(R"(<svg data-chart="" data-chart-line="" width="600" height="300" )"
                               R"(viewBox="0 0 600 300" class="" role="img" aria-label="Line chart"><style>)"));
-  EXPECT_THAT(out, HasSubstr(R"(points="48.0,82.0 137.3,43.2 226.7,54.1 316.0,20.0 405.3,32.4 494.7,116.1 584.0,134.7"/>)"));
+  EXPECT_THAT(out,
+              HasSubstr(R"(points="48.0,82.0 137.3,43.2 226.7,54.1 316.0,20.0 405.3,32.4 494.7,116.1 584.0,134.7"/>)"));
   EXPECT_THAT(out, HasSubstr("<title>Mon: 1,200</title>"));
   EXPECT_THAT(out, HasSubstr(R"(font-family="system-ui">1.2k</text></g>)"));
   EXPECT_EQ(count(out, R"(y="292.0" text-anchor="middle")"), 7u);
@@ -273,13 +276,16 @@ TEST(Charts, HostileLabelsAndColoursStayTextAndAttributeValues) {
     std::vector<std::string> pieces;
   };
   const Case cases[] = {
-      {"line", html(LineChart{.data = one, .color = kColor, .show_dots = true}),
+      {"line",
+       html(LineChart{.data = one, .color = kColor, .show_dots = true}),
        {"<title>" + label + ": 1</title>", R"(stroke=")" + color + R"(" stroke-width="2" stroke-linejoin)",
         R"(stroke=")" + color + R"(" stroke-width="2"/>)", R"(font-family="system-ui">)" + label + "</text>"}},
-      {"area", html(AreaChart{.data = one, .color = kColor}),
+      {"area",
+       html(AreaChart{.data = one, .color = kColor}),
        {"<title>" + label + ": 1</title>", R"(stop-color=")" + color + R"(" stop-opacity="0.3")",
         R"(stop-color=")" + color + R"(" stop-opacity="0.02")", R"(font-family="system-ui">)" + label + "</text>"}},
-      {"bar", html(BarChart{.data = one, .color = kColor}),
+      {"bar",
+       html(BarChart{.data = one, .color = kColor}),
        {"<title>" + label + ": 1</title>", R"(rx="3" fill=")" + color + R"("/>)",
         R"(font-family="system-ui">)" + label + "</text>"}},
   };
@@ -372,7 +378,9 @@ TEST(DonutChart, CatalogTrafficAtItsStatedNumbers) {
   const std::string out = html(DonutChart{.data = kTraffic, .size = 220, .thickness = 36});
   EXPECT_THAT(out, StartsWith(R"(<svg data-chart="" data-chart-donut="" width="220" height="332" )"
                               R"(viewBox="0 0 220 332" class="" role="img" aria-label="Donut chart"><style>)"));
-  EXPECT_THAT(out, HasSubstr(R"~(<circle cx="110.0" cy="110.0" r="92.0" fill="none" stroke="var(--border)" stroke-width="36"/>)~"));
+  EXPECT_THAT(out,
+              HasSubstr(
+                  R"~(<circle cx="110.0" cy="110.0" r="92.0" fill="none" stroke="var(--border)" stroke-width="36"/>)~"));
   EXPECT_THAT(out, HasSubstr("<title>Direct: 4,200 (37%)</title>"));
   EXPECT_THAT(out, HasSubstr(R"(stroke-width="48" stroke-dasharray="211.12 366.94" stroke-dashoffset="144.51"/>)"));
   EXPECT_THAT(out, HasSubstr(R"(stroke-dasharray="175.93 402.12" stroke-dashoffset="-66.60")"));

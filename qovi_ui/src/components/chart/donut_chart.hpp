@@ -25,7 +25,7 @@ struct DonutSegment {
 };
 
 struct DonutChart {
-  std::span<const DonutSegment> data{};     // drawn clockwise from the top, in order
+  std::span<const DonutSegment> data{};      // drawn clockwise from the top, in order
   std::optional<std::string_view> class_{};  // the root's whole class value
   std::uint32_t size = 220;                  // SVG width and side of the ring's square
   std::uint32_t thickness = 36;              // stroke width of the ring

@@ -56,7 +56,9 @@ struct Series {
   double max;
 
   Series(std::span<const ChartPoint> points, std::uint32_t width, std::uint32_t height)
-      : data(points), plot(PlotArea::of(width, height)), max(max_value(points)) {}
+      : data(points),
+        plot(PlotArea::of(width, height)),
+        max(max_value(points)) {}
 
   PlotPoint at(std::size_t i) const noexcept { return plot_point(plot, i, data.size(), data[i].value, max); }
 
@@ -91,8 +93,8 @@ void write_polyline(qovi_core::web::WebContext<W>& cx, const Series& s, std::str
 // The hover group of every point, each followed by its x label when it has one.
 // `marker_radius` is the visible marker's radius, or empty for no marker.
 template <class W>
-void write_point_groups(qovi_core::web::WebContext<W>& cx, const Series& s, std::string_view color, std::string_view marker_radius,
-                        double chart_height) {
+void write_point_groups(qovi_core::web::WebContext<W>& cx, const Series& s, std::string_view color,
+                        std::string_view marker_radius, double chart_height) {
   const NumberText label_y = one_decimal(chart_height - 8.0);
   for (std::size_t i = 0; i < s.data.size(); ++i) {
     const ChartPoint& point = s.data[i];
@@ -132,8 +134,7 @@ void write_point_groups(qovi_core::web::WebContext<W>& cx, const Series& s, std:
       put(cx, x);
       cx.chunk(R"~(" y=")~");
       put(cx, label_y);
-      cx.chunk(
-          R"~(" text-anchor="middle" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~");
+      cx.chunk(R"~(" text-anchor="middle" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~");
       detail::write_label(cx, point.label);
       cx.chunk("</text>");
     }

@@ -68,8 +68,8 @@ inline PlotPoint plot_point(const PlotArea& plot, std::size_t index, std::size_t
 // Writes the grid: steps + 1 horizontal lines from the plot's bottom (label "0") up to its
 // top (the label of `max`), each with its right-aligned label left of the plot.
 template <class W>
-void write_grid(qovi_core::web::WebContext<W>& cx, double left, double top, double plot_width, double plot_height, double max,
-                std::uint32_t steps) {
+void write_grid(qovi_core::web::WebContext<W>& cx, double left, double top, double plot_width, double plot_height,
+                double max, std::uint32_t steps) {
   const NumberText x1 = shortest(left);
   const NumberText x2 = one_decimal(left + plot_width);
   const NumberText label_x = one_decimal(left - 8.0);
@@ -89,8 +89,7 @@ void write_grid(qovi_core::web::WebContext<W>& cx, double left, double top, doub
     cx.raw(label_x.view());
     cx.chunk(R"~(" y=")~");
     cx.raw(one_decimal(y + 4.0).view());
-    cx.chunk(
-        R"~(" text-anchor="end" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~");
+    cx.chunk(R"~(" text-anchor="end" fill="var(--muted-foreground)" font-size="11" font-family="system-ui">)~");
     cx.raw(format_value(t * max).view());
     cx.chunk("</text>");
   }

@@ -134,10 +134,10 @@ struct ChatTypingIndicator {
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     recipe::ChatClasses root = chat_bubble_classes(ChatBubbleSlot::Root, ChatRole::Assistant);
     root.add_user(class_);
-    const std::string_view initial =
-        name && !name->empty() ? detail::first_character(*name) : std::string_view("A");
+    const std::string_view initial = name && !name->empty() ? detail::first_character(*name) : std::string_view("A");
 
-    cx.chunk(R"~(<style>@keyframes vt-typing{0%,60%,100%{transform:translateY(0)}30%{transform:translateY(-4px)}}.vt-dot{width:6px;height:6px;border-radius:50%;background:currentColor;opacity:.5;display:inline-block;animation:vt-typing 1.4s infinite ease-in-out}.vt-dot:nth-child(2){animation-delay:.2s}.vt-dot:nth-child(3){animation-delay:.4s}</style>)~");
+    cx.chunk(
+        R"~(<style>@keyframes vt-typing{0%,60%,100%{transform:translateY(0)}30%{transform:translateY(-4px)}}.vt-dot{width:6px;height:6px;border-radius:50%;background:currentColor;opacity:.5;display:inline-block;animation:vt-typing 1.4s infinite ease-in-out}.vt-dot:nth-child(2){animation-delay:.2s}.vt-dot:nth-child(3){animation-delay:.4s}</style>)~");
     cx.chunk(R"(<div data-chat-typing="")");
     cx.classes(root);
     cx.chunk(">");

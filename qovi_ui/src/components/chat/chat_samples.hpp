@@ -15,10 +15,9 @@ template <class W>
 RenderResult hostile(WebContext<W>& cx) {
   QOVI_TRY((ChatContainer<Seq<ChatBubble, ChatBubble, ChatTypingIndicator>>{
       .class_ = "h-[400px]",
-      .children = Seq{ChatBubble{.avatar = kHostileMarkup, .name = kHostileMarkup, .time = kHostileMarkup,
-                                 .content = kHostileMarkup},
-                      ChatBubble{.content = kHostileMarkup, .role = ChatRole::System},
-                      ChatTypingIndicator{.name = kHostileMarkup}}}
+      .children =
+          Seq{ChatBubble{.avatar = kHostileMarkup, .name = kHostileMarkup, .time = kHostileMarkup, .content = kHostileMarkup},
+              ChatBubble{.content = kHostileMarkup, .role = ChatRole::System}, ChatTypingIndicator{.name = kHostileMarkup}}}
                 .render(cx)));
   return ChatInput{.placeholder = kHostileMarkup, .disabled = true}.render(cx);
 }

@@ -55,7 +55,8 @@ TEST(ChatBubble, SystemMessageShowsNeitherAvatarNorNameButItsTime) {
   const std::string out = html(ChatBubble{.avatar = "S", .name = "Sys", .time = "9:00", .role = ChatRole::System});
   EXPECT_THAT(out, Not(HasSubstr(">S<")));
   EXPECT_THAT(out, Not(HasSubstr("Sys")));
-  EXPECT_THAT(out, HasSubstr(R"(<span class="text-[10px] text-muted-foreground mt-1 px-1 text-left">9:00</span></div></div>)"));
+  EXPECT_THAT(out,
+              HasSubstr(R"(<span class="text-[10px] text-muted-foreground mt-1 px-1 text-left">9:00</span></div></div>)"));
 }
 
 TEST(ChatBubble, UserMessageWithEveryPart) {
@@ -72,7 +73,8 @@ TEST(ChatBubble, UserMessageWithEveryPart) {
 
 TEST(ChatBubble, ExtraClassEscapingAndAbsentContent) {
   EXPECT_THAT(html(ChatBubble{.class_ = "mt-2", .role = ChatRole::Assistant}),
-              StartsWith(R"(<div data-chat-bubble="" data-role="assistant" class="flex gap-3 max-w-[85%] mr-auto mt-2">)"));
+              StartsWith(
+                  R"(<div data-chat-bubble="" data-role="assistant" class="flex gap-3 max-w-[85%] mr-auto mt-2">)"));
   EXPECT_EQ(html(ChatBubble{.class_ = "", .role = ChatRole::Assistant}), html(ChatBubble{.role = ChatRole::Assistant}));
   EXPECT_THAT(html(ChatBubble{.avatar = "<b>", .name = "<i>", .time = "&", .content = R"(1 < 2 & "3")"}),
               AllOf(HasSubstr(R"(>1 &lt; 2 &amp; "3"</div>)"), HasSubstr(">&lt;b&gt;</div>"),
@@ -102,15 +104,15 @@ TEST(ChatTypingIndicator, InitialIsTheWholeFirstCharacter) {
       {std::nullopt, "A"},
       {"", "A"},
       {"Support", "S"},
-      {"support", "s"},                 // case kept
-      {"\xC3\xA9lan", "\xC3\xA9"},      // é: two bytes
+      {"support", "s"},                              // case kept
+      {"\xC3\xA9lan", "\xC3\xA9"},                   // é: two bytes
       {"\xE5\xB0\x8F\xE6\x9E\x97", "\xE5\xB0\x8F"},  // a three-byte character
       {"\xF0\x9F\x99\x82!", "\xF0\x9F\x99\x82"},     // four bytes
       {"<script>", "&lt;"},
-      {"\xC3", "\xEF\xBF\xBD"},          // cut short: U+FFFD, never a lone byte
+      {"\xC3", "\xEF\xBF\xBD"},  // cut short: U+FFFD, never a lone byte
       {"\xE5\xB0", "\xEF\xBF\xBD"},
-      {"\x80xyz", "\xEF\xBF\xBD"},       // a continuation byte first
-      {"\xC0\xAF", "\xEF\xBF\xBD"},      // overlong
+      {"\x80xyz", "\xEF\xBF\xBD"},   // a continuation byte first
+      {"\xC0\xAF", "\xEF\xBF\xBD"},  // overlong
   };
   for (const Case& c : cases)
     EXPECT_THAT(html(ChatTypingIndicator{.name = c.name}), HasSubstr("text-muted-foreground\">" + c.shown + "</div>"))
@@ -131,8 +133,11 @@ TEST(ChatInput, SixLinesWithItsHooksAndFlags) {
   const std::string disabled = html(ChatInput{.placeholder = "", .class_ = "mt-4", .disabled = true});
   EXPECT_THAT(disabled, HasSubstr(R"(rows="1" disabled></textarea>)"));
   EXPECT_THAT(disabled, HasSubstr(R"(aria-label="Send message" disabled>)"));
-  EXPECT_THAT(disabled, StartsWith(R"(<div data-chat-input class="flex items-end gap-2 border-t border-border bg-background p-4 mt-4">)"));
-  EXPECT_EQ(html(ChatInput{.placeholder = "x"}, qovi_core::web::EscapeContext::Style), html(ChatInput{.placeholder = "x"}));
+  EXPECT_THAT(disabled,
+              StartsWith(
+                  R"(<div data-chat-input class="flex items-end gap-2 border-t border-border bg-background p-4 mt-4">)"));
+  EXPECT_EQ(html(ChatInput{.placeholder = "x"}, qovi_core::web::EscapeContext::Style),
+            html(ChatInput{.placeholder = "x"}));
 }
 
 TEST(ChatInput, APlaceholderIsAttributeEscaped) {

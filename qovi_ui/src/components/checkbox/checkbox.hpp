@@ -92,10 +92,10 @@ struct Checkbox {
 
     cx.chunk(R"(<input type="checkbox")");
     cx.classes(qovi_core::shared::ClassParts<4>{}
-        .add(kBaseClass)
-        .add(variant_rows::row(kSizes, size.value_or(CheckboxSize::Default)).classes)
-        .add(variant_rows::row(kColors, color.value_or(CheckboxColor::Primary)).classes)
-        .add_user(class_));
+                   .add(kBaseClass)
+                   .add(variant_rows::row(kSizes, size.value_or(CheckboxSize::Default)).classes)
+                   .add(variant_rows::row(kColors, color.value_or(CheckboxColor::Primary)).classes)
+                   .add_user(class_));
     if (!style.empty()) cx.attr_if("style", style);
     cx.attr_if("id", id);
     cx.attr_if("name", hooks.name());

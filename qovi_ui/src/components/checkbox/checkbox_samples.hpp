@@ -35,7 +35,7 @@ RenderResult all_set(WebContext<W>& cx) {
                   .aria_describedby = "terms-help",
                   .class_ = "ml-1",
                   .registration = qovi_ir::form_handle::FieldRegistration{std::move(rules), "terms", "terms",
-                                                                         qovi_ir::form_handle::ValidateOn::Change}}
+                                                                          qovi_ir::form_handle::ValidateOn::Change}}
       .render(cx);
 }
 

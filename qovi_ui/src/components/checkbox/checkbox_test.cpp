@@ -35,17 +35,20 @@ TEST(Checkbox, PlainBoxWhole) {
   EXPECT_EQ(html(Checkbox{}), kPlainClass + R"( data-slot="checkbox">)");
   EXPECT_EQ(html(Checkbox{.state = CheckboxState::Checked, .id = "terms"}),
             kPlainClass + R"( id="terms" checked data-slot="checkbox">)");
-  EXPECT_EQ(html(Checkbox{.state = CheckboxState::Indeterminate}), kPlainClass + R"( data-slot="checkbox" data-indeterminate>)");
+  EXPECT_EQ(html(Checkbox{.state = CheckboxState::Indeterminate}),
+            kPlainClass + R"( data-slot="checkbox" data-indeterminate>)");
 }
 
 TEST(Checkbox, SizesAndColoursWithTheirDefaults) {
   EXPECT_EQ(html(Checkbox{.size = CheckboxSize::Default, .color = CheckboxColor::Primary}), html(Checkbox{}));
-  const std::pair<CheckboxSize, std::string> sizes[] = {
-      {CheckboxSize::Sm, "size-3.5"}, {CheckboxSize::Default, "size-4"}, {CheckboxSize::Lg, "size-5"}};
-  const std::pair<CheckboxColor, std::string> colors[] = {
-      {CheckboxColor::Primary, kPrimary},
-      {CheckboxColor::Destructive, "checked:bg-destructive checked:border-destructive"},
-      {CheckboxColor::Success, "checked:bg-green-600 checked:border-green-600"}};
+  const std::pair<CheckboxSize, std::string> sizes[] = {{CheckboxSize::Sm, "size-3.5"},
+                                                        {CheckboxSize::Default, "size-4"},
+                                                        {CheckboxSize::Lg, "size-5"}};
+  const std::pair<CheckboxColor, std::string> colors[] = {{CheckboxColor::Primary, kPrimary},
+                                                          {CheckboxColor::Destructive,
+                                                           "checked:bg-destructive checked:border-destructive"},
+                                                          {CheckboxColor::Success,
+                                                           "checked:bg-green-600 checked:border-green-600"}};
   for (const auto& [size, scls] : sizes)
     for (const auto& [color, ccls] : colors)
       EXPECT_EQ(html(Checkbox{.size = size, .color = color, .class_ = "m-1"}),
@@ -59,15 +62,17 @@ TEST(Checkbox, IconsWriteTheirStyleEscaped) {
             kPlainClass + R"( style=")" + start +
                 R"~(%27 viewBox=%270 0 24 24%27%3E%3Ccircle cx=%2712%27 cy=%2712%27 r=%275%27 fill=%27black%27/%3E%3C/svg%3E&#39;))~"
                 R"(" data-slot="checkbox">)");
-  EXPECT_THAT(html(Checkbox{.icon = CheckboxIcon::Cross}), HasSubstr(start + "%27 viewBox=%270 0 24 24%27 fill=%27none%27"));
+  EXPECT_THAT(html(Checkbox{.icon = CheckboxIcon::Cross}),
+              HasSubstr(start + "%27 viewBox=%270 0 24 24%27 fill=%27none%27"));
   EXPECT_THAT(html(Checkbox{.icon = CheckboxIcon::Minus}), HasSubstr("%3Cpath d=%27M5 12h14%27/%3E%3C/svg%3E&#39;)\""));
 }
 
 TEST(Checkbox, EveryAttributeInItsPlace) {
   Checkbox box{.state = CheckboxState::Checked,
                .disabled = ReactiveAttr<bool>::bound(Binding::field("plan", "empty"), true),
-               .aria_invalid = ReactiveAttr<bool>::bound(
-                   Binding::Or{Binding::field("terms", "invalid"), Binding::form_state("failed")}, true),
+               .aria_invalid = ReactiveAttr<bool>::bound(Binding::Or{Binding::field("terms", "invalid"),
+                                                                     Binding::form_state("failed")},
+                                                         true),
                .required = true,
                .icon = CheckboxIcon::Dot,
                .id = "t",
@@ -75,7 +80,9 @@ TEST(Checkbox, EveryAttributeInItsPlace) {
                .value = "yes",
                .aria_label = "Accept",
                .aria_describedby = "t-help",
-               .registration = FieldRegistration{{ValidationRule::Required{"Please accept"}}, "terms", "terms-field",
+               .registration = FieldRegistration{{ValidationRule::Required{"Please accept"}},
+                                                 "terms",
+                                                 "terms-field",
                                                  ValidateOn::Change}};
   const std::string out = html(box);
   EXPECT_THAT(out, testing::StartsWith(kPlainClass + R"( style=")"));
@@ -102,16 +109,19 @@ TEST(Checkbox, BindingsAndTheirInitialValues) {
   EXPECT_EQ(html(Checkbox{.disabled = {.binding = Binding::field("a", "locked")}}),
             kPlainClass + R"( data-slot="checkbox" data-bind-disabled="fields.a.locked">)");
   // Disabled now and static: only the attribute.
-  EXPECT_EQ(html(Checkbox{.disabled = ReactiveAttr<bool>::fixed(true)}), kPlainClass + R"( disabled data-slot="checkbox">)");
+  EXPECT_EQ(html(Checkbox{.disabled = ReactiveAttr<bool>::fixed(true)}),
+            kPlainClass + R"( disabled data-slot="checkbox">)");
   // An expression that comes out empty writes no hook.
   EXPECT_EQ(html(Checkbox{.aria_invalid = {.binding = Binding::templated("", Binding::form_state("x"))}}),
             kPlainClass + R"( data-slot="checkbox">)");
-  EXPECT_THAT(html(Checkbox{.aria_invalid = {.binding = Binding::And{Binding::field("a", "touched"), Binding::field("a", "bad")}}}),
+  EXPECT_THAT(html(Checkbox{.aria_invalid = {.binding = Binding::And{Binding::field("a", "touched"),
+                                                                     Binding::field("a", "bad")}}}),
               HasSubstr(R"~( data-bind-aria-invalid="(fields.a.touched) &amp;&amp; (fields.a.bad)">)~"));
 }
 
 TEST(Checkbox, InvalidFlagWritesAValuedState) {
-  EXPECT_EQ(html(Checkbox{.aria_invalid = ReactiveAttr<bool>::fixed(true)}), kPlainClass + R"( aria-invalid="true" data-slot="checkbox">)");
+  EXPECT_EQ(html(Checkbox{.aria_invalid = ReactiveAttr<bool>::fixed(true)}),
+            kPlainClass + R"( aria-invalid="true" data-slot="checkbox">)");
   EXPECT_EQ(html(Checkbox{.aria_invalid = ReactiveAttr<bool>::fixed(false)}), kPlainClass + R"( data-slot="checkbox">)");
   // Bound: the server state as above, and the hook that keeps it up to date.
   EXPECT_EQ(html(Checkbox{.aria_invalid = ReactiveAttr<bool>::bound(Binding::field("t", "invalid"), true)}),
@@ -121,8 +131,11 @@ TEST(Checkbox, InvalidFlagWritesAValuedState) {
 }
 
 TEST(Checkbox, HostileTextsAreEscaped) {
-  const std::string out = html(Checkbox{.id = R"("><script>)", .value = "a'b&c", .aria_label = "<x>",
-                                        .registration = FieldRegistration{{}, R"(n" onclick="x)", R"(f'>)", ValidateOn::Blur}});
+  const std::string out =
+      html(Checkbox{.id = R"("><script>)",
+                    .value = "a'b&c",
+                    .aria_label = "<x>",
+                    .registration = FieldRegistration{{}, R"(n" onclick="x)", R"(f'>)", ValidateOn::Blur}});
   EXPECT_THAT(out, HasSubstr(R"( id="&quot;&gt;&lt;script&gt;" name="n&quot; onclick=&quot;x" value="a&#39;b&amp;c" )"
                              R"(aria-label="&lt;x&gt;" data-slot="checkbox" data-field="f&#39;&gt;")"));
   EXPECT_THAT(out, Not(HasSubstr("<script>")));

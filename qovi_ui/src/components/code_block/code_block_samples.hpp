@@ -11,8 +11,8 @@ using namespace qovi_ui::code_block;
 // A Rust function, highlighted, with a class of the caller's.
 template <class W>
 RenderResult rust(WebContext<W>& cx) {
-  return CodeBlock{.code = "fn f() -> Option<&'static str> { None }", .class_ = "shadow-lg", .lang = CodeLang::Rust}
-      .render(cx);
+  return CodeBlock{.code = "fn f() -> Option<&'static str> { None }", .class_ = "shadow-lg", .lang = CodeLang::Rust}.render(
+      cx);
 }
 
 // Markup as plain code.

@@ -30,7 +30,8 @@ TEST(CodeBlock, CallerClass) {
       {"shadow-lg", R"(class="relative rounded-lg border border-border overflow-hidden shadow-lg">)"},
       {"a&b", R"(class="relative rounded-lg border border-border overflow-hidden a&amp;b">)"},  // escaped
   };
-  for (const Case& c : cases) EXPECT_THAT(html(CodeBlock{.code = "x", .class_ = c.class_}), HasSubstr(std::string(c.wrapper)));
+  for (const Case& c : cases)
+    EXPECT_THAT(html(CodeBlock{.code = "x", .class_ = c.class_}), HasSubstr(std::string(c.wrapper)));
 }
 
 TEST(CodeBlock, EmptyCodeGivesAnEmptyCodeElement) {
@@ -48,7 +49,9 @@ TEST(CodeBlock, PlainBodyUsesTheBlocksOwnEscaping) {
 TEST(CodeBlock, RustIsHighlighted) {
   const std::string out = html(CodeBlock{.code = "fn main() {}", .lang = CodeLang::Rust});
   EXPECT_THAT(out, StartsWith(R"(<div data-code-block="" data-lang="rust" class=)"));
-  EXPECT_THAT(out, HasSubstr(R"(<code class="font-mono"><span class="hl-keyword">fn</span> <span class="hl-function">main</span>)"));
+  EXPECT_THAT(out,
+              HasSubstr(
+                  R"(<code class="font-mono"><span class="hl-keyword">fn</span> <span class="hl-function">main</span>)"));
 }
 
 }  // namespace

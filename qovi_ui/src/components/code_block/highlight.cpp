@@ -53,8 +53,7 @@ std::vector<MatchPredicate> pattern_predicates(const TSQuery* query, std::uint32
     const TSQueryPredicateStep* p = steps + first;
     const bool is_match = done - first == 3 && p[0].type == TSQueryPredicateStepTypeString &&
                           query_string(query, p[0].value_id) == "match?" &&
-                          p[1].type == TSQueryPredicateStepTypeCapture &&
-                          p[2].type == TSQueryPredicateStepTypeString;
+                          p[1].type == TSQueryPredicateStepTypeCapture && p[2].type == TSQueryPredicateStepTypeString;
     if (!is_match) config_failure("unsupported predicate in pattern", pattern);
     std::optional<TextPattern> text_pattern = TextPattern::compile(query_string(query, p[2].value_id));
     if (!text_pattern) config_failure("unsupported text pattern in pattern", pattern);
@@ -73,8 +72,8 @@ HighlightConfig build_highlight_config(const TSLanguage* language, std::string_v
   config.language_name = language_name;
   std::uint32_t error_offset = 0;
   TSQueryError error = TSQueryErrorNone;
-  config.query = ts_query_new(language, highlights.data(), static_cast<std::uint32_t>(highlights.size()),
-                              &error_offset, &error);
+  config.query =
+      ts_query_new(language, highlights.data(), static_cast<std::uint32_t>(highlights.size()), &error_offset, &error);
   if (!config.query) config_failure("highlights query does not compile at byte", error_offset);
   const std::uint32_t captures = ts_query_capture_count(config.query);
   for (std::uint32_t id = 0; id < captures; ++id) {

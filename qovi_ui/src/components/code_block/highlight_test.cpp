@@ -46,10 +46,12 @@ TEST(HighlightNames, CaptureMapPrefersTheNameWithMostParts) {
     std::optional<std::uint8_t> highlight;
   };
   const Case cases[] = {
-      {"function.method", 5},        {"punctuation.bracket", 14}, {"comment.documentation", 1},
-      {"escape", std::nullopt},      {"type.builtin", 20},        {"variable.parameter", 23},
-      {"function.macro", 7},         {"keyword", 8},              {"builtin.constant", 3},
-      {"string.special.symbol", 17}, {"", std::nullopt},          {"punctuation.delimiter", 15},
+      {"function.method", 5},       {"punctuation.bracket", 14},
+      {"comment.documentation", 1}, {"escape", std::nullopt},
+      {"type.builtin", 20},         {"variable.parameter", 23},
+      {"function.macro", 7},        {"keyword", 8},
+      {"builtin.constant", 3},      {"string.special.symbol", 17},
+      {"", std::nullopt},           {"punctuation.delimiter", 15},
   };
   for (const Case& c : cases) EXPECT_EQ(highlight_for_capture(c.capture), c.highlight) << c.capture;
 }
@@ -83,10 +85,9 @@ TEST(Highlight, Examples) {
   };
   const Case cases[] = {
       {"", ""},
-      {"fn main() {}",
-       R"(<span class="hl-keyword">fn</span> <span class="hl-function">main</span>)"
-       R"(<span class="hl-punctuation-bracket">(</span><span class="hl-punctuation-bracket">)</span> )"
-       R"(<span class="hl-punctuation-bracket">{</span><span class="hl-punctuation-bracket">}</span>)"},
+      {"fn main() {}", R"(<span class="hl-keyword">fn</span> <span class="hl-function">main</span>)"
+                       R"(<span class="hl-punctuation-bracket">(</span><span class="hl-punctuation-bracket">)</span> )"
+                       R"(<span class="hl-punctuation-bracket">{</span><span class="hl-punctuation-bracket">}</span>)"},
       {"// text", R"(<span class="hl-comment">// text</span>)"},
       {"x = y", "x = y"},
   };
@@ -110,7 +111,8 @@ TEST(Highlight, InsideFunctionBodies) {
       // An escape sequence has a capture of its own but no highlight: it stays in the string.
       {R"(let s = "a\n<b>";)", R"(<span class="hl-string">&quot;a\n&lt;b&gt;&quot;</span>)"},
       {"let v = vec![x];", R"(<span class="hl-function-macro">vec</span><span class="hl-function-macro">!</span>)"},
-      {"let r: &'a str = x;", R"(<span class="hl-operator">&amp;</span><span class="hl-operator">'</span><span class="hl-label">a</span>)"},
+      {"let r: &'a str = x;",
+       R"(<span class="hl-operator">&amp;</span><span class="hl-operator">'</span><span class="hl-label">a</span>)"},
   };
   for (const Case& c : cases) {
     const std::string out = rust("fn f() { " + std::string(c.body) + " }");
@@ -132,7 +134,10 @@ TEST(Highlight, NestedCapturesGiveNestedSpans) {
 
 TEST(Highlight, PlainPathEscapesOnlyTheFourCharacters) {
   EXPECT_EQ(plain(R"(<b>"x" & 'y'</b>)"), "&lt;b&gt;&quot;x&quot; &amp; 'y'&lt;/b&gt;");
-  const std::string odd("a\0b\xC2\xA0" "c\xFF", 7);
+  const std::string
+      odd("a\0b\xC2\xA0"
+          "c\xFF",
+          7);
   EXPECT_EQ(plain(odd), odd);
   EXPECT_EQ(plain("fn main() {}"), "fn main() {}");
 }
@@ -197,19 +202,19 @@ TEST(Highlight, CorpusKeepsEveryByteOnceInBalancedSpans) {
   expect_faithful(corpus);
   const Fragment f = read_fragment(rust(corpus));
   // The corpus reaches every highlight that the query can produce.
-  for (std::string_view c : {"hl-attribute", "hl-comment", "hl-constant-builtin", "hl-constructor", "hl-function",
-                             "hl-function-macro", "hl-keyword", "hl-label", "hl-operator", "hl-property",
-                             "hl-punctuation-bracket", "hl-punctuation-delimiter", "hl-string", "hl-type",
-                             "hl-type-builtin", "hl-variable-builtin", "hl-variable-parameter"})
+  for (std::string_view c :
+       {"hl-attribute", "hl-comment", "hl-constant-builtin", "hl-constructor", "hl-function", "hl-function-macro",
+        "hl-keyword", "hl-label", "hl-operator", "hl-property", "hl-punctuation-bracket", "hl-punctuation-delimiter",
+        "hl-string", "hl-type", "hl-type-builtin", "hl-variable-builtin", "hl-variable-parameter"})
     EXPECT_TRUE(f.classes.count(std::string(c))) << c;
 }
 
 TEST(Highlight, BrokenAndOddInputStaysFaithful) {
   const std::string_view cases[] = {
-      "fn main( {",                 // missing tokens the parser inserts with no width
-      "}}} ((( let = ;",            //
-      "\"unterminated <string>",    //
-      "/* open comment",            //
+      "fn main( {",                   // missing tokens the parser inserts with no width
+      "}}} ((( let = ;",              //
+      "\"unterminated <string>",      //
+      "/* open comment",              //
       "   \n\t leading white space",  //
       std::string_view("let \0 = b\"\xFF\xC2\xA0\";", 16),
       "fn \xE2\x9C\x93() -> \xC3\xA9 {}",

@@ -120,8 +120,15 @@ std::optional<TextPattern> TextPattern::compile(std::string_view expr) {
         item.bytes = *bytes;
         break;
       }
-      case '|': case '(': case ')': case ']': case '{': case '}': case '*': case '+': case '?':
-        return std::nullopt;
+      case '|':
+      case '(':
+      case ')':
+      case ']':
+      case '{':
+      case '}':
+      case '*':
+      case '+':
+      case '?': return std::nullopt;
       default: item.bytes.set(static_cast<unsigned char>(c)); break;
     }
     const char quantifier = i < expr.size() ? expr[i] : '\0';

@@ -55,15 +55,19 @@ inline constexpr std::string_view kChevrons =
 template <class W>
 RenderResult starred(WebContext<W>& cx, bool open, bool disabled) {
   Collapsible<>{.open = open, .disabled = disabled, .class_ = "w-[350px] space-y-2"}.open_tag(cx);
-  cx.chunk(R"(<div class="flex items-center justify-between space-x-4 px-4"><h4 class="text-sm font-semibold">@peduarte starred 3 repositories</h4>)");
+  cx.chunk(
+      R"(<div class="flex items-center justify-between space-x-4 px-4"><h4 class="text-sm font-semibold">@peduarte starred 3 repositories</h4>)");
   CollapsibleTrigger<>{
-      .class_ = "inline-flex items-center justify-center rounded-md border border-input bg-background p-2 hover:bg-accent hover:text-accent-foreground"}
+      .class_ =
+          "inline-flex items-center justify-center rounded-md border border-input bg-background p-2 hover:bg-accent hover:text-accent-foreground"}
       .open_tag(cx);
   cx.chunk(kChevrons);
   CollapsibleTrigger<>::close_tag(cx);
-  cx.chunk(R"(</div><div class="rounded-md border border-input px-4 py-2 font-mono text-sm shadow-xs">@radix-ui/primitives</div>)");
+  cx.chunk(
+      R"(</div><div class="rounded-md border border-input px-4 py-2 font-mono text-sm shadow-xs">@radix-ui/primitives</div>)");
   CollapsibleContent<>{.class_ = "space-y-2"}.open_tag(cx);
-  cx.chunk(R"(<div class="rounded-md border border-input px-4 py-2 font-mono text-sm shadow-xs">@radix-ui/colors</div><div class="rounded-md border border-input px-4 py-2 font-mono text-sm shadow-xs">@stitches/react</div>)");
+  cx.chunk(
+      R"(<div class="rounded-md border border-input px-4 py-2 font-mono text-sm shadow-xs">@radix-ui/colors</div><div class="rounded-md border border-input px-4 py-2 font-mono text-sm shadow-xs">@stitches/react</div>)");
   CollapsibleContent<>::close_tag(cx);
   Collapsible<>::close_tag(cx);
   return {};

@@ -11,13 +11,11 @@ namespace qovi_ui::samples::color_palette {
 
 using namespace qovi_ui::color_palette;
 
-
 // Two pickers: the first unset, with a swatch whose name holds a quote, an ampersand and
 // angle brackets; the second set to its first swatch.
 template <class W>
 RenderResult pair(WebContext<W>& cx) {
-  static constexpr Swatch kSwatches[] = {
-      {"#ef4444", "Red"}, {"#22c55e", R"(Green "leaf" & <moss>)"}, {"#3b82f6", "Blue"}};
+  static constexpr Swatch kSwatches[] = {{"#ef4444", "Red"}, {"#22c55e", R"(Green "leaf" & <moss>)"}, {"#3b82f6", "Blue"}};
   QOVI_TRY((ColorPicker{.swatches = kSwatches, .name = "first", .placeholder = "Pick"}.render(cx)));
   return ColorPicker{.swatches = kSwatches, .name = "second", .placeholder = "Pick", .value = "#ef4444"}.render(cx);
 }
@@ -26,7 +24,8 @@ RenderResult pair(WebContext<W>& cx) {
 template <class W>
 RenderResult hostile(WebContext<W>& cx) {
   const Swatch swatches[] = {{"#ef4444", "Red"}, {kHostileMarkup, kHostileMarkup}};
-  return ColorPicker{.swatches = swatches, .name = kHostileMarkup, .placeholder = kHostileMarkup, .value = kHostileMarkup}.render(cx);
+  return ColorPicker{.swatches = swatches, .name = kHostileMarkup, .placeholder = kHostileMarkup, .value = kHostileMarkup}
+      .render(cx);
 }
 
 // The catalog page's palettes. Values are written in upper case, as the pickers' selected
@@ -41,8 +40,8 @@ inline constexpr Swatch kBrandSwatches[] = {
     {"#475569", "Slate 600"}, {"#64748B", "Slate 500"}, {"#94A3B8", "Slate 400"},
 };
 inline constexpr Swatch kPastelSwatches[] = {
-    {"#FEE2E2", "Rose 100"},   {"#FEF3C7", "Amber 100"},  {"#D1FAE5", "Emerald 100"},
-    {"#DBEAFE", "Blue 100"},   {"#EDE9FE", "Violet 100"}, {"#FCE7F3", "Pink 100"},
+    {"#FEE2E2", "Rose 100"}, {"#FEF3C7", "Amber 100"},  {"#D1FAE5", "Emerald 100"},
+    {"#DBEAFE", "Blue 100"}, {"#EDE9FE", "Violet 100"}, {"#FCE7F3", "Pink 100"},
 };
 
 // Twelve theme colours, blue selected.
@@ -68,8 +67,8 @@ RenderResult pastels(WebContext<W>& cx) {
 // A background and a text colour picker, side by side on the page.
 template <class W>
 RenderResult background(WebContext<W>& cx) {
-  return ColorPicker{.swatches = kPastelSwatches, .name = "bg_color", .placeholder = "Background", .value = "#DBEAFE"}
-      .render(cx);
+  return ColorPicker{.swatches = kPastelSwatches, .name = "bg_color", .placeholder = "Background", .value = "#DBEAFE"}.render(
+      cx);
 }
 
 template <class W>
@@ -80,13 +79,8 @@ RenderResult text(WebContext<W>& cx) {
 
 template <class W>
 inline constexpr Sample<W> kSamples[] = {
-    {"pair", pair<W>},
-    {"hostile", hostile<W>},
-    {"theme", theme<W>},
-    {"brand", brand<W>},
-    {"pastels", pastels<W>},
-    {"background", background<W>},
-    {"text", text<W>},
+    {"pair", pair<W>},       {"hostile", hostile<W>},       {"theme", theme<W>}, {"brand", brand<W>},
+    {"pastels", pastels<W>}, {"background", background<W>}, {"text", text<W>},
 };
 
 }  // namespace qovi_ui::samples::color_palette

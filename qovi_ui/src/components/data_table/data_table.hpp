@@ -75,10 +75,9 @@ struct DataTableColumnHeader {
     cx.chunk(R"~(">)~");
     if (title) cx.text(*title);
     if (sortable)
-      cx.chunk(
-          R"~(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="none" )~"
-          R"~(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)~"
-          R"~(<path d="m7 15 5 5 5-5"/><path d="m7 9 5-5 5 5"/></svg>)~");
+      cx.chunk(R"~(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 24 24" fill="none" )~"
+               R"~(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)~"
+               R"~(<path d="m7 15 5 5 5-5"/><path d="m7 9 5-5 5 5"/></svg>)~");
     cx.chunk("</button>");
     return {};
   }

@@ -23,12 +23,12 @@ struct Order {
   std::string_view status, email, amount;
 };
 inline constexpr Order kOrders[] = {
-    {"Success", "ken99@example.com", "$316.00"},     {"Success", "abe45@example.com", "$242.00"},
+    {"Success", "ken99@example.com", "$316.00"},          {"Success", "abe45@example.com", "$242.00"},
     {"Processing", "monserrat44@example.com", "$837.00"}, {"Failed", "carmella@example.com", "$99.00"},
-    {"Pending", "jason78@example.com", "$1,450.00"}, {"Success", "sarah23@example.com", "$450.00"},
-    {"Processing", "mike56@example.com", "$125.00"}, {"Failed", "lisa89@example.com", "$675.00"},
-    {"Success", "david12@example.com", "$920.00"},   {"Pending", "emma34@example.com", "$380.00"},
-    {"Success", "noah77@example.com", "$55.50"},     {"Processing", "olivia@example.com", "$710.00"},
+    {"Pending", "jason78@example.com", "$1,450.00"},      {"Success", "sarah23@example.com", "$450.00"},
+    {"Processing", "mike56@example.com", "$125.00"},      {"Failed", "lisa89@example.com", "$675.00"},
+    {"Success", "david12@example.com", "$920.00"},        {"Pending", "emma34@example.com", "$380.00"},
+    {"Success", "noah77@example.com", "$55.50"},          {"Processing", "olivia@example.com", "$710.00"},
 };
 
 // The first `Rows` orders under the headers Status, Email and Amount (Email not sortable),
@@ -38,8 +38,9 @@ RenderResult orders(WebContext<W>& cx) {
   static_assert(Rows <= std::size(kOrders));
   const auto head = [](WebContext<W>& c) -> RenderResult {
     for (auto [column, title] : {std::pair{"status", "Status"}, {"email", "Email"}, {"amount", "Amount"}}) {
-      QOVI_TRY((qovi_ui::table::TableHead{.children = DataTableColumnHeader{
-                                     .column = column, .title = title, .sortable = column != std::string_view("email")}}
+      QOVI_TRY((qovi_ui::table::TableHead{
+          .children =
+              DataTableColumnHeader{.column = column, .title = title, .sortable = column != std::string_view("email")}}
                     .render(c)));
     }
     return {};
@@ -51,8 +52,7 @@ RenderResult orders(WebContext<W>& cx) {
                  QOVI_TRY(qovi_ui::table::TableCell{.children = o.status}.render(r));
                  QOVI_TRY(qovi_ui::table::TableCell{.children = o.email}.render(r));
                  return qovi_ui::table::TableCell{.children = o.amount}.render(r);
-               }}
-                   .render(c));
+               }}.render(c));
     }
     return {};
   };
@@ -60,8 +60,7 @@ RenderResult orders(WebContext<W>& cx) {
     QOVI_TRY(qovi_ui::table::Table{.children = [&](WebContext<W>& t) -> RenderResult {
                QOVI_TRY(qovi_ui::table::TableHeader{.children = qovi_ui::table::TableRow{.children = head}}.render(t));
                return qovi_ui::table::TableBody{.children = body}.render(t);
-             }}
-                 .render(c));
+             }}.render(c));
     if (PageSize == 0) return {};
     return DataTablePagination{.page_size = PageSize}.render(c);
   };
@@ -74,14 +73,15 @@ RenderResult orders(WebContext<W>& cx) {
 template <class W>
 RenderResult bordered(WebContext<W>& cx) {
   const auto head_cells = [](WebContext<W>& c) -> RenderResult {
-    QOVI_TRY((qovi_ui::table::TableHead{
-        .class_ = "w-[100px]",
-        .children = DataTableColumnHeader{.column = "status", .title = "Status", .sortable = true}}
+    QOVI_TRY((qovi_ui::table::TableHead{.class_ = "w-[100px]",
+                                        .children =
+                                            DataTableColumnHeader{.column = "status", .title = "Status", .sortable = true}}
                   .render(c)));
-    QOVI_TRY((qovi_ui::table::TableHead{.children = DataTableColumnHeader{.column = "email", .title = "Email"}}.render(c)));
-    return qovi_ui::table::TableHead{.class_ = "text-right", .children = [](WebContext<W>& h) {
-                              h.chunk(R"(<div class="text-right">Amount</div>)");
-                            }}
+    QOVI_TRY(
+        (qovi_ui::table::TableHead{.children = DataTableColumnHeader{.column = "email", .title = "Email"}}.render(c)));
+    return qovi_ui::table::TableHead{.class_ = "text-right",
+                                     .children =
+                                         [](WebContext<W>& h) { h.chunk(R"(<div class="text-right">Amount</div>)"); }}
         .render(c);
   };
   const auto body_rows = [](WebContext<W>& c) -> RenderResult {
@@ -97,16 +97,18 @@ RenderResult bordered(WebContext<W>& cx) {
   };
   const auto framed = [&](WebContext<W>& c) -> RenderResult {
     c.chunk(R"(<div class="overflow-hidden rounded-md border">)");
-    QOVI_TRY(qovi_ui::table::Table{.children = [&](WebContext<W>& t) -> RenderResult {
-               QOVI_TRY(qovi_ui::table::TableCaption{.children = "Orders"}.render(t));
-               QOVI_TRY(qovi_ui::table::TableHeader{.children = qovi_ui::table::TableRow{.children = head_cells}}.render(t));
-               QOVI_TRY(qovi_ui::table::TableBody{.children = body_rows}.render(t));
-               return qovi_ui::table::TableFooter{.children = qovi_ui::table::TableRow{.children = [](WebContext<W>& r) {
-                                           return qovi_ui::table::TableCell{.children = "Total"}.render(r);
-                                         }}}
-                   .render(t);
-             }}
-                 .render(c));
+    QOVI_TRY(
+        qovi_ui::table::Table{.children = [&](WebContext<W>& t) -> RenderResult {
+          QOVI_TRY(qovi_ui::table::TableCaption{.children = "Orders"}.render(t));
+          QOVI_TRY(qovi_ui::table::TableHeader{.children = qovi_ui::table::TableRow{.children = head_cells}}.render(t));
+          QOVI_TRY(qovi_ui::table::TableBody{.children = body_rows}.render(t));
+          return qovi_ui::table::TableFooter{
+              .children = qovi_ui::table::TableRow{.children =
+                                                       [](WebContext<W>& r) {
+                                                         return qovi_ui::table::TableCell{.children = "Total"}.render(r);
+                                                       }}}
+              .render(t);
+        }}.render(c));
     c.chunk("</div>");
     return DataTablePagination{}.render(c);
   };
@@ -118,10 +120,10 @@ namespace detail {
 // The catalog page's payments. Sorted by address, the rows run 2, 8, 5, 6, 1, 7, 3, 4: a
 // sort visibly reorders them.
 inline constexpr Order kPayments[] = {
-    {"Success", "elena@example.com", "$316.00"},  {"Success", "alice@example.com", "$242.00"},
+    {"Success", "elena@example.com", "$316.00"},    {"Success", "alice@example.com", "$242.00"},
     {"Processing", "grace@example.com", "$837.00"}, {"Failed", "hiro@example.com", "$874.00"},
-    {"Success", "carmen@example.com", "$721.00"}, {"Pending", "dmitri@example.com", "$150.00"},
-    {"Success", "felix@example.com", "$523.00"},  {"Failed", "bruno@example.com", "$99.00"},
+    {"Success", "carmen@example.com", "$721.00"},   {"Pending", "dmitri@example.com", "$150.00"},
+    {"Success", "felix@example.com", "$523.00"},    {"Failed", "bruno@example.com", "$99.00"},
 };
 
 // The plain header row and the sortable one, whose amount header has no sort button.
@@ -135,13 +137,15 @@ RenderResult plain_headers(WebContext<W>& cx) {
 template <class W>
 RenderResult sortable_headers(WebContext<W>& cx) {
   QOVI_TRY((qovi_ui::table::TableHead{.class_ = "w-[100px]",
-                             .children = DataTableColumnHeader{.column = "status", .title = "Status", .sortable = true}}
+                                      .children =
+                                          DataTableColumnHeader{.column = "status", .title = "Status", .sortable = true}}
                 .render(cx)));
-  QOVI_TRY((qovi_ui::table::TableHead{.children = DataTableColumnHeader{.column = "email", .title = "Email", .sortable = true}}
+  QOVI_TRY((qovi_ui::table::TableHead{.children =
+                                          DataTableColumnHeader{.column = "email", .title = "Email", .sortable = true}}
                 .render(cx)));
-  return qovi_ui::table::TableHead{.class_ = "text-right", .children = [](WebContext<W>& h) {
-                            h.chunk(R"~(<div class="text-right">Amount</div>)~");
-                          }}
+  return qovi_ui::table::TableHead{.class_ = "text-right",
+                                   .children =
+                                       [](WebContext<W>& h) { h.chunk(R"~(<div class="text-right">Amount</div>)~"); }}
       .render(cx);
 }
 
@@ -171,27 +175,32 @@ RenderResult payments_table(WebContext<W>& cx, Headers headers, std::span<const 
 // headers; all eight, sortable and paged by the default page size.
 template <class W>
 RenderResult payments(WebContext<W>& cx) {
-  return DataTable{.children = [](WebContext<W>& c) {
-           return detail::payments_table(c, [](WebContext<W>& h) { return detail::plain_headers(h); },
-                                         std::span(detail::kPayments, 5), std::nullopt);
-         }}
+  return DataTable{.children =
+                       [](WebContext<W>& c) {
+                         return detail::payments_table(
+                             c, [](WebContext<W>& h) { return detail::plain_headers(h); },
+                             std::span(detail::kPayments, 5), std::nullopt);
+                       }}
       .render(cx);
 }
 
 template <class W>
 RenderResult payments_sortable(WebContext<W>& cx) {
-  return DataTable{.children = [](WebContext<W>& c) {
-           return detail::payments_table(c, [](WebContext<W>& h) { return detail::sortable_headers(h); },
-                                         std::span(detail::kPayments, 5), "lowercase");
-         }}
+  return DataTable{.children =
+                       [](WebContext<W>& c) {
+                         return detail::payments_table(
+                             c, [](WebContext<W>& h) { return detail::sortable_headers(h); },
+                             std::span(detail::kPayments, 5), "lowercase");
+                       }}
       .render(cx);
 }
 
 template <class W>
 RenderResult payments_paged(WebContext<W>& cx) {
   return DataTable{.children = [](WebContext<W>& c) -> RenderResult {
-           QOVI_TRY(detail::payments_table(c, [](WebContext<W>& h) { return detail::sortable_headers(h); },
-                                           std::span(detail::kPayments), "lowercase"));
+           QOVI_TRY(detail::payments_table(
+               c, [](WebContext<W>& h) { return detail::sortable_headers(h); }, std::span(detail::kPayments),
+               "lowercase"));
            // The bar's figures are the server's starting values; the runtime counts the rows.
            return DataTablePagination{}.render(c);
          }}

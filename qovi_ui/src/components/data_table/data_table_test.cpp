@@ -23,7 +23,8 @@ const std::string kOpen = R"~(<button data-slot="data-table-column-header" data-
 
 TEST(DataTable, Root) {
   EXPECT_EQ(html(DataTable{}), R"~(<div data-slot="data-table" data-data-table="" class=""></div>)~");
-  EXPECT_EQ(html(DataTable{.class_ = "border"}), R"~(<div data-slot="data-table" data-data-table="" class=" border"></div>)~");
+  EXPECT_EQ(html(DataTable{.class_ = "border"}),
+            R"~(<div data-slot="data-table" data-data-table="" class=" border"></div>)~");
   EXPECT_EQ(html(DataTable{.class_ = ""}), R"~(<div data-slot="data-table" data-data-table="" class=""></div>)~");
   EXPECT_EQ(html(DataTable{.id = R"(a"b)"}),
             R"~(<div data-slot="data-table" data-data-table="" class="" id="a&quot;b"></div>)~");
@@ -43,8 +44,7 @@ TEST(DataTableColumnHeader, NotSortableHasNoIcon) {
             kOpen + R"~(email" data-sortable="false" class=")~" + kSortBase + R"~(">Email</button>)~");
   // Without a title nothing stands between the tag and the icon.
   EXPECT_EQ(html(DataTableColumnHeader{.column = "amount", .class_ = "ml-auto", .sortable = true}),
-            kOpen + R"~(amount" data-sortable="true" class=")~" + kSortBase + R"~( ml-auto">)~" + kSortIcon +
-                "</button>");
+            kOpen + R"~(amount" data-sortable="true" class=")~" + kSortBase + R"~( ml-auto">)~" + kSortIcon + "</button>");
 }
 
 TEST(DataTableColumnHeader, EscapesTitleAsTextAndColumnAsAttribute) {
@@ -63,9 +63,10 @@ TEST(DataTablePagination, ZeroRowBlock) {
   EXPECT_EQ(out,
             R"~(<div data-slot="data-table-pagination" data-data-table-pagination data-page="1" data-total-pages="0" data-page-size="5" class="flex items-center justify-between px-2 py-4">)~"
             R"~(<div class="text-sm text-muted-foreground">Showing 0-0 of 0 rows</div><div class="flex items-center gap-2">)~"
-            R"~(<button data-data-table-prev class=")~" + button_class + R"~(" disabled>Previous</button>)~" +
-                R"~(<div class="text-sm font-medium">Page 1 of 0</div>)~" +
-                R"~(<button data-data-table-next class=")~" + button_class + R"~(" disabled>Next</button></div></div>)~");
+            R"~(<button data-data-table-prev class=")~" +
+                button_class + R"~(" disabled>Previous</button>)~" +
+                R"~(<div class="text-sm font-medium">Page 1 of 0</div>)~" + R"~(<button data-data-table-next class=")~" +
+                button_class + R"~(" disabled>Next</button></div></div>)~");
 }
 
 TEST(DataTablePagination, ValuesAndEnabledButtons) {

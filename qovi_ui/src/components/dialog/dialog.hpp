@@ -45,12 +45,14 @@ inline constexpr std::string_view kDescriptionClass = "text-sm text-muted-foregr
 namespace detail {
 
 // The overlay on its own: an empty element, closed before the panel opens.
-inline constexpr std::string_view kOverlay = qovi_core::shared::joined<
-    R"(<div data-dialog-overlay="" class=")", qovi_core::shared::piece<kOverlayClass>, R"(" aria-hidden="true"></div>)">;
+inline constexpr std::string_view kOverlay =
+    qovi_core::shared::joined<R"(<div data-dialog-overlay="" class=")", qovi_core::shared::piece<kOverlayClass>,
+                              R"(" aria-hidden="true"></div>)">;
 
 // The portal, always closed and hidden, holding the overlay; the panel follows.
-inline constexpr std::string_view kPortalOpen = qovi_core::shared::joined<
-    R"(<div data-dialog-portal="" data-state="closed" style="display: none;">)", qovi_core::shared::piece<kOverlay>>;
+inline constexpr std::string_view kPortalOpen =
+    qovi_core::shared::joined<R"(<div data-dialog-portal="" data-state="closed" style="display: none;">)",
+                              qovi_core::shared::piece<kOverlay>>;
 
 struct TriggerPart {
   static constexpr std::string_view kOpen = R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")";
@@ -126,9 +128,9 @@ struct DialogContent {
     // The position classes are written twice on purpose.
     overlay::parts::write_panel_end(
         cx, self.show_close,
-        qovi_core::shared::joined<R"(<button type="button" data-dialog-close="" class=")",
-                                  qovi_core::shared::piece<overlay::parts::kCloseButtonClass>,
-                                  R"( data-[state=open]:bg-accent data-[state=open]:text-muted-foreground absolute right-4 top-4")">);
+        qovi_core::shared::joined<
+            R"(<button type="button" data-dialog-close="" class=")", qovi_core::shared::piece<overlay::parts::kCloseButtonClass>,
+            R"( data-[state=open]:bg-accent data-[state=open]:text-muted-foreground absolute right-4 top-4")">);
     return {};
   }
 };

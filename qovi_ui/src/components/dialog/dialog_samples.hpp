@@ -30,8 +30,9 @@ RenderResult sized(WebContext<W>& cx) {
     return DialogFooter<FieldAndDone<DialogClose<qovi_ui::button::Button<>>>>{}.render(c);
   };
   using Content = DialogContent<decltype(body)>;
-  return Dialog<DialogTrigger<>, Content>{
-      .trigger = DialogTrigger<>{.children = "Open"}, .content = Content{.size = Size, .children = body}, .id = "sample"}
+  return Dialog<DialogTrigger<>, Content>{.trigger = DialogTrigger<>{.children = "Open"},
+                                          .content = Content{.size = Size, .children = body},
+                                          .id = "sample"}
       .render(cx);
 }
 
@@ -46,7 +47,8 @@ RenderResult hostile(WebContext<W>& cx) {
     };
     QOVI_TRY(DialogHeader<decltype(heading)>{.children = heading}.render(c));
     using Close = DialogClose<qovi_ui::button::Button<>>;
-    return DialogFooter<Close>{.children = Close{.class_ = kHostile, .children = qovi_ui::button::Button<>{.children = kHostile}}}
+    return DialogFooter<Close>{
+        .children = Close{.class_ = kHostile, .children = qovi_ui::button::Button<>{.children = kHostile}}}
         .render(c);
   };
   using Content = DialogContent<decltype(body)>;
@@ -97,21 +99,44 @@ struct Example {
   std::span<const FooterButton> buttons;
 };
 
-inline constexpr Example kProfile{"basic-dialog", "Edit Profile", std::nullopt, true, "Edit Profile",
-                                  "Make changes to your profile here. Click save when you're done.", kProfileForm,
-                                  kBasicButtons};
+inline constexpr Example kProfile{"basic-dialog", "Edit Profile",
+                                  std::nullopt,   true,
+                                  "Edit Profile", "Make changes to your profile here. Click save when you're done.",
+                                  kProfileForm,   kBasicButtons};
 inline constexpr Example kSizeExamples[] = {
-    {"size-sm-dialog", "Small", DialogSize::Sm, true, "Small Dialog",
-     "This dialog uses the Sm size variant (max-w-sm).", {}, kCloseOnly},
-    {"size-md-dialog", "Medium (default)", DialogSize::Md, true, "Medium Dialog",
-     "This dialog uses the Md size variant (max-w-lg). This is the default size.", {}, kCloseOnly},
-    {"size-lg-dialog", "Large", DialogSize::Lg, true, "Large Dialog",
-     "This dialog uses the Lg size variant (max-w-2xl). Use this for dialogs with more content.", {}, kCloseOnly},
+    {"size-sm-dialog",
+     "Small",
+     DialogSize::Sm,
+     true,
+     "Small Dialog",
+     "This dialog uses the Sm size variant (max-w-sm).",
+     {},
+     kCloseOnly},
+    {"size-md-dialog",
+     "Medium (default)",
+     DialogSize::Md,
+     true,
+     "Medium Dialog",
+     "This dialog uses the Md size variant (max-w-lg). This is the default size.",
+     {},
+     kCloseOnly},
+    {"size-lg-dialog",
+     "Large",
+     DialogSize::Lg,
+     true,
+     "Large Dialog",
+     "This dialog uses the Lg size variant (max-w-2xl). Use this for dialogs with more content.",
+     {},
+     kCloseOnly},
 };
-inline constexpr Example kNoClose{
-    "no-close-dialog", "Open Dialog", std::nullopt, false, "Confirm Action",
-    "This dialog has no close button in the top-right corner. Use the buttons below to dismiss it.", {},
-    kConfirmButtons};
+inline constexpr Example kNoClose{"no-close-dialog",
+                                  "Open Dialog",
+                                  std::nullopt,
+                                  false,
+                                  "Confirm Action",
+                                  "This dialog has no close button in the top-right corner. Use the buttons below to dismiss it.",
+                                  {},
+                                  kConfirmButtons};
 
 template <class W>
 RenderResult footer_button(WebContext<W>& cx, const FooterButton& b) {
@@ -137,10 +162,12 @@ RenderResult example(WebContext<W>& cx, const Example& e) {
     c.chunk(e.body);
     return DialogFooter<decltype(footer)>{.children = footer}.render(c);
   };
-  return Dialog<DialogTrigger<>, DialogContent<decltype(box)>>{
-      .trigger = DialogTrigger<>{.children = e.trigger},
-      .content = DialogContent<decltype(box)>{.size = e.size, .show_close = e.show_close, .children = box},
-      .id = e.id}
+  return Dialog<DialogTrigger<>, DialogContent<decltype(box)>>{.trigger = DialogTrigger<>{.children = e.trigger},
+                                                               .content = DialogContent<decltype(box)>{.size = e.size,
+                                                                                                       .show_close =
+                                                                                                           e.show_close,
+                                                                                                       .children = box},
+                                                               .id = e.id}
       .render(cx);
 }
 

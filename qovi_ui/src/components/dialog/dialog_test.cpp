@@ -51,26 +51,26 @@ TEST(Dialog, WholeDialogWithTriggerHeaderAndCloseButton) {
   using Content = DialogContent<decltype(body)>;
   const Dialog<DialogTrigger<>, Content> dialog{.trigger = DialogTrigger<>{.children = "Edit Profile"},
                                                 .content = Content{.children = body}};
-  EXPECT_EQ(html(dialog),
-            R"(<div data-dialog-root="" data-state="closed">)"
-            R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" +
-                cls(texts::kTrigger) + ">Edit Profile</button>" + kDialogPortal + panel(texts::kDialogMd) +
-                R"(<div class=")" + std::string(texts::kDialogHeader) + R"(">)" + R"(<h2 data-dialog-title="")" +
-                cls(texts::kDialogTitle) + ">Edit profile</h2>" + R"(<p data-dialog-description="")" +
-                cls(texts::kDialogDescription) + ">Make changes to your profile here.</p></div>" + kCloseButton +
-                "</div></div></div>");
+  EXPECT_EQ(html(dialog), R"(<div data-dialog-root="" data-state="closed">)"
+                          R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" +
+                              cls(texts::kTrigger) + ">Edit Profile</button>" + kDialogPortal +
+                              panel(texts::kDialogMd) + R"(<div class=")" + std::string(texts::kDialogHeader) +
+                              R"(">)" + R"(<h2 data-dialog-title="")" + cls(texts::kDialogTitle) + ">Edit profile</h2>" +
+                              R"(<p data-dialog-description="")" + cls(texts::kDialogDescription) +
+                              ">Make changes to your profile here.</p></div>" + kCloseButton + "</div></div></div>");
 }
 
 TEST(Dialog, RootWritesOnlyWhatIsGiven) {
   EXPECT_EQ(html(Dialog<>{}), R"(<div data-dialog-root="" data-state="closed"></div>)");
   EXPECT_EQ(html(Dialog<>{.id = ""}), R"(<div data-dialog-root="" data-state="closed" data-dialog-id=""></div>)");
-  EXPECT_EQ(html(Dialog<>{.id = kHostile}),
-            R"(<div data-dialog-root="" data-state="closed" data-dialog-id=")" + std::string(kHostileAttr) + R"("></div>)");
+  EXPECT_EQ(html(Dialog<>{.id = kHostile}), R"(<div data-dialog-root="" data-state="closed" data-dialog-id=")" +
+                                                std::string(kHostileAttr) + R"("></div>)");
   EXPECT_EQ(html(Dialog<>{.trigger = DialogTrigger<>{}}),
             R"(<div data-dialog-root="" data-state="closed"><button type="button" data-dialog-trigger="" aria-haspopup="dialog")" +
                 cls(texts::kTrigger) + "></button></div>");
   EXPECT_EQ(html(Dialog<>{.content = DialogContent<>{.show_close = false}}),
-            R"(<div data-dialog-root="" data-state="closed">)" + kDialogPortal + panel(texts::kDialogMd) + "</div></div></div>");
+            R"(<div data-dialog-root="" data-state="closed">)" + kDialogPortal + panel(texts::kDialogMd) +
+                "</div></div></div>");
 }
 
 TEST(Dialog, PanelSizeClassThenCallerClass) {
@@ -81,12 +81,9 @@ TEST(Dialog, PanelSizeClassThenCallerClass) {
     std::string_view want_user;
   };
   const Case cases[] = {
-      {std::nullopt, std::nullopt, texts::kDialogMd, ""},
-      {std::nullopt, "", texts::kDialogMd, ""},
-      {DialogSize::Sm, std::nullopt, texts::kDialogSm, ""},
-      {DialogSize::Md, "p-8", texts::kDialogMd, "p-8"},
-      {DialogSize::Lg, std::nullopt, texts::kDialogLg, ""},
-      {DialogSize::Xl, std::nullopt, texts::kDialogXl, ""},
+      {std::nullopt, std::nullopt, texts::kDialogMd, ""},         {std::nullopt, "", texts::kDialogMd, ""},
+      {DialogSize::Sm, std::nullopt, texts::kDialogSm, ""},       {DialogSize::Md, "p-8", texts::kDialogMd, "p-8"},
+      {DialogSize::Lg, std::nullopt, texts::kDialogLg, ""},       {DialogSize::Xl, std::nullopt, texts::kDialogXl, ""},
       {DialogSize::Full, "w-full", texts::kDialogFull, "w-full"},
   };
   for (const Case& c : cases) {

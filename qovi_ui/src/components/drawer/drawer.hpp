@@ -80,8 +80,7 @@ namespace detail {
 // The portal, always closed and hidden, its empty overlay, and the panel's opening.
 inline constexpr std::string_view kPortalOpen = qovi_core::shared::joined<
     R"(<div data-drawer-portal="" data-state="closed" style="display: none;"><div data-drawer-overlay="" class=")",
-    qovi_core::shared::piece<kOverlayClass>,
-    R"(" aria-hidden="true"></div><div data-drawer-content="" data-direction=")">;
+    qovi_core::shared::piece<kOverlayClass>, R"(" aria-hidden="true"></div><div data-drawer-content="" data-direction=")">;
 
 template <class W>
 void write_handle(qovi_core::web::WebContext<W>& cx, std::string_view handle_class) {
@@ -176,10 +175,10 @@ struct DrawerContent {
     QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
     if (handle_after) detail::write_handle(cx, row.handle_class);
     // The position classes are written twice on purpose.
-    overlay::parts::write_panel_end(
-        cx, self.show_close,
-        qovi_core::shared::joined<R"(<button type="button" data-drawer-close="" class=")",
-                                  qovi_core::shared::piece<overlay::parts::kCloseButtonClass>, R"( absolute right-4 top-4")">);
+    overlay::parts::write_panel_end(cx, self.show_close,
+                                    qovi_core::shared::joined<R"(<button type="button" data-drawer-close="" class=")",
+                                                              qovi_core::shared::piece<overlay::parts::kCloseButtonClass>,
+                                                              R"( absolute right-4 top-4")">);
     return {};
   }
 };

@@ -27,7 +27,8 @@ RenderResult from(WebContext<W>& cx) {
   using Body = FieldAndDone<DrawerClose<qovi_ui::button::Button<>>>;
   using Content = DrawerContent<Body>;
   return Drawer<DrawerTrigger<>, Content>{.trigger = DrawerTrigger<>{.children = "Open"},
-                                          .content = Content{.direction = Direction, .show_close = true, .children = Body{}},
+                                          .content =
+                                              Content{.direction = Direction, .show_close = true, .children = Body{}},
                                           .direction = Direction}
       .render(cx);
 }
@@ -43,7 +44,8 @@ RenderResult hostile(WebContext<W>& cx) {
     };
     QOVI_TRY(DrawerHeader<decltype(heading)>{.children = heading}.render(c));
     using Close = DrawerClose<qovi_ui::button::Button<>>;
-    return DrawerFooter<Close>{.children = Close{.class_ = kHostile, .children = qovi_ui::button::Button<>{.children = kHostile}}}
+    return DrawerFooter<Close>{
+        .children = Close{.class_ = kHostile, .children = qovi_ui::button::Button<>{.children = kHostile}}}
         .render(c);
   };
   using Content = DrawerContent<decltype(body)>;
@@ -98,21 +100,20 @@ inline constexpr std::string_view kTerms =
     R"(<p>Sed quia non numquam eius modi tempora incidunt ut labore et dolore magnam aliquam quaerat voluptatem.</p>)"
     R"(</div></div>)";
 
-inline constexpr std::string_view kVersionLine = R"(<p class="text-xs text-muted-foreground text-center">Version 1.0.0</p>)";
+inline constexpr std::string_view kVersionLine =
+    R"(<p class="text-xs text-muted-foreground text-center">Version 1.0.0</p>)";
 
 inline constexpr std::array<Panel, 11> kPanels{{
-    {"Edit Profile", "Make changes to your profile here. Click save when you're done.", kProfileForm,
-     Footer::Buttons, "Save Changes", "Cancel"},
+    {"Edit Profile", "Make changes to your profile here. Click save when you're done.", kProfileForm, Footer::Buttons,
+     "Save Changes", "Cancel"},
     {"Top Drawer", "This drawer slides down from the top.", kPlainBody},
     {"Right Drawer", "This drawer slides in from the right.", kFillingBody},
     {"Bottom Drawer", "This drawer slides up from the bottom.", kPlainBody},
     {"Left Drawer", "This drawer slides in from the left.", kFillingBody},
-    {"Small Drawer", std::nullopt,
-     R"(<div class="p-4"><p class="text-sm text-muted-foreground">Width: 320px</p></div>)"},
+    {"Small Drawer", std::nullopt, R"(<div class="p-4"><p class="text-sm text-muted-foreground">Width: 320px</p></div>)"},
     {"Medium Drawer", std::nullopt,
      R"(<div class="p-4"><p class="text-sm text-muted-foreground">Width: 384px (default)</p></div>)"},
-    {"Large Drawer", std::nullopt,
-     R"(<div class="p-4"><p class="text-sm text-muted-foreground">Width: 448px</p></div>)"},
+    {"Large Drawer", std::nullopt, R"(<div class="p-4"><p class="text-sm text-muted-foreground">Width: 448px</p></div>)"},
     {"Extra Large Drawer", std::nullopt,
      R"(<div class="p-4"><p class="text-sm text-muted-foreground">Width: 512px</p></div>)"},
     {"Navigation", std::nullopt, kNavigation, Footer::Version},
@@ -156,9 +157,11 @@ RenderResult write_panel(WebContext<W>& cx, const Panel& p) {
   if (p.footer == Footer::Buttons) {
     // The confirming button has no hook; only the dismissing one closes the drawer.
     auto buttons = [&p](WebContext<W>& c) -> RenderResult {
-      QOVI_TRY((qovi_ui::button::Button<>{.variant = qovi_ui::button::ButtonVariant::Solid, .children = p.confirm}.render(c)));
+      QOVI_TRY(
+          (qovi_ui::button::Button<>{.variant = qovi_ui::button::ButtonVariant::Solid, .children = p.confirm}.render(c)));
       return DrawerClose<qovi_ui::button::Button<>>{
-          .children = qovi_ui::button::Button<>{.variant = qovi_ui::button::ButtonVariant::Outline, .children = p.dismiss}}
+          .children =
+              qovi_ui::button::Button<>{.variant = qovi_ui::button::ButtonVariant::Outline, .children = p.dismiss}}
           .render(c);
     };
     return DrawerFooter<decltype(buttons)>{.children = buttons}.render(cx);
@@ -191,8 +194,8 @@ RenderResult example(WebContext<W>& cx) {
 template <std::size_t First, std::size_t Last, class W>
 RenderResult examples(WebContext<W>& cx) {
   RenderResult result;
-  [&]<std::size_t... I>(std::index_sequence<I...>) { (void)((result = example<First + I>(cx)).ok() && ...); }(
-      std::make_index_sequence<Last - First + 1>{});
+  [&]<std::size_t... I>(std::index_sequence<I...>) { (void)((result = example<First + I>(cx)).ok() && ...); }
+  (std::make_index_sequence<Last - First + 1>{});
   return result;
 }
 

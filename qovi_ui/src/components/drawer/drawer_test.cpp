@@ -64,8 +64,8 @@ TEST(Drawer, WholeDrawerWithHeaderFooterAndClose) {
                 R"(<h2 data-drawer-title="")" + cls(texts::kDrawerTitle) + ">Move goal</h2>" +
                 R"(<p data-drawer-description="")" + cls(texts::kDrawerDescription) +
                 ">Set your daily activity goal.</p></div>" + R"(<div class=")" + std::string(texts::kDrawerFooter) +
-                R"("><span data-drawer-close="">)" + html(qovi_ui::button::Button<>{.children = "Cancel"}) + "</span></div>" +
-                kCloseButton + "</div></div></div>");
+                R"("><span data-drawer-close="">)" + html(qovi_ui::button::Button<>{.children = "Cancel"}) +
+                "</span></div>" + kCloseButton + "</div></div></div>");
 }
 
 TEST(Drawer, RootMarkers) {
@@ -95,21 +95,20 @@ TEST(Drawer, DirectionBySizeMatrix) {
     std::optional<DrawerSize> value;
     std::string_view width;
   };
-  const Size sizes[] = {{std::nullopt, texts::kDrawerMd},     {DrawerSize::Sm, texts::kDrawerSm},
-                        {DrawerSize::Md, texts::kDrawerMd},   {DrawerSize::Lg, texts::kDrawerLg},
-                        {DrawerSize::Xl, texts::kDrawerXl},   {DrawerSize::Full, texts::kDrawerFull}};
+  const Size sizes[] = {{std::nullopt, texts::kDrawerMd},   {DrawerSize::Sm, texts::kDrawerSm},
+                        {DrawerSize::Md, texts::kDrawerMd}, {DrawerSize::Lg, texts::kDrawerLg},
+                        {DrawerSize::Xl, texts::kDrawerXl}, {DrawerSize::Full, texts::kDrawerFull}};
   for (const Direction& d : directions) {
     for (const Size& s : sizes) {
       for (std::optional<std::string_view> user : {std::optional<std::string_view>{}, std::optional<std::string_view>{""},
-                                                    std::optional<std::string_view>{"p-2"}}) {
+                                                   std::optional<std::string_view>{"p-2"}}) {
         const std::string_view width = d.sized ? s.width : "";
         const std::string_view want_user = user.value_or("");
-        const std::string head = kPortal + (d.sized ? panel(d.word, d.classes, width, want_user)
-                                                    : panel(d.word, d.classes, want_user));
+        const std::string head =
+            kPortal + (d.sized ? panel(d.word, d.classes, width, want_user) : panel(d.word, d.classes, want_user));
         const std::string h = handle(d.handle_class);
         const std::string body = "body";
-        const std::string want =
-            head + (d.handle_after ? body + h : h + body) + "</div></div>";
+        const std::string want = head + (d.handle_after ? body + h : h + body) + "</div></div>";
         EXPECT_EQ(html(DrawerContent<>{.direction = d.value, .size = s.value, .class_ = user, .children = body}), want)
             << d.word << " / " << width << " / " << want_user;
       }
@@ -152,7 +151,8 @@ TEST(Drawer, PartsClassesAndEscaping) {
        R"(<span data-drawer-close="" class="">x</span>)"},
       {"close with hostile class", html(DrawerClose<>{.class_ = kHostile}),
        R"(<span data-drawer-close="" class=")" + std::string(kHostileAttr) + R"("></span>)"},
-      {"header", html(DrawerHeader<>{.children = "h"}), R"(<div class=")" + std::string(texts::kDrawerHeader) + R"(">h</div>)"},
+      {"header", html(DrawerHeader<>{.children = "h"}),
+       R"(<div class=")" + std::string(texts::kDrawerHeader) + R"(">h</div>)"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }

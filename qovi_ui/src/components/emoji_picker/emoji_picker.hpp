@@ -79,20 +79,24 @@ struct EmojiPicker {
     cx.attr(value.value_or(std::string_view{}));
     cx.chunk(R"~("><button type="button" data-emoji-trigger="" onclick=")~");
     cx.chunk(detail::kTriggerScript);
-    cx.chunk(R"~(" class="inline-flex items-center gap-2 rounded-lg border border-input bg-background px-3 py-2 text-sm text-foreground shadow-xs transition-colors hover:bg-accent hover:text-accent-foreground cursor-pointer"><span data-emoji-preview="" class="text-xl leading-none">)~");
+    cx.chunk(
+        R"~(" class="inline-flex items-center gap-2 rounded-lg border border-input bg-background px-3 py-2 text-sm text-foreground shadow-xs transition-colors hover:bg-accent hover:text-accent-foreground cursor-pointer"><span data-emoji-preview="" class="text-xl leading-none">)~");
     cx.text(value.value_or(kDefaultEmoji));
     cx.chunk(R"~(</span><span data-emoji-label="" class="min-w-[4rem]">)~");
     cx.text(label.value_or(placeholder));
     // The chevron's path is left unclosed; the svg's end tag closes it. Intended.
-    cx.chunk(R"~(</span><svg class="h-4 w-4 text-muted-foreground" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m6 9 6 6 6-6"></svg></button><div data-emoji-panel="" style="display:none;position:absolute;top:100%;left:0;z-index:50;margin-top:0.25rem;" class="w-80 rounded-xl border border-border bg-popover p-3 shadow-lg">)~");
+    cx.chunk(
+        R"~(</span><svg class="h-4 w-4 text-muted-foreground" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><path d="m6 9 6 6 6-6"></svg></button><div data-emoji-panel="" style="display:none;position:absolute;top:100%;left:0;z-index:50;margin-top:0.25rem;" class="w-80 rounded-xl border border-border bg-popover p-3 shadow-lg">)~");
     if (searchable) {
-      cx.chunk(R"~(<div class="mb-3"><input type="search" placeholder="Search emoji..." data-emoji-search="" class="h-9 w-full rounded-lg border border-input bg-background px-3 text-sm text-foreground placeholder:text-muted-foreground" oninput=")~");
+      cx.chunk(
+          R"~(<div class="mb-3"><input type="search" placeholder="Search emoji..." data-emoji-search="" class="h-9 w-full rounded-lg border border-input bg-background px-3 text-sm text-foreground placeholder:text-muted-foreground" oninput=")~");
       cx.chunk(detail::kSearchScript);
       cx.chunk(R"~("></div>)~");
     }
     cx.chunk(R"~(<div class="max-h-64 space-y-3 overflow-y-auto">)~");
     for (const EmojiCategory& category : categories) {
-      cx.chunk(R"~(<div data-emoji-category="" class="space-y-1.5"><div class="text-xs font-semibold uppercase tracking-wide text-muted-foreground">)~");
+      cx.chunk(
+          R"~(<div data-emoji-category="" class="space-y-1.5"><div class="text-xs font-semibold uppercase tracking-wide text-muted-foreground">)~");
       cx.text(category.name);
       cx.chunk(R"~(</div><div class="grid grid-cols-8 gap-1">)~");
       for (const EmojiEntry& e : category.entries) {
@@ -102,7 +106,8 @@ struct EmojiPicker {
         cx.attr(e.label);
         cx.chunk(R"~(" aria-label=")~");
         cx.attr(e.label);
-        cx.chunk(R"~(" class="flex aspect-square items-center justify-center rounded-lg text-xl transition-colors hover:bg-accent cursor-pointer" onclick=")~");
+        cx.chunk(
+            R"~(" class="flex aspect-square items-center justify-center rounded-lg text-xl transition-colors hover:bg-accent cursor-pointer" onclick=")~");
         cx.chunk(detail::kSelectScript);
         cx.chunk(R"~(">)~");
         cx.text(e.emoji);

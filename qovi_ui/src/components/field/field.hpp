@@ -64,9 +64,9 @@ namespace detail {
 // not empty), ">", the children and the closing chunk. `attrs` is written between the
 // opening chunk and the class.
 template <class W, class C>
-qovi_core::RenderResult write_member(qovi_core::web::WebContext<W>& cx, std::string_view open,
-                                     std::string_view attrs, std::string_view base,
-                                     std::optional<std::string_view> class_, C&& children, std::string_view close) {
+qovi_core::RenderResult write_member(qovi_core::web::WebContext<W>& cx, std::string_view open, std::string_view attrs,
+                                     std::string_view base, std::optional<std::string_view> class_, C&& children,
+                                     std::string_view close) {
   qovi_core::shared::ClassParts<2> classes;
   classes.add(base).add_user(class_);
   cx.chunk(open);
@@ -81,18 +81,18 @@ qovi_core::RenderResult write_member(qovi_core::web::WebContext<W>& cx, std::str
 }  // namespace detail
 
 // Declares a container member: a class and children.
-#define QOVI_FIELD_CONTAINER(Name, open, base, close)                                            \
-  template <class Children = std::string_view>                                                  \
-  struct Name {                                                                                 \
-    std::optional<std::string_view> class_{};                                                   \
-    Children children{};                                                                        \
-    QOVI_UI_CHILDREN_RENDER                                                                     \
-                                                                                                \
-   private:                                                                                     \
-    template <class Self, class W>                                                              \
-    static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {      \
+#define QOVI_FIELD_CONTAINER(Name, open, base, close) \
+  template <class Children = std::string_view> \
+  struct Name { \
+    std::optional<std::string_view> class_{}; \
+    Children children{}; \
+    QOVI_UI_CHILDREN_RENDER \
+\
+   private: \
+    template <class Self, class W> \
+    static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) { \
       return detail::write_member(cx, open, "", base, self.class_, std::forward<Self>(self).children, close); \
-    }                                                                                           \
+    } \
   }
 
 QOVI_FIELD_CONTAINER(FieldGroup, R"(<div data-slot="field-group" role="group")", kFieldGroupClass, "</div>");
@@ -174,9 +174,8 @@ struct FieldSeparator {
     classes.add(kFieldSeparatorClass).add_user(class_);
     cx.chunk(R"(<div data-slot="field-separator")");
     cx.classes(classes);
-    cx.chunk(
-        R"(><hr class="border-t border-border"><div class="absolute inset-0 flex items-center justify-center">)"
-        R"(<span class="bg-background px-2 text-muted-foreground">)");
+    cx.chunk(R"(><hr class="border-t border-border"><div class="absolute inset-0 flex items-center justify-center">)"
+             R"(<span class="bg-background px-2 text-muted-foreground">)");
     if (children) cx.text(*children);
     cx.chunk("</span></div></div>");
     return {};

@@ -26,9 +26,9 @@ using qovi_ui::label::Label;
 
 // A flag bound to the form's validity and a field's state, through a hostile template.
 inline ReactiveAttr<bool> bound() {
-  return ReactiveAttr<bool>::bound(
-      Binding::templated(R"($ && "</select>'")", Binding::And{Binding::form_state("isValid"), Binding::field("a", "dirty")}),
-      true);
+  return ReactiveAttr<bool>::bound(Binding::templated(R"($ && "</select>'")", Binding::And{Binding::form_state("isValid"),
+                                                                                           Binding::field("a", "dirty")}),
+                                   true);
 }
 
 // A registration whose name, field and required-rule message are hostile.
@@ -45,37 +45,58 @@ template <class W>
 RenderResult hostile_set(WebContext<W>& cx) {
   auto field_body = [](WebContext<W>& c) -> RenderResult {
     QOVI_TRY((FieldLabel{.html_for = "email", .disabled = true, .checked = true, .children = kHostile}.render(c)));
-    QOVI_TRY((qovi_ui::input::Input{.input_type = qovi_ui::input::InputType::Email, .id = "email", .value = kHostile, .placeholder = kHostile,
-                        .required = true, .pattern = kHostile, .aria_label = kHostile, .disabled = bound(),
-                        .aria_invalid = bound(), .registration = registration()}
+    QOVI_TRY((qovi_ui::input::Input{.input_type = qovi_ui::input::InputType::Email,
+                                    .id = "email",
+                                    .value = kHostile,
+                                    .placeholder = kHostile,
+                                    .required = true,
+                                    .pattern = kHostile,
+                                    .aria_label = kHostile,
+                                    .disabled = bound(),
+                                    .aria_invalid = bound(),
+                                    .registration = registration()}
                   .render(c)));
     QOVI_TRY((FieldDescription{.children = kHostile}.render(c)));
     QOVI_TRY((FieldError{.children = kHostile}.render(c)));
     QOVI_TRY((Label{.text = kHostile, .html_for = "msg", .id = "msg-label"}.render(c)));
-    QOVI_TRY((qovi_ui::textarea::Textarea{.value = kHostile, .placeholder = kHostile, .id = "msg", .wrap = qovi_ui::textarea::TextareaWrap::Soft,
-                           .disabled = bound(), .aria_invalid = bound(), .registration = registration()}
+    QOVI_TRY((qovi_ui::textarea::Textarea{.value = kHostile,
+                                          .placeholder = kHostile,
+                                          .id = "msg",
+                                          .wrap = qovi_ui::textarea::TextareaWrap::Soft,
+                                          .disabled = bound(),
+                                          .aria_invalid = bound(),
+                                          .registration = registration()}
                   .render(c)));
     QOVI_TRY((qovi_ui::select::Select{.options = {{kHostile, kHostile}, {"b", "B", true}},
-                          .value = kHostile,
-                          .placeholder = kHostile,
-                          .id = "fruit",
-                          .aria_label = kHostile,
-                          .required = true,
-                          .disabled = bound(),
-                          .invalid = bound(),
-                          .registration = registration()}
+                                      .value = kHostile,
+                                      .placeholder = kHostile,
+                                      .id = "fruit",
+                                      .aria_label = kHostile,
+                                      .required = true,
+                                      .disabled = bound(),
+                                      .invalid = bound(),
+                                      .registration = registration()}
                   .render(c)));
     return FieldSeparator{.children = kHostile}.render(c);
   };
   auto items = [](WebContext<W>& c) -> RenderResult {
-    QOVI_TRY((qovi_ui::radio_group::RadioGroupItem{.value = kHostile, .name = kHostile, .id = "r1", .checked = true, .disabled = bound(),
-                                 .aria_invalid = bound(), .aria_label = kHostile}
+    QOVI_TRY((qovi_ui::radio_group::RadioGroupItem{.value = kHostile,
+                                                   .name = kHostile,
+                                                   .id = "r1",
+                                                   .checked = true,
+                                                   .disabled = bound(),
+                                                   .aria_invalid = bound(),
+                                                   .aria_label = kHostile}
                   .render(c)));
     return Label{.text = kHostile, .html_for = "r1"}.render(c);
   };
   auto group = [&](WebContext<W>& c) -> RenderResult {
-    return qovi_ui::radio_group::RadioGroup<decltype(items)>{.name = kHostile, .value = kHostile, .required = true, .aria_label = kHostile,
-                                           .registration = registration(), .children = items}
+    return qovi_ui::radio_group::RadioGroup<decltype(items)>{.name = kHostile,
+                                                             .value = kHostile,
+                                                             .required = true,
+                                                             .aria_label = kHostile,
+                                                             .registration = registration(),
+                                                             .children = items}
         .render(c);
   };
   auto set = [&](WebContext<W>& c) -> RenderResult {

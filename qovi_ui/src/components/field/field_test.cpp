@@ -83,7 +83,8 @@ TEST(FieldLabel, StatesBeforeTheClass) {
   EXPECT_EQ(html(FieldLabel{.html_for = "terms", .disabled = true, .checked = true}),
             R"(<label data-slot="label" for="terms" data-disabled="true" data-checked="true")" +
                 cls(texts::kFieldLabel) + "></label>");
-  EXPECT_EQ(html(FieldLabel{.html_for = ""}), R"(<label data-slot="label" for="")" + cls(texts::kFieldLabel) + "></label>");
+  EXPECT_EQ(html(FieldLabel{.html_for = ""}),
+            R"(<label data-slot="label" for="")" + cls(texts::kFieldLabel) + "></label>");
   EXPECT_EQ(html(FieldLabel{.html_for = kHostile, .children = kHostile}),
             R"(<label data-slot="label" for=")" + std::string(kHostileAttr) + R"(")" + cls(texts::kFieldLabel) + ">" +
                 std::string(kHostileText) + "</label>");

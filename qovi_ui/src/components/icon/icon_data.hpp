@@ -15,7 +15,7 @@ struct IconData {
   std::optional<std::string_view> stroke_width{};
   std::optional<std::string_view> stroke_linecap{};
   std::optional<std::string_view> stroke_linejoin{};
-  std::optional<std::string_view> width{};   // never written: the size comes from IconSize
+  std::optional<std::string_view> width{};  // never written: the size comes from IconSize
   std::optional<std::string_view> height{};
 };
 

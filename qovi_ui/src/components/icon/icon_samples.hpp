@@ -16,7 +16,8 @@ using namespace qovi_ui::icon;
 // logos are one path each, which the icon tests check).
 template <class W>
 RenderResult lucide(WebContext<W>& cx) {
-  for (const auto& row : qovi_ui::icon::lucide::all()) QOVI_TRY((Icon{.icon = &row.icon, .size = IconSize::Sm}.render(cx)));
+  for (const auto& row : qovi_ui::icon::lucide::all())
+    QOVI_TRY((Icon{.icon = &row.icon, .size = IconSize::Sm}.render(cx)));
   return {};
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 template <class Row>
 const Row* find_sorted(std::span<const Row> rows, std::string_view name) noexcept {
-  const auto it = std::lower_bound(rows.begin(), rows.end(), name,
-                                   [](const Row& row, std::string_view n) { return row.name < n; });
+  const auto it =
+      std::lower_bound(rows.begin(), rows.end(), name, [](const Row& row, std::string_view n) { return row.name < n; });
   return it != rows.end() && it->name == name ? &*it : nullptr;
 }
 

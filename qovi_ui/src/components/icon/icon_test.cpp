@@ -21,7 +21,8 @@ const std::string kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg")";
 
 TEST(Icon, EmptyIconAtMdIsJustTheElement) {
   EXPECT_EQ(html(Icon{.icon = &EMPTY_ICON, .size = IconSize::Md}),
-            kSvg + R"( width="20" height="20" viewBox="0 0 24 24" fill="none" stroke="currentColor" class="shrink-0"></svg>)");
+            kSvg +
+                R"( width="20" height="20" viewBox="0 0 24 24" fill="none" stroke="currentColor" class="shrink-0"></svg>)");
   EXPECT_EQ(html(Icon{}), html(Icon{.size = IconSize::Md}));  // a default Icon: EMPTY_ICON at 20 px
   EXPECT_EQ(html(Icon{.class_ = ""}), html(Icon{}));
 }
@@ -29,8 +30,9 @@ TEST(Icon, EmptyIconAtMdIsJustTheElement) {
 TEST(Icon, ALucideRecordAtEverySizeInTheFullForm) {
   const IconData* x = qovi_ui::icon::lucide::find("x");
   ASSERT_NE(x, nullptr);
-  const std::pair<IconSize, std::string> sizes[] = {{IconSize::Xs, "12"}, {IconSize::Sm, "16"}, {IconSize::Md, "20"},
-                                                    {IconSize::Lg, "24"}, {IconSize::Xl, "32"}, {IconSize::Default, "20"}};
+  const std::pair<IconSize, std::string> sizes[] = {{IconSize::Xs, "12"}, {IconSize::Sm, "16"},
+                                                    {IconSize::Md, "20"}, {IconSize::Lg, "24"},
+                                                    {IconSize::Xl, "32"}, {IconSize::Default, "20"}};
   for (const auto& [size, px] : sizes)
     EXPECT_EQ(html(Icon{.icon = x, .size = size, .class_ = "text-primary"}),
               kSvg + R"( width=")" + px + R"(" height=")" + px +
@@ -41,10 +43,12 @@ TEST(Icon, ALucideRecordAtEverySizeInTheFullForm) {
 TEST(Icon, TheFullFormNeedsAllThreeStrokeDetails) {
   const IconData two{.inner = "<p/>", .stroke_width = "3", .stroke_linecap = "square"};
   EXPECT_EQ(html(Icon{.icon = &two, .size = IconSize::Sm}),
-            kSvg + R"( width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" class="shrink-0"><p/></svg>)");
+            kSvg +
+                R"( width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" class="shrink-0"><p/></svg>)");
   const IconData empty_three{.stroke_width = "", .stroke_linecap = "", .stroke_linejoin = ""};
   EXPECT_THAT(html(Icon{.icon = &empty_three}),
-              HasSubstr(R"( stroke="currentColor" stroke-width="" stroke-linecap="" stroke-linejoin="" class="shrink-0">)"));
+              HasSubstr(
+                  R"( stroke="currentColor" stroke-width="" stroke-linecap="" stroke-linejoin="" class="shrink-0">)"));
   const IconData own{.view_box = "0 0 16 16", .fill = "red", .stroke = "", .width = "99", .height = "99"};
   EXPECT_EQ(html(Icon{.icon = &own, .size = IconSize::Xl}),
             kSvg + R"( width="32" height="32" viewBox="0 0 16 16" fill="red" stroke="" class="shrink-0"></svg>)");
@@ -53,7 +57,8 @@ TEST(Icon, TheFullFormNeedsAllThreeStrokeDetails) {
 TEST(Icon, AttributeTextsAndClassAreEscapedMarkupIsNot) {
   const IconData hostile{.inner = R"(<g a="'&"/>)", .view_box = R"(0" onload="x)", .fill = "<&>'"};
   EXPECT_EQ(html(Icon{.icon = &hostile, .size = IconSize::Lg, .class_ = "a&b"}),
-            kSvg + R"( width="24" height="24" viewBox="0&quot; onload=&quot;x" fill="&lt;&amp;&gt;&#39;" stroke="currentColor" class="shrink-0 a&amp;b"><g a="'&"/></svg>)");
+            kSvg +
+                R"( width="24" height="24" viewBox="0&quot; onload=&quot;x" fill="&lt;&amp;&gt;&#39;" stroke="currentColor" class="shrink-0 a&amp;b"><g a="'&"/></svg>)");
 }
 
 TEST(IconSets, LucideRecordsCarryTheirStrokeAttributes) {
@@ -84,8 +89,11 @@ TEST(IconSets, BrandRecordsCarryOnlyTheirMarkupAndViewBox) {
         << name;
   }
   // A logo is written in the short form, with the component's defaults.
-  EXPECT_THAT(html(Icon{.icon = qovi_ui::icon::brands::find("github"), .size = IconSize::Sm}),
-              StartsWith(kSvg + R"( width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" class="shrink-0"><path d="M12 .297c-6.63)"));
+  EXPECT_THAT(
+      html(Icon{.icon = qovi_ui::icon::brands::find("github"), .size = IconSize::Sm}),
+      StartsWith(
+          kSvg +
+          R"( width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" class="shrink-0"><path d="M12 .297c-6.63)"));
 }
 
 TEST(IconSets, LookupByFileNameOrPascalCaseName) {
@@ -94,11 +102,19 @@ TEST(IconSets, LookupByFileNameOrPascalCaseName) {
     std::string_view same_as;  // empty: not found
   };
   const Case cases[] = {
-      {"chevron-down", "chevron-down"}, {"ChevronDown", "chevron-down"}, {"X", "x"},
-      {"Loader", "loader"},             {"grid-2x2", "grid-2x2"},        {"Grid2x2", "grid-2x2"},
+      {"chevron-down", "chevron-down"},
+      {"ChevronDown", "chevron-down"},
+      {"X", "x"},
+      {"Loader", "loader"},
+      {"grid-2x2", "grid-2x2"},
+      {"Grid2x2", "grid-2x2"},
       {"ArrowDown01", "arrow-down-0-1"},
-      {"chevrondown", ""},              {"Chevron-Down", ""},            {"CHEVRONDOWN", ""},
-      {"chevron-down ", ""},            {"", ""},                        {"no-such-icon", ""},
+      {"chevrondown", ""},
+      {"Chevron-Down", ""},
+      {"CHEVRONDOWN", ""},
+      {"chevron-down ", ""},
+      {"", ""},
+      {"no-such-icon", ""},
   };
   for (const Case& c : cases) {
     const IconData* found = qovi_ui::icon::lucide::find(c.name);
@@ -112,7 +128,8 @@ TEST(IconSets, LookupByFileNameOrPascalCaseName) {
     ASSERT_NE(row, all.end());
     EXPECT_EQ(found, &row->icon) << c.name;
   }
-  EXPECT_EQ(qovi_ui::icon::lucide::find("mail")->inner, R"(<path d="m22 7-8.991 5.727a2 2 0 0 1-2.009 0L2 7"/><rect x="2" y="4" width="20" height="16" rx="2"/>)");
+  EXPECT_EQ(qovi_ui::icon::lucide::find("mail")->inner,
+            R"(<path d="m22 7-8.991 5.727a2 2 0 0 1-2.009 0L2 7"/><rect x="2" y="4" width="20" height="16" rx="2"/>)");
 }
 
 TEST(IconSets, BrandLookupIsBySlug) {

@@ -12,8 +12,14 @@ using namespace qovi_ui::image;
 // then one whose placeholder is hostile.
 template <class W>
 RenderResult hostile(WebContext<W>& cx) {
-  QOVI_TRY((Image{.src = kHostileMarkup, .alt = kHostileMarkup, .width = 4, .height = 3, .srcset = kHostileMarkup,
-                  .sizes = kHostileMarkup, .placeholder = "/blur.jpg?a=1&b=2", .rounded = true}
+  QOVI_TRY((Image{.src = kHostileMarkup,
+                  .alt = kHostileMarkup,
+                  .width = 4,
+                  .height = 3,
+                  .srcset = kHostileMarkup,
+                  .sizes = kHostileMarkup,
+                  .placeholder = "/blur.jpg?a=1&b=2",
+                  .rounded = true}
                 .render(cx)));
   return Image{.src = "/a.jpg", .alt = "", .placeholder = kHostileMarkup}.render(cx);
 }

@@ -71,16 +71,20 @@ TEST(Image, LoadingAndFetchPriority) {
 }
 
 TEST(Image, PlaceholderWrapper) {
-  EXPECT_EQ(html(Image{.src = "s", .alt = "a", .width = 800, .height = 300, .placeholder = "/blur.jpg", .rounded = true}),
-            R"(<div class="relative overflow-hidden rounded-lg" style="background-image:url(/blur.jpg);background-size:cover;aspect-ratio:800/300">)"
-            R"(<img data-image src="s" alt="a" class="max-w-full rounded-lg" width="800" height="300" loading="lazy" decoding="async" /></div>)");
+  EXPECT_EQ(
+      html(Image{.src = "s", .alt = "a", .width = 800, .height = 300, .placeholder = "/blur.jpg", .rounded = true}),
+      R"(<div class="relative overflow-hidden rounded-lg" style="background-image:url(/blur.jpg);background-size:cover;aspect-ratio:800/300">)"
+      R"(<img data-image src="s" alt="a" class="max-w-full rounded-lg" width="800" height="300" loading="lazy" decoding="async" /></div>)");
   const std::string width_only = html(Image{.src = "s", .alt = "a", .width = 10, .placeholder = ""});
-  EXPECT_THAT(width_only, StartsWith(R"(<div class="relative overflow-hidden" style="background-image:url();background-size:cover">)"));
+  EXPECT_THAT(width_only,
+              StartsWith(
+                  R"(<div class="relative overflow-hidden" style="background-image:url();background-size:cover">)"));
   EXPECT_THAT(width_only, HasSubstr(R"( width="10")"));
 }
 
 TEST(Image, EveryValueIsEscaped) {
-  EXPECT_THAT(html(Image{.src = "", .alt = R"(a & "b" <c> 'd')"}), HasSubstr(R"( alt="a &amp; &quot;b&quot; &lt;c&gt; 'd'")"));
+  EXPECT_THAT(html(Image{.src = "", .alt = R"(a & "b" <c> 'd')"}),
+              HasSubstr(R"( alt="a &amp; &quot;b&quot; &lt;c&gt; 'd'")"));
   const std::string hostile = R"(x" onerror="alert(1)<&)";
   const std::string out = html(Image{.src = hostile, .alt = "a", .srcset = hostile, .sizes = hostile});
   EXPECT_THAT(out, HasSubstr(R"( src="x&quot; onerror=&quot;alert(1)&lt;&amp;")"));
@@ -100,8 +104,8 @@ TEST(Image, APlaceholderThatWouldLeaveTheUrlIsRefused) {
 }
 
 TEST(Image, FormatU32) {
-  const std::pair<std::uint32_t, std::string_view> cases[] = {
-      {0, "0"}, {9, "9"}, {10, "10"}, {999, "999"}, {1000000000, "1000000000"}, {4294967295u, "4294967295"}};
+  const std::pair<std::uint32_t, std::string_view> cases[] =
+      {{0, "0"}, {9, "9"}, {10, "10"}, {999, "999"}, {1000000000, "1000000000"}, {4294967295u, "4294967295"}};
   for (const auto& [v, digits] : cases) {
     std::array<char, 10> buf;
     EXPECT_EQ(format_u32(v, buf), digits);

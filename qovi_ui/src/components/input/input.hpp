@@ -25,12 +25,23 @@ using qovi_ir::reactive::ReactiveAttr;
 using recipe::InputSize;
 
 enum class InputType : std::uint8_t {
-  Text, Email, Password, Number, Tel, Url, Search, Date, Time, DatetimeLocal, File, Hidden
+  Text,
+  Email,
+  Password,
+  Number,
+  Tel,
+  Url,
+  Search,
+  Date,
+  Time,
+  DatetimeLocal,
+  File,
+  Hidden
 };
 
 // The `type` word of each InputType, in enumeration order.
-inline constexpr std::string_view kTypeWords[] = {"text", "email",  "password", "number",         "tel",  "url",
-                                                  "search", "date", "time",     "datetime-local", "file", "hidden"};
+inline constexpr std::string_view kTypeWords[] = {"text",   "email", "password", "number",         "tel",  "url",
+                                                  "search", "date",  "time",     "datetime-local", "file", "hidden"};
 
 inline constexpr std::string_view kBaseClass =
     R"(flex w-full text-base md:text-sm bg-transparent text-foreground placeholder:text-muted-foreground border border-input rounded-md shadow-xs focus-visible:outline-none focus-visible:border-ring focus-visible:ring-ring/50 focus-visible:ring-[3px] disabled:cursor-not-allowed disabled:opacity-50 file:border-0 file:bg-transparent file:text-sm file:font-medium file:text-foreground selection:bg-primary selection:text-primary-foreground aria-invalid:border-destructive aria-invalid:ring-destructive/20 dark:aria-invalid:ring-destructive/40)";

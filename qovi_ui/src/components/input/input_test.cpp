@@ -59,9 +59,9 @@ TEST(Input, EveryFieldInItsFixedOrder) {
 }
 
 TEST(Input, BindingExpressionsAreAttributeEscaped) {
-  EXPECT_EQ(html(Input{.disabled = bound(valid_and_dirty())}),
-            R"(<input type="text" class=")" + kDefaultClass + R"(" data-slot="input" data-bind-disabled=")" +
-                std::string(kValidAndDirtyAttr) + R"(">)");
+  EXPECT_EQ(html(Input{.disabled = bound(valid_and_dirty())}), R"(<input type="text" class=")" + kDefaultClass +
+                                                                   R"(" data-slot="input" data-bind-disabled=")" +
+                                                                   std::string(kValidAndDirtyAttr) + R"(">)");
   EXPECT_THAT(html(Input{.aria_invalid = bound(Binding::templated(R"($ === "x")", Binding::field("a", "value")))}),
               HasSubstr(R"( data-bind-aria-invalid="fields.a.value === &quot;x&quot;">)"));
 }
@@ -112,11 +112,13 @@ TEST(Input, RulesJsonIsAttributeEscaped) {
 }
 
 TEST(Input, TypeWords) {
-  const std::pair<InputType, const char*> cases[] = {
-      {InputType::Text, "text"},     {InputType::Email, "email"},   {InputType::Password, "password"},
-      {InputType::Number, "number"}, {InputType::Tel, "tel"},       {InputType::Url, "url"},
-      {InputType::Search, "search"}, {InputType::Date, "date"},     {InputType::Time, "time"},
-      {InputType::DatetimeLocal, "datetime-local"}, {InputType::File, "file"}, {InputType::Hidden, "hidden"}};
+  const std::pair<InputType, const char*> cases[] =
+      {{InputType::Text, "text"},         {InputType::Email, "email"},
+       {InputType::Password, "password"}, {InputType::Number, "number"},
+       {InputType::Tel, "tel"},           {InputType::Url, "url"},
+       {InputType::Search, "search"},     {InputType::Date, "date"},
+       {InputType::Time, "time"},         {InputType::DatetimeLocal, "datetime-local"},
+       {InputType::File, "file"},         {InputType::Hidden, "hidden"}};
   for (const auto& [type, word] : cases)
     EXPECT_EQ(html(Input{.input_type = type}),
               std::string(R"(<input type=")") + word + R"(" class=")" + kDefaultClass + R"(" data-slot="input">)");
@@ -139,8 +141,18 @@ TEST(Input, EmptyOptionalTextsWriteEmptyAttributes) {
 
 TEST(Input, HostileTextsAreEscapedInEveryAttribute) {
   const std::string_view h = kHostile;
-  const Input input{.id = h, .name = h, .value = h, .placeholder = h, .autocomplete = h, .min = h, .max = h,
-                    .minlength = h, .maxlength = h, .pattern = h, .step = h, .aria_label = h,
+  const Input input{.id = h,
+                    .name = h,
+                    .value = h,
+                    .placeholder = h,
+                    .autocomplete = h,
+                    .min = h,
+                    .max = h,
+                    .minlength = h,
+                    .maxlength = h,
+                    .pattern = h,
+                    .step = h,
+                    .aria_label = h,
                     .aria_describedby = h};
   const std::string a(kHostileAttr);
   const std::string expected = R"(<input type="text" class=")" + kDefaultClass + R"(" id=")" + a + R"(" name=")" + a +

@@ -132,16 +132,14 @@ struct InputOTPGroup {
 
 // One box, always written empty: the runtime fills it.
 struct InputOTPSlot {
-  std::uint32_t index = 0;  // the box's position in the whole code, from 0
+  std::uint32_t index = 0;             // the box's position in the whole code, from 0
   std::optional<InputOTPSize> size{};  // absent is Default, whatever the root's size
   std::optional<std::string_view> class_{};
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     qovi_core::shared::ClassParts<3> classes;
-    classes.add(kSlotBaseClass)
-        .add(variant_rows::row(kSizes, size.value_or(InputOTPSize::Default)).classes)
-        .add_user(class_);
+    classes.add(kSlotBaseClass).add(variant_rows::row(kSizes, size.value_or(InputOTPSize::Default)).classes).add_user(class_);
     cx.chunk("<div");
     cx.classes(classes);
     cx.chunk(R"( data-slot="input-otp-slot" data-index=")");

@@ -14,7 +14,6 @@ namespace qovi_ui::samples::input_otp {
 
 using namespace qovi_ui::input_otp;
 
-
 namespace detail {
 
 // Slots `from` to `to` (excluded) in one group.
@@ -29,8 +28,7 @@ RenderResult group(WebContext<W>& cx, std::uint32_t from, std::uint32_t to) {
 
 // A code of `length` characters in two groups around a separator, numbered across both.
 template <class W>
-RenderResult split(WebContext<W>& cx, std::string_view id, std::uint32_t length, InputOTPPattern pattern,
-                   bool disabled) {
+RenderResult split(WebContext<W>& cx, std::string_view id, std::uint32_t length, InputOTPPattern pattern, bool disabled) {
   const auto slots = [&](WebContext<W>& c) -> RenderResult {
     QOVI_TRY(group(c, 0, length / 2));
     QOVI_TRY(InputOTPSeparator{}.render(c));
@@ -82,9 +80,16 @@ RenderResult hostile(WebContext<W>& cx) {
     }
     return {};
   };
-  auto code = [&](WebContext<W>& c) -> RenderResult { return InputOTPGroup<decltype(slots)>{.children = slots}.render(c); };
-  return InputOTP<decltype(code)>{.max_length = 10, .id = "otp", .name = kHostile, .value = kHostile,
-                                  .aria_label = kHostile, .disabled = true, .children = code}
+  auto code = [&](WebContext<W>& c) -> RenderResult {
+    return InputOTPGroup<decltype(slots)>{.children = slots}.render(c);
+  };
+  return InputOTP<decltype(code)>{.max_length = 10,
+                                  .id = "otp",
+                                  .name = kHostile,
+                                  .value = kHostile,
+                                  .aria_label = kHostile,
+                                  .disabled = true,
+                                  .children = code}
       .render(cx);
 }
 

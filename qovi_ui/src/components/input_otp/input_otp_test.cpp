@@ -24,9 +24,7 @@ using form_test::kHostileAttr;
 constexpr std::string_view kInputClass =
     R"( class="absolute inset-0 w-full h-full opacity-0 z-10 cursor-text" data-otp-input="true">)";
 
-std::string slot_class(std::string_view size) {
-  return std::string(texts::kOtpSlotBase) + " " + std::string(size);
-}
+std::string slot_class(std::string_view size) { return std::string(texts::kOtpSlotBase) + " " + std::string(size); }
 
 TEST(InputOTP, RootAndInputWithoutChildren) {
   EXPECT_EQ(html(InputOTP{.max_length = 6}),
@@ -84,8 +82,8 @@ TEST(InputOTP, GroupsSlotsAndSeparatorsInPlace) {
 TEST(InputOTPSlot, IndexesAreDecimal) {
   for (std::uint32_t i = 0; i <= 11; ++i)
     EXPECT_EQ(html(InputOTPSlot{.index = i}), R"(<div class=")" + slot_class(texts::kOtpSlotDefault) +
-                                                   R"(" data-slot="input-otp-slot" data-index=")" +
-                                                   std::to_string(i) + R"("></div>)");
+                                                  R"(" data-slot="input-otp-slot" data-index=")" + std::to_string(i) +
+                                                  R"("></div>)");
   EXPECT_THAT(html(InputOTPSlot{.index = 4294967295u}), HasSubstr(R"( data-index="4294967295")"));
 }
 
@@ -108,8 +106,7 @@ TEST(InputOTPSeparator, MarkIsTextEscaped) {
 
 TEST(InputOTP, HostileTextsAreEscaped) {
   const std::string a(kHostileAttr);
-  EXPECT_EQ(html(InputOTP{.max_length = 4, .id = kHostile, .name = kHostile, .value = kHostile,
-                          .aria_label = kHostile}),
+  EXPECT_EQ(html(InputOTP{.max_length = 4, .id = kHostile, .name = kHostile, .value = kHostile, .aria_label = kHostile}),
             R"(<div class="relative flex items-center gap-2" id=")" + a +
                 R"(" data-slot="input-otp" data-max-length="4" data-pattern="^\d*$" data-size="default">)"
                 R"(<input type="text" inputmode="numeric" autocomplete="one-time-code" name=")" +

@@ -48,7 +48,8 @@ struct KbdGroup {
  private:
   template <class Self, class W>
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
-    cx.chunk(qovi_core::shared::joined<R"(<kbd data-slot="kbd-group" class=")", qovi_core::shared::piece<kGroupClass>, R"(">)">);
+    cx.chunk(
+        qovi_core::shared::joined<R"(<kbd data-slot="kbd-group" class=")", qovi_core::shared::piece<kGroupClass>, R"(">)">);
     QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</kbd>");
     return {};

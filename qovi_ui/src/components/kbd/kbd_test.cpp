@@ -28,9 +28,8 @@ TEST(KbdGroup, KeysAndTheCallersSeparatorInOrder) {
     cx.text("+");
     return Kbd{.children = "B"}.render(cx);
   };
-  EXPECT_EQ(html(KbdGroup{.children = keys}),
-            R"(<kbd data-slot="kbd-group" class="inline-flex items-center gap-1">)" + kOpen + R"(">Ctrl</kbd>+)" +
-                kOpen + R"(">B</kbd></kbd>)");
+  EXPECT_EQ(html(KbdGroup{.children = keys}), R"(<kbd data-slot="kbd-group" class="inline-flex items-center gap-1">)" +
+                                                  kOpen + R"(">Ctrl</kbd>+)" + kOpen + R"(">B</kbd></kbd>)");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ inline constexpr std::string_view kBaseClass =
     R"(flex items-center gap-2 text-sm leading-none font-medium text-foreground select-none group-data-[disabled=true]:pointer-events-none group-data-[disabled=true]:opacity-50 peer-disabled:cursor-not-allowed peer-disabled:opacity-50)";
 
 struct Label {
-  std::string_view text{};                    // text-escaped in the context's escape mode
+  std::string_view text{};                     // text-escaped in the context's escape mode
   std::optional<std::string_view> html_for{};  // written as `for`
   std::optional<std::string_view> id{};
   std::optional<std::string_view> class_{};

@@ -76,8 +76,7 @@ TEST(Textarea, EveryFieldInItsFixedOrder) {
                 R"( autofocus rows="4" cols="40" minlength="10" maxlength="500" wrap="hard" aria-label="Message")"
                 R"( aria-describedby="msg-help" aria-invalid="true" data-slot="textarea" data-field="message")"
                 R"( data-rules="[]" data-validate-on="change" data-bind-disabled=")" +
-                std::string(kValidAndDirtyAttr) +
-                R"(" data-bind-aria-invalid="fields.msg.hasError">Hello</textarea>)");
+                std::string(kValidAndDirtyAttr) + R"(" data-bind-aria-invalid="fields.msg.hasError">Hello</textarea>)");
 }
 
 TEST(Textarea, SizesWrapsAndClasses) {
@@ -85,8 +84,9 @@ TEST(Textarea, SizesWrapsAndClasses) {
   EXPECT_EQ(html(Textarea{.class_ = ""}), html(Textarea{}));
   EXPECT_THAT(html(Textarea{.size = TextareaSize::Sm}),
               HasSubstr(std::string(texts::kTextareaBase) + " " + std::string(texts::kTextareaSm) + R"(")"));
-  const std::pair<TextareaWrap, const char*> wraps[] = {
-      {TextareaWrap::Soft, "soft"}, {TextareaWrap::Hard, "hard"}, {TextareaWrap::Off, "off"}};
+  const std::pair<TextareaWrap, const char*> wraps[] = {{TextareaWrap::Soft, "soft"},
+                                                        {TextareaWrap::Hard, "hard"},
+                                                        {TextareaWrap::Off, "off"}};
   for (const auto& [wrap, word] : wraps)
     EXPECT_THAT(html(Textarea{.wrap = wrap}),
                 HasSubstr(std::string(R"(" wrap=")") + word + R"(" data-slot="textarea">)"));
@@ -95,8 +95,7 @@ TEST(Textarea, SizesWrapsAndClasses) {
 TEST(Textarea, ValueIsTextAndCannotEndTheElement) {
   EXPECT_EQ(html(Textarea{.value = ""}), html(Textarea{}));
   EXPECT_EQ(html(Textarea{.value = "a</textarea><b>"}),
-            R"(<textarea class=")" + kTextareaClass +
-                R"(" data-slot="textarea">a&lt;/textarea&gt;&lt;b&gt;</textarea>)");
+            R"(<textarea class=")" + kTextareaClass + R"(" data-slot="textarea">a&lt;/textarea&gt;&lt;b&gt;</textarea>)");
   EXPECT_EQ(html(Textarea{.placeholder = "", .id = "", .rows = ""}),
             R"(<textarea class=")" + kTextareaClass +
                 R"(" id="" placeholder="" rows="" data-slot="textarea"></textarea>)");
@@ -105,8 +104,16 @@ TEST(Textarea, ValueIsTextAndCannotEndTheElement) {
 TEST(Textarea, HostileTextsAreEscaped) {
   const std::string_view h = kHostile;
   const std::string a(kHostileAttr);
-  EXPECT_EQ(html(Textarea{.value = h, .placeholder = h, .name = h, .id = h, .rows = h, .cols = h, .minlength = h,
-                          .maxlength = h, .aria_label = h, .aria_describedby = h}),
+  EXPECT_EQ(html(Textarea{.value = h,
+                          .placeholder = h,
+                          .name = h,
+                          .id = h,
+                          .rows = h,
+                          .cols = h,
+                          .minlength = h,
+                          .maxlength = h,
+                          .aria_label = h,
+                          .aria_describedby = h}),
             R"(<textarea class=")" + kTextareaClass + R"(" id=")" + a + R"(" name=")" + a + R"(" placeholder=")" + a +
                 R"(" rows=")" + a + R"(" cols=")" + a + R"(" minlength=")" + a + R"(" maxlength=")" + a +
                 R"(" aria-label=")" + a + R"(" aria-describedby=")" + a + R"(" data-slot="textarea">)" +

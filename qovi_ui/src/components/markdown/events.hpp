@@ -14,29 +14,29 @@ namespace qovi_ui::markdown {
 
 enum class Tag : std::uint8_t {
   Paragraph,
-  Heading,        // level
+  Heading,  // level
   BlockQuote,
-  CodeBlock,      // fenced, info string in `text`
+  CodeBlock,  // fenced, info string in `text`
   HtmlBlock,
-  List,           // ordered
+  List,  // ordered
   Item,
   Table,
-  TableHead,      // the header row: its cells are header cells
+  TableHead,  // the header row: its cells are header cells
   TableRow,
   TableCell,
   Emphasis,
   Strong,
   Strikethrough,
-  Link,           // destination in `text`, title in `title`
-  Image,          // destination in `text`, title in `title`
+  Link,   // destination in `text`, title in `title`
+  Image,  // destination in `text`, title in `title`
 };
 
 enum class EventKind : std::uint8_t {
   Start,
   End,
   Text,
-  Code,        // inline code
-  Html,        // a line run of an HTML block
+  Code,  // inline code
+  Html,  // a line run of an HTML block
   InlineHtml,
   SoftBreak,
   HardBreak,

@@ -122,8 +122,7 @@ class Renderer {
   void write_code_block() {
     if (code_lang_ == "rust" || code_lang_ == "rs") {
       qovi_core::web::WebContext<W> cx(out_);
-      const code_block::CodeBlock block{
-          .code = code_buf_, .class_ = "mb-4", .lang = code_block::CodeLang::Rust};
+      const code_block::CodeBlock block{.code = code_buf_, .class_ = "mb-4", .lang = code_block::CodeLang::Rust};
       (void)block.render(cx);
       return;
     }
@@ -156,12 +155,11 @@ class Renderer {
       case Tag::Item: return open_tag("li", "leading-7", out_);
       case Tag::Table:  // column alignments are not used
         return open_tag("table", "w-full border-collapse my-4 text-sm", out_);
-      case Tag::TableHead:
-        in_table_head_ = true;
-        return out_.extend_static("<thead><tr>");
+      case Tag::TableHead: in_table_head_ = true; return out_.extend_static("<thead><tr>");
       case Tag::TableRow: return out_.extend_static("<tr>");
       case Tag::TableCell:
-        if (in_table_head_) return open_tag("th", "border border-border px-4 py-2 font-semibold text-left bg-muted", out_);
+        if (in_table_head_)
+          return open_tag("th", "border border-border px-4 py-2 font-semibold text-left bg-muted", out_);
         in_table_head_ = false;
         return open_tag("td", "border border-border px-4 py-2", out_);
       case Tag::Emphasis: return out_.extend_static(R"(<em class="italic">)");
@@ -202,9 +200,7 @@ class Renderer {
       case Tag::Item: return out_.extend_static("</li>");
       // Intended: body rows stand directly in the table, without a tbody element.
       case Tag::Table: return out_.extend_static("</table>");
-      case Tag::TableHead:
-        in_table_head_ = false;
-        return out_.extend_static("</tr></thead>");
+      case Tag::TableHead: in_table_head_ = false; return out_.extend_static("</tr></thead>");
       case Tag::TableRow: return out_.extend_static("</tr>");
       case Tag::TableCell:
         if (in_table_head_) return out_.extend_static("</th>");

@@ -51,7 +51,7 @@ extern template void render_events(std::string_view, qovi_core::shared::PageWrit
 struct Markdown {
   std::string_view content = {};
   std::optional<std::string_view> class_ = {};  // when present, even empty: a space and the text, attribute-escaped
-  bool verbatim = false;  // the caller's own text: inline HTML and destinations as written
+  bool verbatim = false;                        // the caller's own text: inline HTML and destinations as written
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {

@@ -65,15 +65,16 @@ TEST(Markdown, Inlines) {
   const Case cases[] = {
       {R"(say "hi", it's & <)", R"(<p class="leading-7 mb-4">say &quot;hi&quot;, it's &amp; &lt;</p>)"},
       {"&amp; &lt;", R"(<p class="leading-7 mb-4">&amp; &lt;</p>)"},
-      {"*a* **b** ~~c~~",
-       R"(<p class="leading-7 mb-4"><em class="italic">a</em> <strong class="font-semibold">b</strong> )"
-       R"(<del class="line-through text-muted-foreground">c</del></p>)"},
-      {"`a<b`", R"(<p class="leading-7 mb-4"><code class="px-1.5 py-0.5 rounded-md bg-muted text-sm font-mono">a&lt;b</code></p>)"},
+      {"*a* **b** ~~c~~", R"(<p class="leading-7 mb-4"><em class="italic">a</em> <strong class="font-semibold">b</strong> )"
+                          R"(<del class="line-through text-muted-foreground">c</del></p>)"},
+      {"`a<b`",
+       R"(<p class="leading-7 mb-4"><code class="px-1.5 py-0.5 rounded-md bg-muted text-sm font-mono">a&lt;b</code></p>)"},
       {"a  \nb", R"(<p class="leading-7 mb-4">a<br />b</p>)"},
       {"a\nb", "<p class=\"leading-7 mb-4\">a\nb</p>"},
       {R"([a](u "t"))",
        R"(<p class="leading-7 mb-4"><a class="text-primary underline underline-offset-4 hover:text-primary/80" href="u" title="t">a</a></p>)"},
-      {"[a](u)", R"(<p class="leading-7 mb-4"><a class="text-primary underline underline-offset-4 hover:text-primary/80" href="u">a</a></p>)"},
+      {"[a](u)",
+       R"(<p class="leading-7 mb-4"><a class="text-primary underline underline-offset-4 hover:text-primary/80" href="u">a</a></p>)"},
       {"![pic](u)", R"(<p class="leading-7 mb-4"><img class="rounded-lg my-4 max-w-full" src="u" alt="" />pic</p>)"},
       {R"(![a *b*](u "t"))",
        R"(<p class="leading-7 mb-4"><img class="rounded-lg my-4 max-w-full" src="u" alt="" title="t" />a <em class="italic">b</em></p>)"},
@@ -100,13 +101,15 @@ TEST(Markdown, Autolinks) {
 
 TEST(Markdown, Lists) {
   const Case cases[] = {
-      {"- a\n- b", R"(<ul class="list-disc pl-6 mb-4 space-y-1"><li class="leading-7">a</li><li class="leading-7">b</li></ul>)"},
+      {"- a\n- b",
+       R"(<ul class="list-disc pl-6 mb-4 space-y-1"><li class="leading-7">a</li><li class="leading-7">b</li></ul>)"},
       {"- a\n\n- b", R"(<ul class="list-disc pl-6 mb-4 space-y-1"><li class="leading-7"><p class="leading-7 mb-4">a</p></li>)"
                      R"(<li class="leading-7"><p class="leading-7 mb-4">b</p></li></ul>)"},
       {"1. a", R"(<ol class="list-decimal pl-6 mb-4 space-y-1"><li class="leading-7">a</li></ol>)"},
       {"3. a", R"(<ol class="list-decimal pl-6 mb-4 space-y-1"><li class="leading-7">a</li></ol>)"},
-      {"- a\n  - b", R"(<ul class="list-disc pl-6 mb-4 space-y-1"><li class="leading-7">a<ul class="list-disc pl-6 mb-4 space-y-1">)"
-                     R"(<li class="leading-7">b</li></ul></li></ul>)"},
+      {"- a\n  - b",
+       R"(<ul class="list-disc pl-6 mb-4 space-y-1"><li class="leading-7">a<ul class="list-disc pl-6 mb-4 space-y-1">)"
+       R"(<li class="leading-7">b</li></ul></li></ul>)"},
       {"- [x] done",
        R"(<ul class="list-disc pl-6 mb-4 space-y-1"><li class="leading-7"><input type="checkbox" checked disabled class="mr-2" />done</li></ul>)"},
       {"- [ ] todo",
@@ -140,8 +143,11 @@ TEST(Markdown, Tables) {
 TEST(Markdown, RustFencesBecomeCodeBlocks) {
   for (std::string_view info : {"rust", "rs"}) {
     const std::string out = body("```" + std::string(info) + "\nfn main() {}\n```");
-    EXPECT_THAT(out, StartsWith(R"(<div data-code-block="" data-lang="rust" class="relative rounded-lg border border-border overflow-hidden mb-4">)"
-                                R"(<pre class="overflow-x-auto p-4 text-sm leading-relaxed"><code class="font-mono"><span class="hl-keyword">fn</span>)"));
+    EXPECT_THAT(
+        out,
+        StartsWith(
+            R"(<div data-code-block="" data-lang="rust" class="relative rounded-lg border border-border overflow-hidden mb-4">)"
+            R"(<pre class="overflow-x-auto p-4 text-sm leading-relaxed"><code class="font-mono"><span class="hl-keyword">fn</span>)"));
     EXPECT_TRUE(out.ends_with("\n</code></pre></div>")) << out;
   }
   // A fence left open runs to the end of the text and is still written.
@@ -152,10 +158,12 @@ TEST(Markdown, OtherCodeIsPlain) {
   const std::string plain =
       R"(<pre class="overflow-x-auto rounded-lg border border-border p-4 text-sm leading-relaxed mb-4 font-mono"><code>a &lt; &quot;b&quot;)"
       "\n</code></pre>";
-  for (std::string_view md : {"```Rust\na < \"b\"\n```", "```rust,ignore\na < \"b\"\n```", "```rust ignore\na < \"b\"\n```",
-                              "```\na < \"b\"\n```", "~~~python\na < \"b\"\n~~~", "    a < \"b\""})
+  for (std::string_view md :
+       {"```Rust\na < \"b\"\n```", "```rust,ignore\na < \"b\"\n```", "```rust ignore\na < \"b\"\n```",
+        "```\na < \"b\"\n```", "~~~python\na < \"b\"\n~~~", "    a < \"b\""})
     EXPECT_EQ(body(md), plain) << md;
-  EXPECT_EQ(body("```\n```"), R"(<pre class="overflow-x-auto rounded-lg border border-border p-4 text-sm leading-relaxed mb-4 font-mono"><code></code></pre>)");
+  EXPECT_EQ(body("```\n```"),
+            R"(<pre class="overflow-x-auto rounded-lg border border-border p-4 text-sm leading-relaxed mb-4 font-mono"><code></code></pre>)");
 }
 
 // In the verbatim form the text is the caller's own: inline HTML passes, HTML blocks are
@@ -259,7 +267,9 @@ TEST(Markdown, LongRustFenceOnASmallStack) {
 }
 
 TEST(Markdown, OddInputIsWritten) {
-  EXPECT_EQ(body(std::string_view("a\0b", 3)), "<p class=\"leading-7 mb-4\">a\xEF\xBF\xBD" "b</p>");
+  EXPECT_EQ(body(std::string_view("a\0b", 3)),
+            "<p class=\"leading-7 mb-4\">a\xEF\xBF\xBD"
+            "b</p>");
   EXPECT_EQ(body("a\r\nb"), "<p class=\"leading-7 mb-4\">a\nb</p>");
   EXPECT_EQ(body("\n\n\n"), "");
 }

@@ -18,24 +18,38 @@ using qovi_core::web::EscapeContext;
 using qovi_test::html;
 
 // The fixed texts as the system defines them, each with its byte count.
-constexpr std::string_view kItem = "relative flex items-center gap-2 rounded-sm px-2 py-1.5 text-sm cursor-default select-none outline-none transition-colors data-[disabled]:pointer-events-none data-[disabled]:opacity-50 hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0";
-constexpr std::string_view kChoice = "relative flex items-center rounded-sm py-1.5 pl-8 pr-2 text-sm cursor-default select-none outline-none transition-colors data-[disabled]:pointer-events-none data-[disabled]:opacity-50 hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground";
+constexpr std::string_view kItem =
+    "relative flex items-center gap-2 rounded-sm px-2 py-1.5 text-sm cursor-default select-none outline-none transition-colors data-[disabled]:pointer-events-none data-[disabled]:opacity-50 hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0";
+constexpr std::string_view kChoice =
+    "relative flex items-center rounded-sm py-1.5 pl-8 pr-2 text-sm cursor-default select-none outline-none transition-colors data-[disabled]:pointer-events-none data-[disabled]:opacity-50 hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground";
 constexpr std::string_view kIndicator = "absolute left-2 flex size-3.5 items-center justify-center";
-constexpr std::string_view kSubTrigger = "flex items-center gap-2 rounded-sm px-2 py-1.5 text-sm cursor-default select-none outline-none transition-colors hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground data-[state=open]:bg-accent data-[state=open]:text-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0";
-constexpr std::string_view kDdContent = "z-50 min-w-[8rem] overflow-visible rounded-md border border-border bg-popover text-popover-foreground shadow-md p-1 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[side=bottom]:slide-in-from-top-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2 data-[side=top]:slide-in-from-bottom-2";
-constexpr std::string_view kDdSubContent = "z-50 min-w-[8rem] overflow-hidden rounded-md border border-border bg-popover text-popover-foreground shadow-lg p-1 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[side=bottom]:slide-in-from-top-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2 data-[side=top]:slide-in-from-bottom-2";
-constexpr std::string_view kMbSubContent = "z-50 min-w-[8rem] overflow-hidden rounded-md border bg-popover text-popover-foreground shadow-lg p-1 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[side=bottom]:slide-in-from-top-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2 data-[side=top]:slide-in-from-bottom-2";
+constexpr std::string_view kSubTrigger =
+    "flex items-center gap-2 rounded-sm px-2 py-1.5 text-sm cursor-default select-none outline-none transition-colors hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground data-[state=open]:bg-accent data-[state=open]:text-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0";
+constexpr std::string_view kDdContent =
+    "z-50 min-w-[8rem] overflow-visible rounded-md border border-border bg-popover text-popover-foreground shadow-md p-1 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[side=bottom]:slide-in-from-top-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2 data-[side=top]:slide-in-from-bottom-2";
+constexpr std::string_view kDdSubContent =
+    "z-50 min-w-[8rem] overflow-hidden rounded-md border border-border bg-popover text-popover-foreground shadow-lg p-1 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[side=bottom]:slide-in-from-top-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2 data-[side=top]:slide-in-from-bottom-2";
+constexpr std::string_view kMbSubContent =
+    "z-50 min-w-[8rem] overflow-hidden rounded-md border bg-popover text-popover-foreground shadow-lg p-1 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[side=bottom]:slide-in-from-top-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2 data-[side=top]:slide-in-from-bottom-2";
 constexpr std::string_view kMbBar = "flex h-9 items-center gap-1 rounded-md border bg-background p-1 shadow-sm";
-constexpr std::string_view kMbTrigger = "flex items-center rounded-sm px-2 py-1 text-sm font-medium outline-none select-none cursor-default focus:bg-accent focus:text-accent-foreground data-[state=open]:bg-accent data-[state=open]:text-accent-foreground";
-constexpr std::string_view kMbContent = "z-50 min-w-[12rem] overflow-visible rounded-md border bg-popover text-popover-foreground shadow-md p-1 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[side=bottom]:slide-in-from-top-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2 data-[side=top]:slide-in-from-bottom-2";
+constexpr std::string_view kMbTrigger =
+    "flex items-center rounded-sm px-2 py-1 text-sm font-medium outline-none select-none cursor-default focus:bg-accent focus:text-accent-foreground data-[state=open]:bg-accent data-[state=open]:text-accent-foreground";
+constexpr std::string_view kMbContent =
+    "z-50 min-w-[12rem] overflow-visible rounded-md border bg-popover text-popover-foreground shadow-md p-1 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[side=bottom]:slide-in-from-top-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2 data-[side=top]:slide-in-from-bottom-2";
 constexpr std::string_view kDdLabel = "px-2 py-1.5 text-sm font-semibold";
 constexpr std::string_view kMbLabel = "px-2 py-1.5 text-sm font-medium";
 constexpr std::string_view kDdSeparator = "-mx-1 my-1 h-px bg-muted";
 constexpr std::string_view kMbSeparator = "-mx-1 my-1 h-px bg-border";
 constexpr std::string_view kShortcut = "ml-auto text-xs tracking-widest text-muted-foreground";
-const std::string kCheck = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg)") + R"(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><polyline points="20 6 9 17 4 12"/></svg>)";
-const std::string kDot = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg)") + R"(" width="16" height="16" viewBox="0 0 24 24" fill="currentColor"><circle cx="12" cy="12" r="4"/></svg>)";
-const std::string kChevron = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg)") + R"(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="ml-auto"><path d="m9 18 6-6-6-6"/></svg>)";
+const std::string kCheck =
+    std::string(R"(<svg xmlns="http://www.w3.org/2000/svg)") +
+    R"(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><polyline points="20 6 9 17 4 12"/></svg>)";
+const std::string kDot =
+    std::string(R"(<svg xmlns="http://www.w3.org/2000/svg)") +
+    R"(" width="16" height="16" viewBox="0 0 24 24" fill="currentColor"><circle cx="12" cy="12" r="4"/></svg>)";
+const std::string kChevron =
+    std::string(R"(<svg xmlns="http://www.w3.org/2000/svg)") +
+    R"(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="ml-auto"><path d="m9 18 6-6-6-6"/></svg>)";
 
 TEST(MenuTexts, StatedByteCounts) {
   struct Case {
@@ -208,7 +222,9 @@ TEST(MenuRows, HostileTextsAreEscaped) {
             R"(<div data-dropdown-item="" role="menuitem" tabindex="-1" class=")" + s(kItem) +
                 R"(">&lt;b&gt;&amp;"'&lt;/b&gt;</div>)");
   const std::string nul_label = html(MenubarLabel<>{.children = std::string_view("a\0b\xC2\xA0", 5)});
-  EXPECT_NE(nul_label.find("a\xEF\xBF\xBD" "b&nbsp;</div>"), std::string::npos);
+  EXPECT_NE(nul_label.find("a\xEF\xBF\xBD"
+                           "b&nbsp;</div>"),
+            std::string::npos);
 
   EXPECT_EQ(html(DropdownMenuRadioGroup<>{.value = R"("'&<>)", .children = ""}),
             R"(<div data-dropdown-radio-group="" data-value="&quot;&#39;&amp;&lt;&gt;" role="group"></div>)");
@@ -279,13 +295,12 @@ TEST(DropdownMenu, RootWritesStatePlacementTriggerThenPanel) {
   using Menu = DropdownMenu<DropdownMenuTrigger<FakeButton>, DropdownMenuContent<decltype(rows)>>;
   const Menu menu{.trigger = DropdownMenuTrigger<FakeButton>{.children = FakeButton{"Edit"}},
                   .content = DropdownMenuContent<decltype(rows)>{.class_ = "w-56", .children = rows}};
-  EXPECT_EQ(
-      html(menu),
-      R"(<div data-dropdown-root="" data-state="closed" data-side="bottom" data-align="start" style="position: relative; display: inline-block;">)"
-      R"(<span data-dropdown-trigger="" aria-haspopup="menu" aria-expanded="false"><button type="button">Edit</button></span>)"
-      R"(<div data-dropdown-content="" data-state="closed" role="menu" tabindex="-1" class=")" +
-          s(kDdContent) + R"( w-56" style="display: none;">)" + html(DropdownMenuLabel<>{.children = "Edit"}) +
-          html(DropdownMenuSeparator{}) + html(DropdownMenuItem<>{.children = "Undo"}) + "</div></div>");
+  EXPECT_EQ(html(menu),
+            R"(<div data-dropdown-root="" data-state="closed" data-side="bottom" data-align="start" style="position: relative; display: inline-block;">)"
+            R"(<span data-dropdown-trigger="" aria-haspopup="menu" aria-expanded="false"><button type="button">Edit</button></span>)"
+            R"(<div data-dropdown-content="" data-state="closed" role="menu" tabindex="-1" class=")" +
+                s(kDdContent) + R"( w-56" style="display: none;">)" + html(DropdownMenuLabel<>{.children = "Edit"}) +
+                html(DropdownMenuSeparator{}) + html(DropdownMenuItem<>{.children = "Undo"}) + "</div></div>");
 }
 
 TEST(DropdownMenu, ContentWithoutChildrenOrClass) {
@@ -298,9 +313,9 @@ TEST(DropdownMenu, ContentWithoutChildrenOrClass) {
 TEST(MenuSubMenus, BothFamilies) {
   using Trigger = DropdownMenuSubTrigger<>;
   using Content = DropdownMenuSubContent<DropdownMenuItem<>>;
-  const DropdownMenuSub<Trigger, Content> dropdown{
-      .trigger = Trigger{.children = "Find"},
-      .content = Content{.children = DropdownMenuItem<>{.children = "Next"}}};
+  const DropdownMenuSub<Trigger, Content> dropdown{.trigger = Trigger{.children = "Find"},
+                                                   .content =
+                                                       Content{.children = DropdownMenuItem<>{.children = "Next"}}};
   const std::string dropdown_inner =
       html(Trigger{.children = "Find"}) + html(Content{.children = DropdownMenuItem<>{.children = "Next"}});
   EXPECT_EQ(html(dropdown),
@@ -310,8 +325,9 @@ TEST(MenuSubMenus, BothFamilies) {
     QOVI_TRY(MenubarSubTrigger<>{.children = "Share"}.render(cx));
     return MenubarSubContent<MenubarItem<>>{.children = MenubarItem<>{.children = "Email"}}.render(cx);
   };
-  const std::string menubar_inner = html(MenubarSubTrigger<>{.children = "Share"}) +
-                                    html(MenubarSubContent<MenubarItem<>>{.children = MenubarItem<>{.children = "Email"}});
+  const std::string menubar_inner =
+      html(MenubarSubTrigger<>{.children = "Share"}) +
+      html(MenubarSubContent<MenubarItem<>>{.children = MenubarItem<>{.children = "Email"}});
   EXPECT_EQ(html(MenubarSub<decltype(parts)>{.children = parts}),
             R"(<div data-menubar-sub="" data-state="closed" style="position: relative;">)" + menubar_inner + "</div>");
 

@@ -20,17 +20,26 @@ using qovi_core::shared::joined;
 using qovi_core::shared::piece;
 
 // Classes and icons that both families share.
-inline constexpr std::string_view kItemClass = "relative flex items-center gap-2 rounded-sm px-2 py-1.5 text-sm cursor-default select-none outline-none transition-colors data-[disabled]:pointer-events-none data-[disabled]:opacity-50 hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0";
-inline constexpr std::string_view kChoiceItemClass = "relative flex items-center rounded-sm py-1.5 pl-8 pr-2 text-sm cursor-default select-none outline-none transition-colors data-[disabled]:pointer-events-none data-[disabled]:opacity-50 hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground";  // checkbox and radio items
+inline constexpr std::string_view kItemClass =
+    "relative flex items-center gap-2 rounded-sm px-2 py-1.5 text-sm cursor-default select-none outline-none transition-colors data-[disabled]:pointer-events-none data-[disabled]:opacity-50 hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0";
+inline constexpr std::string_view kChoiceItemClass =
+    "relative flex items-center rounded-sm py-1.5 pl-8 pr-2 text-sm cursor-default select-none outline-none transition-colors data-[disabled]:pointer-events-none data-[disabled]:opacity-50 hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground";  // checkbox and radio items
 inline constexpr std::string_view kIndicatorClass = "absolute left-2 flex size-3.5 items-center justify-center";
 inline constexpr std::string_view kShortcutClass = "ml-auto text-xs tracking-widest text-muted-foreground";
-inline constexpr std::string_view kSubTriggerClass = "flex items-center gap-2 rounded-sm px-2 py-1.5 text-sm cursor-default select-none outline-none transition-colors hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground data-[state=open]:bg-accent data-[state=open]:text-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0";
+inline constexpr std::string_view kSubTriggerClass =
+    "flex items-center gap-2 rounded-sm px-2 py-1.5 text-sm cursor-default select-none outline-none transition-colors hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground data-[state=open]:bg-accent data-[state=open]:text-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0";
 inline constexpr std::string_view kInsetClass = "pl-8";
 
 inline constexpr std::string_view kSvgOpen = R"(<svg xmlns="http://www.w3.org/2000/svg)";
-inline constexpr std::string_view kCheckMark = joined<piece<kSvgOpen>, R"(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><polyline points="20 6 9 17 4 12"/></svg>)">;
-inline constexpr std::string_view kDot = joined<piece<kSvgOpen>, R"(" width="16" height="16" viewBox="0 0 24 24" fill="currentColor"><circle cx="12" cy="12" r="4"/></svg>)">;
-inline constexpr std::string_view kChevronRight = joined<piece<kSvgOpen>, R"(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="ml-auto"><path d="m9 18 6-6-6-6"/></svg>)">;
+inline constexpr std::string_view kCheckMark =
+    joined<piece<kSvgOpen>,
+           R"(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><polyline points="20 6 9 17 4 12"/></svg>)">;
+inline constexpr std::string_view kDot =
+    joined<piece<kSvgOpen>,
+           R"(" width="16" height="16" viewBox="0 0 24 24" fill="currentColor"><circle cx="12" cy="12" r="4"/></svg>)">;
+inline constexpr std::string_view kChevronRight =
+    joined<piece<kSvgOpen>,
+           R"(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" class="ml-auto"><path d="m9 18 6-6-6-6"/></svg>)">;
 
 // The state words of checkbox and radio items, in data-checked and aria-checked.
 constexpr std::string_view checked_word(bool checked) noexcept { return checked ? "true" : "false"; }
@@ -72,8 +81,8 @@ void class_attr(qovi_core::web::WebContext<W>& cx, std::string_view base, std::o
 
 // An item's whole markup after its opening chunk (for items with and without `inset`).
 template <class W, class C>
-qovi_core::RenderResult item_rest(qovi_core::web::WebContext<W>& cx, std::optional<std::string_view> user,
-                                  bool inset, const std::optional<C>& children) {
+qovi_core::RenderResult item_rest(qovi_core::web::WebContext<W>& cx, std::optional<std::string_view> user, bool inset,
+                                  const std::optional<C>& children) {
   class_attr(cx, kItemClass, user, inset);
   cx.chunk(">");
   QOVI_TRY(render_optional(cx, children));
@@ -177,8 +186,8 @@ template <class F>
 struct Separator {
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(joined<"<div data-", F::kHook, R"(-separator="" role="separator" class=")", piece<F::kSeparatorClass>,
-                    R"("></div>)">);
+    cx.chunk(
+        joined<"<div data-", F::kHook, R"(-separator="" role="separator" class=")", piece<F::kSeparatorClass>, R"("></div>)">);
     return {};
   }
 };
@@ -263,8 +272,9 @@ struct SubTrigger {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(joined<"<div data-", F::kHook,
-                    R"(-sub-trigger="" data-state="closed" role="menuitem" aria-haspopup="menu" aria-expanded="false" tabindex="-1")">);
+    cx.chunk(
+        joined<"<div data-", F::kHook,
+               R"(-sub-trigger="" data-state="closed" role="menuitem" aria-haspopup="menu" aria-expanded="false" tabindex="-1")">);
     detail::class_attr(cx, kSubTriggerClass, class_, inset);
     cx.chunk(">");
     QOVI_TRY(detail::render_optional(cx, children));
@@ -281,8 +291,8 @@ struct SubContent {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(joined<"<div data-", F::kHook,
-                    R"(-sub-content="" data-state="closed" data-side="right" role="menu" tabindex="-1")">);
+    cx.chunk(
+        joined<"<div data-", F::kHook, R"(-sub-content="" data-state="closed" data-side="right" role="menu" tabindex="-1")">);
     detail::class_attr(cx, F::kSubContentClass, class_);
     cx.chunk(R"( style="display: none; position: absolute; left: 100%; top: 0;">)");
     return detail::children_and_close(cx, children);

@@ -17,12 +17,15 @@ struct MenubarFamily {
   static constexpr qovi_core::shared::Piece kHook{"menubar"};
   static constexpr std::string_view kLabelClass = "px-2 py-1.5 text-sm font-medium";
   static constexpr std::string_view kSeparatorClass = "-mx-1 my-1 h-px bg-border";
-  static constexpr std::string_view kSubContentClass = "z-50 min-w-[8rem] overflow-hidden rounded-md border bg-popover text-popover-foreground shadow-lg p-1 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[side=bottom]:slide-in-from-top-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2 data-[side=top]:slide-in-from-bottom-2";
+  static constexpr std::string_view kSubContentClass =
+      "z-50 min-w-[8rem] overflow-hidden rounded-md border bg-popover text-popover-foreground shadow-lg p-1 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[side=bottom]:slide-in-from-top-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2 data-[side=top]:slide-in-from-bottom-2";
 };
 
 inline constexpr std::string_view kBarClass = "flex h-9 items-center gap-1 rounded-md border bg-background p-1 shadow-sm";
-inline constexpr std::string_view kTriggerClass = "flex items-center rounded-sm px-2 py-1 text-sm font-medium outline-none select-none cursor-default focus:bg-accent focus:text-accent-foreground data-[state=open]:bg-accent data-[state=open]:text-accent-foreground";
-inline constexpr std::string_view kContentClass = "z-50 min-w-[12rem] overflow-visible rounded-md border bg-popover text-popover-foreground shadow-md p-1 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[side=bottom]:slide-in-from-top-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2 data-[side=top]:slide-in-from-bottom-2";
+inline constexpr std::string_view kTriggerClass =
+    "flex items-center rounded-sm px-2 py-1 text-sm font-medium outline-none select-none cursor-default focus:bg-accent focus:text-accent-foreground data-[state=open]:bg-accent data-[state=open]:text-accent-foreground";
+inline constexpr std::string_view kContentClass =
+    "z-50 min-w-[12rem] overflow-visible rounded-md border bg-popover text-popover-foreground shadow-md p-1 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[side=bottom]:slide-in-from-top-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2 data-[side=top]:slide-in-from-bottom-2";
 
 // The bar; its children are the menus.
 template <class C = std::string_view>
@@ -46,7 +49,8 @@ struct MenubarMenu {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    return menu::rows::detail::box(cx, R"(<div data-menubar-menu="" data-state="closed" style="position: relative;">)", children);
+    return menu::rows::detail::box(cx, R"(<div data-menubar-menu="" data-state="closed" style="position: relative;">)",
+                                   children);
   }
 };
 
@@ -93,7 +97,8 @@ struct MenubarSub {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    return menu::rows::detail::box(cx, R"(<div data-menubar-sub="" data-state="closed" style="position: relative;">)", children);
+    return menu::rows::detail::box(cx, R"(<div data-menubar-sub="" data-state="closed" style="position: relative;">)",
+                                   children);
   }
 };
 

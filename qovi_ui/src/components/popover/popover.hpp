@@ -53,16 +53,15 @@ qovi_core::RenderResult render_in_state(qovi_core::web::WebContext<W>& cx, Opt&&
 
 // Declares `render(cx, open = false)` for lvalues and rvalues, as QOVI_UI_CHILDREN_RENDER
 // does, for the parts whose markup follows the root's state.
-#define QOVI_POPOVER_PART_RENDER                                                               \
-  template <class W>                                                                           \
-    requires qovi_core::render::WebRender<const Children&, W>                                  \
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx, bool open = false) const& { \
-    return write(*this, cx, open);                                                             \
-  }                                                                                            \
-  template <class W>                                                                           \
-    requires qovi_core::render::WebRender<Children, W>                                         \
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx, bool open = false) && {    \
-    return write(std::move(*this), cx, open);                                                  \
+#define QOVI_POPOVER_PART_RENDER \
+  template <class W> \
+  requires qovi_core::render::WebRender<const Children&, W> qovi_core::RenderResult \
+  render(qovi_core::web::WebContext<W>& cx, bool open = false) \
+  const& { return write(*this, cx, open); } \
+  template <class W> \
+  requires qovi_core::render::WebRender<Children, W> qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx, \
+                                                                                    bool open = false) && { \
+    return write(std::move(*this), cx, open); \
   }
 
 // The button that toggles the popover. Written on its own it is closed.

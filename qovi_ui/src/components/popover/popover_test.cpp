@@ -34,7 +34,8 @@ auto body = [](auto& cx) -> RenderResult {
 };
 using Sample = Popover<std::string_view, decltype(body)>;
 Sample sample(bool open) {
-  return Sample{.open = open, .trigger = PopoverTrigger<>{.children = "Open"},
+  return Sample{.open = open,
+                .trigger = PopoverTrigger<>{.children = "Open"},
                 .content = PopoverContent<decltype(body)>{.children = body}};
 }
 const std::string kBody = R"(<p>Dimensions</p><span data-popover-close="" class="ml-auto">x</span>)";
@@ -45,30 +46,32 @@ TEST(Popover, ClosedPopoverByteForByte) {
                 R"(<button type="button" data-popover-trigger="" aria-haspopup="dialog" aria-expanded="false")" +
                 cls(texts::kTrigger) + ">Open</button>" +
                 R"(<div data-popover-content="" data-state="closed" role="dialog" tabindex="-1")" +
-                cls(texts::kPopoverContent) + R"( style="display: none; position: absolute;">)" + kBody +
-                "</div></div>");
+                cls(texts::kPopoverContent) + R"( style="display: none; position: absolute;">)" + kBody + "</div></div>");
 }
 
 // Written open, the panel is shown and the trigger expanded, so the first click closes it.
 TEST(Popover, OpenPopoverIsOpenThroughout) {
   EXPECT_EQ(html(sample(true)),
-            root("open") +
-                R"(<button type="button" data-popover-trigger="" aria-haspopup="dialog" aria-expanded="true")" +
+            root("open") + R"(<button type="button" data-popover-trigger="" aria-haspopup="dialog" aria-expanded="true")" +
                 cls(texts::kTrigger) + ">Open</button>" +
                 R"(<div data-popover-content="" data-state="open" role="dialog" tabindex="-1")" +
                 cls(texts::kPopoverContent) + R"( style="position: absolute;">)" + kBody + "</div></div>");
   // The parts on their own are closed.
-  EXPECT_THAT(html(PopoverTrigger<>{}), StartsWith(R"(<button type="button" data-popover-trigger="" aria-haspopup="dialog" aria-expanded="false")"));
+  EXPECT_THAT(html(PopoverTrigger<>{}),
+              StartsWith(R"(<button type="button" data-popover-trigger="" aria-haspopup="dialog" aria-expanded="false")"));
   EXPECT_THAT(html(PopoverContent<>{}), StartsWith(R"(<div data-popover-content="" data-state="closed")"));
 }
 
 TEST(Popover, RootWordsAndParts) {
   EXPECT_EQ(html(Popover<>{}), root("closed") + "</div>");
   EXPECT_EQ(html(Popover<>{.open = true}), root("open") + "</div>");
-  const std::pair<PopoverSide, std::string_view> sides[] = {
-      {PopoverSide::Top, "top"}, {PopoverSide::Bottom, "bottom"}, {PopoverSide::Left, "left"}, {PopoverSide::Right, "right"}};
-  const std::pair<PopoverAlign, std::string_view> aligns[] = {
-      {PopoverAlign::Center, "center"}, {PopoverAlign::Start, "start"}, {PopoverAlign::End, "end"}};
+  const std::pair<PopoverSide, std::string_view> sides[] = {{PopoverSide::Top, "top"},
+                                                            {PopoverSide::Bottom, "bottom"},
+                                                            {PopoverSide::Left, "left"},
+                                                            {PopoverSide::Right, "right"}};
+  const std::pair<PopoverAlign, std::string_view> aligns[] = {{PopoverAlign::Center, "center"},
+                                                              {PopoverAlign::Start, "start"},
+                                                              {PopoverAlign::End, "end"}};
   for (const auto& [side, side_word] : sides)
     for (const auto& [align, align_word] : aligns)
       EXPECT_EQ(html(Popover<>{.side = side, .align = align}), root("closed", side_word, align_word) + "</div>");

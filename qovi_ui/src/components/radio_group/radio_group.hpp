@@ -49,7 +49,7 @@ inline constexpr std::string_view kItemBaseClass =
 
 template <class Children = std::string_view>
 struct RadioGroup {
-  std::string_view name{};                 // data-name, also when empty
+  std::string_view name{};                  // data-name, also when empty
   std::optional<std::string_view> value{};  // a hook only: it checks no item
   RadioGroupOrientation orientation = RadioGroupOrientation::Vertical;
   bool required = false;

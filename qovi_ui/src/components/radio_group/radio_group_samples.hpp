@@ -19,14 +19,19 @@ RenderResult plan(WebContext<W>& cx) {
   auto items = [](WebContext<W>& c) -> RenderResult {
     for (auto [value, text] : {std::pair{"free", "Free"}, std::pair{"pro", "Pro"}}) {
       const std::string_view id = std::string_view(value) == "free" ? "plan-free" : "plan-pro";
-      QOVI_TRY((RadioGroupItem{.value = value, .name = "plan", .id = id, .checked = std::string_view(value) == "pro"}
-                    .render(c)));
+      QOVI_TRY(
+          (RadioGroupItem{.value = value, .name = "plan", .id = id, .checked = std::string_view(value) == "pro"}.render(
+              c)));
       QOVI_TRY((Label{.text = text, .html_for = id}.render(c)));
     }
     return {};
   };
-  return RadioGroup<decltype(items)>{.name = "plan", .value = "pro", .orientation = RadioGroupOrientation::Horizontal,
-                                     .required = true, .aria_label = "Plan", .children = items}
+  return RadioGroup<decltype(items)>{.name = "plan",
+                                     .value = "pro",
+                                     .orientation = RadioGroupOrientation::Horizontal,
+                                     .required = true,
+                                     .aria_label = "Plan",
+                                     .children = items}
       .render(cx);
 }
 

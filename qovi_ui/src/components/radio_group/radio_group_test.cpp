@@ -86,9 +86,10 @@ TEST(RadioGroupItem, EveryAttributeInItsFixedOrder) {
                                 .aria_describedby = "pro-help",
                                 .size = RadioGroupItemSize::Lg,
                                 .class_ = "mt-1"}),
-            kItemOpen + R"( size-5 mt-1" id="plan-pro" name="plan" value="pro" checked disabled aria-label="Pro")"
-                        R"( aria-describedby="pro-help" aria-invalid="true" data-slot="radio-group-item")"
-                        R"( data-bind-disabled=")" +
+            kItemOpen +
+                R"( size-5 mt-1" id="plan-pro" name="plan" value="pro" checked disabled aria-label="Pro")"
+                R"( aria-describedby="pro-help" aria-invalid="true" data-slot="radio-group-item")"
+                R"( data-bind-disabled=")" +
                 std::string(kValidAndDirtyAttr) + R"(" data-bind-aria-invalid="fields.plan.hasError">)");
 }
 
@@ -96,7 +97,8 @@ TEST(RadioGroupItem, SizesAndClasses) {
   EXPECT_EQ(html(RadioGroupItem{.size = RadioGroupItemSize::Default}), html(RadioGroupItem{}));
   EXPECT_EQ(html(RadioGroupItem{.class_ = ""}), html(RadioGroupItem{}));
   EXPECT_THAT(html(RadioGroupItem{.size = RadioGroupItemSize::Sm}), HasSubstr(R"(bg-no-repeat size-3.5" name=)"));
-  EXPECT_EQ(html(RadioGroupItem{.id = ""}), kItemOpen + R"( size-4" id="" name="" value="" data-slot="radio-group-item">)");
+  EXPECT_EQ(html(RadioGroupItem{.id = ""}),
+            kItemOpen + R"( size-4" id="" name="" value="" data-slot="radio-group-item">)");
 }
 
 TEST(RadioGroupItem, StaticFlagsAndEmptyExpressions) {

@@ -24,11 +24,14 @@ namespace qovi_ui::resizable {
 using qovi_core::shared::joined;
 using qovi_core::shared::piece;
 
-inline constexpr std::string_view kHandleClass = "relative flex w-px items-center justify-center bg-border after:absolute after:inset-y-0 after:left-1/2 after:w-1 after:-translate-x-1/2 focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring focus-visible:ring-offset-1 data-[orientation=vertical]:h-px data-[orientation=vertical]:w-full data-[orientation=vertical]:after:left-0 data-[orientation=vertical]:after:h-1 data-[orientation=vertical]:after:w-full data-[orientation=vertical]:after:-translate-y-1/2 data-[orientation=vertical]:after:translate-x-0 [&[data-orientation=vertical]>div]:rotate-90";
-inline constexpr std::string_view kGripClass = "z-10 flex h-4 w-3 items-center justify-center rounded-sm border bg-border";
+inline constexpr std::string_view kHandleClass =
+    "relative flex w-px items-center justify-center bg-border after:absolute after:inset-y-0 after:left-1/2 after:w-1 after:-translate-x-1/2 focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring focus-visible:ring-offset-1 data-[orientation=vertical]:h-px data-[orientation=vertical]:w-full data-[orientation=vertical]:after:left-0 data-[orientation=vertical]:after:h-1 data-[orientation=vertical]:after:w-full data-[orientation=vertical]:after:-translate-y-1/2 data-[orientation=vertical]:after:translate-x-0 [&[data-orientation=vertical]>div]:rotate-90";
+inline constexpr std::string_view kGripClass =
+    "z-10 flex h-4 w-3 items-center justify-center rounded-sm border bg-border";
 
 namespace detail {
-inline constexpr std::string_view kGripIconTail = R"~(" width="10" height="10" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2"><circle cx="9" cy="12" r="1"/><circle cx="9" cy="5" r="1"/><circle cx="9" cy="19" r="1"/><circle cx="15" cy="12" r="1"/><circle cx="15" cy="5" r="1"/><circle cx="15" cy="19" r="1"/></svg>)~";
+inline constexpr std::string_view kGripIconTail =
+    R"~(" width="10" height="10" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2"><circle cx="9" cy="12" r="1"/><circle cx="9" cy="5" r="1"/><circle cx="9" cy="19" r="1"/><circle cx="15" cy="12" r="1"/><circle cx="15" cy="5" r="1"/><circle cx="15" cy="19" r="1"/></svg>)~";
 }  // namespace detail
 
 // Six dots, 10 by 10 pixels.
@@ -87,7 +90,7 @@ struct ResizablePanelGroup {
 // One panel, sized as a percentage of its group.
 template <class Children = std::string_view>
 struct ResizablePanel {
-  std::uint32_t size = 50;                 // the initial percentage
+  std::uint32_t size = 50;                  // the initial percentage
   std::optional<std::uint32_t> min_size{};  // the smallest percentage the runtime allows
   std::optional<std::string_view> class_{};
   Children children{};  // may hold a nested group

@@ -57,8 +57,8 @@ RenderResult nested(WebContext<W>& cx) {
     QOVI_TRY((ResizablePanel<>{.size = 30, .min_size = 15, .children = "One"}.render(c)));
     QOVI_TRY((ResizableHandle{.id = "h1", .with_handle = true}.render(c)));
     auto group = [&](WebContext<W>& x) {
-      return ResizablePanelGroup<decltype(inner)>{.orientation = ResizableOrientation::Vertical, .children = inner}
-          .render(x);
+      return ResizablePanelGroup<decltype(inner)>{.orientation = ResizableOrientation::Vertical, .children = inner}.render(
+          x);
     };
     return ResizablePanel<decltype(group)>{.size = 70, .children = group}.render(c);
   };

@@ -46,9 +46,9 @@ struct ScrollArea {
 enum class ScrollBarOrientation : std::uint8_t { Vertical, Horizontal };
 
 inline constexpr std::array<std::string_view, 2> kScrollBarWords{"vertical", "horizontal"};
-inline constexpr std::array<std::string_view, 2> kScrollBarClasses{
-    "flex touch-none select-none transition-colors h-full w-2.5 border-l border-l-transparent p-px",
-    "flex touch-none select-none transition-colors h-2.5 flex-col border-t border-t-transparent p-px"};
+inline constexpr std::array<std::string_view, 2>
+    kScrollBarClasses{"flex touch-none select-none transition-colors h-full w-2.5 border-l border-l-transparent p-px",
+                      "flex touch-none select-none transition-colors h-2.5 flex-col border-t border-t-transparent p-px"};
 
 // A bar element with no content. The viewport's own scrollbars do the scrolling; no page
 // places one.

@@ -19,11 +19,14 @@ TEST(ScrollArea, OuterClassAndViewport) {
     std::string_view expected;
   };
   const Case cases[] = {
-      {"no class", {.children = "<p>"},
+      {"no class",
+       {.children = "<p>"},
        R"(<div data-scroll-area="" class="relative"><div data-scroll-area-viewport="" class="relative overflow-auto h-full w-full rounded-[inherit]">&lt;p&gt;</div></div>)"},
-      {"empty class, empty children", {.class_ = ""},
+      {"empty class, empty children",
+       {.class_ = ""},
        R"(<div data-scroll-area="" class="relative"><div data-scroll-area-viewport="" class="relative overflow-auto h-full w-full rounded-[inherit]"></div></div>)"},
-      {"class on the outer box only", {.class_ = "h-48"},
+      {"class on the outer box only",
+       {.class_ = "h-48"},
        R"(<div data-scroll-area="" class="relative h-48"><div data-scroll-area-viewport="" class="relative overflow-auto h-full w-full rounded-[inherit]"></div></div>)"},
   };
   for (const Case& c : cases) EXPECT_EQ(html(c.area), c.expected) << c.name;

@@ -24,9 +24,7 @@ namespace texts = form_class_texts;
 const std::string kOpen =
     R"(<select class=")" + std::string(texts::kSelectBase) + " " + std::string(texts::kSizeDefault) + R"(")";
 
-std::vector<SelectOption> fruits() {
-  return {{"apple", "Apple"}, {"banana", "Banana"}, {"cherry", "Cherry"}};
-}
+std::vector<SelectOption> fruits() { return {{"apple", "Apple"}, {"banana", "Banana"}, {"cherry", "Cherry"}}; }
 
 TEST(Select, EmptyRecord) {
   EXPECT_EQ(html(Select{}), kOpen + R"( data-slot="select"></select>)");
@@ -57,10 +55,11 @@ TEST(Select, PlaceholderIsSelectedWhileNoEntryIs) {
 }
 
 TEST(Select, ValueSelectsEveryEntryWithItsValueByteForByte) {
-  const std::string out = html(Select{.options = {{"en", "English"}, {"EN", "Upper"}, {"en", "Again", true}},
-                                      .value = "en"});
-  EXPECT_EQ(out, kOpen + R"( data-slot="select"><option value="en" selected>English</option>)"
-                         R"(<option value="EN">Upper</option><option value="en" disabled selected>Again</option></select>)");
+  const std::string out =
+      html(Select{.options = {{"en", "English"}, {"EN", "Upper"}, {"en", "Again", true}}, .value = "en"});
+  EXPECT_EQ(out,
+            kOpen + R"( data-slot="select"><option value="en" selected>English</option>)"
+                    R"(<option value="EN">Upper</option><option value="en" disabled selected>Again</option></select>)");
 }
 
 TEST(Select, EveryAttributeInItsFixedOrder) {
@@ -89,9 +88,8 @@ TEST(Select, OwnNameWithoutRegistrationAndStaticFlags) {
             kOpen + R"( name="country" disabled data-slot="select"></select>)");
   EXPECT_EQ(html(Select{.disabled = bound(Binding::form_state("isSubmitting"))}),
             kOpen + R"( data-slot="select" data-bind-disabled="formState.isSubmitting"></select>)");
-  EXPECT_EQ(html(Select{.size = SelectSize::Lg}),
-            R"(<select class=")" + std::string(texts::kSelectBase) + " " + std::string(texts::kSizeLg) +
-                R"(" data-slot="select"></select>)");
+  EXPECT_EQ(html(Select{.size = SelectSize::Lg}), R"(<select class=")" + std::string(texts::kSelectBase) + " " +
+                                                      std::string(texts::kSizeLg) + R"(" data-slot="select"></select>)");
 }
 
 TEST(Select, HostileTextsAreEscapedEverywhere) {
@@ -106,12 +104,12 @@ TEST(Select, HostileTextsAreEscapedEverywhere) {
                 .disabled = bound(Binding::templated(R"($ && "</select>")", Binding::field("a'b", "value"))),
                 .invalid = bound(Binding::templated(h, Binding())),
                 .registration = registration(h, h)};
-  const std::string expected =
-      kOpen + R"( id=")" + a + R"(" name=")" + a + R"(" aria-label=")" + a + R"(" data-slot="select" data-field=")" +
-      a + R"(" data-rules="[]" data-validate-on="blur")" +
-      R"( data-bind-disabled="fields.a&#39;b.value &amp;&amp; &quot;&lt;/select&gt;&quot;")" +
-      R"( data-bind-aria-invalid=")" + a + R"(">)" + R"(<option value="" disabled>)" + t +
-      R"(</option><option value=")" + a + R"(" selected>)" + t + "</option></select>";
+  const std::string expected = kOpen + R"( id=")" + a + R"(" name=")" + a + R"(" aria-label=")" + a +
+                               R"(" data-slot="select" data-field=")" + a +
+                               R"(" data-rules="[]" data-validate-on="blur")" +
+                               R"( data-bind-disabled="fields.a&#39;b.value &amp;&amp; &quot;&lt;/select&gt;&quot;")" +
+                               R"( data-bind-aria-invalid=")" + a + R"(">)" + R"(<option value="" disabled>)" + t +
+                               R"(</option><option value=")" + a + R"(" selected>)" + t + "</option></select>";
   EXPECT_EQ(html(select), expected);
   // Attributes ignore the escape mode; the texts follow it.
   EXPECT_THAT(html(Select{.options = {{"v", "a</script>"}}}, EscapeContext::Script),
@@ -120,7 +118,8 @@ TEST(Select, HostileTextsAreEscapedEverywhere) {
 
 TEST(Select, RulesJsonIsAttributeEscaped) {
   EXPECT_THAT(html(Select{.registration = registration_with_message("Pick one")}),
-              HasSubstr(R"( data-rules="[{&quot;type&quot;:&quot;required&quot;,&quot;message&quot;:&quot;Pick one&quot;}]")"));
+              HasSubstr(
+                  R"( data-rules="[{&quot;type&quot;:&quot;required&quot;,&quot;message&quot;:&quot;Pick one&quot;}]")"));
 }
 
 TEST(SelectRecipe, ReportsTheSizeAxis) {

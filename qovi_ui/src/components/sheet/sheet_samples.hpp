@@ -89,9 +89,11 @@ RenderResult example(WebContext<W>& cx, const Example& e, Rest rest) {
     return rest(c);
   };
   using Content = SheetContent<decltype(panel)>;
-  return Sheet<SheetTrigger<>, Content>{
-      .trigger = SheetTrigger<>{.class_ = e.trigger_class, .children = e.trigger},
-      .content = Content{.side = e.side, .class_ = e.content_class, .show_close = true, .children = panel}}
+  return Sheet<SheetTrigger<>, Content>{.trigger = SheetTrigger<>{.class_ = e.trigger_class, .children = e.trigger},
+                                        .content = Content{.side = e.side,
+                                                           .class_ = e.content_class,
+                                                           .show_close = true,
+                                                           .children = panel}}
       .render(cx);
 }
 
@@ -110,7 +112,8 @@ RenderResult profile(WebContext<W>& cx) {
     QOVI_TRY((Input{.class_ = "col-span-3", .id = "username", .value = "@maria"}.render(c)));
     c.chunk("</div></div>");
     using Close = SheetClose<qovi_ui::button::Button<>>;
-    return SheetFooter<Close>{.children = Close{.children = qovi_ui::button::Button<>{.children = "Save changes"}}}.render(c);
+    return SheetFooter<Close>{.children = Close{.children = qovi_ui::button::Button<>{.children = "Save changes"}}}.render(
+        c);
   };
   return detail::example(cx,
                          {"Open Sheet", std::nullopt, SheetSide::Right, std::nullopt, "Edit Profile",
@@ -130,7 +133,8 @@ RenderResult sides(WebContext<W>& cx) {
 template <class W>
 RenderResult wide(WebContext<W>& cx) {
   auto note = [](WebContext<W>& c) -> RenderResult {
-    c.chunk(R"(<div class="py-4 text-sm text-muted-foreground">Use the class prop on SheetContent to override the max-width.</div>)");
+    c.chunk(
+        R"(<div class="py-4 text-sm text-muted-foreground">Use the class prop on SheetContent to override the max-width.</div>)");
     return {};
   };
   return detail::example(cx,

@@ -45,25 +45,26 @@ TEST(Sheet, WholeSheetWithHeaderFooterAndCloseButton) {
     return SheetFooter<Close>{.children = Close{.children = qovi_ui::button::Button<>{.children = "Save"}}}.render(cx);
   };
   using Content = SheetContent<decltype(body)>;
-  const Sheet<SheetTrigger<>, Content> sheet{
-      .trigger = SheetTrigger<>{.children = "Open"}, .content = Content{.children = body}, .id = "profile"};
-  EXPECT_EQ(html(sheet),
-            R"(<div data-dialog-root="" data-state="closed" data-dialog-id="profile">)"
-            R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" +
-                cls(texts::kTrigger) + ">Open</button>" + kDialogPortal + panel("right", texts::kSheetRight) +
-                R"(<div data-slot="sheet-header")" + cls(texts::kSheetHeader) + ">" +
-                R"(<h2 data-slot="sheet-title")" + cls(texts::kSheetTitle) + ">Edit profile</h2>" +
-                R"(<p data-slot="sheet-description")" + cls(texts::kSheetDescription) +
-                ">Save when you're done.</p></div>" + R"(<div data-slot="sheet-footer")" +
-                cls(texts::kSheetFooter) + R"(><span data-dialog-close="">)" +
-                html(qovi_ui::button::Button<>{.children = "Save"}) + "</span></div>" + kCloseButton + "</div></div></div>");
+  const Sheet<SheetTrigger<>, Content> sheet{.trigger = SheetTrigger<>{.children = "Open"},
+                                             .content = Content{.children = body},
+                                             .id = "profile"};
+  EXPECT_EQ(html(sheet), R"(<div data-dialog-root="" data-state="closed" data-dialog-id="profile">)"
+                         R"(<button type="button" data-dialog-trigger="" aria-haspopup="dialog")" +
+                             cls(texts::kTrigger) + ">Open</button>" + kDialogPortal +
+                             panel("right", texts::kSheetRight) + R"(<div data-slot="sheet-header")" +
+                             cls(texts::kSheetHeader) + ">" + R"(<h2 data-slot="sheet-title")" +
+                             cls(texts::kSheetTitle) + ">Edit profile</h2>" + R"(<p data-slot="sheet-description")" +
+                             cls(texts::kSheetDescription) + ">Save when you're done.</p></div>" +
+                             R"(<div data-slot="sheet-footer")" + cls(texts::kSheetFooter) +
+                             R"(><span data-dialog-close="">)" + html(qovi_ui::button::Button<>{.children = "Save"}) +
+                             "</span></div>" + kCloseButton + "</div></div></div>");
 }
 
 TEST(Sheet, RootWritesOnlyWhatIsGiven) {
   EXPECT_EQ(html(Sheet<>{}), R"(<div data-dialog-root="" data-state="closed"></div>)");
   EXPECT_EQ(html(Sheet<>{.id = ""}), R"(<div data-dialog-root="" data-state="closed" data-dialog-id=""></div>)");
-  EXPECT_EQ(html(Sheet<>{.id = kHostile}),
-            R"(<div data-dialog-root="" data-state="closed" data-dialog-id=")" + std::string(kHostileAttr) + R"("></div>)");
+  EXPECT_EQ(html(Sheet<>{.id = kHostile}), R"(<div data-dialog-root="" data-state="closed" data-dialog-id=")" +
+                                               std::string(kHostileAttr) + R"("></div>)");
 }
 
 TEST(Sheet, EachSideAndTheCallerClass) {

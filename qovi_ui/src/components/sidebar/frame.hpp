@@ -34,15 +34,23 @@ enum class SidebarVariant : std::uint8_t { Sidebar, Floating, Inset };
 // How the panel collapses: slid out of view, narrowed to its icons, or not at all.
 enum class SidebarCollapsible : std::uint8_t { Offcanvas, Icon, None };
 
-inline constexpr std::string_view kProviderClass = "group/sidebar-wrapper flex min-h-svh w-full has-[[data-variant=inset]]:bg-sidebar";
-inline constexpr std::string_view kGapClass = "relative w-(--sidebar-width) bg-transparent transition-[width] duration-200 ease-linear group-data-[collapsible=offcanvas]/sidebar-wrapper:w-0 group-data-[side=right]/sidebar-wrapper:rotate-180";
-inline constexpr std::string_view kPanelClass = "group peer fixed inset-y-0 z-10 hidden h-svh w-(--sidebar-width) transition-[left,right,width] duration-200 ease-linear md:flex text-sidebar-foreground";
-inline constexpr std::string_view kInnerClass = "flex h-full w-full flex-col bg-sidebar group-data-[variant=floating]:rounded-lg group-data-[variant=floating]:border group-data-[variant=floating]:border-sidebar-border group-data-[variant=floating]:shadow-sm";
-inline constexpr std::string_view kInsetClass = "relative flex min-h-svh flex-1 flex-col bg-background peer-data-[variant=inset]:min-h-[calc(100svh-var(--spacing)*4)] md:peer-data-[variant=inset]:m-2 md:peer-data-[state=collapsed]:peer-data-[variant=inset]:ml-2 md:peer-data-[variant=inset]:ml-0 md:peer-data-[variant=inset]:rounded-xl md:peer-data-[variant=inset]:shadow-sm";
-inline constexpr std::string_view kTriggerClass = "inline-flex items-center justify-center gap-2 whitespace-nowrap rounded-md text-sm font-medium transition-colors hover:bg-accent hover:text-accent-foreground focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring disabled:pointer-events-none disabled:opacity-50 h-7 w-7";
-inline constexpr std::string_view kRailClass = "absolute inset-y-0 z-20 hidden w-4 -translate-x-1/2 transition-all ease-linear after:absolute after:inset-y-0 after:left-1/2 after:w-[2px] hover:after:bg-sidebar-border group-data-[side=left]:-right-4 group-data-[side=right]:left-0 in-data-[side=left]:cursor-w-resize in-data-[side=right]:cursor-e-resize [[data-side=left][data-state=collapsed]_&]:cursor-e-resize [[data-side=right][data-state=collapsed]_&]:cursor-w-resize group-data-[collapsible=offcanvas]:translate-x-0 group-data-[collapsible=offcanvas]:after:left-full hover:group-data-[collapsible=offcanvas]:bg-sidebar [[data-side=left][data-collapsible=offcanvas]_&]:-right-2 [[data-side=right][data-collapsible=offcanvas]_&]:-left-2 sm:flex";
+inline constexpr std::string_view kProviderClass =
+    "group/sidebar-wrapper flex min-h-svh w-full has-[[data-variant=inset]]:bg-sidebar";
+inline constexpr std::string_view kGapClass =
+    "relative w-(--sidebar-width) bg-transparent transition-[width] duration-200 ease-linear group-data-[collapsible=offcanvas]/sidebar-wrapper:w-0 group-data-[side=right]/sidebar-wrapper:rotate-180";
+inline constexpr std::string_view kPanelClass =
+    "group peer fixed inset-y-0 z-10 hidden h-svh w-(--sidebar-width) transition-[left,right,width] duration-200 ease-linear md:flex text-sidebar-foreground";
+inline constexpr std::string_view kInnerClass =
+    "flex h-full w-full flex-col bg-sidebar group-data-[variant=floating]:rounded-lg group-data-[variant=floating]:border group-data-[variant=floating]:border-sidebar-border group-data-[variant=floating]:shadow-sm";
+inline constexpr std::string_view kInsetClass =
+    "relative flex min-h-svh flex-1 flex-col bg-background peer-data-[variant=inset]:min-h-[calc(100svh-var(--spacing)*4)] md:peer-data-[variant=inset]:m-2 md:peer-data-[state=collapsed]:peer-data-[variant=inset]:ml-2 md:peer-data-[variant=inset]:ml-0 md:peer-data-[variant=inset]:rounded-xl md:peer-data-[variant=inset]:shadow-sm";
+inline constexpr std::string_view kTriggerClass =
+    "inline-flex items-center justify-center gap-2 whitespace-nowrap rounded-md text-sm font-medium transition-colors hover:bg-accent hover:text-accent-foreground focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring disabled:pointer-events-none disabled:opacity-50 h-7 w-7";
+inline constexpr std::string_view kRailClass =
+    "absolute inset-y-0 z-20 hidden w-4 -translate-x-1/2 transition-all ease-linear after:absolute after:inset-y-0 after:left-1/2 after:w-[2px] hover:after:bg-sidebar-border group-data-[side=left]:-right-4 group-data-[side=right]:left-0 in-data-[side=left]:cursor-w-resize in-data-[side=right]:cursor-e-resize [[data-side=left][data-state=collapsed]_&]:cursor-e-resize [[data-side=right][data-state=collapsed]_&]:cursor-w-resize group-data-[collapsible=offcanvas]:translate-x-0 group-data-[collapsible=offcanvas]:after:left-full hover:group-data-[collapsible=offcanvas]:bg-sidebar [[data-side=left][data-collapsible=offcanvas]_&]:-right-2 [[data-side=right][data-collapsible=offcanvas]_&]:-left-2 sm:flex";
 // The class of a panel that does not collapse.
-inline constexpr std::string_view kFixedPanelClass = "flex h-full w-(--sidebar-width) flex-col bg-sidebar text-sidebar-foreground";
+inline constexpr std::string_view kFixedPanelClass =
+    "flex h-full w-(--sidebar-width) flex-col bg-sidebar text-sidebar-foreground";
 
 // Value words and the class parts they select. The gap and inner classes are the same
 // for every side, variant and mode: they already carry the selectors for all of them.
@@ -51,14 +59,16 @@ inline constexpr std::array<std::string_view, 2> kSideClasses{"left-0", "right-0
 inline constexpr std::array<std::string_view, 3> kVariantWords{"sidebar", "floating", "inset"};
 inline constexpr std::array<std::string_view, 3> kVariantClasses{"", "p-2", "p-2"};  // "": no part
 inline constexpr std::array<std::string_view, 3> kCollapsibleWords{"offcanvas", "icon", "none"};
-inline constexpr std::string_view kIconModeClass = "data-[collapsible=icon]:w-(--sidebar-width-icon) data-[collapsible=icon]:overflow-hidden";
+inline constexpr std::string_view kIconModeClass =
+    "data-[collapsible=icon]:w-(--sidebar-width-icon) data-[collapsible=icon]:overflow-hidden";
 // Off-canvas moves the collapsed panel its own width out past its edge.
-inline constexpr std::array<std::string_view, 2> kOffcanvasClasses{
-    "data-[collapsible=offcanvas]:left-[calc(var(--sidebar-width)*-1)]",
-    "data-[collapsible=offcanvas]:right-[calc(var(--sidebar-width)*-1)]"};
+inline constexpr std::array<std::string_view, 2>
+    kOffcanvasClasses{"data-[collapsible=offcanvas]:left-[calc(var(--sidebar-width)*-1)]",
+                      "data-[collapsible=offcanvas]:right-[calc(var(--sidebar-width)*-1)]"};
 
 namespace detail {
-inline constexpr std::string_view kPanelIconTail = R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><rect width="18" height="18" x="3" y="3" rx="2"/><path d="M9 3v18"/></svg>)~";
+inline constexpr std::string_view kPanelIconTail =
+    R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><rect width="18" height="18" x="3" y="3" rx="2"/><path d="M9 3v18"/></svg>)~";
 
 // The inset's and the trigger's opening chunk, base class and closing chunk; the trigger's
 // children are its icon.

@@ -21,11 +21,15 @@ namespace qovi_ui::sidebar {
 enum class SidebarMenuButtonSize : std::uint8_t { Default, Sm, Lg };
 enum class SidebarMenuButtonVariant : std::uint8_t { Default, Outline };
 
-inline constexpr std::string_view kMenuButtonClass = "peer/menu-button flex w-full items-center gap-2 overflow-hidden rounded-md p-2 text-left text-sm outline-hidden ring-sidebar-ring transition-[width,height,padding] hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 active:bg-sidebar-accent active:text-sidebar-accent-foreground disabled:pointer-events-none disabled:opacity-50 group-has-[[data-slot=sidebar-menu-action]]/menu-item:pr-8 aria-disabled:pointer-events-none aria-disabled:opacity-50 data-[active=true]:bg-sidebar-accent data-[active=true]:font-medium data-[active=true]:text-sidebar-accent-foreground data-[state=open]:hover:bg-sidebar-accent data-[state=open]:hover:text-sidebar-accent-foreground group-data-[collapsible=icon]:size-8! group-data-[collapsible=icon]:p-2! [&>span:last-child]:truncate [&>svg]:size-4 [&>svg]:shrink-0";
+inline constexpr std::string_view kMenuButtonClass =
+    "peer/menu-button flex w-full items-center gap-2 overflow-hidden rounded-md p-2 text-left text-sm outline-hidden ring-sidebar-ring transition-[width,height,padding] hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 active:bg-sidebar-accent active:text-sidebar-accent-foreground disabled:pointer-events-none disabled:opacity-50 group-has-[[data-slot=sidebar-menu-action]]/menu-item:pr-8 aria-disabled:pointer-events-none aria-disabled:opacity-50 data-[active=true]:bg-sidebar-accent data-[active=true]:font-medium data-[active=true]:text-sidebar-accent-foreground data-[state=open]:hover:bg-sidebar-accent data-[state=open]:hover:text-sidebar-accent-foreground group-data-[collapsible=icon]:size-8! group-data-[collapsible=icon]:p-2! [&>span:last-child]:truncate [&>svg]:size-4 [&>svg]:shrink-0";
 
 inline constexpr std::array<std::string_view, 3> kMenuButtonSizeWords{"default", "sm", "lg"};
-inline constexpr std::array<std::string_view, 3> kMenuButtonSizeClasses{"", "h-7 text-xs", "h-12 text-sm group-data-[collapsible=icon]:p-0!"};
-inline constexpr std::array<std::string_view, 2> kMenuButtonVariantClasses{"", "bg-background shadow-[0_0_0_1px_hsl(var(--sidebar-border))] hover:bg-sidebar-accent hover:text-sidebar-accent-foreground hover:shadow-[0_0_0_1px_hsl(var(--sidebar-accent))]"};
+inline constexpr std::array<std::string_view, 3> kMenuButtonSizeClasses{"", "h-7 text-xs",
+                                                                        "h-12 text-sm group-data-[collapsible=icon]:p-0!"};
+inline constexpr std::array<std::string_view, 2> kMenuButtonVariantClasses{
+    "",
+    "bg-background shadow-[0_0_0_1px_hsl(var(--sidebar-border))] hover:bg-sidebar-accent hover:text-sidebar-accent-foreground hover:shadow-[0_0_0_1px_hsl(var(--sidebar-accent))]"};
 
 template <class Children = std::string_view>
 struct SidebarMenuButton {

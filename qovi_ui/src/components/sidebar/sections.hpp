@@ -26,28 +26,40 @@ namespace detail {
 // Each section's opening chunk, base class and closing chunk.
 QOVI_UI_PART_SLOT(HeaderSlot, R"(<div data-slot="sidebar-header")", "flex flex-col gap-2 p-2", "</div>");
 QOVI_UI_PART_SLOT(FooterSlot, R"(<div data-slot="sidebar-footer")", "flex flex-col gap-2 p-2", "</div>");
-QOVI_UI_PART_SLOT(ContentSlot, R"(<div data-slot="sidebar-content")", "flex min-h-0 flex-1 flex-col gap-2 overflow-auto group-data-[collapsible=icon]:overflow-hidden", "</div>");
-QOVI_UI_PART_SLOT(GroupSlot, R"(<div data-slot="sidebar-group")", "relative flex w-full min-w-0 flex-col p-2", "</div>");
-QOVI_UI_PART_SLOT(GroupLabelSlot, R"(<div data-slot="sidebar-group-label")", "flex h-8 shrink-0 items-center rounded-md px-2 text-xs font-medium text-sidebar-foreground/70 outline-hidden ring-sidebar-ring transition-[margin,opacity] duration-200 ease-linear focus-visible:ring-2 group-data-[collapsible=icon]:opacity-0", "</div>");
-QOVI_UI_PART_SLOT(GroupContentSlot, R"(<div data-slot="sidebar-group-content")", "w-full text-sm", "</div>");
-QOVI_UI_PART_SLOT(GroupActionSlot, R"(<button type="button" data-slot="sidebar-group-action")",
-                  "absolute top-3.5 right-3 flex aspect-square w-5 items-center justify-center rounded-md p-0 text-sidebar-foreground outline-hidden ring-sidebar-ring transition-transform hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 [&>svg]:size-4 [&>svg]:shrink-0 group-data-[collapsible=icon]:hidden",
-                  "</button>");
-QOVI_UI_PART_SLOT(MenuSlot, R"(<ul data-slot="sidebar-menu")", "flex w-full min-w-0 flex-col gap-1", "</ul>");
-QOVI_UI_PART_SLOT(MenuActionSlot, R"(<button type="button" data-slot="sidebar-menu-action")",
-                  "absolute top-1.5 right-1 flex aspect-square w-5 items-center justify-center rounded-md p-0 text-sidebar-foreground outline-hidden ring-sidebar-ring transition-transform hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 peer-hover/menu-button:text-sidebar-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0 group-data-[collapsible=icon]:hidden",
-                  "</button>");
-QOVI_UI_PART_SLOT(MenuBadgeSlot, R"(<div data-slot="sidebar-menu-badge")",
-                  "pointer-events-none absolute right-1 flex h-5 min-w-5 items-center justify-center rounded-md px-1 text-xs font-medium tabular-nums text-sidebar-foreground select-none group-data-[collapsible=icon]:hidden",
+QOVI_UI_PART_SLOT(ContentSlot, R"(<div data-slot="sidebar-content")",
+                  "flex min-h-0 flex-1 flex-col gap-2 overflow-auto group-data-[collapsible=icon]:overflow-hidden",
                   "</div>");
-QOVI_UI_PART_SLOT(MenuSubSlot, R"(<ul data-slot="sidebar-menu-sub")", "mx-3.5 flex min-w-0 translate-x-px flex-col gap-1 border-l border-sidebar-border px-2.5 py-0.5 group-data-[collapsible=icon]:hidden", "</ul>");
+QOVI_UI_PART_SLOT(GroupSlot, R"(<div data-slot="sidebar-group")", "relative flex w-full min-w-0 flex-col p-2", "</div>");
+QOVI_UI_PART_SLOT(
+    GroupLabelSlot, R"(<div data-slot="sidebar-group-label")",
+    "flex h-8 shrink-0 items-center rounded-md px-2 text-xs font-medium text-sidebar-foreground/70 outline-hidden ring-sidebar-ring transition-[margin,opacity] duration-200 ease-linear focus-visible:ring-2 group-data-[collapsible=icon]:opacity-0",
+    "</div>");
+QOVI_UI_PART_SLOT(GroupContentSlot, R"(<div data-slot="sidebar-group-content")", "w-full text-sm", "</div>");
+QOVI_UI_PART_SLOT(
+    GroupActionSlot, R"(<button type="button" data-slot="sidebar-group-action")",
+    "absolute top-3.5 right-3 flex aspect-square w-5 items-center justify-center rounded-md p-0 text-sidebar-foreground outline-hidden ring-sidebar-ring transition-transform hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 [&>svg]:size-4 [&>svg]:shrink-0 group-data-[collapsible=icon]:hidden",
+    "</button>");
+QOVI_UI_PART_SLOT(MenuSlot, R"(<ul data-slot="sidebar-menu")", "flex w-full min-w-0 flex-col gap-1", "</ul>");
+QOVI_UI_PART_SLOT(
+    MenuActionSlot, R"(<button type="button" data-slot="sidebar-menu-action")",
+    "absolute top-1.5 right-1 flex aspect-square w-5 items-center justify-center rounded-md p-0 text-sidebar-foreground outline-hidden ring-sidebar-ring transition-transform hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 peer-hover/menu-button:text-sidebar-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0 group-data-[collapsible=icon]:hidden",
+    "</button>");
+QOVI_UI_PART_SLOT(
+    MenuBadgeSlot, R"(<div data-slot="sidebar-menu-badge")",
+    "pointer-events-none absolute right-1 flex h-5 min-w-5 items-center justify-center rounded-md px-1 text-xs font-medium tabular-nums text-sidebar-foreground select-none group-data-[collapsible=icon]:hidden",
+    "</div>");
+QOVI_UI_PART_SLOT(
+    MenuSubSlot, R"(<ul data-slot="sidebar-menu-sub")",
+    "mx-3.5 flex min-w-0 translate-x-px flex-col gap-1 border-l border-sidebar-border px-2.5 py-0.5 group-data-[collapsible=icon]:hidden",
+    "</ul>");
 QOVI_UI_PART_SLOT(MenuSubItemSlot, R"(<li data-slot="sidebar-menu-sub-item")", "group/menu-sub-item relative", "</li>");
 
 }  // namespace detail
 
 inline constexpr std::string_view kMenuItemClass = "group/menu-item relative";
 inline constexpr std::string_view kCollapsibleItemClass = "group/collapsible";
-inline constexpr std::string_view kMenuSubButtonClass = "flex h-7 min-w-0 -translate-x-px items-center gap-2 overflow-hidden rounded-md px-2 text-sidebar-foreground ring-sidebar-ring outline-hidden hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 active:bg-sidebar-accent active:text-sidebar-accent-foreground data-[active=true]:bg-sidebar-accent data-[active=true]:text-sidebar-accent-foreground [&>span:last-child]:truncate [&>svg]:size-4 [&>svg]:shrink-0 text-sm group-data-[collapsible=icon]:hidden";
+inline constexpr std::string_view kMenuSubButtonClass =
+    "flex h-7 min-w-0 -translate-x-px items-center gap-2 overflow-hidden rounded-md px-2 text-sidebar-foreground ring-sidebar-ring outline-hidden hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 active:bg-sidebar-accent active:text-sidebar-accent-foreground data-[active=true]:bg-sidebar-accent data-[active=true]:text-sidebar-accent-foreground [&>span:last-child]:truncate [&>svg]:size-4 [&>svg]:shrink-0 text-sm group-data-[collapsible=icon]:hidden";
 inline constexpr std::string_view kSkeletonClass = "flex h-8 items-center gap-2 rounded-md px-2";
 inline constexpr std::string_view kSkeletonIconClass = "size-4 rounded-md bg-sidebar-accent animate-pulse";
 inline constexpr std::string_view kSkeletonTextClass =

@@ -21,21 +21,35 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 const std::string kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg)";
-constexpr std::string_view kProvider = "group/sidebar-wrapper flex min-h-svh w-full has-[[data-variant=inset]]:bg-sidebar";
+constexpr std::string_view kProvider =
+    "group/sidebar-wrapper flex min-h-svh w-full has-[[data-variant=inset]]:bg-sidebar";
 constexpr std::string_view kProviderStyle = R"~( style="--sidebar-width: 16rem; --sidebar-width-icon: 3rem;")~";
-constexpr std::string_view kGap = "relative w-(--sidebar-width) bg-transparent transition-[width] duration-200 ease-linear group-data-[collapsible=offcanvas]/sidebar-wrapper:w-0 group-data-[side=right]/sidebar-wrapper:rotate-180";
-constexpr std::string_view kPanel = "group peer fixed inset-y-0 z-10 hidden h-svh w-(--sidebar-width) transition-[left,right,width] duration-200 ease-linear md:flex text-sidebar-foreground";
-constexpr std::string_view kInner = "flex h-full w-full flex-col bg-sidebar group-data-[variant=floating]:rounded-lg group-data-[variant=floating]:border group-data-[variant=floating]:border-sidebar-border group-data-[variant=floating]:shadow-sm";
-constexpr std::string_view kInset = "relative flex min-h-svh flex-1 flex-col bg-background peer-data-[variant=inset]:min-h-[calc(100svh-var(--spacing)*4)] md:peer-data-[variant=inset]:m-2 md:peer-data-[state=collapsed]:peer-data-[variant=inset]:ml-2 md:peer-data-[variant=inset]:ml-0 md:peer-data-[variant=inset]:rounded-xl md:peer-data-[variant=inset]:shadow-sm";
-constexpr std::string_view kTrigger = "inline-flex items-center justify-center gap-2 whitespace-nowrap rounded-md text-sm font-medium transition-colors hover:bg-accent hover:text-accent-foreground focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring disabled:pointer-events-none disabled:opacity-50 h-7 w-7";
-constexpr std::string_view kRail = "absolute inset-y-0 z-20 hidden w-4 -translate-x-1/2 transition-all ease-linear after:absolute after:inset-y-0 after:left-1/2 after:w-[2px] hover:after:bg-sidebar-border group-data-[side=left]:-right-4 group-data-[side=right]:left-0 in-data-[side=left]:cursor-w-resize in-data-[side=right]:cursor-e-resize [[data-side=left][data-state=collapsed]_&]:cursor-e-resize [[data-side=right][data-state=collapsed]_&]:cursor-w-resize group-data-[collapsible=offcanvas]:translate-x-0 group-data-[collapsible=offcanvas]:after:left-full hover:group-data-[collapsible=offcanvas]:bg-sidebar [[data-side=left][data-collapsible=offcanvas]_&]:-right-2 [[data-side=right][data-collapsible=offcanvas]_&]:-left-2 sm:flex";
-constexpr std::string_view kIconPart = "data-[collapsible=icon]:w-(--sidebar-width-icon) data-[collapsible=icon]:overflow-hidden";
-const std::string kPanelIconText = kSvg + R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><rect width="18" height="18" x="3" y="3" rx="2"/><path d="M9 3v18"/></svg>)~";
-constexpr std::string_view kButton = "peer/menu-button flex w-full items-center gap-2 overflow-hidden rounded-md p-2 text-left text-sm outline-hidden ring-sidebar-ring transition-[width,height,padding] hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 active:bg-sidebar-accent active:text-sidebar-accent-foreground disabled:pointer-events-none disabled:opacity-50 group-has-[[data-slot=sidebar-menu-action]]/menu-item:pr-8 aria-disabled:pointer-events-none aria-disabled:opacity-50 data-[active=true]:bg-sidebar-accent data-[active=true]:font-medium data-[active=true]:text-sidebar-accent-foreground data-[state=open]:hover:bg-sidebar-accent data-[state=open]:hover:text-sidebar-accent-foreground group-data-[collapsible=icon]:size-8! group-data-[collapsible=icon]:p-2! [&>span:last-child]:truncate [&>svg]:size-4 [&>svg]:shrink-0";
+constexpr std::string_view kGap =
+    "relative w-(--sidebar-width) bg-transparent transition-[width] duration-200 ease-linear group-data-[collapsible=offcanvas]/sidebar-wrapper:w-0 group-data-[side=right]/sidebar-wrapper:rotate-180";
+constexpr std::string_view kPanel =
+    "group peer fixed inset-y-0 z-10 hidden h-svh w-(--sidebar-width) transition-[left,right,width] duration-200 ease-linear md:flex text-sidebar-foreground";
+constexpr std::string_view kInner =
+    "flex h-full w-full flex-col bg-sidebar group-data-[variant=floating]:rounded-lg group-data-[variant=floating]:border group-data-[variant=floating]:border-sidebar-border group-data-[variant=floating]:shadow-sm";
+constexpr std::string_view kInset =
+    "relative flex min-h-svh flex-1 flex-col bg-background peer-data-[variant=inset]:min-h-[calc(100svh-var(--spacing)*4)] md:peer-data-[variant=inset]:m-2 md:peer-data-[state=collapsed]:peer-data-[variant=inset]:ml-2 md:peer-data-[variant=inset]:ml-0 md:peer-data-[variant=inset]:rounded-xl md:peer-data-[variant=inset]:shadow-sm";
+constexpr std::string_view kTrigger =
+    "inline-flex items-center justify-center gap-2 whitespace-nowrap rounded-md text-sm font-medium transition-colors hover:bg-accent hover:text-accent-foreground focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring disabled:pointer-events-none disabled:opacity-50 h-7 w-7";
+constexpr std::string_view kRail =
+    "absolute inset-y-0 z-20 hidden w-4 -translate-x-1/2 transition-all ease-linear after:absolute after:inset-y-0 after:left-1/2 after:w-[2px] hover:after:bg-sidebar-border group-data-[side=left]:-right-4 group-data-[side=right]:left-0 in-data-[side=left]:cursor-w-resize in-data-[side=right]:cursor-e-resize [[data-side=left][data-state=collapsed]_&]:cursor-e-resize [[data-side=right][data-state=collapsed]_&]:cursor-w-resize group-data-[collapsible=offcanvas]:translate-x-0 group-data-[collapsible=offcanvas]:after:left-full hover:group-data-[collapsible=offcanvas]:bg-sidebar [[data-side=left][data-collapsible=offcanvas]_&]:-right-2 [[data-side=right][data-collapsible=offcanvas]_&]:-left-2 sm:flex";
+constexpr std::string_view kIconPart =
+    "data-[collapsible=icon]:w-(--sidebar-width-icon) data-[collapsible=icon]:overflow-hidden";
+const std::string kPanelIconText =
+    kSvg +
+    R"~(" width="16" height="16" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><rect width="18" height="18" x="3" y="3" rx="2"/><path d="M9 3v18"/></svg>)~";
+constexpr std::string_view kButton =
+    "peer/menu-button flex w-full items-center gap-2 overflow-hidden rounded-md p-2 text-left text-sm outline-hidden ring-sidebar-ring transition-[width,height,padding] hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 active:bg-sidebar-accent active:text-sidebar-accent-foreground disabled:pointer-events-none disabled:opacity-50 group-has-[[data-slot=sidebar-menu-action]]/menu-item:pr-8 aria-disabled:pointer-events-none aria-disabled:opacity-50 data-[active=true]:bg-sidebar-accent data-[active=true]:font-medium data-[active=true]:text-sidebar-accent-foreground data-[state=open]:hover:bg-sidebar-accent data-[state=open]:hover:text-sidebar-accent-foreground group-data-[collapsible=icon]:size-8! group-data-[collapsible=icon]:p-2! [&>span:last-child]:truncate [&>svg]:size-4 [&>svg]:shrink-0";
 constexpr std::string_view kLg = "h-12 text-sm group-data-[collapsible=icon]:p-0!";
-constexpr std::string_view kOutline = "bg-background shadow-[0_0_0_1px_hsl(var(--sidebar-border))] hover:bg-sidebar-accent hover:text-sidebar-accent-foreground hover:shadow-[0_0_0_1px_hsl(var(--sidebar-accent))]";
-constexpr std::string_view kLabel = "flex h-8 shrink-0 items-center rounded-md px-2 text-xs font-medium text-sidebar-foreground/70 outline-hidden ring-sidebar-ring transition-[margin,opacity] duration-200 ease-linear focus-visible:ring-2 group-data-[collapsible=icon]:opacity-0";
-constexpr std::string_view kSubButton = "flex h-7 min-w-0 -translate-x-px items-center gap-2 overflow-hidden rounded-md px-2 text-sidebar-foreground ring-sidebar-ring outline-hidden hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 active:bg-sidebar-accent active:text-sidebar-accent-foreground data-[active=true]:bg-sidebar-accent data-[active=true]:text-sidebar-accent-foreground [&>span:last-child]:truncate [&>svg]:size-4 [&>svg]:shrink-0 text-sm group-data-[collapsible=icon]:hidden";
+constexpr std::string_view kOutline =
+    "bg-background shadow-[0_0_0_1px_hsl(var(--sidebar-border))] hover:bg-sidebar-accent hover:text-sidebar-accent-foreground hover:shadow-[0_0_0_1px_hsl(var(--sidebar-accent))]";
+constexpr std::string_view kLabel =
+    "flex h-8 shrink-0 items-center rounded-md px-2 text-xs font-medium text-sidebar-foreground/70 outline-hidden ring-sidebar-ring transition-[margin,opacity] duration-200 ease-linear focus-visible:ring-2 group-data-[collapsible=icon]:opacity-0";
+constexpr std::string_view kSubButton =
+    "flex h-7 min-w-0 -translate-x-px items-center gap-2 overflow-hidden rounded-md px-2 text-sidebar-foreground ring-sidebar-ring outline-hidden hover:bg-sidebar-accent hover:text-sidebar-accent-foreground focus-visible:ring-2 active:bg-sidebar-accent active:text-sidebar-accent-foreground data-[active=true]:bg-sidebar-accent data-[active=true]:text-sidebar-accent-foreground [&>span:last-child]:truncate [&>svg]:size-4 [&>svg]:shrink-0 text-sm group-data-[collapsible=icon]:hidden";
 
 TEST(SidebarTexts, StatedByteCounts) {
   struct Case {
@@ -43,10 +57,18 @@ TEST(SidebarTexts, StatedByteCounts) {
     std::size_t size;
   };
   const Case cases[] = {
-      {"provider", kProvider, 81},   {"provider style", kProviderStyle, 60}, {"gap", kGap, 193},
-      {"panel", kPanel, 151},        {"inner", kInner, 208},                 {"inset", kInset, 325},
-      {"trigger", kTrigger, 286},    {"rail", kRail, 699},                   {"trigger icon", kPanelIconText, 255},
-      {"menu button", kButton, 824}, {"outline", kOutline, 172},             {"group label", kLabel, 240},
+      {"provider", kProvider, 81},
+      {"provider style", kProviderStyle, 60},
+      {"gap", kGap, 193},
+      {"panel", kPanel, 151},
+      {"inner", kInner, 208},
+      {"inset", kInset, 325},
+      {"trigger", kTrigger, 286},
+      {"rail", kRail, 699},
+      {"trigger icon", kPanelIconText, 255},
+      {"menu button", kButton, 824},
+      {"outline", kOutline, 172},
+      {"group label", kLabel, 240},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text.size(), c.size) << c.name;
   EXPECT_EQ(kPanelIcon, kPanelIconText);
@@ -78,8 +100,7 @@ TEST(Sidebar, CollapsibleTemplates) {
        collapsible_panel("left", "sidebar", "icon", s(kPanel) + " left-0 " + s(kIconPart), "")},
       {"empty class adds nothing", html(Sidebar<>{.class_ = ""}),
        collapsible_panel("left", "sidebar", "offcanvas", s(kPanel) + " left-0 " + offcanvas_left, "")},
-      {"right, floating, off-canvas",
-       html(Sidebar<>{.side = SidebarSide::Right, .variant = SidebarVariant::Floating}),
+      {"right, floating, off-canvas", html(Sidebar<>{.side = SidebarSide::Right, .variant = SidebarVariant::Floating}),
        collapsible_panel("right", "floating", "offcanvas", s(kPanel) + " right-0 p-2 " + offcanvas_right, "")},
       {"inset variant in icon mode",
        html(Sidebar<>{.variant = SidebarVariant::Inset, .collapsible = SidebarCollapsible::Icon}),
@@ -114,13 +135,15 @@ TEST(Sidebar, FrameAsTheCatalogComposesIt) {
 }
 
 TEST(Sidebar, ProviderTriggerRailAndInsetParts) {
-  EXPECT_EQ(html(SidebarProvider<>{.state = R"(a"b)"}),
-            R"(<div data-sidebar-provider="" data-state="a&quot;b")" + s(kProviderStyle) + R"( class=")" +
-                s(kProvider) + R"("></div>)");
-  EXPECT_EQ(html(SidebarRail{}), R"(<button type="button" data-slot="sidebar-rail" data-sidebar-rail="" aria-label="Toggle Sidebar" tabindex="-1" class=")" +
-                                     s(kRail) + R"("></button>)");
-  EXPECT_EQ(html(SidebarRail{.class_ = "x"}), R"(<button type="button" data-slot="sidebar-rail" data-sidebar-rail="" aria-label="Toggle Sidebar" tabindex="-1" class=")" +
-                                                  s(kRail) + R"( x"></button>)");
+  EXPECT_EQ(html(SidebarProvider<>{.state = R"(a"b)"}), R"(<div data-sidebar-provider="" data-state="a&quot;b")" +
+                                                            s(kProviderStyle) + R"( class=")" + s(kProvider) +
+                                                            R"("></div>)");
+  EXPECT_EQ(html(SidebarRail{}),
+            R"(<button type="button" data-slot="sidebar-rail" data-sidebar-rail="" aria-label="Toggle Sidebar" tabindex="-1" class=")" +
+                s(kRail) + R"("></button>)");
+  EXPECT_EQ(html(SidebarRail{.class_ = "x"}),
+            R"(<button type="button" data-slot="sidebar-rail" data-sidebar-rail="" aria-label="Toggle Sidebar" tabindex="-1" class=")" +
+                s(kRail) + R"( x"></button>)");
   EXPECT_EQ(html(SidebarTrigger<std::string_view>{.class_ = "", .children = "<"}),
             R"(<button type="button" data-slot="sidebar-trigger" data-sidebar-trigger="" class=")" + s(kTrigger) +
                 R"(">&lt;<span class="sr-only">Toggle Sidebar</span></button>)");
@@ -136,19 +159,25 @@ TEST(SidebarMenuButton, ClassSpacingAndTemplates) {
   };
   const Case cases[] = {
       // Empty size and variant parts keep their spaces.
-      {"default, default, no class", {},
+      {"default, default, no class",
+       {},
        open + R"( data-active="false" data-size="default" class=")" + s(kButton) + R"(  "></button>)"},
-      {"empty class is no part", {.class_ = ""},
+      {"empty class is no part",
+       {.class_ = ""},
        open + R"( data-active="false" data-size="default" class=")" + s(kButton) + R"(  "></button>)"},
-      {"default, default, with class", {.class_ = "x"},
+      {"default, default, with class",
+       {.class_ = "x"},
        open + R"( data-active="false" data-size="default" class=")" + s(kButton) + R"(   x"></button>)"},
-      {"lg with class", {.size = SidebarMenuButtonSize::Lg, .class_ = "data-[state=open]:bg-sidebar-accent"},
+      {"lg with class",
+       {.size = SidebarMenuButtonSize::Lg, .class_ = "data-[state=open]:bg-sidebar-accent"},
        open + R"( data-active="false" data-size="lg" class=")" + s(kButton) + " " + s(kLg) +
            R"(  data-[state=open]:bg-sidebar-accent"></button>)"},
-      {"sm outline, active", {.size = SidebarMenuButtonSize::Sm, .active = true, .variant = SidebarMenuButtonVariant::Outline},
+      {"sm outline, active",
+       {.size = SidebarMenuButtonSize::Sm, .active = true, .variant = SidebarMenuButtonVariant::Outline},
        open + R"( data-active="true" data-size="sm" class=")" + s(kButton) + " h-7 text-xs " + s(kOutline) +
            R"("></button>)"},
-      {"trigger form with children", {.collapsible_trigger = true, .children = "<span>"},
+      {"trigger form with children",
+       {.collapsible_trigger = true, .children = "<span>"},
        open + R"( data-collapsible-trigger="" data-active="false" data-size="default" class=")" + s(kButton) +
            R"(  ">&lt;span&gt;</button>)"},
   };
@@ -178,12 +207,15 @@ TEST(SidebarSections, MenuItemTemplates) {
     std::string_view expected;
   };
   const Case cases[] = {
-      {"plain ignores open", {.open = true, .children = "x"},
+      {"plain ignores open",
+       {.open = true, .children = "x"},
        R"(<li data-slot="sidebar-menu-item" class="group/menu-item relative">x</li>)"},
       {"plain with class", {.class_ = "x"}, R"(<li data-slot="sidebar-menu-item" class="group/menu-item relative x"></li>)"},
-      {"collapsible closed", {.collapsible = true},
+      {"collapsible closed",
+       {.collapsible = true},
        R"(<li data-slot="sidebar-menu-item" data-collapsible-root="" data-state="closed" class="group/menu-item relative group/collapsible"></li>)"},
-      {"collapsible open with class", {.collapsible = true, .open = true, .class_ = "x"},
+      {"collapsible open with class",
+       {.collapsible = true, .open = true, .class_ = "x"},
        R"(<li data-slot="sidebar-menu-item" data-collapsible-root="" data-state="open" class="group/menu-item relative group/collapsible x"></li>)"},
   };
   for (const Case& c : cases) EXPECT_EQ(html(c.item), c.expected) << c.name;
@@ -217,8 +249,10 @@ TEST(SidebarSections, SimpleSections) {
   for (const Case& c : cases) EXPECT_EQ(c.out, c.expected) << c.name;
   for (const std::string& opening : {html(SidebarGroupContent<>{}), html(SidebarMenuBadge<>{})})
     EXPECT_THAT(opening, StartsWith("<div data-slot=\"sidebar-"));
-  EXPECT_THAT(html(SidebarGroupAction<>{}), StartsWith(R"(<button type="button" data-slot="sidebar-group-action" class=")"));
-  EXPECT_THAT(html(SidebarMenuAction<>{}), StartsWith(R"(<button type="button" data-slot="sidebar-menu-action" class=")"));
+  EXPECT_THAT(html(SidebarGroupAction<>{}),
+              StartsWith(R"(<button type="button" data-slot="sidebar-group-action" class=")"));
+  EXPECT_THAT(html(SidebarMenuAction<>{}),
+              StartsWith(R"(<button type="button" data-slot="sidebar-menu-action" class=")"));
   EXPECT_THAT(html(SidebarGroupLabel<>{.children = "</style>"}, EscapeContext::Style), HasSubstr(R"(<\/style>)"));
 }
 
@@ -240,8 +274,8 @@ TEST(SidebarSections, SkeletonWithAndWithoutIcon) {
   const std::string with_icon = html(SidebarMenuSkeleton{.show_icon = true, .class_ = "x"});
   EXPECT_THAT(with_icon, HasSubstr(R"( x"><div class=")"));
   // Only the icon placeholder differs.
-  EXPECT_EQ(with_icon.size(), plain.size() + 2 + std::string(R"(<div class=""></div>)").size() +
-                                  kSkeletonIconClass.size());
+  EXPECT_EQ(with_icon.size(),
+            plain.size() + 2 + std::string(R"(<div class=""></div>)").size() + kSkeletonIconClass.size());
 }
 
 }  // namespace sidebar_test

@@ -45,11 +45,7 @@ RenderResult hostile(WebContext<W>& cx) {
 
 template <class W>
 inline constexpr Sample<W> kSamples[] = {
-    {"plain", plain<W>},
-    {"rich", rich<W>},
-    {"no-close", no_close<W>},
-    {"top", top<W>},
-    {"hostile", hostile<W>},
+    {"plain", plain<W>}, {"rich", rich<W>}, {"no-close", no_close<W>}, {"top", top<W>}, {"hostile", hostile<W>},
 };
 
 }  // namespace qovi_ui::samples::sonner

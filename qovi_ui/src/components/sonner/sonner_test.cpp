@@ -49,8 +49,7 @@ TEST(Toaster, EveryCornerAndFlagCombination) {
                                std::string(c.word) + R"(" data-duration="4000" data-visible-toasts="3")" +
                                (close ? " data-close-button" : R"( data-close-button="false")") +
                                (expand ? " data-expand" : "") + kClose;
-      EXPECT_EQ(html(Toaster{.position = c.position, .close_button = close, .expand = expand, .rich_colors = rich}),
-                want)
+      EXPECT_EQ(html(Toaster{.position = c.position, .close_button = close, .expand = expand, .rich_colors = rich}), want)
           << c.word << " flags " << flags;
     }
   }

@@ -32,9 +32,9 @@ using SpinnerClasses = qovi_core::shared::ClassParts<3>;
 
 // The spinner's markup for class parts built by the caller (none: no class attribute).
 template <class W>
-void write_spinner(qovi_core::web::WebContext<W>& cx, const SpinnerClasses& classes,
-                   std::optional<std::string_view> id) {
-  cx.chunk(R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round")");
+void write_spinner(qovi_core::web::WebContext<W>& cx, const SpinnerClasses& classes, std::optional<std::string_view> id) {
+  cx.chunk(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round")");
   cx.classes(classes);
   cx.chunk(R"( role="status" aria-label="Loading")");
   cx.attr_if("id", id);

@@ -22,8 +22,10 @@ const std::string kAria = R"( role="status" aria-label="Loading")";
 const std::string kPath = R"(><path d="M21 12a9 9 0 1 1-6.219-8.56"></svg>)";
 
 TEST(Spinner, EverySizeWritesItsClassAfterTheBase) {
-  const std::pair<SpinnerSize, std::string> sizes[] = {{SpinnerSize::Sm, "size-3"}, {SpinnerSize::Default, "size-4"},
-                                                       {SpinnerSize::Md, "size-5"}, {SpinnerSize::Lg, "size-6"},
+  const std::pair<SpinnerSize, std::string> sizes[] = {{SpinnerSize::Sm, "size-3"},
+                                                       {SpinnerSize::Default, "size-4"},
+                                                       {SpinnerSize::Md, "size-5"},
+                                                       {SpinnerSize::Lg, "size-6"},
                                                        {SpinnerSize::Xl, "size-8"}};
   for (const auto& [size, cls] : sizes)
     EXPECT_EQ(html(Spinner{.size = size}), kSvg + R"( class=")" + kBase + " " + cls + R"(")" + kAria + kPath) << cls;
@@ -32,7 +34,8 @@ TEST(Spinner, EverySizeWritesItsClassAfterTheBase) {
 TEST(Spinner, UserClassThenEscapedId) {
   EXPECT_EQ(html(Spinner{.class_ = "text-foreground", .id = R"(s"1)"}),
             kSvg + R"( class=")" + kBase + R"( size-4 text-foreground")" + kAria + R"( id="s&quot;1")" + kPath);
-  EXPECT_EQ(html(Spinner{.class_ = "", .id = ""}), kSvg + R"( class=")" + kBase + R"( size-4")" + kAria + R"( id="")" + kPath);
+  EXPECT_EQ(html(Spinner{.class_ = "", .id = ""}),
+            kSvg + R"( class=")" + kBase + R"( size-4")" + kAria + R"( id="")" + kPath);
 }
 
 TEST(Spinner, MarkupWriterWithoutPartsWritesNoClass) {

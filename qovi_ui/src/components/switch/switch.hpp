@@ -56,14 +56,13 @@ struct Switch {
     cx.attr_if("id", id);
     cx.attr_if("name", name);
     cx.flag("disabled", disabled);
-    cx.classes(qovi_core::shared::ClassParts<3>{}.add(kBaseClass)
-        .add(variant_rows::row(kSizes, size).classes)
-        .add_user(class_));
+    cx.classes(
+        qovi_core::shared::ClassParts<3>{}.add(kBaseClass).add(variant_rows::row(kSizes, size).classes).add_user(class_));
     cx.chunk(R"(><span data-switch-thumb="" data-state=")");
     cx.attr(state);
     cx.chunk(R"(")");
-    cx.classes(qovi_core::shared::ClassParts<2>{}.add(kThumbBaseClass)
-        .add(kThumbSizeClasses[static_cast<std::size_t>(size)]));
+    cx.classes(
+        qovi_core::shared::ClassParts<2>{}.add(kThumbBaseClass).add(kThumbSizeClasses[static_cast<std::size_t>(size)]));
     cx.chunk("></span></button>");
     return {};
   }

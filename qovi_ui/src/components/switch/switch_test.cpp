@@ -25,22 +25,30 @@ const std::string kThumb =
 TEST(Switch, UncheckedDefaultWithIdAndLabel) {
   EXPECT_EQ(html(Switch{.id = "airplane", .aria_label = "Airplane mode"}),
             R"(<button type="button" role="switch" aria-checked="false" aria-label="Airplane mode" data-state="unchecked" )"
-            R"(data-switch="" id="airplane" class=")" + kTrack + R"( h-5 w-9"><span data-switch-thumb="" data-state="unchecked" )"
-            R"(class=")" + kThumb + R"( size-4 data-[state=checked]:translate-x-4"></span></button>)");
+            R"(data-switch="" id="airplane" class=")" +
+                kTrack +
+                R"( h-5 w-9"><span data-switch-thumb="" data-state="unchecked" )"
+                R"(class=")" +
+                kThumb + R"( size-4 data-[state=checked]:translate-x-4"></span></button>)");
 }
 
 TEST(Switch, CheckedSmallDisabledWithNameAndClass) {
-  EXPECT_EQ(html(Switch{.checked = true, .disabled = true, .size = SwitchSize::Sm, .id = "n", .name = "notify", .class_ = "ml-2"}),
+  EXPECT_EQ(html(Switch{
+                .checked = true, .disabled = true, .size = SwitchSize::Sm, .id = "n", .name = "notify", .class_ = "ml-2"}),
             R"(<button type="button" role="switch" aria-checked="true" data-state="checked" data-switch="" id="n" )"
-            R"(name="notify" disabled class=")" + kTrack + R"( h-4 w-7 ml-2"><span data-switch-thumb="" data-state="checked" )"
-            R"(class=")" + kThumb + R"( size-3 data-[state=checked]:translate-x-3"></span></button>)");
+            R"(name="notify" disabled class=")" +
+                kTrack +
+                R"( h-4 w-7 ml-2"><span data-switch-thumb="" data-state="checked" )"
+                R"(class=")" +
+                kThumb + R"( size-3 data-[state=checked]:translate-x-3"></span></button>)");
 }
 
 TEST(Switch, WithoutIdOrNameTheHookIsFollowedByTheClass) {
   EXPECT_THAT(html(Switch{}), testing::HasSubstr(R"( data-switch="" class=")"));
   EXPECT_THAT(html(Switch{.disabled = true}), testing::HasSubstr(R"( data-switch="" disabled class=")"));
   EXPECT_THAT(html(Switch{.aria_label = ""}), testing::HasSubstr(R"( aria-checked="false" aria-label="" data-state)"));
-  EXPECT_THAT(html(Switch{.id = R"("><x)", .name = "a'b"}), testing::HasSubstr(R"( id="&quot;&gt;&lt;x" name="a&#39;b")"));
+  EXPECT_THAT(html(Switch{.id = R"("><x)", .name = "a'b"}),
+              testing::HasSubstr(R"( id="&quot;&gt;&lt;x" name="a&#39;b")"));
 }
 
 }  // namespace

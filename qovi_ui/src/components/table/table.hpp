@@ -21,39 +21,39 @@ namespace qovi_ui::table {
 
 // Declares a container part: its children, and a render for both lvalues and rvalues (a
 // child that is consumed by rendering needs the latter).
-#define QOVI_TABLE_CONTAINER(Name, open, close)                                               \
-  template <class Children = std::string_view>                                               \
-  struct Name {                                                                              \
-    Children children{};                                                                     \
-    template <class W>                                                                       \
-    qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {               \
-      return write_container(cx, open, std::nullopt, children, close);                    \
-    }                                                                                        \
-    template <class W>                                                                       \
-    qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {                   \
-      return write_container(cx, open, std::nullopt, std::move(children), close);         \
-    }                                                                                        \
+#define QOVI_TABLE_CONTAINER(Name, open, close) \
+  template <class Children = std::string_view> \
+  struct Name { \
+    Children children{}; \
+    template <class W> \
+    qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& { \
+      return write_container(cx, open, std::nullopt, children, close); \
+    } \
+    template <class W> \
+    qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && { \
+      return write_container(cx, open, std::nullopt, std::move(children), close); \
+    } \
   }
 
 // The same with an extra class after the base class.
-#define QOVI_TABLE_CELL(Name, open, close)                                                    \
-  template <class Children = std::string_view>                                               \
-  struct Name {                                                                              \
-    std::optional<std::string_view> class_{};                                                \
-    Children children{};                                                                     \
-    template <class W>                                                                       \
-    qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& {               \
-      return write_container(cx, open, class_, children, close);                          \
-    }                                                                                        \
-    template <class W>                                                                       \
-    qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {                   \
-      return write_container(cx, open, class_, std::move(children), close);               \
-    }                                                                                        \
+#define QOVI_TABLE_CELL(Name, open, close) \
+  template <class Children = std::string_view> \
+  struct Name { \
+    std::optional<std::string_view> class_{}; \
+    Children children{}; \
+    template <class W> \
+    qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const& { \
+      return write_container(cx, open, class_, children, close); \
+    } \
+    template <class W> \
+    qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && { \
+      return write_container(cx, open, class_, std::move(children), close); \
+    } \
   }
 
-QOVI_TABLE_CONTAINER(Table,
-                     R"~(<div class="relative w-full overflow-auto"><table data-table="" class="w-full caption-bottom text-sm)~",
-                     "</table></div>");
+QOVI_TABLE_CONTAINER(
+    Table, R"~(<div class="relative w-full overflow-auto"><table data-table="" class="w-full caption-bottom text-sm)~",
+    "</table></div>");
 QOVI_TABLE_CONTAINER(TableHeader, R"~(<thead data-table-header="" class="[&_tr]:border-b)~", "</thead>");
 QOVI_TABLE_CONTAINER(TableBody, R"~(<tbody data-table-body="" class="[&_tr:last-child]:border-0)~", "</tbody>");
 QOVI_TABLE_CONTAINER(TableFooter,

@@ -69,7 +69,8 @@ TEST(TableParts, ChildrenRenderInPlaceAndErrorsPassThrough) {
   qovi_core::shared::ByteBuf out;
   qovi_core::web::WebContext cx(out);
   EXPECT_TRUE(TableCaption{.children = node()}.render(cx).ok());
-  EXPECT_EQ(out.view(), R"~(<caption data-table-caption="" class="mt-4 text-sm text-muted-foreground"><b>x</b></caption>)~");
+  EXPECT_EQ(out.view(),
+            R"~(<caption data-table-caption="" class="mt-4 text-sm text-muted-foreground"><b>x</b></caption>)~");
 
   // A failing child stops the part before its close tag and reports the error.
   out.clear();
@@ -97,7 +98,8 @@ TEST(TableParts, InvoiceTableComposedFromParts) {
     QOVI_TRY(TableBody{.children = TableRow{.children = body_cells}}.render(cx));
     return TableFooter{.children = TableRow{.children = footer_cells}}.render(cx);
   }};
-  const std::string row = R"~(<tr data-table-row="" class="border-b transition-colors hover:bg-muted/50 data-[state=selected]:bg-muted">)~";
+  const std::string row =
+      R"~(<tr data-table-row="" class="border-b transition-colors hover:bg-muted/50 data-[state=selected]:bg-muted">)~";
   EXPECT_EQ(html(table),
             R"~(<div class="relative w-full overflow-auto"><table data-table="" class="w-full caption-bottom text-sm">)~"
             R"~(<caption data-table-caption="" class="mt-4 text-sm text-muted-foreground">Recent invoices</caption>)~"
@@ -107,8 +109,8 @@ TEST(TableParts, InvoiceTableComposedFromParts) {
                 R"~(<tbody data-table-body="" class="[&_tr:last-child]:border-0">)~" + row +
                 R"~(<td data-table-cell="" class=")~" + kCellClass + R"~( font-medium">INV001</td>)~" +
                 R"~(<td data-table-cell="" class=")~" + kCellClass + R"~( text-right">$250.00</td></tr></tbody>)~" +
-                R"~(<tfoot data-table-footer="" class="bg-muted/50 border-t font-medium [&>tr]:last:border-b-0">)~" + row +
-                R"~(<td data-table-cell="" class=")~" + kCellClass + R"~("></td>)~" +
+                R"~(<tfoot data-table-footer="" class="bg-muted/50 border-t font-medium [&>tr]:last:border-b-0">)~" +
+                row + R"~(<td data-table-cell="" class=")~" + kCellClass + R"~("></td>)~" +
                 R"~(<td data-table-cell="" class=")~" + kCellClass + R"~("></td></tr></tfoot></table></div>)~");
 }
 

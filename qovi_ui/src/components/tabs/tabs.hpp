@@ -38,9 +38,12 @@ enum class TabsActivationMode : std::uint8_t { Automatic, Manual };
 inline constexpr std::array<std::string_view, 2> kOrientationWords{"horizontal", "vertical"};
 inline constexpr std::array<std::string_view, 2> kActivationWords{"automatic", "manual"};
 
-inline constexpr std::string_view kListClass = "inline-flex h-9 items-center justify-center rounded-lg bg-muted p-1 text-muted-foreground";
-inline constexpr std::string_view kTriggerClass = "inline-flex items-center justify-center whitespace-nowrap rounded-md px-3 py-1 text-sm font-medium ring-offset-background transition-all focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 disabled:pointer-events-none disabled:opacity-50 data-[state=active]:bg-background data-[state=active]:text-foreground data-[state=active]:shadow";
-inline constexpr std::string_view kContentClass = "mt-2 ring-offset-background focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2";
+inline constexpr std::string_view kListClass =
+    "inline-flex h-9 items-center justify-center rounded-lg bg-muted p-1 text-muted-foreground";
+inline constexpr std::string_view kTriggerClass =
+    "inline-flex items-center justify-center whitespace-nowrap rounded-md px-3 py-1 text-sm font-medium ring-offset-background transition-all focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 disabled:pointer-events-none disabled:opacity-50 data-[state=active]:bg-background data-[state=active]:text-foreground data-[state=active]:shadow";
+inline constexpr std::string_view kContentClass =
+    "mt-2 ring-offset-background focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2";
 
 // The root: the scope of its list and panels. It has no class of its own.
 template <class Children = std::string_view>

@@ -43,7 +43,9 @@ RenderResult write(WebContext<W>& cx, Setup setup, std::initializer_list<Tab> ta
       QOVI_TRY((TabsContent<>{.value = tab.value, .force_mount = tab.disabled, .children = "Panel"}.render(c)));
     return {};
   };
-  return Tabs<decltype(body)>{.orientation = setup.orientation, .activation_mode = setup.mode, .value = setup.value,
+  return Tabs<decltype(body)>{.orientation = setup.orientation,
+                              .activation_mode = setup.mode,
+                              .value = setup.value,
                               .children = body}
       .render(cx);
 }

@@ -16,9 +16,12 @@ using qovi_core::RenderResult;
 using qovi_core::web::EscapeContext;
 using qovi_test::html;
 
-constexpr std::string_view kList = "inline-flex h-9 items-center justify-center rounded-lg bg-muted p-1 text-muted-foreground";
-constexpr std::string_view kTrigger = "inline-flex items-center justify-center whitespace-nowrap rounded-md px-3 py-1 text-sm font-medium ring-offset-background transition-all focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 disabled:pointer-events-none disabled:opacity-50 data-[state=active]:bg-background data-[state=active]:text-foreground data-[state=active]:shadow";
-constexpr std::string_view kContent = "mt-2 ring-offset-background focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2";
+constexpr std::string_view kList =
+    "inline-flex h-9 items-center justify-center rounded-lg bg-muted p-1 text-muted-foreground";
+constexpr std::string_view kTrigger =
+    "inline-flex items-center justify-center whitespace-nowrap rounded-md px-3 py-1 text-sm font-medium ring-offset-background transition-all focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 disabled:pointer-events-none disabled:opacity-50 data-[state=active]:bg-background data-[state=active]:text-foreground data-[state=active]:shadow";
+constexpr std::string_view kContent =
+    "mt-2 ring-offset-background focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2";
 
 std::string trigger(std::string_view value, std::string_view label, std::string_view extra = "") {
   return std::string(R"(<button type="button" role="tab" data-tabs-trigger="" data-value=")") + std::string(value) +
@@ -59,9 +62,11 @@ TEST(Tabs, RootAttributes) {
       {"vertical and manual, no class",
        {.orientation = TabsOrientation::Vertical, .activation_mode = TabsActivationMode::Manual, .value = "a"},
        R"(<div data-tabs-root="" data-orientation="vertical" data-activation-mode="manual" data-value="a"></div>)"},
-      {"empty class writes no attribute", {.value = "", .class_ = ""},
+      {"empty class writes no attribute",
+       {.value = "", .class_ = ""},
        R"(<div data-tabs-root="" data-orientation="horizontal" data-activation-mode="automatic" data-value=""></div>)"},
-      {"value escaped, class copied", {.value = R"(&<>"')", .class_ = "x"},
+      {"value escaped, class copied",
+       {.value = R"(&<>"')", .class_ = "x"},
        R"(<div data-tabs-root="" data-orientation="horizontal" data-activation-mode="automatic" data-value="&amp;&lt;&gt;&quot;&#39;" class="x"></div>)"},
   };
   for (const Case& c : cases) EXPECT_EQ(html(c.root), c.expected) << c.name;
@@ -78,8 +83,8 @@ TEST(Tabs, TriggerStatesAndClasses) {
 }
 
 TEST(Tabs, ListLoopAndPanelMarker) {
-  EXPECT_EQ(html(TabsList<>{}), R"(<div data-tabs-list="" role="tablist" data-loop="false" class=")" +
-                                    std::string(kList) + R"("></div>)");
+  EXPECT_EQ(html(TabsList<>{}),
+            R"(<div data-tabs-list="" role="tablist" data-loop="false" class=")" + std::string(kList) + R"("></div>)");
   EXPECT_EQ(html(TabsContent<>{.value = "a"}), panel("a", ""));
   EXPECT_EQ(html(TabsContent<>{.value = "a", .force_mount = true}),
             R"(<div data-tabs-content="" data-value="a" data-state="inactive" data-force-mount role="tabpanel" hidden="" tabindex="0" class=")" +

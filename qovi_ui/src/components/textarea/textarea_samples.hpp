@@ -11,8 +11,12 @@ using namespace qovi_ui::textarea;
 // A message of at most 500 characters, four rows high, holding a text to escape.
 template <class W>
 RenderResult message(WebContext<W>& cx) {
-  return Textarea{.value = "Dear <team> & friends", .placeholder = "Your message", .name = "message", .id = "message",
-                  .rows = "4", .maxlength = "500"}
+  return Textarea{.value = "Dear <team> & friends",
+                  .placeholder = "Your message",
+                  .name = "message",
+                  .id = "message",
+                  .rows = "4",
+                  .maxlength = "500"}
       .render(cx);
 }
 

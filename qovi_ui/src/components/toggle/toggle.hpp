@@ -59,10 +59,10 @@ struct Toggle {
     cx.attr_if("aria-label", self.aria_label);
     cx.flag("disabled", self.disabled);
     cx.classes(qovi_core::shared::ClassParts<4>{}
-        .add(kBaseClass)
-        .add(variant_rows::row(kVariants, self.variant).classes)
-        .add(variant_rows::row(kSizes, self.size).classes)
-        .add_user(self.class_));
+                   .add(kBaseClass)
+                   .add(variant_rows::row(kVariants, self.variant).classes)
+                   .add(variant_rows::row(kSizes, self.size).classes)
+                   .add_user(self.class_));
     cx.chunk(">");
     QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</button>");

@@ -40,14 +40,16 @@ TEST(Toggle, StatesFollowTheFlags) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(html(Toggle{.pressed = c.pressed, .disabled = c.disabled}),
-              R"(<button type="button" data-toggle="")" + c.attrs + kBase + R"( bg-transparent h-9 px-2 min-w-9"></button>)");
+              R"(<button type="button" data-toggle="")" + c.attrs + kBase +
+                  R"( bg-transparent h-9 px-2 min-w-9"></button>)");
 }
 
 TEST(Toggle, EveryVariantAndSizeInClassOrder) {
   const std::pair<ToggleVariant, std::string> variants[] = {{ToggleVariant::Default, "bg-transparent"},
                                                             {ToggleVariant::Outline, kOutline}};
-  const std::pair<ToggleSize, std::string> sizes[] = {
-      {ToggleSize::Sm, "h-8 px-1.5 min-w-8"}, {ToggleSize::Default, "h-9 px-2 min-w-9"}, {ToggleSize::Lg, "h-10 px-2.5 min-w-10"}};
+  const std::pair<ToggleSize, std::string> sizes[] = {{ToggleSize::Sm, "h-8 px-1.5 min-w-8"},
+                                                      {ToggleSize::Default, "h-9 px-2 min-w-9"},
+                                                      {ToggleSize::Lg, "h-10 px-2.5 min-w-10"}};
   for (const auto& [variant, vclass] : variants)
     for (const auto& [size, sclass] : sizes)
       EXPECT_EQ(html(Toggle{.variant = variant, .size = size, .class_ = "w-full"}),
@@ -61,12 +63,14 @@ TEST(Toggle, OutlineSmallWithLabelAndIcon) {
                         .aria_label = "Toggle italic",
                         .children = [](auto& cx) { cx.chunk("<svg></svg>"); }}),
             R"(<button type="button" data-toggle="" data-state="off" data-disabled="false" aria-pressed="false" )"
-            R"(aria-label="Toggle italic" class=")" + kBase + " " + kOutline + R"( h-8 px-1.5 min-w-8"><svg></svg></button>)");
+            R"(aria-label="Toggle italic" class=")" +
+                kBase + " " + kOutline + R"( h-8 px-1.5 min-w-8"><svg></svg></button>)");
 }
 
 TEST(Toggle, LabelAttributeAndTextAreEscaped) {
   EXPECT_THAT(html(Toggle{.aria_label = ""}), HasSubstr(R"( aria-pressed="false" aria-label="" class=")"));
-  EXPECT_THAT(html(Toggle{.aria_label = R"(say "hi" 'x')"}), HasSubstr(R"( aria-label="say &quot;hi&quot; &#39;x&#39;")"));
+  EXPECT_THAT(html(Toggle{.aria_label = R"(say "hi" 'x')"}),
+              HasSubstr(R"( aria-label="say &quot;hi&quot; &#39;x&#39;")"));
   EXPECT_THAT(html(Toggle{.children = "a<b & c>d"}), testing::EndsWith(R"(">a&lt;b &amp; c&gt;d</button>)"));
 }
 

@@ -54,15 +54,20 @@ TEST(Tooltip, WholeTooltipWithIconTriggerAndRichContent) {
 
 TEST(Tooltip, RootWords) {
   EXPECT_EQ(html(Tooltip<>{}), root() + "</div>");
-  const std::pair<TooltipDelay, std::string_view> delays[] = {
-      {TooltipDelay::None, "0"}, {TooltipDelay::Short, "100"}, {TooltipDelay::Normal, "200"}, {TooltipDelay::Long, "400"}};
+  const std::pair<TooltipDelay, std::string_view> delays[] = {{TooltipDelay::None, "0"},
+                                                              {TooltipDelay::Short, "100"},
+                                                              {TooltipDelay::Normal, "200"},
+                                                              {TooltipDelay::Long, "400"}};
   for (const auto& [delay, word] : delays)
     EXPECT_EQ(html(Tooltip<>{.delay = delay}), root("top", "center", word) + "</div>") << word;
-  const std::pair<TooltipSide, std::string_view> sides[] = {
-      {TooltipSide::Top, "top"}, {TooltipSide::Bottom, "bottom"}, {TooltipSide::Left, "left"}, {TooltipSide::Right, "right"}};
+  const std::pair<TooltipSide, std::string_view> sides[] = {{TooltipSide::Top, "top"},
+                                                            {TooltipSide::Bottom, "bottom"},
+                                                            {TooltipSide::Left, "left"},
+                                                            {TooltipSide::Right, "right"}};
   for (const auto& [side, word] : sides) EXPECT_EQ(html(Tooltip<>{.side = side}), root(word) + "</div>") << word;
-  const std::pair<TooltipAlign, std::string_view> aligns[] = {
-      {TooltipAlign::Center, "center"}, {TooltipAlign::Start, "start"}, {TooltipAlign::End, "end"}};
+  const std::pair<TooltipAlign, std::string_view> aligns[] = {{TooltipAlign::Center, "center"},
+                                                              {TooltipAlign::Start, "start"},
+                                                              {TooltipAlign::End, "end"}};
   for (const auto& [align, word] : aligns)
     EXPECT_EQ(html(Tooltip<>{.align = align}), root("top", word) + "</div>") << word;
 }

@@ -11,8 +11,7 @@ namespace qovi_ui::email::blocks::detail {
 
 // A full-width table with one cell aligned by `align`; `content(cx)` fills the cell.
 template <class W, class Content>
-void one_cell_table(qovi_core::web::WebContext<W>& cx, const std::optional<std::string_view>& align,
-                    Content&& content) {
+void one_cell_table(qovi_core::web::WebContext<W>& cx, const std::optional<std::string_view>& align, Content&& content) {
   cx.chunk(R"(<table role="presentation" width="100%" cellpadding="0" cellspacing="0" border="0"><tbody><tr><td)");
   components::detail::optional_attr(cx, R"( align=")", align);
   cx.chunk(">");

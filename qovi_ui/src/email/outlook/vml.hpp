@@ -11,12 +11,12 @@ namespace qovi_ui::email::outlook::vml {
 // A rounded-rectangle link button inside an Outlook-only comment. The fill colour is also
 // the stroke colour; the label font is fixed (sans-serif, 16px, bold).
 inline std::string vml_button(std::string_view href, std::string_view fill_color, std::string_view text_color,
-                              std::uint16_t width, std::uint16_t height, std::string_view text,
-                              std::uint8_t arcsize) {
+                              std::uint16_t width, std::uint16_t height, std::string_view text, std::uint8_t arcsize) {
   std::string out;
   out.reserve(420 + href.size() + 2 * fill_color.size() + text_color.size() + text.size());
-  out += "<!--[if mso]>\n<v:roundrect xmlns:v=\"urn:schemas-microsoft-com:vml\" "
-         "xmlns:w=\"urn:schemas-microsoft-com:office:word\" href=\"";
+  out +=
+      "<!--[if mso]>\n<v:roundrect xmlns:v=\"urn:schemas-microsoft-com:vml\" "
+      "xmlns:w=\"urn:schemas-microsoft-com:office:word\" href=\"";
   out += href;
   // The style names height before width.
   out += "\" style=\"height:";
@@ -43,8 +43,9 @@ inline std::string vml_background(std::string_view image_url, std::uint16_t widt
                                   std::string_view content) {
   std::string out;
   out.reserve(260 + image_url.size() + content.size());
-  out += "<!--[if mso]>\n<v:rect xmlns:v=\"urn:schemas-microsoft-com:vml\" fill=\"true\" stroke=\"false\" "
-         "style=\"width:";
+  out +=
+      "<!--[if mso]>\n<v:rect xmlns:v=\"urn:schemas-microsoft-com:vml\" fill=\"true\" stroke=\"false\" "
+      "style=\"width:";
   out += std::to_string(width);
   out += "px;height:";
   out += std::to_string(height);
