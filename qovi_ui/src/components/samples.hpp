@@ -47,4 +47,23 @@ struct Markup {
   }
 };
 
+// A component's child that is either a text (escaped as the context says) or fixed markup
+// (an icon, rich content) copied as it stands.
+struct Child {
+  std::string_view bytes{};
+  bool markup = false;
+
+  template <class W>
+  RenderResult render(WebContext<W>& cx) const {
+    if (markup)
+      cx.chunk(bytes);
+    else
+      cx.text(bytes);
+    return {};
+  }
+};
+
+constexpr Child text(std::string_view s) { return {s, false}; }
+constexpr Child markup(std::string_view s) { return {s, true}; }
+
 }  // namespace qovi_ui::samples
