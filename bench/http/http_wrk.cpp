@@ -3,10 +3,12 @@
 // playground), for the home, search and listing pages at 1, 8 and 64 connections. The
 // engines take turns for every page and connection count, so that all three meet the
 // same machine. Printed per engine: requests per second, p50 and p99 latency; per row:
-// Qovi's ratio to Node and to Bun; for Qovi also the server's CPU time per request and
-// how much of it lies beyond the ten timed renders of each request. Last, the parse time
-// the render API reports for the listing's props under load, beside the typed reader's
-// own time for the same text measured here.
+// Qovi's ratio to Node and to Bun; for Qovi also the server's processor time per request,
+// the ten timed renders of a request as the server reported them during that run, what
+// lies beyond them, and the baseline: the processor time per request of a minimal server
+// answering the same bytes (`FixedAnswerServer`), measured in turn with the engines. Last,
+// the parse time the render API reports for the listing's props under load, beside the
+// typed reader's own time for the same text measured here.
 //
 //   http_wrk [--duration SECONDS]        (default 3; other arguments are ignored)
 #include <sys/socket.h>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +31,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/http/fixed_answer_server.hpp"
 #include "bench/support/playground_child.hpp"
 #include "qovi_demo/src/json_types/json_types.hpp"
 #include "qovi_demo/src/playground/default_props.hpp"
@@ -70,15 +74,74 @@ bool wait_until_answering(const std::string& url) {
   return false;
 }
 
-// The median of the render times a server reports for the page, over a few requests one
-// after the other.
-double reported_render_us(const std::string& url, const std::string& page) {
-  HttpLoadClient client;
-  std::vector<double> times;
-  for (int i = 0; i < 21; ++i)
-    times.push_back(client.batch(url, loadtest_render_body(page), 1, RoundtripEnd::Head)[0].render_us);
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+// The render times a server reports for the page while something else loads it: one
+// request at a time on a connection of its own, a few dozen a second, until `stop`.
+class RenderSampler {
+ public:
+  RenderSampler(const std::string& url, const std::string& page)
+      : thread_([this, url, body = loadtest_render_body(page)] {
+          HttpLoadClient client;
+          while (!stop_) {
+            const Exchange e = client.batch(url, body, 1, RoundtripEnd::Head)[0];
+            if (e.status == 200) times_.push_back(e.render_us);
+            ++requests_;
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));  // a sample rate, not a wait for an event
+          }
+        }) {}
+  // Stops sampling; the median of the reported times (-1 without any).
+  double finish() {
+    stop_ = true;
+    thread_.join();
+    if (times_.empty()) return -1;
+    std::sort(times_.begin(), times_.end());
+    return times_[times_.size() / 2];
+  }
+  // Requests the sampler sent (after `finish`).
+  double requests() const { return static_cast<double>(requests_); }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<double> times_;
+  std::size_t requests_ = 0;
+  std::thread thread_;  // last: started once the rest is made
+};
+
+// The whole answer of the render API to the page's request (head and body, as sent), or
+// nothing: fetched over a plain socket so that its bytes are exactly the server's.
+std::optional<std::string> raw_answer(int port, const std::string& page) {
+  const std::string body = loadtest_render_body(page);
+  const std::string request =
+      "POST /api/render HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+      "Content-Length: " +
+      std::to_string(body.size()) + "\r\n\r\n" + body;
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<std::uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string in;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+      ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+    char buf[65536];
+    for (;;) {
+      const std::size_t head_end = in.find("\r\n\r\n");
+      if (head_end != std::string::npos) {
+        const std::size_t at = in.find("Content-Length: ");
+        if (at == std::string::npos || at > head_end) break;
+        const std::size_t whole = head_end + 4 + std::strtoul(in.c_str() + at + 16, nullptr, 10);
+        if (in.size() >= whole) {
+          ::close(fd);
+          in.resize(whole);
+          return in;
+        }
+      }
+      const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      in.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  ::close(fd);
+  return std::nullopt;
 }
 
 // Processor time (user and system) the process has used so far, in microseconds.
@@ -165,11 +228,12 @@ double duration_us(const std::string& text) {
 }
 
 WrkRun run_wrk(const std::string& url, const std::string& script, int connections, int seconds) {
-  // A client thread per connection up to eight, then four connections a thread: a wrk thread
-  // that reads the answers of many connections is what limits the rate at 64 connections
-  // (measured: 16 threads gave twice the rate of 4 or 8 for the large pages), and the figure
-  // would then be the client's rather than the server's.
-  const int threads = connections <= 8 ? connections : connections / 4;
+  // A client thread per connection at every count, so that each connection is driven alike
+  // at 1, 8 and 64: a wrk thread that reads the answers of several connections is what
+  // limits the rate (measured at 64 connections: 4 connections a thread gave under half the
+  // rate of one a thread, for this server and for a minimal one alike), and the figure would
+  // then be the client's rather than the server's.
+  const int threads = connections;
   const std::string command = "wrk --latency -t" + std::to_string(threads) + " -c" + std::to_string(connections) +
                               " -d" + std::to_string(seconds) + "s -s " + script + " " + url + " 2>&1";
   WrkRun run;
@@ -265,27 +329,45 @@ int main(int argc, char** argv) {
   }
   if (!up["qovi"]) return 1;
 
-  std::printf("%-8s %5s | %-28s | %-28s | %-28s | %7s %7s | %9s %9s\n", "page", "conns", "qovi req/s  p50  p99",
-              "node req/s  p50  p99", "bun req/s  p50  p99", "x node", "x bun", "cpu/req", "beyond");
+  // The baseline of the server's processor time: a minimal server answering the same bytes,
+  // on as many threads as the playground has I/O threads (one a processor, at least two).
+  qovi_bench::FixedAnswerServer floor(std::max(2u, std::thread::hardware_concurrency()));
+  const std::string floor_url = "http://127.0.0.1:" + std::to_string(floor.port()) + "/api/render";
+
+  std::printf("%-8s %5s | %-28s | %-28s | %-28s | %7s %7s | %9s %9s %9s %9s\n", "page", "conns", "qovi req/s  p50  p99",
+              "node req/s  p50  p99", "bun req/s  p50  p99", "x node", "x bun", "cpu/req", "renders", "beyond", "floor");
   for (const char* page : kPages) {
+    const std::optional<std::string> answer = raw_answer(playground.port, page);
+    if (answer) floor.set_answer(*answer);
     std::map<std::string, std::string> scripts;
     for (const char* engine : kEngines) {
       scripts[engine] = wrk_script(page, false);
       if (up[engine]) run_wrk(urls[engine], scripts[engine], 8, 1);  // warm-up
     }
-    const double render_us = reported_render_us(urls["qovi"], page);
     for (int connections : kConnections) {
       std::map<std::string, WrkRun> runs;
-      double cpu_per_request = 0;
+      double cpu_per_request = 0, renders_us = -1, floor_per_request = -1;
       for (const char* engine : kEngines) {
         if (!up[engine]) continue;
-        const double cpu_before = engine == std::string("qovi") ? process_cpu_us(playground.pid) : 0;
+        const bool qovi = engine == std::string("qovi");
+        const double cpu_before = qovi ? process_cpu_us(playground.pid) : 0;
+        std::optional<RenderSampler> sampler;
+        if (qovi) sampler.emplace(urls["qovi"], page);
         runs[engine] = run_wrk(urls[engine], scripts[engine], connections, seconds);
-        if (engine == std::string("qovi") && runs[engine].requests > 0)
-          cpu_per_request = (process_cpu_us(playground.pid) - cpu_before) / runs[engine].requests;
+        if (qovi) {
+          const double median_render_us = sampler->finish();
+          const double requests = runs[engine].requests + sampler->requests();
+          if (requests > 0) cpu_per_request = (process_cpu_us(playground.pid) - cpu_before) / requests;
+          if (median_render_us >= 0) renders_us = kTimedPasses * median_render_us;
+        }
         if (!runs[engine].errors.empty())
           std::fprintf(stderr, "http_wrk: %s %s at %d connections:\n%s", engine, page, connections,
                        runs[engine].errors.c_str());
+      }
+      if (answer) {
+        const double floor_before = floor.cpu_us();
+        const WrkRun baseline = run_wrk(floor_url, scripts["qovi"], connections, seconds);
+        if (baseline.requests > 0) floor_per_request = (floor.cpu_us() - floor_before) / baseline.requests;
       }
       auto cell = [&](const char* engine) {
         char buf[64];
@@ -294,16 +376,19 @@ int main(int argc, char** argv) {
         std::snprintf(buf, sizeof buf, "%9.0f %7.0fus %7.0fus", it->second.rps, it->second.p50_us, it->second.p99_us);
         return std::string(buf);
       };
-      std::printf("%-8s %5d | %-28s | %-28s | %-28s | %7s %7s | %7.0fus %7.0fus\n", page, connections,
+      std::printf("%-8s %5d | %-28s | %-28s | %-28s | %7s %7s | %7.0fus %7.0fus %7.0fus %7.0fus\n", page, connections,
                   cell("qovi").c_str(), cell("node").c_str(), cell("bun").c_str(),
                   ratio(runs["qovi"].rps, runs.count("node") ? runs["node"].rps : 0).c_str(),
-                  ratio(runs["qovi"].rps, runs.count("bun") ? runs["bun"].rps : 0).c_str(), cpu_per_request,
-                  cpu_per_request - kTimedPasses * render_us);
+                  ratio(runs["qovi"].rps, runs.count("bun") ? runs["bun"].rps : 0).c_str(), cpu_per_request, renders_us,
+                  cpu_per_request - renders_us, floor_per_request);
       std::fflush(stdout);
     }
   }
-  std::printf("(cpu/req: the server's processor time per request; beyond: cpu/req less %d times the reported render time)\n",
-              kTimedPasses);
+  std::printf(
+      "(cpu/req: the server's processor time per request, user and system, over the run; renders: %d times the\n"
+      " median render time the server reported during that run; beyond: cpu/req less renders; floor: the processor\n"
+      " time per request of a minimal server sending the same answer bytes, driven the same way right after)\n",
+      kTimedPasses);
 
   // The parse time the render API reports for the listing's props (wall time of the read,
   // as every time it reports), beside the typed reader's own time for the same text: alone

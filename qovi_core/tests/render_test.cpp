@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "qovi_core/src/shared/html_node.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
@@ -107,6 +108,24 @@ TEST(Render, HtmlHelperRendersValuesCallablesAndTextAcrossWriters) {
   EXPECT_EQ(html("x</script>", EscapeContext::Script), "x<\\/script>");
   const std::string long_text(1000, 'y');
   EXPECT_EQ(html(std::string_view(long_text)), long_text);
+}
+
+// Ids count up through one render, nested renders included, and every render starts again.
+TEST(Render, IdsAreUniqueWithinARenderAndRestartPerRender) {
+  const auto ids_of_one_render = [] {
+    ByteBuf out;
+    WebContext<ByteBuf> cx(out);
+    std::vector<std::uint32_t> ids{cx.next_id()};
+    auto take = [&ids](auto& inner) {
+      ids.push_back(inner.next_id());
+      ids.push_back(inner.next_id());
+    };
+    EXPECT_TRUE(render_child(cx, Box{take}).ok());
+    ids.push_back(cx.next_id());
+    return ids;
+  };
+  EXPECT_EQ(ids_of_one_render(), (std::vector<std::uint32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(ids_of_one_render(), (std::vector<std::uint32_t>{0, 1, 2, 3}));
 }
 
 TEST(Render, EscapeContextIsRestoredInsideOtherContexts) {

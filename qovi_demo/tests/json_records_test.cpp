@@ -2,6 +2,9 @@
 // ownership of texts, and what a caller learns from an error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "qovi_demo/tests/json_test_support.hpp"
@@ -193,6 +196,87 @@ TEST(JsonRecords, UndeclaredKeysAreSkippedAtAnyDepth) {
   EXPECT_EQ(outcome<ReviewScoresOwned>(R"({"x":[)"), "EOF while parsing a list at line 1 column 6");
 }
 
+// Keys of every length class the key look-up handles: none, up to 3 bytes, 4-7, 8-16, longer.
+struct KeyLengths {
+  Text k0, k1, k3, k4, k7, k8, k15, k16, k17, k40;
+
+  static constexpr auto json_schema() {
+    using R = KeyLengths;
+    return record("KeyLengths", field("", &R::k0), field("a", &R::k1), field("ab_", &R::k3), field("abcd", &R::k4),
+                  field("abcdefg", &R::k7), field("abcdefgh", &R::k8), field("abcdefghijklmno", &R::k15),
+                  field("abcdefghijklmnop", &R::k16), field("abcdefghijklmnopq", &R::k17),
+                  field("key_of_forty_bytes_abcdefghijklmnopqrst", &R::k40));
+  }
+  bool operator==(const KeyLengths&) const = default;
+};
+
+const std::vector<std::string>& key_lengths_keys() {
+  static const std::vector<std::string> keys = {"",
+                                                "a",
+                                                "ab_",
+                                                "abcd",
+                                                "abcdefg",
+                                                "abcdefgh",
+                                                "abcdefghijklmno",
+                                                "abcdefghijklmnop",
+                                                "abcdefghijklmnopq",
+                                                "key_of_forty_bytes_abcdefghijklmnopqrst"};
+  return keys;
+}
+
+// An object of KeyLengths with `keys` in the order given, each value its key's position.
+std::string key_lengths_object(const std::vector<std::string>& keys) {
+  std::string json = "{";
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i) json += ',';
+    json += '"' + keys[i] + "\":\"" + std::to_string(i) + '"';
+  }
+  return json + "}";
+}
+
+// Keys are found whatever their length and order, and a key that differs from a declared
+// one in any single byte, or by one byte more or less, is not taken for it: also right
+// after objects that had the declared key at that place.
+TEST(JsonRecords, KeysMatchOnlyExactlyAtEveryLengthAndPosition) {
+  const std::vector<std::string>& keys = key_lengths_keys();
+  std::vector<std::string> reversed(keys.rbegin(), keys.rend());
+  for (const auto& order : {keys, reversed}) {
+    // Three objects in a list: the later ones meet members in the order of the first.
+    const std::string one = key_lengths_object(order);
+    const auto list = read_ok<std::vector<KeyLengths>>("[" + one + "," + one + "," + one + "]");
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[2].k0, order == keys ? "0" : "9");
+    EXPECT_EQ(list[2].k40, order == keys ? "9" : "0");
+    EXPECT_EQ(list[0], list[2]);
+  }
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    std::vector<std::string> near;
+    for (std::size_t at = 0; at < keys[k].size(); ++at) {
+      std::string changed = keys[k];
+      changed[at] = static_cast<char>(changed[at] ^ 0x01);
+      near.push_back(changed);
+    }
+    near.push_back(keys[k] + "x");
+    if (!keys[k].empty()) near.push_back(keys[k].substr(0, keys[k].size() - 1));
+    for (const std::string& other : near) {
+      if (std::find(keys.begin(), keys.end(), other) != keys.end()) continue;  // "" and "a" are both declared
+      std::vector<std::string> with = keys;
+      with[k] = other;
+      const std::string good = key_lengths_object(keys);
+      const std::string bad = key_lengths_object(with);
+      auto result = from_json<std::vector<KeyLengths>>("[" + good + "," + good + "," + bad + "]");
+      ASSERT_FALSE(result.ok()) << other;
+      EXPECT_EQ(result.error().message, "missing field `" + keys[k] + "`") << other;
+      EXPECT_EQ(result.error().path_string(), "2") << other;
+    }
+  }
+  // Keys that agree in their length and first, middle and last bytes.
+  const auto host = read_ok<HostInfoOwned>(
+      R"({"response_time":"t","response_rate":"r","name":"n","photo":"p","review_count":1,"years_hosting":2,"bio":"b"})");
+  EXPECT_EQ(host.response_rate, "r");
+  EXPECT_EQ(host.response_time, "t");
+}
+
 // The texts of one read lie back to back in storage of their own: each takes exactly its
 // length, and none points into the document.
 TEST(JsonRecords, TextsAreStoredWithExactlyTheirLength) {
@@ -208,6 +292,36 @@ TEST(JsonRecords, TextsAreStoredWithExactlyTheirLength) {
   };
   EXPECT_FALSE(inside_json(photo.src));
   EXPECT_FALSE(inside_json(photo.alt));
+}
+
+// Texts outlive their records and move between threads: each thread copies and drops them
+// in its own order, mixed with texts of another read and one of their own; the storage goes
+// with the last of them on whatever thread (the sanitizer build checks that no text is read
+// after its storage went and that none is left behind).
+TEST(JsonRecords, TextsOutliveTheirRecordsOnOtherThreads) {
+  std::vector<Text> kept;
+  {
+    const auto a = read_ok<ListingPhotoOwned>(R"({"src":"/a.jpg","alt":"first read"})");
+    const auto b = read_ok<ListingPhotoOwned>(R"({"src":"/b.jpg","alt":"second read"})");
+    kept = {a.src, b.alt, a.alt, Text("own"), b.src};
+  }
+  const std::vector<std::string> expected = {"/a.jpg", "second read", "first read", "own", "/b.jpg"};
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < 4; ++t) {
+    threads.emplace_back([texts = kept, &expected, t] {
+      for (std::size_t round = 0; round < 300; ++round) {
+        std::vector<Text> copies = texts;
+        std::rotate(copies.begin(), copies.begin() + static_cast<std::ptrdiff_t>((round + t) % copies.size()),
+                    copies.end());
+        copies.resize(round % copies.size());
+      }
+      for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], expected[i]);
+    });
+  }
+  kept.erase(kept.begin(), kept.begin() + 3);
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(kept[0], "own");
+  EXPECT_EQ(kept[1], "/b.jpg");
 }
 
 TEST(JsonRecords, StringEscapesDecode) {

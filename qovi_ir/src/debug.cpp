@@ -1,8 +1,6 @@
 #include "qovi_ir/src/debug.hpp"
 
-#include <cmath>
-
-#include "qovi_ir/src/detail/float_text.hpp"
+#include "qovi_core/src/shared/float_text.hpp"
 
 namespace qovi_ir::debug {
 
@@ -33,14 +31,7 @@ void write_quoted(std::string_view text, std::string& out) {
 }
 
 void write_float(double v, std::string& out) {
-  if (std::isnan(v)) {
-    out += "NaN";
-  } else if (std::isinf(v)) {
-    out += v < 0 ? "-inf" : "inf";
-  } else {
-    char buf[qovi_ir::detail::kFloatTextMax];
-    out.append(buf, qovi_ir::detail::format_float(v, qovi_ir::detail::FloatLayout::Debug, buf));
-  }
+  qovi_core::shared::append_float(out, v, qovi_core::shared::FloatLayout::Debug);
 }
 
 }  // namespace qovi_ir::debug

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "qovi_ir/src/detail/float_text.hpp"
+#include "qovi_core/src/shared/float_text.hpp"
 
 namespace qovi_ir::json {
 
@@ -39,8 +39,8 @@ void write_float(double v, ByteBuf& out) {
     out.extend_static("null");
     return;
   }
-  char* room = out.direct_room(qovi_ir::detail::kFloatTextMax);
-  out.commit(qovi_ir::detail::format_float(v, qovi_ir::detail::FloatLayout::Json, room));
+  char* room = out.direct_room(qovi_core::shared::kFloatTextMax);
+  out.commit(qovi_core::shared::format_float(v, qovi_core::shared::FloatLayout::Json, room));
 }
 
 void write_i64(std::int64_t v, ByteBuf& out) {

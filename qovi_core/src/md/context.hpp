@@ -12,7 +12,6 @@ struct MdContext {
   shared::ByteBuf& out;
   std::uint8_t base_level = 0;  // added to every heading level
   std::uint8_t reserved = 0;    // read by nothing
-  std::uint8_t in_button = 0;   // set while a button writes its label
   bool at_block_start = true;   // true at the start and after a heading
 
   explicit MdContext(shared::ByteBuf& o) noexcept : out(o) {}

@@ -24,10 +24,6 @@ struct WebContext {
   bool bare_bool_attrs = false;           // boolean attributes as bare names instead of name=""
   W& writer;
   EscapeContext escape = EscapeContext::Text;
-  // SVG gradients defined so far by this render. A page is one render, so components that
-  // define a gradient number its id from this count and no id repeats on a page, while
-  // every render starts again from zero (output stays the same from render to render).
-  std::uint32_t svg_gradients = 0;
 
   explicit WebContext(W& w) noexcept : writer(w) {}
   WebContext(const WebContext&) = delete;  // passed down by reference, never copied
@@ -98,6 +94,12 @@ struct WebContext {
   // class, attribute-escaped, when present and not empty.
   void user_class(std::optional<std::string_view> user) { shared::write_user_class(user, writer); }
 
+  // A number no other call in this render returns, counting up from 0. A page is one render,
+  // so markup that defines an id other markup refers to (an SVG gradient) numbers it from
+  // this and no id repeats on the page, while every render starts again from 0 (a page reads
+  // the same from render to render).
+  std::uint32_t next_id() noexcept { return ids_issued_++; }
+
   // A whole number in decimal.
   template <std::integral N>
   requires(!std::same_as<N, bool>) void num(N n) {
@@ -113,6 +115,8 @@ struct WebContext {
   }
 
  private:
+  std::uint32_t ids_issued_ = 0;
+
   // ` name="`: one append where the writer lends the room.
   template <std::size_t N>
   void attr_open(const char (&name)[N]) {

@@ -1,52 +1,14 @@
 #include "qovi_demo/src/json_types/describe.hpp"
 
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
+
+#include "qovi_core/src/shared/float_text.hpp"
 
 namespace qovi_demo::json_types {
 
 std::string shortest_float(double v) {
-  if (v == 0.0) return std::signbit(v) ? "-0.0" : "0.0";
-  if (std::isnan(v)) return "NaN";
-  if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
-
-  // Shortest round-trip digits in scientific form: "-d.ddde+XX".
-  char sci[64];
-  auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific);
-  std::string_view s(sci, static_cast<std::size_t>(res.ptr - sci));
-
   std::string out;
-  if (s.front() == '-') {
-    out.push_back('-');
-    s.remove_prefix(1);
-  }
-  std::size_t e_pos = s.find('e');
-  std::string digits;
-  for (char c : s.substr(0, e_pos))
-    if (c != '.') digits.push_back(c);
-  int exp10 = std::atoi(std::string(s.substr(e_pos + 1)).c_str());
-
-  const int length = static_cast<int>(digits.size());
-  const int kk = exp10 + 1;  // 10^(kk-1) <= |v| < 10^kk
-  // Always written out in positional form, never with an exponent, so that every value
-  // shows a decimal point.
-  if (kk >= length) {
-    // 1234e7 -> 12340000000.0
-    out += digits;
-    out.append(static_cast<std::size_t>(kk - length), '0');
-    out += ".0";
-  } else if (kk > 0) {
-    // 1234e-2 -> 12.34
-    out.append(digits, 0, static_cast<std::size_t>(kk));
-    out.push_back('.');
-    out.append(digits, static_cast<std::size_t>(kk));
-  } else {
-    // 1234e-6 -> 0.001234
-    out += "0.";
-    out.append(static_cast<std::size_t>(-kk), '0');
-    out += digits;
-  }
+  qovi_core::shared::append_float(out, v, qovi_core::shared::FloatLayout::Plain);
   return out;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -43,17 +45,17 @@ struct ValueKind<std::string> {
 
 template <>
 struct ValueKind<Text> {
-  static bool read(Reader& r, Text& out) { return r.read_text(out); }
+  QOVI_JSON_INLINE static bool read(Reader& r, Text& out) { return r.read_text(out); }
 };
 
 template <>
 struct ValueKind<bool> {
-  static bool read(Reader& r, bool& out) { return r.read_bool(out); }
+  QOVI_JSON_INLINE static bool read(Reader& r, bool& out) { return r.read_bool(out); }
 };
 
 template <class U, std::uint64_t Max>
 struct UnsignedKind {
-  static bool read(Reader& r, U& out, std::string_view expected) {
+  QOVI_JSON_INLINE static bool read(Reader& r, U& out, std::string_view expected) {
     std::uint64_t v;
     if (!r.read_unsigned(v, Max, expected)) return false;
     out = static_cast<U>(v);
@@ -63,12 +65,14 @@ struct UnsignedKind {
 
 template <>
 struct ValueKind<std::uint8_t> {
-  static bool read(Reader& r, std::uint8_t& out) { return UnsignedKind<std::uint8_t, 0xff>::read(r, out, "u8"); }
+  QOVI_JSON_INLINE static bool read(Reader& r, std::uint8_t& out) {
+    return UnsignedKind<std::uint8_t, 0xff>::read(r, out, "u8");
+  }
 };
 
 template <>
 struct ValueKind<std::uint32_t> {
-  static bool read(Reader& r, std::uint32_t& out) {
+  QOVI_JSON_INLINE static bool read(Reader& r, std::uint32_t& out) {
     return UnsignedKind<std::uint32_t, 0xffffffffu>::read(r, out, "u32");
   }
 };
@@ -76,7 +80,7 @@ struct ValueKind<std::uint32_t> {
 // Positions and indexes: the full 64-bit range.
 template <>
 struct ValueKind<std::uint64_t> {
-  static bool read(Reader& r, std::uint64_t& out) {
+  QOVI_JSON_INLINE static bool read(Reader& r, std::uint64_t& out) {
     return UnsignedKind<std::uint64_t, ~std::uint64_t{0}>::read(r, out, "usize");
   }
 };
@@ -198,46 +202,106 @@ struct ValueKind<std::optional<R>> {
   }
 };
 
-// Keys of a record grouped by length, so that a key read from the text is compared
-// byte for byte only with the declared keys of its length.
+// A key's bytes as two words: for up to 16 bytes, together with the length, exactly the key.
+// Keys of 8 bytes or more give their first and last eight bytes (overlapping when shorter
+// than 16), keys of 4 to 7 their first and last four, shorter keys their bytes one by one.
+// No byte outside the key is read.
+struct KeyWords {
+  std::uint64_t a = 0, b = 0;
+
+  static constexpr std::uint64_t le(const char* p, std::size_t n) noexcept {
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < n; ++i) v |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    return v;
+  }
+  [[gnu::always_inline]] static constexpr KeyWords of(const char* p, std::size_t n) noexcept {
+    static_assert(std::endian::native == std::endian::little);
+    if (std::is_constant_evaluated()) {
+      if (n >= 8) return {le(p, 8), le(p + n - 8, 8)};
+      if (n >= 4) return {le(p, 4), le(p + n - 4, 4)};
+      return {n == 0 ? 0 : le(p, 1) | le(p + n / 2, 1) << 8 | le(p + n - 1, 1) << 16, 0};
+    }
+    if (n >= 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, p, 8);
+      std::memcpy(&y, p + n - 8, 8);
+      return {x, y};
+    }
+    if (n >= 4) {
+      std::uint32_t x, y;
+      std::memcpy(&x, p, 4);
+      std::memcpy(&y, p + n - 4, 4);
+      return {x, y};
+    }
+    if (n == 0) return {0, 0};
+    auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
+    return {byte(p[0]) | byte(p[n / 2]) << 8 | byte(p[n - 1]) << 16, 0};
+  }
+};
+
+// The declared keys of a record, found from a key read from the text with one table look-up
+// and one comparison: a hash of the key's length and words, with multipliers chosen at
+// compile time so that no two declared keys share a slot.
 template <std::size_t N>
 struct KeyIndex {
   static constexpr std::size_t kMaxKey = 63;
+  static constexpr unsigned kMaxBits = 8;
   std::array<std::string_view, N> keys{};
-  std::array<std::uint8_t, N> by_length{};               // field positions ordered by key length
-  std::array<std::uint8_t, kMaxKey + 2> first_of_len{};  // start in by_length for each length
+  std::array<KeyWords, N> words{};
+  std::uint64_t mul = 0;
+  unsigned shift = 64;
+  bool hashed = false;
+  std::array<std::uint8_t, std::size_t{1} << kMaxBits> slot_field{};  // field position + 1, or 0
 
-  constexpr explicit KeyIndex(const std::array<std::string_view, N>& k) : keys(k) {
-    std::size_t at = 0;
-    for (std::size_t len = 0; len <= kMaxKey; ++len) {
-      first_of_len[len] = static_cast<std::uint8_t>(at);
-      for (std::size_t i = 0; i < N; ++i)
-        if (keys[i].size() == len) by_length[at++] = static_cast<std::uint8_t>(i);
-    }
-    first_of_len[kMaxKey + 1] = static_cast<std::uint8_t>(at);
+  static constexpr unsigned hash(const KeyWords& w, std::size_t n, std::uint64_t mul, unsigned shift) noexcept {
+    return static_cast<unsigned>(((w.a ^ (w.b * 0x9e3779b97f4a7c15ull) ^ n) * mul) >> shift);
   }
 
-  // Keys are short: compare them in place, eight bytes at a time, without a library call.
-  static bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
-    for (; n >= 8; n -= 8, a += 8, b += 8) {
-      std::uint64_t x, y;
-      std::memcpy(&x, a, 8);
-      std::memcpy(&y, b, 8);
-      if (x != y) return false;
+  constexpr bool try_hash(std::uint64_t m, unsigned bits) {
+    std::uint64_t used[4] = {0, 0, 0, 0};
+    for (std::size_t i = 0; i < N; ++i) {
+      const unsigned h = hash(words[i], keys[i].size(), m, 64 - bits);
+      const std::uint64_t bit = std::uint64_t{1} << (h & 63);
+      if (used[h >> 6] & bit) return false;
+      used[h >> 6] |= bit;
     }
-    for (; n > 0; --n)
-      if (*a++ != *b++) return false;
+    mul = m;
+    shift = 64 - bits;
+    for (std::size_t i = 0; i < N; ++i)
+      slot_field[hash(words[i], keys[i].size(), mul, shift)] = static_cast<std::uint8_t>(i + 1);
     return true;
   }
 
+  constexpr explicit KeyIndex(const std::array<std::string_view, N>& k) : keys(k) {
+    for (std::size_t i = 0; i < N; ++i) words[i] = KeyWords::of(keys[i].data(), keys[i].size());
+    // Four slots per key at least: a few tries find a multiplier that separates them.
+    unsigned bits = 3;
+    while ((std::size_t{1} << bits) < 4 * N && bits < kMaxBits) ++bits;
+    std::uint64_t m = 0xff51afd7ed558ccdull;
+    for (; bits <= kMaxBits && !hashed; ++bits)
+      for (int tries = 0; tries < 256 && !hashed; ++tries, m = m * 6364136223846793005ull + 1442695040888963407ull)
+        hashed = try_hash(m | 1, bits);
+  }
+
   // Position of the field whose key is `key`, or -1.
-  int find(std::string_view key) const noexcept {
-    if (key.size() > kMaxKey) return -1;
-    for (std::size_t j = first_of_len[key.size()]; j < first_of_len[key.size() + 1]; ++j) {
-      const std::size_t i = by_length[j];
-      if (same_bytes(keys[i].data(), key.data(), key.size())) return static_cast<int>(i);
+  [[gnu::always_inline]] int find(std::string_view key) const noexcept {
+    const std::size_t n = key.size();
+    const KeyWords w = KeyWords::of(key.data(), n);
+    if (hashed) {
+      const int i = slot_field[hash(w, n, mul, shift)] - 1;
+      if (i < 0 || !same(static_cast<std::size_t>(i), w, key)) return -1;
+      return i;
     }
+    for (std::size_t i = 0; i < N; ++i)
+      if (same(i, w, key)) return static_cast<int>(i);
     return -1;
+  }
+
+ private:
+  [[gnu::always_inline]] bool same(std::size_t i, const KeyWords& w, std::string_view key) const noexcept {
+    if (keys[i].size() != key.size() || words[i].a != w.a || words[i].b != w.b) return false;
+    // Beyond 16 bytes the words leave the middle out.
+    return key.size() <= 16 || std::memcmp(keys[i].data() + 8, key.data() + 8, key.size() - 16) == 0;
   }
 };
 
@@ -248,14 +312,25 @@ struct RecordTables {
   static constexpr std::size_t N = std::tuple_size_v<decltype(schema.fields)>;
   static_assert(N > 0 && N <= 64, "a record has 1 to 64 fields");
 
-  using ReadFn = bool (*)(Reader&, T&);
   using DefaultFn = void (*)(T&);
 
   template <std::size_t I>
-  static bool read_field(Reader& r, T& obj) {
+  QOVI_JSON_INLINE static bool read_field(Reader& r, T& obj) {
     constexpr const auto& f = std::get<I>(schema.fields);
     using M = typename std::remove_cvref_t<decltype(f)>::Value;
     return ValueKind<M>::read(r, obj.*(f.member));
+  }
+
+  // Reads field i; each field's reader is inlined here, chosen by a switch rather than
+  // called through a table.
+  QOVI_JSON_INLINE static bool read_field_at(std::size_t i, Reader& r, T& obj) {
+    return read_field_in(i, r, obj, std::make_index_sequence<N>{});
+  }
+  template <std::size_t... I>
+  QOVI_JSON_INLINE static bool read_field_in(std::size_t i, Reader& r, T& obj, std::index_sequence<I...>) {
+    bool ok = false;
+    (void)((i == I && ((ok = read_field<I>(r, obj)), true)) || ...);
+    return ok;
   }
 
   template <std::size_t I>
@@ -270,17 +345,19 @@ struct RecordTables {
     struct Built {
       std::array<std::string_view, N> keys;
       std::array<Absent, N> absent;
-      std::array<ReadFn, N> readers;
       std::array<DefaultFn, N> defaults;
     };
-    return Built{{std::get<I>(schema.fields).key...},
-                 {std::get<I>(schema.fields).absent...},
-                 {&read_field<I>...},
-                 {&apply_default<I>...}};
+    return Built{{std::get<I>(schema.fields).key...}, {std::get<I>(schema.fields).absent...}, {&apply_default<I>...}};
   }
 
   static constexpr auto built = make(std::make_index_sequence<N>{});
   static constexpr KeyIndex<N> index{built.keys};
+  static constexpr std::array<KeyPattern, N> make_patterns() {
+    std::array<KeyPattern, N> p{};
+    for (std::size_t i = 0; i < N; ++i) p[i] = KeyPattern::of(built.keys[i]);
+    return p;
+  }
+  static constexpr std::array<KeyPattern, N> patterns = make_patterns();
 
   static constexpr bool keys_fit() {
     for (std::size_t i = 0; i < N; ++i) {
@@ -297,6 +374,10 @@ template <JsonRecord T>
 struct ValueKind<T> {
   using Tables = RecordTables<T>;
   static constexpr std::size_t N = Tables::N;
+
+  // For each field (and N: the start of an object), the field that followed it in the last
+  // object read on any thread. Only a guess to try first: a wrong one costs one comparison.
+  static inline std::array<std::atomic<std::uint8_t>, N + 1> next_field_{};
 
   static bool read(Reader& r, T& obj) {
     int c;
@@ -317,12 +398,21 @@ struct ValueKind<T> {
   static bool read_object(Reader& r, T& obj) {
     std::uint64_t seen = 0;
     bool first = true;
+    std::size_t prev = N;  // the field read last (N: none yet)
     for (;;) {
       std::string_view key;
-      const Reader::Step step = r.next_key(first, key);
+      // Members tend to come in the same order in every object of a document: the field
+      // that followed `prev` last time is tried first.
+      const std::size_t likely = next_field_[prev].load(std::memory_order_relaxed);
+      bool matched = false;
+      const Reader::Step step = r.next_key(first, key, Tables::patterns[likely], matched);
       if (step == Reader::Step::Fail) return false;
       if (step == Reader::Step::End) break;
-      const int i = Tables::index.find(key);
+      int i = static_cast<int>(likely);
+      if (!matched) {
+        i = Tables::index.find(key);
+        if (i >= 0) next_field_[prev].store(static_cast<std::uint8_t>(i), std::memory_order_relaxed);
+      }
       if (i < 0) {
         if (!r.colon()) return false;
         if (!r.skip_value()) {
@@ -339,10 +429,11 @@ struct ValueKind<T> {
       }
       seen |= bit;
       if (!r.colon()) return false;
-      if (!Tables::built.readers[static_cast<std::size_t>(i)](r, obj)) {
+      if (!Tables::read_field_at(static_cast<std::size_t>(i), r, obj)) {
         r.push_key(declared);
         return false;
       }
+      prev = static_cast<std::size_t>(i);
     }
     for (std::size_t i = 0; i < N; ++i) {
       if (seen & (std::uint64_t{1} << i)) continue;
@@ -365,7 +456,7 @@ struct ValueKind<T> {
       const Reader::Step step = r.next_element(first);
       if (step == Reader::Step::Fail) return false;
       if (step == Reader::Step::End) break;
-      if (!Tables::built.readers[i](r, obj)) {
+      if (!Tables::read_field_at(i, r, obj)) {
         r.push_index(i);
         return false;
       }

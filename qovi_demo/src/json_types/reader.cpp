@@ -433,11 +433,10 @@ bool Reader::read_text(std::string& out) {
   return true;
 }
 
-void Reader::start_texts(std::size_t first_size) {
-  // No decoded text is longer than its quoted form, so the rest of the document (from
-  // this text's opening quote) bounds every text still to come.
-  const std::size_t room = static_cast<std::size_t>(end_ - p_) + first_size + 2;
-  texts_ = TextBlock::make(room, kUncounted);
+void Reader::start_texts() {
+  // No decoded text is longer than its quoted form, so the rest of the document from this
+  // text's first byte bounds every text still to come.
+  texts_ = TextBlock::make(static_cast<std::size_t>(end_ - p_), kUncounted);
   texts_next_ = texts_->bytes();
 }
 

@@ -4,6 +4,7 @@
 // straight into their fields.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -57,6 +58,23 @@ struct Number {
   double f = 0.0;
 };
 
+// A declared key of up to 15 bytes and its closing quote, as the 16 bytes the text holds
+// there (the rest zero); `len` is the key's length, or kNone for longer keys.
+struct KeyPattern {
+  static constexpr std::uint8_t kNone = 0xff;
+  char bytes[16] = {};
+  std::uint8_t len = kNone;
+
+  static constexpr KeyPattern of(std::string_view key) noexcept {
+    KeyPattern k;
+    if (key.size() > 15) return k;
+    for (std::size_t i = 0; i < key.size(); ++i) k.bytes[i] = key[i];
+    k.bytes[key.size()] = '"';
+    k.len = static_cast<std::uint8_t>(key.size());
+    return k;
+  }
+};
+
 class Reader {
  public:
   // Nesting limit: 127 levels of arrays and objects are read, opening the 128th fails
@@ -76,7 +94,7 @@ class Reader {
   Reader& operator=(const Reader&) = delete;
   // Settles the texts' block: one reference per text handed out.
   ~Reader() {
-    if (texts_) texts_->release(kUncounted - texts_made_);
+    if (texts_) detail::drop_texts(texts_, kUncounted - texts_made_);
   }
 
   std::size_t offset() const noexcept { return static_cast<std::size_t>(p_ - begin_); }
@@ -116,6 +134,9 @@ class Reader {
   bool end_seq();
   // Object members: Item with the decoded key when a member is due, End at `}` (not consumed).
   Step next_key(bool& first, std::string_view& key);
+  // The same, first trying the key that is likely due: true in `matched` when the key in
+  // the text is exactly `likely` (then `key` is left as it was).
+  Step next_key(bool& first, std::string_view& key, const KeyPattern& likely, bool& matched);
   bool colon();
   // Consumes `close_char` when it is next after whitespace (where a record-level fault
   // of a container is reported: just after its closing bracket).
@@ -151,8 +172,8 @@ class Reader {
   // input itself when the string holds no escape, the scratch buffer otherwise.
   bool scan_string(std::string_view& out);
   bool scan_string_slow(std::string_view& out);
-  // Allocates the texts' block at the first text, of `first_size` bytes.
-  void start_texts(std::size_t first_size);
+  // Allocates the texts' block at the first text (p_ just after its opening quote).
+  void start_texts();
   static bool is_ascii_digit(char c) noexcept {
     return static_cast<unsigned>(static_cast<unsigned char>(c) - '0') < 10u;
   }
@@ -255,19 +276,61 @@ QOVI_JSON_INLINE bool Reader::scan_text_value(std::string_view& s) {
 }
 
 QOVI_JSON_INLINE bool Reader::read_text(Text& out) {
-  std::string_view s;
-  if (!scan_text_value(s)) return false;
-  if (s.empty()) {
+  int c;
+  if (!peek_value(c)) return false;
+  if (c != '"') return fail_invalid_type("a string");
+  ++p_;
+  if (p_ != end_ && *p_ == '"') {
+    ++p_;
     out = Text();
     return true;
   }
-  if (!texts_) start_texts(s.size());
+  if (!texts_) start_texts();
+  // Plain texts are copied while they are scanned, sixteen bytes at a time: every chunk is
+  // stored whole at the block's next free byte, and the bytes past the closing quote are
+  // written over by the next text. A chunk lies inside the document, and the block has
+  // room for the rest of the document past the first text's opening quote, so the store
+  // stays inside the block too.
+  const char* start = p_;
+  const char* src = start;
+  char* dst = texts_next_;
+  while (end_ - src >= 16) {
+    const unsigned mask = detail::copy16_special_mask(dst, src);
+    if (mask != 0) {
+      const char* stop = src + std::countr_zero(mask);
+      if (*stop != '"') break;
+      const std::size_t n = static_cast<std::size_t>(stop - start);
+      p_ = stop + 1;
+      out.adopt_in_place(texts_, std::string_view(texts_next_, n));
+      ++texts_made_;
+      texts_next_ += n;
+      return true;
+    }
+    src += 16;
+    dst += 16;
+  }
+  std::string_view s;
+  if (!scan_string(s)) return false;
   const std::size_t n = s.size();
-  detail::copy_short(texts_next_, s.data(), n);
+  if (n != 0) detail::copy_short(texts_next_, s.data(), n);
   out.adopt_in_place(texts_, std::string_view(texts_next_, n));
   ++texts_made_;
   texts_next_ += n;
   return true;
+}
+
+QOVI_JSON_INLINE Reader::Step Reader::next_key(bool& first, std::string_view& key, const KeyPattern& likely,
+                                               bool& matched) {
+  const Step step = next_member(first);
+  if (step != Step::Item) return step;
+  ++p_;
+  if (likely.len != KeyPattern::kNone && end_ - p_ >= 16 && detail::equal_prefix16(p_, likely.bytes, likely.len + 1u)) {
+    p_ += likely.len + 1;
+    matched = true;
+    return Step::Item;
+  }
+  matched = false;
+  return scan_string(key) ? Step::Item : Step::Fail;
 }
 
 QOVI_JSON_INLINE Reader::Step Reader::next_key(bool& first, std::string_view& key) {

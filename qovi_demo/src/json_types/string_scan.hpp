@@ -13,9 +13,43 @@
 
 namespace qovi_demo::json_types::detail {
 
+// Copies the 16 bytes at src to dst and returns their mask: bit i set when byte i ends a
+// plain run of string content (see find_string_special).
+[[gnu::always_inline]] inline unsigned copy16_special_mask(char* dst, const char* src) noexcept {
+#if defined(__SSE2__)
+  // As signed bytes, controls and bytes of multi-byte sequences are exactly those below 0x20.
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);
+  const __m128i hit =
+      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                   _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+  return static_cast<unsigned>(_mm_movemask_epi8(hit));
+#else
+  std::memcpy(dst, src, 16);
+  unsigned mask = 0;
+  for (int i = 0; i < 16; ++i) {
+    const unsigned char c = static_cast<unsigned char>(src[i]);
+    if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) mask |= 1u << i;
+  }
+  return mask;
+#endif
+}
+
+// True when the first n bytes (n <= 16) of the 16 at a equal those at b.
+[[gnu::always_inline]] inline bool equal_prefix16(const char* a, const char* b, unsigned n) noexcept {
+  const unsigned want = (1u << n) - 1;
+#if defined(__SSE2__)
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+  const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+  return (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & want) == want;
+#else
+  return std::memcmp(a, b, n) == 0;
+#endif
+}
+
 // First byte in [p, end) that ends a plain run of string content: a quote, a backslash,
 // a control character or a byte of a multi-byte UTF-8 sequence.
-inline const char* find_string_special(const char* p, const char* end) noexcept {
+[[gnu::always_inline]] inline const char* find_string_special(const char* p, const char* end) noexcept {
 #if defined(__SSE2__)
   // As signed bytes, controls and bytes of multi-byte sequences are exactly those below 0x20.
   const __m128i quote = _mm_set1_epi8('"');
@@ -56,7 +90,7 @@ inline const char* find_string_special(const char* p, const char* end) noexcept 
 
 // Copies n bytes (n > 0) without a library call for the short texts that most are: two
 // overlapping loads and stores of the widest word that fits.
-inline void copy_short(char* dst, const char* src, std::size_t n) noexcept {
+[[gnu::always_inline]] inline void copy_short(char* dst, const char* src, std::size_t n) noexcept {
   if (n >= 8 && n <= 16) {
     std::uint64_t a, b;
     std::memcpy(&a, src, 8);

@@ -5,6 +5,13 @@
 // it hands out once, at its end. A text made from a C++ string owns a
 // block of its own. Either way a text's bytes are exactly its length, and nothing refers
 // back into the document it was read from.
+//
+// Dropping a text does not touch the shared count each time: a thread sets the texts it
+// drops from one block aside as one number, and subtracts that number from the count in a
+// single step when it next drops a text of another block, or when the thread ends. A block
+// is freed as soon as every reference left to it is one that this thread set aside, so a
+// record destroyed on the thread that holds its last texts frees its block at once; at most
+// one block per thread waits for the thread's next drop otherwise.
 #pragma once
 
 #include <atomic>
@@ -32,12 +39,23 @@ class TextBlock {
   }
   char* bytes() noexcept { return reinterpret_cast<char*>(this + 1); }
   void retain() noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
-  // Drops `n` references; the last one frees the block.
+  // Drops `n` references at once; the last one frees the block.
   void release(std::size_t n = 1) noexcept {
-    if (refs_.fetch_sub(n, std::memory_order_acq_rel) == n) {
-      this->~TextBlock();
-      std::free(this);
-    }
+    if (refs_.fetch_sub(n, std::memory_order_acq_rel) == n) destroy();
+  }
+  // Drops `n` references of which this thread has set `aside` more aside (see drop_text):
+  // true when the block was freed.
+  bool release_with_aside(std::size_t n, std::size_t aside) noexcept {
+    if (refs_.fetch_sub(n, std::memory_order_acq_rel) - n != aside) return false;
+    destroy();
+    return true;
+  }
+  // References not yet released, as seen after every release of other threads that
+  // brought the count here.
+  std::size_t count() const noexcept { return refs_.load(std::memory_order_acquire); }
+  void destroy() noexcept {
+    this->~TextBlock();
+    std::free(this);
   }
 
  private:
@@ -45,6 +63,52 @@ class TextBlock {
   std::atomic<std::size_t> refs_;
 };
 static_assert(alignof(TextBlock) <= alignof(std::max_align_t));
+
+namespace detail {
+
+// The references to one block that this thread has dropped and not yet subtracted from
+// its count. `closed` once the thread is ending: drops then release at once.
+struct AsideReleases {
+  TextBlock* block;
+  std::size_t n;
+  bool closed;
+};
+// Initial-exec: a plain thread-pointer offset, also inside the shared library.
+[[gnu::tls_model("initial-exec")]] inline constinit thread_local AsideReleases t_aside{nullptr, 0, false};
+
+// Subtracts what is set aside from its block (freeing it when that was the last) and
+// starts setting aside for `block` (out of line: the drop of a text from another block).
+void drop_text_switch(TextBlock* block) noexcept;
+
+// Drops one reference to `block`.
+[[gnu::always_inline]] inline void drop_text(TextBlock* block) noexcept {
+  AsideReleases& aside = t_aside;
+  if (aside.block == block) [[likely]] {
+    // Every reference left is set aside here: no other holder can copy or drop one.
+    if (++aside.n == block->count()) {
+      aside.block = nullptr;
+      aside.n = 0;
+      block->destroy();
+    }
+    return;
+  }
+  drop_text_switch(block);
+}
+
+// Drops `n` references to `block` at once, counting those set aside here.
+inline void drop_texts(TextBlock* block, std::size_t n) noexcept {
+  AsideReleases& aside = t_aside;
+  if (aside.block == block) {
+    if (block->release_with_aside(n, aside.n)) {
+      aside.block = nullptr;
+      aside.n = 0;
+    }
+    return;
+  }
+  block->release(n);
+}
+
+}  // namespace detail
 
 class Text {
  public:
@@ -65,7 +129,8 @@ class Text {
 
   // The same, in place of this text's current value.
   [[gnu::always_inline]] void adopt_in_place(TextBlock* block, std::string_view bytes) noexcept {
-    drop();
+    if (block_) [[unlikely]]
+      detail::drop_text(block_);
     block_ = block;
     data_ = bytes.data();
     size_ = bytes.size();
@@ -115,8 +180,8 @@ class Text {
   friend std::ostream& operator<<(std::ostream& os, const Text& t) { return os << t.view(); }
 
  private:
-  void drop() noexcept {
-    if (block_) block_->release();
+  [[gnu::always_inline]] void drop() noexcept {
+    if (block_) detail::drop_text(block_);
     block_ = nullptr;
   }
   void assign_copy(std::string_view s) {

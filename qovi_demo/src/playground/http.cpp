@@ -40,6 +40,7 @@ std::string_view Body::view() const noexcept {
     std::string_view operator()(const std::string& s) const noexcept { return s; }
     std::string_view operator()(const qovi_core::shared::ByteBuf& b) const noexcept { return b.view(); }
     std::string_view operator()(std::string_view s) const noexcept { return s; }
+    std::string_view operator()(const Transient& t) const noexcept { return t.bytes; }
   };
   return std::visit(Visit{}, v_);
 }

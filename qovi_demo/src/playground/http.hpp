@@ -60,12 +60,24 @@ class Body {
     b.v_ = bytes;
     return b;
   }
+  // Bytes that stay valid only until this thread renders again (a page left in the
+  // thread's writer): the server sends them before anything else runs on the thread and
+  // copies what the socket does not take at once.
+  static Body transient(std::string_view bytes) {
+    Body b;
+    b.v_ = Transient{bytes};
+    return b;
+  }
 
   std::string_view view() const noexcept;
   std::size_t size() const noexcept { return view().size(); }
+  bool is_transient() const noexcept { return std::holds_alternative<Transient>(v_); }
 
  private:
-  std::variant<std::string, qovi_core::shared::ByteBuf, std::string_view> v_;
+  struct Transient {
+    std::string_view bytes;
+  };
+  std::variant<std::string, qovi_core::shared::ByteBuf, std::string_view, Transient> v_;
 };
 
 struct Response {

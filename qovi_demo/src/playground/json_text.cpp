@@ -1,10 +1,8 @@
 #include "qovi_demo/src/playground/json_text.hpp"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
-#include "qovi_demo/src/json_types/describe.hpp"
+#include "qovi_core/src/shared/float_text.hpp"
 
 namespace qovi_demo::playground {
 
@@ -47,19 +45,7 @@ void append_json_number(std::string& out, double value) {
     out += "null";
     return;
   }
-  const double magnitude = std::fabs(value);
-  if (magnitude == 0.0 || (magnitude >= 1e-5 && magnitude < 1e16)) {
-    out += json_types::shortest_float(value);
-    return;
-  }
-  // Exponent form: the shortest digits as d[.ddd], then "e" and the exponent.
-  char sci[64];
-  const auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
-  const std::string_view s(sci, static_cast<std::size_t>(res.ptr - sci));
-  const std::size_t e = s.find('e');
-  out.append(s.substr(0, e));
-  out.push_back('e');
-  out += std::to_string(std::atoi(std::string(s.substr(e + 1)).c_str()));
+  qovi_core::shared::append_float(out, value, qovi_core::shared::FloatLayout::Json);
 }
 
 }  // namespace qovi_demo::playground

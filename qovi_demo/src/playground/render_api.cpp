@@ -30,8 +30,8 @@ Response page_response(TimedPage page) {
   r.headers.add("x-render-us", fixed_us(page.render_us, 3));
   r.headers.add("x-deser-us", fixed_us(page.parse_us, 3));
   r.headers.add("x-e2e-us", fixed_us(page.e2e_us, 3));
-  r.headers.add("x-html-size", std::to_string(page.html.size()));
-  r.body = std::move(page.html);
+  r.headers.add("x-html-size", std::to_string(page.bytes().size()));
+  r.body = page.in_place.data() ? Body::transient(page.in_place) : Body(std::move(page.html));
   return r;
 }
 
@@ -96,7 +96,7 @@ Reply render_page(Request& request) {
   offload.try_here = [job]() -> std::optional<Response> {
     std::optional<RenderOutcome> outcome;
     Response refused = guarded([&] {
-      outcome = render_with_timing_if_short(job->page, job->props);
+      outcome = render_in_place_if_short(job->page, job->props);
       return Response{};
     });
     if (refused.status != 200) return refused;  // the work failed to return

@@ -61,7 +61,9 @@ RenderBufLease::RenderBufLease() {
 RenderBufLease::~RenderBufLease() {
   ThreadBuf& buf = t_render_buf;
   if (blocks_held(*buf.writer) > kKeptBlocks) {
-    buf.writer->reset();
+    // A page within the current block stays as written (its bytes may still be on their
+    // way out: `render_in_place_if_short`); only spare blocks go then.
+    if (!buf.writer->full_blocks().empty()) buf.writer->reset();
     buf.writer->release_spares(kKeptBlocks);
     ::malloc_trim(0);  // the allocator keeps freed blocks otherwise: hand the pages back
   }

@@ -14,7 +14,9 @@ namespace qovi_demo::playground {
 namespace {
 
 // The routine, giving up with nothing once a pass has written more than `budget` bytes.
-std::optional<RenderOutcome> timed_render(std::string_view page, std::string_view props, std::size_t budget) {
+// With `in_place`, a page within one block is left in the writer instead of copied.
+std::optional<RenderOutcome> timed_render(std::string_view page, std::string_view props, std::size_t budget,
+                                          bool in_place) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point t0 = Clock::now();
 
@@ -45,10 +47,14 @@ std::optional<RenderOutcome> timed_render(std::string_view page, std::string_vie
       if (writer.overflowed()) return RenderFailure{422, page_too_large(writer.written())};
       if (writer.written() > budget) return std::nullopt;
     }
-    out.html = writer.to_vec();
+    // The end of the lease leaves a page within the current block as written.
+    if (in_place && writer.full_blocks().empty())
+      out.in_place = writer.current_block().content();
+    else
+      out.html = writer.to_vec();
     out.render_us = fastest;
   }
-  if (auto refusal = refuse_invalid_utf8(out.html)) return std::move(*refusal);
+  if (auto refusal = refuse_invalid_utf8(out.bytes())) return std::move(*refusal);
   out.parse_us = parse_us;
   out.e2e_us = elapsed_us(t0, Clock::now());
   return out;
@@ -57,15 +63,15 @@ std::optional<RenderOutcome> timed_render(std::string_view page, std::string_vie
 }  // namespace
 
 RenderOutcome render_with_timing(std::string page, std::string props) {
-  return *timed_render(page, props, static_cast<std::size_t>(-1));
+  return *timed_render(page, props, static_cast<std::size_t>(-1), false);
 }
 
-std::optional<RenderOutcome> render_with_timing_if_short(std::string_view page, std::string_view props) {
-  return timed_render(page, props, kShortPageBytes);
+std::optional<RenderOutcome> render_in_place_if_short(std::string_view page, std::string_view props) {
+  return timed_render(page, props, kShortPageBytes, true);
 }
 
-std::optional<RenderFailure> refuse_invalid_utf8(const qovi_core::shared::ByteBuf& html) {
-  if (qovi_core::shared::is_valid_utf8(html.view())) return std::nullopt;
+std::optional<RenderFailure> refuse_invalid_utf8(std::string_view html) {
+  if (qovi_core::shared::is_valid_utf8(html)) return std::nullopt;
   return RenderFailure{400, "rendered page is not valid UTF-8"};
 }
 
@@ -98,7 +104,7 @@ std::string timing_line(const TimedPage& page) {
   append_fixed(line, page.e2e_us, 1);
   line += "\xC2\xB5s  size=";
   char size[24];
-  line.append(size, std::to_chars(size, size + sizeof size, page.html.size() >> 10).ptr);
+  line.append(size, std::to_chars(size, size + sizeof size, page.bytes().size() >> 10).ptr);
   line += "KB\n";
   return line;
 }

@@ -17,9 +17,14 @@ inline constexpr int kTimedPasses = 10;
 
 struct TimedPage {
   qovi_core::shared::ByteBuf html;  // valid UTF-8
-  double render_us = 0;             // fastest of the timed passes
-  double parse_us = 0;              // reading the props into the record
-  double e2e_us = 0;                // the whole routine up to the copy of the page
+  // A page left where it was written (`render_in_place_if_short`): its bytes in this
+  // thread's writer, valid until the thread renders again; `html` is then empty.
+  std::string_view in_place;
+  double render_us = 0;  // fastest of the timed passes
+  double parse_us = 0;   // reading the props into the record
+  double e2e_us = 0;     // the whole routine up to the copy of the page (or its check, in place)
+
+  std::string_view bytes() const noexcept { return in_place.data() ? in_place : html.view(); }
 };
 
 struct RenderFailure {
@@ -40,11 +45,17 @@ inline constexpr std::size_t kShortPageBytes = 512 * 1024;
 // The same routine on the calling thread for a short page: nothing when the first pass
 // writes more than `kShortPageBytes`; the caller then runs `render_with_timing` on the
 // pool. The props are read before that is known, so a long page reads them twice.
-std::optional<RenderOutcome> render_with_timing_if_short(std::string_view page, std::string_view props);
+// A page that fits one block of the writer is not copied: it stays in this thread's
+// writer (`TimedPage::in_place`) until the thread renders again, so the caller sends it
+// or copies it before anything else runs on the thread; a larger one is copied as usual.
+std::optional<RenderOutcome> render_in_place_if_short(std::string_view page, std::string_view props);
 
 // The refusal of written bytes that are not UTF-8 (a fault of a page, never of the input,
 // whose texts are escaped on their way in), or nothing for a valid page.
-std::optional<RenderFailure> refuse_invalid_utf8(const qovi_core::shared::ByteBuf& html);
+std::optional<RenderFailure> refuse_invalid_utf8(std::string_view html);
+inline std::optional<RenderFailure> refuse_invalid_utf8(const qovi_core::shared::ByteBuf& html) {
+  return refuse_invalid_utf8(html.view());
+}
 
 // A time with exactly `digits` digits after the point ("41.250" with 3).
 std::string fixed_us(double us, int digits);

@@ -23,7 +23,9 @@ struct Fetch {
 //
 // `try_here`, when set, is tried first on the connection's own thread: work that turns out
 // short answers there, without a hand-off whose cost would be larger than the work; it
-// gives nothing back when the work is not short, and `work` then runs on the pool.
+// gives nothing back when the work is not short, and `work` then runs on the pool. Its
+// response may carry a transient body (`Body::transient`): the server writes it before
+// anything else runs on the thread.
 struct Offload {
   enum class Pool : unsigned char { Blocking, LoadTest };
   std::function<Response()> work;

@@ -89,7 +89,9 @@ std::string response_head(const Response& response, std::size_t body_size, bool 
 
 // Writes `response`, head and body in one gathered write; a HEAD answer carries the GET
 // answer's length and no body. An answer that fits the socket's buffer is written at
-// once; only the rest of a larger one waits for the socket.
+// once; only the rest of a larger one waits for the socket. Called before anything else
+// runs on the thread after the response was made, so a transient body is still valid; the
+// rest of one is copied before waiting, since other connections of the thread render then.
 awaitable<bool> write_response(tcp::socket& socket, Response& response, bool head, bool keep_alive) {
   const std::string_view body = response.body.view();
   const std::string head_text = response_head(response, body.size(), keep_alive);
@@ -100,7 +102,14 @@ awaitable<bool> write_response(tcp::socket& socket, Response& response, bool hea
   if (ec && ec != asio::error::would_block) co_return false;
   beast::buffers_suffix<std::array<asio::const_buffer, 2>> rest(parts);
   rest.consume(sent);
-  if (beast::buffer_bytes(rest) != 0) co_await asio::async_write(socket, rest, asio::redirect_error(use_awaitable, ec));
+  if (beast::buffer_bytes(rest) == 0) co_return true;
+  if (response.body.is_transient()) {
+    std::string left(beast::buffer_bytes(rest), '\0');
+    asio::buffer_copy(asio::buffer(left), rest);
+    co_await asio::async_write(socket, asio::buffer(left), asio::redirect_error(use_awaitable, ec));
+  } else {
+    co_await asio::async_write(socket, rest, asio::redirect_error(use_awaitable, ec));
+  }
   co_return !ec;
 }
 

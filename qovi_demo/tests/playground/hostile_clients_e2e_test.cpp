@@ -5,12 +5,14 @@
 // descriptors or threads than when it was idle.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -298,6 +300,77 @@ TEST_F(HostileClients, IdleAndHalfSentConnectionsAreClosedAndCapped) {
   ::close(kept);
   EXPECT_TRUE(eventually([&] { return open_descriptors(server_->pid()) <= descriptors - 1; }, 5s))
       << open_descriptors(server_->pid()) << " descriptors open, " << descriptors << " with one connection";
+}
+
+// A client that takes its pages slowly gets them whole, while the connections of the
+// same thread render other pages meanwhile: the rest of an answer that the socket did not
+// take at once is the client's own, not the bytes of the thread's next page.
+TEST_F(HostileClients, ASlowReaderGetsItsPagesWholeWhileOthersRender) {
+  // The answer to `request` on a connection of its own, read at once.
+  auto answer_of = [](const std::string& request) {
+    const int fd = connect_loopback(port());
+    if (fd < 0) return HttpReply{};
+    const bool sent = ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
+    const HttpReply reply = sent ? read_one_reply(fd) : HttpReply{};
+    ::close(fd);
+    return reply;
+  };
+  const std::string home = render_request(R"({"page":"home"})", true);
+  const HttpReply expected = answer_of(home);
+  ASSERT_EQ(expected.status, 200);
+
+  // Requests sent together and answers not read, on a socket that takes a few kilobytes:
+  // the answers fill what the server's socket holds (a few megabytes), and a later one
+  // is only partly taken when written.
+  constexpr int kPipelined = 48;  // 48 home pages: about 7.7 MB
+  const int slow = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(slow, 0);
+  const int small = 4096;
+  ::setsockopt(slow, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<std::uint16_t>(port()));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(slow, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  timeval tv{30, 0};
+  ::setsockopt(slow, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  std::string requests;
+  for (int i = 0; i < kPipelined; ++i) requests += home;
+  ASSERT_EQ(::send(slow, requests.data(), requests.size(), MSG_NOSIGNAL), static_cast<ssize_t>(requests.size()));
+  std::this_thread::sleep_for(200ms);  // the server writes until its socket is full: no event to wait on
+
+  // Meanwhile other connections render home with its listings in reverse order: a page of
+  // the same size whose bytes differ almost everywhere. Connections go to the I/O threads
+  // in turn: twice as many as there are processors reach the slow connection's thread too.
+  nlohmann::json props = nlohmann::json::parse(http_get(port(), "/api/props").body)["home"];
+  std::reverse(props["listings"].begin(), props["listings"].end());
+  const std::string reversed = render_request(nlohmann::json{{"page", "home"}, {"props", props}}.dump());
+  const unsigned others = 2 * std::max(2u, std::thread::hardware_concurrency());
+  for (unsigned i = 0; i < others; ++i) {
+    const HttpReply other = answer_of(reversed);
+    ASSERT_EQ(other.status, 200);
+    ASSERT_NE(other.body, expected.body);
+  }
+
+  // The answers one after the other, each cut at its content-length.
+  std::string in;
+  char buf[65536];
+  for (int i = 0; i < kPipelined; ++i) {
+    std::size_t whole = std::string::npos;
+    while (whole == std::string::npos || in.size() < whole) {
+      if (const std::size_t end = in.find("\r\n\r\n"); whole == std::string::npos && end != std::string::npos)
+        whole = end + 4 + std::stoul(parse_reply(in.substr(0, end + 4)).header("content-length").value_or("0"));
+      if (whole != std::string::npos && in.size() >= whole) break;
+      const ssize_t n = ::recv(slow, buf, sizeof buf, 0);
+      ASSERT_GT(n, 0) << "answer " << i << " cut short";
+      in.append(buf, static_cast<std::size_t>(n));
+    }
+    const HttpReply got = parse_reply(in.substr(0, whole));
+    in.erase(0, whole);
+    ASSERT_EQ(got.status, 200) << "answer " << i;
+    ASSERT_TRUE(got.body == expected.body) << "answer " << i << " changed on its way";
+  }
+  ::close(slow);
 }
 
 // Home page input of about 13 KB whose one listing title is quotation marks, each written

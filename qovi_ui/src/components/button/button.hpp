@@ -137,10 +137,7 @@ struct Button {
 
   // The label as Markdown text (special characters, and "<", ">" and "&", escaped); nothing else.
   void render_md(qovi_core::md::MdContext& cx) const requires qovi_core::render::Text<Children> {
-    const std::uint8_t saved = cx.in_button;
-    cx.in_button = 1;
     cx.text_no_html(std::string_view(children));
-    cx.in_button = saved;
   }
 
  private:

@@ -137,9 +137,7 @@ TEST(Button, StaticOrEmptyBindingsWriteNoHook) {
 std::string markdown(const Button<std::string_view>& b) {
   qovi_core::shared::ByteBuf out;
   qovi_core::md::MdContext cx(out);
-  cx.in_button = 7;
   b.render_md(cx);
-  EXPECT_EQ(cx.in_button, 7);  // restored afterwards
   return out.str();
 }
 

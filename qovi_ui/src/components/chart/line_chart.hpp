@@ -146,8 +146,9 @@ void write_grid(qovi_core::web::WebContext<W>& cx, const Series& s) {
   chart::write_grid(cx, kMarginLeft, kMarginTop, s.plot.width, s.plot.height, s.max, kGridSteps);
 }
 
-// The gradient id: the page's first area chart keeps "area-grad", later ones add their
-// position on the page ("area-grad-2", "area-grad-3", ...).
+// The gradient id from the render's id number `seq` (`next_id`): id 0 is "area-grad", later
+// ones add seq + 1 ("area-grad-2", "area-grad-3", ...). Area charts are the only markup of a
+// page that takes ids, so these follow the charts' order on the page.
 template <class W>
 void write_gradient_id(qovi_core::web::WebContext<W>& cx, std::uint32_t seq) {
   cx.chunk("area-grad");
@@ -176,7 +177,7 @@ template <class W>
 qovi_core::RenderResult AreaChart::render(qovi_core::web::WebContext<W>& cx) const {
   if (data.empty()) return {};
   const detail::Series s(data, width, height);
-  const std::uint32_t gradient = cx.svg_gradients++;
+  const std::uint32_t gradient = cx.next_id();
   detail::write_root(cx, R"~(<svg data-chart="" data-chart-area="")~", width, whole(height), class_,
                      R"~(" role="img" aria-label="Area chart">)~");
   cx.chunk(R"~(<defs><linearGradient id=")~");
