@@ -6,6 +6,7 @@
 
 #include "bench/support/memcpy_baseline.hpp"
 #include "bench/support/ratio.hpp"
+#include "bench/support/reused_context.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
@@ -61,24 +62,12 @@ void BM_Memcpy_ListingCalendarsOutput(benchmark::State& state) {
 }
 
 void BM_ListingCalendars_PageWriter(benchmark::State& state) {
-  PageWriter w;
-  WebContext<PageWriter> cx(w);
-  for (auto _ : state) {
-    w.reset();
-    render_pair(cx);
-    benchmark::ClobberMemory();
-  }
+  qovi_bench::render_reused_context<PageWriter>(state, [](auto& cx) { render_pair(cx); });
   set_bytes(state);
 }
 
 void BM_ListingCalendars_ByteBuf(benchmark::State& state) {
-  ByteBuf b;
-  WebContext<ByteBuf> cx(b);
-  for (auto _ : state) {
-    b.clear();  // keeps the capacity, as a reused page buffer would
-    render_pair(cx);
-    benchmark::ClobberMemory();
-  }
+  qovi_bench::render_reused_context<ByteBuf>(state, [](auto& cx) { render_pair(cx); });
   set_bytes(state);
 }
 

@@ -9,6 +9,7 @@
 
 #include "bench/support/memcpy_baseline.hpp"
 #include "bench/support/ratio.hpp"
+#include "bench/support/reused_context.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
@@ -65,35 +66,17 @@ void BM_Memcpy_ThousandButtonsWithClassOutput(benchmark::State& state) {
 }
 
 void BM_ThousandDefaultButtons_ByteBuf(benchmark::State& state) {
-  ByteBuf b;
-  WebContext<ByteBuf> cx(b);
-  for (auto _ : state) {
-    b.clear();  // keeps the capacity, as a reused page buffer would
-    render_buttons(cx);
-    benchmark::ClobberMemory();
-  }
+  qovi_bench::render_reused_context<ByteBuf>(state, [](auto& cx) { render_buttons(cx); });
   set_bytes(state);
 }
 
 void BM_ThousandDefaultButtonsBuiltEachTime_ByteBuf(benchmark::State& state) {
-  ByteBuf b;
-  WebContext<ByteBuf> cx(b);
-  for (auto _ : state) {
-    b.clear();
-    build_and_render_buttons(cx);
-    benchmark::ClobberMemory();
-  }
+  qovi_bench::render_reused_context<ByteBuf>(state, [](auto& cx) { build_and_render_buttons(cx); });
   set_bytes(state);
 }
 
 void BM_ThousandButtonsWithClass_ByteBuf(benchmark::State& state) {
-  ByteBuf b;
-  WebContext<ByteBuf> cx(b);
-  for (auto _ : state) {
-    b.clear();
-    render_buttons(cx, kSaveWide);
-    benchmark::ClobberMemory();
-  }
+  qovi_bench::render_reused_context<ByteBuf>(state, [](auto& cx) { render_buttons(cx, kSaveWide); });
   set_bytes(state, wide_buttons_output());
 }
 

@@ -9,13 +9,13 @@
 #include "qovi_catalog/tests/component_page_markup.hpp"
 #include "qovi_catalog/tests/overlay_page_markup.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
-using qovi_core::web::EscapeContext;
-using qovi_test::count;
+using namespace qovi_catalog_test::page_test;
 
 std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::alert_dialog::content(cx); }, escape);

@@ -11,14 +11,14 @@
 
 #include "qovi_catalog/src/pages/avatar.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
 namespace page = qovi_catalog::pages::avatar;
-using ::testing::ElementsAre;
-using ::testing::StartsWith;
+using namespace qovi_catalog_test::page_test;
 
 std::string content() {
   return qovi_test::html([](auto& cx) { page::content(cx); });

@@ -7,16 +7,14 @@
 
 #include "qovi_catalog/src/pages/breadcrumb.hpp"
 #include "qovi_catalog/tests/demo_page_markup.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/breadcrumb/breadcrumb.hpp"
 
 namespace {
 
-using qovi_catalog_test::all_matches;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace qovi_catalog_test::page_test;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::breadcrumb::content(cx); });
@@ -31,10 +29,8 @@ std::vector<std::string> trails(const std::string& p) {
 }
 
 TEST(BreadcrumbPage, SectionsInCentredCards) {
-  const std::string p = page();
-  const std::vector<std::string> sections = {"Default", "Custom Separator", "With Ellipsis", "Responsive"};
-  demo_page::expect_frame(p, sections, /*centred=*/true);
-  EXPECT_EQ(demo_page::headings(p), sections);
+  demo_page::expect_sections(page(), {"Default", "Custom Separator", "With Ellipsis", "Responsive"}, {},
+                             /*centred=*/true);
 }
 
 TEST(BreadcrumbPage, FiveTrailsWithTheirEntriesAndSeparators) {

@@ -10,16 +10,14 @@
 
 #include "qovi_catalog/src/pages/button_group.hpp"
 #include "qovi_catalog/tests/component_page_markup.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
+using namespace qovi_catalog_test::page_test;
 using component_page::icon;
-using qovi_test::count;
-using ::testing::ElementsAre;
-using ::testing::EndsWith;
-using ::testing::StartsWith;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::button_group::content(cx); });

@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "qovi_catalog/src/pages/calendar.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::Not;
+using namespace qovi_catalog_test::page_test;
 
 constexpr std::string_view kRoot = R"(<div data-calendar="" )";
 

@@ -10,16 +10,13 @@
 #include "qovi_catalog/src/pages/card.hpp"
 #include "qovi_catalog/tests/component_page_markup.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
+using namespace qovi_catalog_test::page_test;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::card::content(cx); });

@@ -7,16 +7,12 @@
 #include <vector>
 
 #include "qovi_catalog/src/pages/blog.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
-using ::testing::ElementsAre;
-using ::testing::EndsWith;
-using ::testing::StartsWith;
+using namespace qovi_catalog_test::page_test;
 
 std::string article(EscapeContext escape = EscapeContext::Text) {
   return html([](auto& cx) { qovi_catalog::pages::blog::content(cx); }, escape);

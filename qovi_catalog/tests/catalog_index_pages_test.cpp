@@ -12,16 +12,14 @@
 #include "qovi_catalog/src/pages/components_index.hpp"
 #include "qovi_catalog/src/pages/home.hpp"
 #include "qovi_catalog/src/pages/showcase_index.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
+using namespace qovi_catalog_test::page_test;
 using qovi_catalog::layout::NavItem;
 using qovi_core::web::WebContext;
-using qovi_test::html;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::Not;
 
 constexpr std::string_view kGridHead =
     R"(<div class="flex flex-col gap-6"><div class="flex flex-col gap-2"><h1 class="text-3xl font-semibold tracking-tight text-foreground">Components</h1><p class="text-muted-foreground text-base">Here you can find all the components available in the library.</p></div><div class="grid grid-cols-2 gap-4 md:grid-cols-3 md:gap-x-8 lg:gap-x-16 lg:gap-y-6">)";

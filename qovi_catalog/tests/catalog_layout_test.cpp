@@ -7,21 +7,18 @@
 #include <vector>
 
 #include "qovi_catalog/src/layout/layout.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/src/shared/cdn.hpp"
 #include "qovi_core/src/shared/html_node.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
+using namespace qovi_catalog_test::page_test;
 using qovi_catalog::layout::Layout;
 using qovi_catalog::layout::NavItem;
 using qovi_catalog::layout::SectionKind;
-using qovi_core::web::EscapeContext;
 using qovi_core::web::WebContext;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
 
 constexpr std::string_view kHeadOpen =
     R"(<!DOCTYPE html><html lang="en" class="h-full"><head><meta charset="UTF-8"><meta name="viewport" content="width=device-width, initial-scale=1.0"><meta name="turbo-refresh-method" content="morph"><meta name="turbo-refresh-scroll" content="preserve"><title>)";

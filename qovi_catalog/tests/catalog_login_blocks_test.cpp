@@ -8,17 +8,12 @@
 
 #include "qovi_catalog/src/pages/blocks/login.hpp"
 #include "qovi_catalog/src/pages/blocks/login_split.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
+using namespace qovi_catalog_test::page_test;
 
 std::string login(EscapeContext escape = EscapeContext::Text) {
   return html([](auto& cx) { qovi_catalog::pages::blocks::login::content(cx); }, escape);

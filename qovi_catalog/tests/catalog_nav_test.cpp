@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "qovi_catalog/src/layout/nav.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
+using namespace qovi_catalog_test::page_test;
 using qovi_catalog::layout::block_nav_items;
 using qovi_catalog::layout::component_nav_items;
 using qovi_catalog::layout::NavItem;
 using qovi_catalog::layout::showcase_nav_items;
-using qovi_test::html;
 
 std::vector<std::string> labels(const std::vector<NavItem>& items) {
   std::vector<std::string> out;

@@ -12,15 +12,13 @@
 #include "qovi_catalog/src/layout/nav.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_catalog/src/pages/registry.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 
 namespace {
 
+using namespace qovi_catalog_test::page_test;
 using qovi_catalog::layout::NavItem;
 using qovi_catalog::pages::kToolsScript;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
 
 TEST(CatalogToolsScript, IsExactlyTheFixedText) {
   // One line per entry; joined with line feeds and no line feed after the last.

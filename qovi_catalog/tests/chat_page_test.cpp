@@ -11,6 +11,7 @@
 
 #include "qovi_catalog/src/pages/chat.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/chat/chat.hpp"
@@ -18,9 +19,7 @@
 namespace {
 
 namespace page = qovi_catalog::pages::chat;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
+using namespace qovi_catalog_test::page_test;
 
 std::string content() {
   return qovi_test::html([](auto& cx) { page::content(cx); });

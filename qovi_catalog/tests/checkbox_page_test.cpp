@@ -6,15 +6,13 @@
 
 #include "qovi_catalog/src/pages/checkbox.hpp"
 #include "qovi_catalog/tests/demo_page_markup.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
-using qovi_catalog_test::all_matches;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace qovi_catalog_test::page_test;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::checkbox::content(cx); });
@@ -22,10 +20,7 @@ std::string page() {
 
 TEST(CheckboxPage, SectionsInOrder) {
   const std::string p = page();
-  const std::vector<std::string> sections = {"States", "Colors",   "Icon Variants", "With Label",
-                                             "Sizes",  "Disabled", "Form Example"};
-  demo_page::expect_frame(p, sections);
-  EXPECT_EQ(demo_page::headings(p), sections);
+  demo_page::expect_sections(p, {"States", "Colors", "Icon Variants", "With Label", "Sizes", "Disabled", "Form Example"});
   EXPECT_EQ(qovi_test::count(p, R"(<p class="text-xs text-muted-foreground mt-2">)"), 13u);
 }
 

@@ -10,16 +10,15 @@
 #include "qovi_catalog/src/pages/code_block.hpp"
 #include "qovi_catalog/src/pages/syntax_theme.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/code_block/highlight.hpp"
 
 namespace {
 
+using namespace qovi_catalog_test::page_test;
 using qovi_catalog::pages::SYNTAX_THEME_CSS;
-using qovi_test::count;
-using testing::HasSubstr;
-using testing::Not;
 
 constexpr std::string_view kBlockStart = "<div data-code-block=";
 

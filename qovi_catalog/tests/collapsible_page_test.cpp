@@ -7,24 +7,20 @@
 
 #include "qovi_catalog/src/pages/collapsible.hpp"
 #include "qovi_catalog/tests/demo_page_markup.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
-using qovi_catalog_test::all_matches;
-using ::testing::ElementsAre;
+using namespace qovi_catalog_test::page_test;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::collapsible::content(cx); });
 }
 
 TEST(CollapsiblePage, SectionsInCentredCards) {
-  const std::string p = page();
-  const std::vector<std::string> sections = {"Default", "Disabled", "Open by Default"};
-  demo_page::expect_frame(p, sections, /*centred=*/true);
-  EXPECT_EQ(demo_page::headings(p), sections);
+  demo_page::expect_sections(page(), {"Default", "Disabled", "Open by Default"}, {}, /*centred=*/true);
 }
 
 TEST(CollapsiblePage, ThreeCollapsiblesDifferOnlyInTheirRootState) {

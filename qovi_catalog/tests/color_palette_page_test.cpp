@@ -10,12 +10,13 @@
 #include "qovi_catalog/src/pages/color_palette.hpp"
 #include "qovi_catalog/tests/picker_markup.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
-using qovi_test::count;
+using namespace qovi_catalog_test::page_test;
 using qovi_test::values_between;
 
 constexpr std::string_view kRoot = R"(<div data-color-picker="")";
@@ -26,22 +27,15 @@ std::string content() {
 }
 
 TEST(ColorPalettePage, FrameAroundThePickers) {
-  const std::string section_open =
-      R"(<section class="mb-12"><h2 class="mb-2 text-lg font-semibold text-foreground">Default</h2><p class="mb-4 text-muted-foreground">)";
-  const auto section = [&](std::string_view title, std::string_view sentence) {
-    std::string s = section_open;
-    s.replace(s.find("Default"), std::string_view("Default").size(), title);
-    return s + std::string(sentence);
-  };
-  const std::string card =
-      R"(</p><div class="flex items-start gap-6 rounded-lg border border-border bg-card p-6">[picker]</div></section>)";
+  using picker_markup::kCard, picker_markup::section;
   const std::string expected =
-      R"(<div><h1 class="mb-2 text-3xl font-bold text-foreground">Color Picker</h1><p class="mb-8 text-lg text-muted-foreground">A button that opens a popover grid for selecting a color. Includes a hidden form input.</p>)" +
+      picker_markup::title("Color Picker",
+                           "A button that opens a popover grid for selecting a color. Includes a hidden form input.") +
       section("Default", "Click the trigger to open the color panel. Selection updates the preview and hidden input.") +
-      card + section("Brand palette", "A smaller palette for brand color selection.") + card +
-      section("Pastels", "Light tones for backgrounds or tags.") + card +
+      std::string(kCard) + section("Brand palette", "A smaller palette for brand color selection.") +
+      std::string(kCard) + section("Pastels", "Light tones for backgrounds or tags.") + std::string(kCard) +
       section("Multiple pickers", "Each picker is independent — useful for assigning foreground and background colors.") +
-      R"(</p><div class="flex flex-wrap items-start gap-6 rounded-lg border border-border bg-card p-6"><div class="space-y-2"><label class="text-sm font-medium text-foreground">Background</label>[picker]</div><div class="space-y-2"><label class="text-sm font-medium text-foreground">Text</label>[picker]</div></div></section></div>)";
+      picker_markup::pair_card("Background", "Text");
   EXPECT_EQ(picker_markup::frame_of(content(), kRoot), expected);
 }
 

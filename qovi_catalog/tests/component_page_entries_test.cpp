@@ -14,17 +14,16 @@
 #include "qovi_catalog/src/pages/radio_group.hpp"
 #include "qovi_catalog/src/pages/registry.hpp"
 #include "qovi_catalog/src/pages/toggle.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
 namespace pages = qovi_catalog::pages;
+using namespace qovi_catalog_test::page_test;
 using qovi_catalog::layout::NavItem;
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;
-using qovi_test::count;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
 
 template <void (*Content)(WebContext<ByteBuf>&)>
 std::string body() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,12 +66,30 @@ inline std::string button(ButtonLook look, std::string_view content) {
                                                                      .variant = look.variant,
                                                                      .children = children});
 }
+// The two looks the overlay pages' own buttons take.
+inline constexpr ButtonLook kSolidPrimary{};
+inline constexpr ButtonLook kOutlinePrimary{.variant = qovi_ui::button::ButtonVariant::Outline};
 
 // The opening of every page body, and of every section with an explanation.
 inline std::string body_start(std::string_view title, std::string_view description) {
   return R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">)" + std::string(title) +
          R"(</h1><p class="text-lg text-muted-foreground mb-8">)" + std::string(description) + "</p>";
 }
+// A keyboard notes section from its sentence to the end of the page: the sentence, then a
+// card listing each key with what it does.
+struct KeyNote {
+  std::string_view keys, action;
+};
+inline std::string key_notes(std::string_view sentence, std::initializer_list<KeyNote> notes) {
+  std::string out =
+      R"(<p class="text-muted-foreground mb-4">)" + std::string(sentence) +
+      R"(</p><div class="bg-card border border-border rounded-lg p-6"><ul class="list-disc list-inside space-y-2 text-sm text-muted-foreground">)";
+  for (const KeyNote& note : notes)
+    out += R"(<li><code class="bg-muted px-1 rounded">)" + std::string(note.keys) + "</code> - " +
+           std::string(note.action) + "</li>";
+  return out + "</ul></div></section></div>";
+}
+
 inline std::string section_start(std::string_view title, std::string_view explanation) {
   return R"(<section class="mb-12"><h2 class="text-lg font-semibold text-foreground mb-2">)" + std::string(title) +
          R"(</h2><p class="text-muted-foreground mb-4">)" + std::string(explanation) + "</p>";

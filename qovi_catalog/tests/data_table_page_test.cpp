@@ -11,16 +11,13 @@
 #include "qovi_catalog/src/pages/data_table.hpp"
 #include "qovi_catalog/tests/component_page_markup.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
+using namespace qovi_catalog_test::page_test;
 
 constexpr std::string_view kRootOpen = R"(<div data-slot="data-table" data-data-table="" class="">)";
 constexpr std::string_view kButtonClass =

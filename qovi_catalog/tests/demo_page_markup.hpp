@@ -39,4 +39,14 @@ inline void expect_frame(const std::string& page, const std::vector<std::string>
     EXPECT_EQ(qovi_test::count(page, ">" + heading + "</h2>"), 1u) << heading;
 }
 
+// The frame (as `expect_frame` checks it) and every section heading in order: the demo
+// sections, then the notes sections, which hold no card.
+inline void expect_sections(const std::string& page, const std::vector<std::string>& demo_headings,
+                            const std::vector<std::string>& notes_headings = {}, bool centred = false) {
+  expect_frame(page, demo_headings, centred);
+  std::vector<std::string> all = demo_headings;
+  all.insert(all.end(), notes_headings.begin(), notes_headings.end());
+  EXPECT_EQ(headings(page), all);
+}
+
 }  // namespace demo_page

@@ -11,18 +11,16 @@
 #include "qovi_catalog/tests/component_page_markup.hpp"
 #include "qovi_catalog/tests/overlay_page_markup.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
+using namespace qovi_catalog_test::page_test;
 using component_page::button;
-constexpr component_page::ButtonLook kOutlinePrimary{.variant = qovi_ui::button::ButtonVariant::Outline};
-constexpr component_page::ButtonLook kSolidPrimary{};
-using qovi_core::web::EscapeContext;
-using qovi_test::count;
-using ::testing::EndsWith;
-using ::testing::StartsWith;
+using component_page::kOutlinePrimary;
+using component_page::kSolidPrimary;
 
 std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::drawer::content(cx); }, escape);

@@ -9,19 +9,14 @@
 
 #include "qovi_catalog/src/pages/dropdown_menu.hpp"
 #include "qovi_catalog/tests/component_page_markup.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
-using qovi_catalog_test::all_matches;
-using qovi_test::count;
-using ::testing::ElementsAre;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
+using namespace qovi_catalog_test::page_test;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::dropdown_menu::content(cx); });
@@ -172,14 +167,14 @@ TEST(DropdownMenuPage, ItemsIconsSubMenusAndGroups) {
 
 TEST(DropdownMenuPage, KeyListEndsThePage) {
   const std::string p = page();
-  EXPECT_THAT(p, EndsWith(R"(<h2 class="text-lg font-semibold text-foreground mb-2">Keyboard Navigation</h2><p class="text-muted-foreground mb-4">Dropdown menus support full keyboard navigation:</p><div class="bg-card border border-border rounded-lg p-6"><ul class="list-disc list-inside space-y-2 text-sm text-muted-foreground">)"
-                          R"(<li><code class="bg-muted px-1 rounded">Arrow Down/Up</code> - Navigate between items</li>)"
-                          R"(<li><code class="bg-muted px-1 rounded">Arrow Right</code> - Open submenu</li>)"
-                          R"(<li><code class="bg-muted px-1 rounded">Arrow Left</code> - Close submenu</li>)"
-                          R"(<li><code class="bg-muted px-1 rounded">Enter/Space</code> - Select item</li>)"
-                          R"(<li><code class="bg-muted px-1 rounded">Escape</code> - Close menu</li>)"
-                          R"(<li><code class="bg-muted px-1 rounded">Home/End</code> - Jump to first/last item</li>)"
-                          R"(</ul></div></section></div>)"));
+  EXPECT_THAT(p, EndsWith(R"(<h2 class="text-lg font-semibold text-foreground mb-2">Keyboard Navigation</h2>)" +
+                          component_page::key_notes("Dropdown menus support full keyboard navigation:",
+                                                    {{"Arrow Down/Up", "Navigate between items"},
+                                                     {"Arrow Right", "Open submenu"},
+                                                     {"Arrow Left", "Close submenu"},
+                                                     {"Enter/Space", "Select item"},
+                                                     {"Escape", "Close menu"},
+                                                     {"Home/End", "Jump to first/last item"}})));
 }
 
 TEST(DropdownMenuPage, GenericChecks) {

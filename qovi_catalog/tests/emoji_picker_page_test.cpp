@@ -11,13 +11,14 @@
 #include "qovi_catalog/src/pages/emoji_picker.hpp"
 #include "qovi_catalog/tests/picker_markup.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/emoji_picker/emoji_picker.hpp"
 
 namespace {
 
-using qovi_test::count;
+using namespace qovi_catalog_test::page_test;
 using qovi_test::values_between;
 
 constexpr std::string_view kRoot = R"(<div data-emoji-picker="")";
@@ -29,23 +30,19 @@ std::string content() {
 std::vector<std::string> pickers_of(const std::string& body) { return picker_markup::pickers_of(body, kRoot); }
 
 TEST(EmojiPickerPage, FrameAroundThePickers) {
-  const std::string section_open =
-      R"(<section class="mb-12"><h2 class="mb-2 text-lg font-semibold text-foreground">Default picker</h2><p class="mb-4 text-muted-foreground">)";
-  const auto section = [&](std::string_view title, std::string_view sentence) {
-    std::string s = section_open;
-    s.replace(s.find("Default picker"), std::string_view("Default picker").size(), title);
-    return s + std::string(sentence);
-  };
+  using picker_markup::kCard, picker_markup::section;
   const std::string expected =
-      R"(<div><h1 class="mb-2 text-3xl font-bold text-foreground">Emoji Picker</h1><p class="mb-8 text-lg text-muted-foreground">A button that opens a popover with searchable categorized emoji grid. Includes a hidden form input.</p>)" +
+      picker_markup::title(
+          "Emoji Picker",
+          "A button that opens a popover with searchable categorized emoji grid. Includes a hidden form input.") +
       section("Default picker",
               "Click to open a categorized emoji panel with search. Selection updates the trigger and hidden input.") +
-      R"(</p><div class="flex items-start gap-6 rounded-lg border border-border bg-card p-6">[picker]</div></section>)" +
+      std::string(kCard) +
       section("Quick reactions", "Compact picker without search — ideal for comment reactions or toolbars.") +
-      R"(</p><div class="flex items-start gap-6 rounded-lg border border-border bg-card p-6">[picker]</div></section>)" +
+      std::string(kCard) +
       section("Multiple pickers",
               "Each picker is independent. Use in forms for status icons, project labels, or category tags.") +
-      R"(</p><div class="flex flex-wrap items-start gap-6 rounded-lg border border-border bg-card p-6"><div class="space-y-2"><label class="text-sm font-medium text-foreground">Status</label>[picker]</div><div class="space-y-2"><label class="text-sm font-medium text-foreground">Category</label>[picker]</div></div></section></div>)";
+      picker_markup::pair_card("Status", "Category");
   EXPECT_EQ(picker_markup::frame_of(content(), kRoot), expected);
 }
 

@@ -7,8 +7,8 @@
 
 #include "qovi_catalog/src/pages/field.hpp"
 #include "qovi_catalog/tests/demo_page_markup.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/field/field.hpp"
@@ -16,12 +16,7 @@
 
 namespace {
 
-using qovi_catalog_test::all_matches;
-using qovi_core::web::EscapeContext;
-using qovi_test::count;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::Not;
+using namespace qovi_catalog_test::page_test;
 
 std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::field::content(cx); }, escape);

@@ -8,12 +8,13 @@
 
 #include "qovi_catalog/src/pages/image_page.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
-using qovi_test::count;
+using namespace qovi_catalog_test::page_test;
 
 const std::string kOrigin = "https://picsum.photos";
 

@@ -11,17 +11,14 @@
 
 #include "qovi_catalog/src/pages/input_otp.hpp"
 #include "qovi_catalog/tests/component_page_markup.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/input_otp/input_otp.hpp"
 
 namespace {
 
-using qovi_test::count;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::EndsWith;
-using ::testing::StartsWith;
+using namespace qovi_catalog_test::page_test;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::input_otp::content(cx); });

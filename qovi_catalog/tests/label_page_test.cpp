@@ -6,17 +6,15 @@
 
 #include "qovi_catalog/src/pages/label.hpp"
 #include "qovi_catalog/tests/demo_page_markup.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/checkbox/checkbox.hpp"
 #include "qovi_ui/src/components/label/label.hpp"
 
 namespace {
 
-using qovi_catalog_test::all_matches;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace qovi_catalog_test::page_test;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::label::content(cx); });
@@ -26,12 +24,8 @@ const std::string kLabelClass = std::string(qovi_ui::label::kBaseClass);
 const std::string kCheckboxClass = std::string(qovi_ui::checkbox::kBaseClass);
 
 TEST(LabelPage, SectionsInOrder) {
-  const std::string p = page();
-  const std::vector<std::string> sections = {"Basic",          "With Checkbox",  "With Input",
-                                             "Disabled State", "Custom Styling", "Card Style with Checkbox",
-                                             "Form Example"};
-  demo_page::expect_frame(p, sections);
-  EXPECT_EQ(demo_page::headings(p), sections);
+  demo_page::expect_sections(page(), {"Basic", "With Checkbox", "With Input", "Disabled State", "Custom Styling",
+                                      "Card Style with Checkbox", "Form Example"});
 }
 
 TEST(LabelPage, FourteenLabelsNamingTheControlsBesideThem) {

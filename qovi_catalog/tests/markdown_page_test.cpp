@@ -10,14 +10,14 @@
 #include "qovi_catalog/src/pages/markdown_page.hpp"
 #include "qovi_catalog/src/pages/syntax_theme.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
+using namespace qovi_catalog_test::page_test;
 using qovi_catalog::pages::markdown_page::kMarkdownPageCss;
-using qovi_test::count;
-using testing::HasSubstr;
 
 constexpr std::string_view kMarkdownStart = "<div data-markdown ";
 

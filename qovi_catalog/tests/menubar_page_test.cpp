@@ -9,20 +9,15 @@
 
 #include "qovi_catalog/src/pages/menubar.hpp"
 #include "qovi_catalog/tests/component_page_markup.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
-using qovi_catalog_test::all_matches;
-using qovi_test::count;
-using ::testing::ElementsAre;
+using namespace qovi_catalog_test::page_test;
 using ::testing::Each;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::menubar::content(cx); });
@@ -129,15 +124,12 @@ TEST(MenubarPage, ShortcutsSubMenusAndKeyList) {
                            item("Insert Column Right") + "</div></div>" +
                            R"(<div data-menubar-sub="" data-state="closed" style="position: relative;">)"));
   EXPECT_THAT(p, HasSubstr(item("Pie Chart") + "</div></div></div></div></div></div></section>"));
-  EXPECT_THAT(p,
-              EndsWith(
-                  R"(<p class="text-muted-foreground mb-4">Menubars support full keyboard navigation:</p><div class="bg-card border border-border rounded-lg p-6"><ul class="list-disc list-inside space-y-2 text-sm text-muted-foreground">)"
-                  R"(<li><code class="bg-muted px-1 rounded">Arrow Left/Right</code> - Navigate between menus</li>)"
-                  R"(<li><code class="bg-muted px-1 rounded">Arrow Down/Up</code> - Navigate between items within a menu</li>)"
-                  R"(<li><code class="bg-muted px-1 rounded">Enter/Space</code> - Open menu or select item</li>)"
-                  R"(<li><code class="bg-muted px-1 rounded">Escape</code> - Close menu</li>)"
-                  R"(<li><code class="bg-muted px-1 rounded">Home/End</code> - Jump to first/last item</li>)"
-                  R"(</ul></div></section></div>)"));
+  EXPECT_THAT(p, EndsWith(component_page::key_notes("Menubars support full keyboard navigation:",
+                                                    {{"Arrow Left/Right", "Navigate between menus"},
+                                                     {"Arrow Down/Up", "Navigate between items within a menu"},
+                                                     {"Enter/Space", "Open menu or select item"},
+                                                     {"Escape", "Close menu"},
+                                                     {"Home/End", "Jump to first/last item"}})));
 }
 
 TEST(MenubarPage, GenericChecks) {

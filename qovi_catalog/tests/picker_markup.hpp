@@ -41,4 +41,30 @@ inline std::string frame_of(std::string_view body, std::string_view root) {
   return frame.append(body.substr(from));
 }
 
+// The picker pages' own frame, with each picker as "[picker]": the title and description,
+inline std::string title(std::string_view title, std::string_view description) {
+  return R"(<div><h1 class="mb-2 text-3xl font-bold text-foreground">)" + std::string(title) +
+         R"(</h1><p class="mb-8 text-lg text-muted-foreground">)" + std::string(description) + "</p>";
+}
+
+// a section's heading and sentence,
+inline std::string section(std::string_view title, std::string_view sentence) {
+  return R"(<section class="mb-12"><h2 class="mb-2 text-lg font-semibold text-foreground">)" + std::string(title) +
+         R"(</h2><p class="mb-4 text-muted-foreground">)" + std::string(sentence);
+}
+
+// the card of a section with one picker,
+inline constexpr std::string_view kCard =
+    R"(</p><div class="flex items-start gap-6 rounded-lg border border-border bg-card p-6">[picker]</div></section>)";
+
+// and the last card, two labelled pickers side by side, closing the page.
+inline std::string pair_card(std::string_view first_label, std::string_view second_label) {
+  const auto labelled = [](std::string_view label) {
+    return R"(<div class="space-y-2"><label class="text-sm font-medium text-foreground">)" + std::string(label) +
+           "</label>[picker]</div>";
+  };
+  return R"(</p><div class="flex flex-wrap items-start gap-6 rounded-lg border border-border bg-card p-6">)" +
+         labelled(first_label) + labelled(second_label) + "</div></section></div>";
+}
+
 }  // namespace picker_markup

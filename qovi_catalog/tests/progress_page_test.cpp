@@ -10,18 +10,15 @@
 
 #include "qovi_catalog/src/pages/progress.hpp"
 #include "qovi_catalog/tests/component_page_markup.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
+using namespace qovi_catalog_test::page_test;
 using qovi_catalog::pages::progress::Progress;
-using ::testing::ElementsAre;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::progress::content(cx); });

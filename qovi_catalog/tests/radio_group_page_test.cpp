@@ -11,6 +11,7 @@
 
 #include "qovi_catalog/src/pages/radio_group.hpp"
 #include "qovi_catalog/tests/component_page_markup.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/label/label.hpp"
@@ -18,11 +19,7 @@
 
 namespace {
 
-using qovi_test::count;
-using ::testing::ElementsAre;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
+using namespace qovi_catalog_test::page_test;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::radio_group::content(cx); });

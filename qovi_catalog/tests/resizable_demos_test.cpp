@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "qovi_catalog/tests/support/matches.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/resizable/resizable.hpp"
@@ -15,8 +15,7 @@
 namespace {
 
 namespace samples = qovi_ui::samples::resizable;
-using qovi_catalog_test::all_matches;
-using ::testing::ElementsAre;
+using namespace qovi_catalog_test::page_test;
 
 const std::string kHandleOpen =
     std::string(R"(<div data-slot="resizable-handle" tabindex="0" role="separator" class=")") +

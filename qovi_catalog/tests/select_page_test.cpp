@@ -6,16 +6,14 @@
 
 #include "qovi_catalog/src/pages/select.hpp"
 #include "qovi_catalog/tests/demo_page_markup.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/select/select.hpp"
 
 namespace {
 
-using qovi_catalog_test::all_matches;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace qovi_catalog_test::page_test;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::select::content(cx); });
@@ -24,12 +22,8 @@ std::string page() {
 const std::string kClass = std::string(qovi_ui::select::kBaseClass);
 
 TEST(SelectPage, SectionsInOrder) {
-  const std::string p = page();
-  const std::vector<std::string> sections = {"Basic Usage",      "With Default Value", "Sizes",
-                                             "Disabled Options", "Disabled State",     "Form Example",
-                                             "With ARIA Label",  "Custom Class"};
-  demo_page::expect_frame(p, sections);
-  EXPECT_EQ(demo_page::headings(p), sections);
+  demo_page::expect_sections(page(), {"Basic Usage", "With Default Value", "Sizes", "Disabled Options",
+                                      "Disabled State", "Form Example", "With ARIA Label", "Custom Class"});
 }
 
 TEST(SelectPage, ElevenSelectsAndFortyOptions) {

@@ -11,16 +11,16 @@
 #include "qovi_catalog/tests/component_page_markup.hpp"
 #include "qovi_catalog/tests/overlay_page_markup.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
+using namespace qovi_catalog_test::page_test;
 using component_page::button;
-constexpr component_page::ButtonLook kSolidPrimary{};
+using component_page::kSolidPrimary;
 using overlay_page::kOutline;
-using qovi_core::web::EscapeContext;
-using qovi_test::count;
 
 std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::sheet::content(cx); }, escape);

@@ -6,15 +6,13 @@
 
 #include "qovi_catalog/src/pages/switch_.hpp"
 #include "qovi_catalog/tests/demo_page_markup.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
-using qovi_catalog_test::all_matches;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace qovi_catalog_test::page_test;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::switch_::content(cx); });
@@ -22,9 +20,7 @@ std::string page() {
 
 TEST(SwitchPage, SectionsInOrderEndingInNotes) {
   const std::string p = page();
-  demo_page::expect_frame(p, {"Default", "Checked", "Sizes", "Disabled", "With Label"});
-  EXPECT_THAT(demo_page::headings(p),
-              ElementsAre("Default", "Checked", "Sizes", "Disabled", "With Label", "Accessibility"));
+  demo_page::expect_sections(p, {"Default", "Checked", "Sizes", "Disabled", "With Label"}, {"Accessibility"});
   EXPECT_THAT(
       p,
       HasSubstr(

@@ -6,17 +6,15 @@
 #include <string_view>
 
 #include "qovi_catalog/src/pages/table.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace {
 
 namespace table = qovi_catalog::pages::table;
-using ::testing::ElementsAre;
-using ::testing::EndsWith;
-using ::testing::StartsWith;
+using namespace qovi_catalog_test::page_test;
 
 constexpr std::string_view kTableOpen =
     R"(<div class="relative w-full overflow-auto"><table data-table="" class="w-full caption-bottom text-sm">)";

@@ -7,15 +7,13 @@
 
 #include "qovi_catalog/src/pages/tabs.hpp"
 #include "qovi_catalog/tests/demo_page_markup.hpp"
-#include "qovi_catalog/tests/support/matches.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
-using qovi_catalog_test::all_matches;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace qovi_catalog_test::page_test;
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::tabs::content(cx); });
@@ -23,9 +21,8 @@ std::string page() {
 
 TEST(TabsPage, SectionsAndKeyboardNotes) {
   const std::string p = page();
-  demo_page::expect_frame(p, {"Default", "With Default Value", "With Disabled Tab", "Manual Activation"});
-  EXPECT_THAT(demo_page::headings(p), ElementsAre("Default", "With Default Value", "With Disabled Tab",
-                                                  "Manual Activation", "Keyboard Navigation"));
+  demo_page::expect_sections(p, {"Default", "With Default Value", "With Disabled Tab", "Manual Activation"},
+                             {"Keyboard Navigation"});
   EXPECT_THAT(p, ::testing::EndsWith("Activate tab (in manual mode)</li></ul></div></section></div>"));
   EXPECT_EQ(qovi_test::count(p, "<li>"), 5u);
 }

@@ -9,18 +9,15 @@
 
 #include "qovi_catalog/src/pages/toggle.hpp"
 #include "qovi_catalog/tests/component_page_markup.hpp"
+#include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/toggle/toggle.hpp"
 
 namespace {
 
+using namespace qovi_catalog_test::page_test;
 using component_page::icon;
-using qovi_core::web::EscapeContext;
-using qovi_test::count;
-using ::testing::ElementsAre;
-using ::testing::EndsWith;
-using ::testing::StartsWith;
 
 std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::toggle::content(cx); }, escape);

@@ -9,13 +9,13 @@
 
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 
 namespace cursor_test {
 
 using qovi_core::web::Cursor;
-using qovi_core::web::EscapeContext;
+using namespace qovi_test::names;
 using qovi_core::web::WebContext;
-using qovi_test::html;
 
 // Values that take every path of the cursor: empty, very short (1 to 7 bytes) and short,
 // clean or with something to escape (also the two-byte no-break space), longer than the short path takes, and

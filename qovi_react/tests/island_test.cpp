@@ -13,13 +13,13 @@
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_react/src/qovi_react.hpp"
 #include "qovi_react/tests/render_support.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 
 namespace {
 
-using qovi_core::RenderResult;
+using namespace qovi_test::names;
 using qovi_core::WriteError;
 using qovi_core::shared::ByteBuf;
-using qovi_core::web::EscapeContext;
 using qovi_core::web::WebContext;
 using qovi_react::ErrorBoundary;
 using qovi_react::Island;

@@ -14,6 +14,7 @@
 #include "qovi_showcase/src/airbnb/home/home_card.hpp"
 #include "qovi_showcase/src/airbnb/home/service_card.hpp"
 #include "qovi_showcase/src/airbnb/shell.hpp"
+#include "qovi_showcase/tests/support.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
@@ -22,21 +23,16 @@
 
 using namespace airbnb_markup;
 using namespace qovi_test;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
 
 namespace {
+
+using namespace qovi_showcase_test;
 
 namespace air = qovi_showcase::airbnb;
 namespace home = qovi_showcase::airbnb::home;
 using home::BorrowedHome;
 using home::HomeListing;
 using home::HomeSection;
-using qovi_core::shared::ByteBuf;
-using qovi_core::shared::PageWriter;
-using qovi_core::web::WebContext;
 
 std::string page_of(const BorrowedHome& data) {
   ByteBuf out;
@@ -432,13 +428,8 @@ TEST(AirbnbHome, BothWritersGiveIdenticalBytes) {
   const std::uint64_t idx[] = {0, 1, 2};
   HomeListing listings[] = {{"A & B", "<L>", 4294967295u, "\"r\"", "k", "/a?b&c"}};
   HomeSection sections[] = {{"T<", "S>", idx}, {"T2", "", {}}};
-  for (const BorrowedHome& data : {home::builtin_home(), BorrowedHome{listings, sections, sections, sections}}) {
-    ByteBuf vec;
-    home::render_into(vec, data);
-    PageWriter chained;
-    home::render_into(chained, data);
-    EXPECT_EQ(std::move(chained).into_string().view(), vec.view());
-  }
+  for (const BorrowedHome& data : {home::builtin_home(), BorrowedHome{listings, sections, sections, sections}})
+    expect_writers_agree([](auto& w, const BorrowedHome& d) { home::render_into(w, d); }, data);
   ByteBuf vec;
   home::render_into(vec, home::builtin_home());
   EXPECT_EQ(home::render().view(), vec.view());

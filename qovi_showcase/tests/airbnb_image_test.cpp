@@ -5,24 +5,18 @@
 #include <string_view>
 
 #include "qovi_showcase/src/airbnb/image.hpp"
+#include "qovi_showcase/tests/support.hpp"
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 
 namespace {
 
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
+using namespace qovi_showcase_test;
 
 namespace airbnb = qovi_showcase::airbnb;
 using airbnb::image::AirFetchPriority;
 using airbnb::image::AirImage;
 using airbnb::image::AirLoading;
-using qovi_core::shared::ByteBuf;
-using qovi_core::shared::ChainedBumpWriter;
-using qovi_core::web::EscapeContext;
-using qovi_core::web::WebContext;
 
 template <class W = ByteBuf>
 std::string render(const AirImage& image, EscapeContext escape = EscapeContext::Text) {

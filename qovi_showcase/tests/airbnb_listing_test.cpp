@@ -17,6 +17,7 @@
 #include "qovi_showcase/src/airbnb/listing/listing.hpp"
 #include "qovi_showcase/src/airbnb/listing/pieces.hpp"
 #include "qovi_showcase/src/airbnb/fragments.hpp"
+#include "qovi_showcase/tests/support.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/tests/support/html.hpp"
@@ -26,6 +27,8 @@
 
 namespace {
 
+using namespace qovi_showcase_test;
+
 namespace air = qovi_showcase::airbnb;
 namespace listing = qovi_showcase::airbnb::listing;
 using listing::BookingTotals;
@@ -33,16 +36,6 @@ using listing::ListingData;
 using listing::ListingIslands;
 using listing::ListingPhoto;
 using listing::RatingCategory;
-using qovi_core::shared::ByteBuf;
-using qovi_core::shared::PageWriter;
-using qovi_core::web::EscapeContext;
-using qovi_core::web::WebContext;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
-using page_text::count;
 using airbnb_markup::footer_band;
 
 // The body of `data` as the page writes it, rendered into both writers and across a block end.

@@ -11,6 +11,7 @@
 #include "qovi_showcase/src/airbnb/search/search.hpp"
 #include "qovi_showcase/src/airbnb/search/search_card.hpp"
 #include "qovi_showcase/src/airbnb/shell.hpp"
+#include "qovi_showcase/tests/support.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
@@ -19,18 +20,13 @@
 
 using namespace airbnb_markup;
 using namespace qovi_test;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
 
 namespace {
 
+using namespace qovi_showcase_test;
+
 namespace air = qovi_showcase::airbnb;
 namespace search = qovi_showcase::airbnb::search;
-using qovi_core::shared::ByteBuf;
-using qovi_core::shared::PageWriter;
-using qovi_core::web::WebContext;
 using search::SearchData;
 using search::SearchListing;
 
@@ -288,14 +284,8 @@ TEST(AirbnbSearch, FixedBadgeCardsMatchTheGivenBadge) {
 TEST(AirbnbSearch, BothWritersGiveIdenticalBytes) {
   const std::string_view filters[] = {"<f>"};
   const SearchListing listings[] = {{"A & B", "<L>", "\"r\"", "k", "/a?b&c", 4294967295u, 0, 255, 1}};
-  for (const SearchData& data :
-       {search::builtin_search(), SearchData{"t&", "s<", "i>", filters, listings}, SearchData{}}) {
-    ByteBuf vec;
-    search::render_into(vec, data);
-    PageWriter chained;
-    search::render_into(chained, data);
-    EXPECT_EQ(std::move(chained).into_string().view(), vec.view());
-  }
+  for (const SearchData& data : {search::builtin_search(), SearchData{"t&", "s<", "i>", filters, listings}, SearchData{}})
+    expect_writers_agree([](auto& w, const SearchData& d) { search::render_into(w, d); }, data);
   ByteBuf vec;
   search::render_into(vec, search::builtin_search());
   EXPECT_EQ(search::render().view(), vec.view());
@@ -330,14 +320,10 @@ TEST(AirbnbSearch, OwnedRecordIsViewedLikeTheBuiltInTables) {
 TEST(AirbnbSearch, ManyResultsSpanSeveralBlocks) {
   std::vector<SearchListing> many;
   for (int i = 0; i < 400; ++i) many.push_back(search::SEARCH_LISTINGS[static_cast<std::size_t>(i) % 6]);
-  SearchData data = with_listings(many);
-  ByteBuf vec;
-  search::render_into(vec, data);
-  ASSERT_GT(vec.size(), 2 * PageWriter::kBlockSize);
-  PageWriter chained;
-  search::render_into(chained, data);
-  EXPECT_EQ(std::move(chained).into_string().view(), vec.view());
-  EXPECT_THAT(vec.view(), HasSubstr(">400 stays · "));
+  const std::string page =
+      expect_writers_agree([](auto& w, const SearchData& d) { search::render_into(w, d); }, with_listings(many));
+  ASSERT_GT(page.size(), 2 * PageWriter::kBlockSize);
+  EXPECT_THAT(page, HasSubstr(">400 stays · "));
 }
 
 // --- exact markup ---------------------------------------------------------------------

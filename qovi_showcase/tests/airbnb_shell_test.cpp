@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qovi_showcase/src/airbnb/shell.hpp"
+#include "qovi_showcase/tests/support.hpp"
 #include "qovi_core/src/shared/cdn.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/tests/support/html.hpp"
@@ -14,18 +15,11 @@
 
 namespace {
 
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
+using namespace qovi_showcase_test;
 
 namespace airbnb = qovi_showcase::airbnb;
 namespace shared = qovi_showcase::airbnb::shared;
 namespace cdn = qovi_core::shared::cdn;
-using qovi_core::shared::ByteBuf;
-using qovi_core::shared::ChainedBumpWriter;
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
 
 constexpr std::string_view kSuffix = " | Airbnb";
 

@@ -12,20 +12,17 @@
 
 #include "qovi_showcase/src/nike/catalog/catalog.hpp"
 #include "qovi_showcase/src/nike/shell.hpp"
+#include "qovi_showcase/tests/support.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
+using namespace qovi_showcase_test;
+
 namespace nike = qovi_showcase::nike;
 namespace catalog = qovi_showcase::nike::catalog;
 using catalog::NikeProduct;
-using qovi_test::count;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
 
 constexpr std::string_view kOpener =
     R"(<div class="nike-card"><a class="nike-card__link" href="/showcase/nike/qovi/product"><div class="nike-card__img-wrap">)";
@@ -229,33 +226,41 @@ TEST(NikeDefaultProducts, HoldTheStatedCounts) {
 }
 
 TEST(NikeDefaultProducts, TellingRows) {
-  const auto& p = catalog::DEFAULT_PRODUCTS;
-  auto colors = [](const NikeProduct& row) {
-    return std::vector<std::string_view>(row.colors.begin(), row.colors.end());
+  struct Row {
+    std::size_t index;
+    std::string_view title, subtitle, price, messaging, image;
+    std::vector<std::string_view> colors;
+    std::string_view color_count;
   };
-  EXPECT_EQ(p[1].title, "Nike Mind 002");
-  EXPECT_EQ(p[1].subtitle, "Men's Shoes");
-  EXPECT_EQ(p[1].price, "$145");
-  EXPECT_EQ(p[1].messaging, "Just In");
-  EXPECT_EQ(p[1].image, "/images/nike/NIKE+MIND+002.png");
-  EXPECT_EQ(colors(p[1]), (std::vector<std::string_view>{"background-color:#26292B", "background-color:#808080",
-                                                         "background-color:#6C5627"}));
-  EXPECT_EQ(p[1].color_count, "3 Colors");
-  EXPECT_EQ(p[17].title, "Nike Air Force 1 Low Protro");
-  EXPECT_EQ(p[17].subtitle, "Men's Shoes");
-  EXPECT_EQ(p[17].price, "$150");
-  EXPECT_EQ(p[17].messaging, "");
-  EXPECT_EQ(p[17].image, "/images/nike/AIR+FORCE+1+LOW+PROTRO.png");
-  EXPECT_TRUE(p[17].colors.empty());
-  EXPECT_EQ(p[17].color_count, "");
-  EXPECT_EQ(p[113].title, "Nike Dragonfly 2");
-  EXPECT_EQ(p[113].subtitle, "Track & Field Distance Spikes");
-  EXPECT_EQ(p[113].price, "$170");
-  EXPECT_EQ(p[113].messaging, "");
-  EXPECT_EQ(p[113].image, "/images/nike/ZOOMX+DRAGONFLY+2.png");
-  EXPECT_EQ(colors(p[113]), (std::vector<std::string_view>{"background-color:#EEF3FF", "background-color:#EFBF4D",
-                                                           "background-color:#472B7E"}));
-  EXPECT_EQ(p[113].color_count, "3 Colors");
+  const Row rows[] = {
+      {1,
+       "Nike Mind 002",
+       "Men's Shoes",
+       "$145",
+       "Just In",
+       "/images/nike/NIKE+MIND+002.png",
+       {"background-color:#26292B", "background-color:#808080", "background-color:#6C5627"},
+       "3 Colors"},
+      {17, "Nike Air Force 1 Low Protro", "Men's Shoes", "$150", "", "/images/nike/AIR+FORCE+1+LOW+PROTRO.png", {}, ""},
+      {113,
+       "Nike Dragonfly 2",
+       "Track & Field Distance Spikes",
+       "$170",
+       "",
+       "/images/nike/ZOOMX+DRAGONFLY+2.png",
+       {"background-color:#EEF3FF", "background-color:#EFBF4D", "background-color:#472B7E"},
+       "3 Colors"},
+  };
+  for (const Row& row : rows) {
+    const NikeProduct& p = catalog::DEFAULT_PRODUCTS[row.index];
+    EXPECT_EQ(p.title, row.title) << row.index;
+    EXPECT_EQ(p.subtitle, row.subtitle) << row.index;
+    EXPECT_EQ(p.price, row.price) << row.index;
+    EXPECT_EQ(p.messaging, row.messaging) << row.index;
+    EXPECT_EQ(p.image, row.image) << row.index;
+    EXPECT_EQ(std::vector<std::string_view>(p.colors.begin(), p.colors.end()), row.colors) << row.index;
+    EXPECT_EQ(p.color_count, row.color_count) << row.index;
+  }
 }
 
 TEST(NikeCatalogPage, BuiltInGridShowsEveryProduct) {

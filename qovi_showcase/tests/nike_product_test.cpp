@@ -14,21 +14,17 @@
 #include "qovi_showcase/src/nike/fragments.hpp"
 #include "qovi_showcase/src/nike/product/product.hpp"
 #include "qovi_showcase/src/nike/shell.hpp"
+#include "qovi_showcase/tests/support.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
+using namespace qovi_showcase_test;
+
 namespace nike = qovi_showcase::nike;
 namespace product = qovi_showcase::nike::product;
-using qovi_test::count;
 using product::NikePdpData;
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
 
 struct Chunk {
   std::string_view markup;

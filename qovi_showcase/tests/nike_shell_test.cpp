@@ -9,18 +9,15 @@
 
 #include "qovi_showcase/src/nike/filters.hpp"
 #include "qovi_showcase/src/nike/shell.hpp"
+#include "qovi_showcase/tests/support.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
 namespace {
 
+using namespace qovi_showcase_test;
+
 namespace nike = qovi_showcase::nike;
-using qovi_test::count;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
 
 constexpr std::string_view kOpening =
     "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"UTF-8\"/>\n"

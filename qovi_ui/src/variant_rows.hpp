@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -63,6 +64,55 @@ variant_spec::VariantDimension dimension(const VariantRows<E, N>& rows, std::str
   d.uses_default = uses_default;
   return d;
 }
+
+// The rows of an axis of three sizes, Sm, Default and Lg, each with its class part.
+template <class E>
+constexpr VariantRows<E, 3> three_sizes(std::string_view sm, std::string_view fallback, std::string_view lg) {
+  static_assert(static_cast<int>(E::Sm) == 0 && static_cast<int>(E::Default) == 1 && static_cast<int>(E::Lg) == 2,
+                "the rows are indexed by the members' numbers");
+  return {{{E::Sm, "Sm", "sm", sm}, {E::Default, "Default", "default", fallback}, {E::Lg, "Lg", "lg", lg}}};
+}
+
+// The rows of an axis of panel sizes, Sm, Md, Lg, Xl and Full, each with its class part.
+template <class E>
+constexpr VariantRows<E, 5> panel_sizes(std::string_view sm, std::string_view md, std::string_view lg,
+                                        std::string_view xl, std::string_view full) {
+  static_assert(static_cast<int>(E::Sm) == 0 && static_cast<int>(E::Md) == 1 && static_cast<int>(E::Lg) == 2 &&
+                    static_cast<int>(E::Xl) == 3 && static_cast<int>(E::Full) == 4,
+                "the rows are indexed by the members' numbers");
+  return {{{E::Sm, "Sm", "sm", sm},
+           {E::Md, "Md", "md", md},
+           {E::Lg, "Lg", "lg", lg},
+           {E::Xl, "Xl", "xl", xl},
+           {E::Full, "Full", "full", full}}};
+}
+
+// A name given as a template argument: the type name a recipe reports.
+template <std::size_t N>
+struct TypeName {
+  char text[N] = {};
+
+  constexpr TypeName(const char (&name)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = name[i];
+  }
+  constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+// The recipe of a component whose one axis is its size: the rows `Rows`, reported as
+// "size" with the members' type named `Name`; an absent size is `Default`.
+template <const auto& Rows, auto Default, TypeName Name>
+struct SizeRecipe {
+  std::optional<decltype(Default)> size{};
+
+  // The class part of a size.
+  static constexpr std::string_view size_class(std::optional<decltype(Default)> size) noexcept {
+    return row(Rows, size.value_or(Default)).classes;
+  }
+
+  std::vector<variant_spec::VariantDimension> variant_metadata() const {
+    return {dimension(Rows, "size", Name.view(), Default, !size.has_value())};
+  }
+};
 
 // N static texts stored back to back; `[i]` is the text of row i.
 template <std::size_t N, std::size_t Bytes>

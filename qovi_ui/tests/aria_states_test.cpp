@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/chart/chart.hpp"
 #include "qovi_ui/src/components/dropdown_menu/dropdown_menu.hpp"
 #include "qovi_ui/src/components/field/field.hpp"
@@ -25,11 +25,10 @@
 
 namespace {
 
-using qovi_core::RenderResult;
+using namespace qovi_test::names;
 using qovi_ir::form_handle::FieldRegistration;
 using qovi_ir::reactive::Binding;
 using qovi_ir::reactive::ReactiveAttr;
-using qovi_test::html;
 
 struct SeenAttr {
   std::string name;

@@ -151,9 +151,8 @@ struct ValueKind<std::vector<E>> {
     }
     r.close();
     if (!r.end_seq()) return false;
-    out.clear();
-    out.reserve(elements.size());
-    std::move(elements.begin(), elements.end(), std::back_inserter(out));
+    // One allocation of exactly their count (when `out` has less room), moved in one go.
+    out.assign(std::make_move_iterator(elements.begin()), std::make_move_iterator(elements.end()));
     return true;
   }
 };

@@ -14,16 +14,11 @@
 #include <string>
 #include <thread>
 
+#include "qovi_demo/tests/playground/matchers.hpp"
 #include "qovi_demo/tests/playground/process.hpp"
 
 namespace qovi_demo::playground::testing {
 namespace {
-
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
-using ::testing::Not;
-using ::testing::StartsWith;
 
 constexpr const char* kBanner = "  Qovi Playground running at http://localhost:";
 

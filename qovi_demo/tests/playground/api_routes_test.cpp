@@ -20,14 +20,7 @@
 namespace qovi_demo::playground {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
-using ::testing::Not;
-using ::testing::StartsWith;
-using testing::content_type;
-using testing::request;
-using testing::response_of;
+using namespace testing;
 
 // A loopback port that was free a moment ago and has nothing listening now.
 int closed_port() {

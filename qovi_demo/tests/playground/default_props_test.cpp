@@ -14,13 +14,12 @@
 #include "qovi_showcase/src/nike/catalog/catalog.hpp"
 #include "qovi_demo/src/json_types/json_types.hpp"
 #include "qovi_demo/src/playground/default_props.hpp"
+#include "qovi_demo/tests/playground/matchers.hpp"
 
 namespace qovi_demo::playground {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::StartsWith;
-using ::testing::EndsWith;
+using namespace testing;
 using ::testing::Pair;
 using ::testing::_;
 namespace json = json_types;

@@ -22,14 +22,11 @@
 #include <thread>
 #include <vector>
 
+#include "qovi_demo/tests/playground/matchers.hpp"
 #include "qovi_demo/tests/playground/process.hpp"
 
 namespace qovi_demo::playground::testing {
 namespace {
-
-using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
-using ::testing::StartsWith;
 
 constexpr const char* kBanner = "  Qovi Playground running at http://localhost:";
 constexpr auto kHeadTimeout = 5s;  // the server's time for a request head

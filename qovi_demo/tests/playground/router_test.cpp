@@ -10,9 +10,7 @@
 namespace qovi_demo::playground {
 namespace {
 
-using testing::get;
-using testing::request;
-using testing::response_of;
+using namespace testing;
 
 // Each handler answers with its name and its captures, so a test sees which route ran.
 Handler echo(std::string name) {

@@ -15,13 +15,7 @@
 namespace qovi_demo::playground {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
-using testing::content_type;
-using testing::get;
-using testing::request;
-using testing::response_of;
+using namespace testing;
 
 AppConfig test_config() {
   AppConfig c;

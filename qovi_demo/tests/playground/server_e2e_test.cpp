@@ -15,15 +15,11 @@
 #include <thread>
 #include <vector>
 
+#include "qovi_demo/tests/playground/matchers.hpp"
 #include "qovi_demo/tests/playground/process.hpp"
 
 namespace qovi_demo::playground::testing {
 namespace {
-
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
-using ::testing::StartsWith;
 
 constexpr const char* kBanner = "  Qovi Playground running at http://localhost:";
 

@@ -12,9 +12,8 @@
 namespace qovi_demo::playground {
 namespace {
 
+using namespace testing;
 namespace fs = std::filesystem;
-using testing::content_type;
-using testing::get;
 
 class StaticFiles : public ::testing::Test {
  protected:

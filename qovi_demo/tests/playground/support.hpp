@@ -1,4 +1,5 @@
-// Helpers for the playground's handler tests: requests in memory and the parts of a reply.
+// Helpers for the playground's handler tests: requests in memory and the parts of a reply
+// (with the matchers; a test outside this namespace takes both through `using namespace testing;`).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <variant>
 
 #include "qovi_demo/src/playground/router.hpp"
+#include "qovi_demo/tests/playground/matchers.hpp"
 
 namespace qovi_demo::playground::testing {
 

@@ -88,6 +88,15 @@ void safe_href(qovi_core::web::WebContext<W>& cx, std::string_view href) {
     return ::qovi_ui::part_markup::write_container(std::forward<Self>(self), cx); \
   }
 
+// QOVI_UI_CONTAINER_RENDER for a container whose closing markup is the one chunk `close`,
+// with the close_tag(cx) that writes it.
+#define QOVI_UI_CONTAINER_CLOSED_BY(close) \
+  template <class W> \
+  static void close_tag(qovi_core::web::WebContext<W>& cx) { \
+    cx.chunk(close); \
+  } \
+  QOVI_UI_CONTAINER_RENDER
+
 // The three fixed pieces of a ClassedPart: its opening chunk, its base class and its
 // closing chunk.
 #define QOVI_UI_PART_SLOT(Name, open, base, close) \
@@ -114,12 +123,7 @@ struct ClassedPart {
     class_attr(cx, Slot::kClass, class_);
     cx.chunk(">");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk(Slot::kClose);
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY(Slot::kClose)
 };
 
 }  // namespace qovi_ui::part_markup

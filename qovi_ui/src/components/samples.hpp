@@ -1,11 +1,15 @@
 // A component's named samples: each is one use of the component, written as a page would
 // write it. A component's `<name>_samples.hpp` declares each sample, in the namespace
 // qovi_ui::samples::<name>, as a render template over the writer, and lists them by name
-// in `kSamples<W>` for any writer. The component's tests, the sample tool behind the HTML
+// in `kSamples<W>` for any writer: `QOVI_UI_SAMPLES(a, b_c)` names each sample after its
+// function, with "-" for "_" ("a", "b-c"); a list whose names differ from its functions'
+// is written out as `Sample<W>` pairs. The component's tests, the sample tool behind the HTML
 // checks and the runtime's browser tests (qovi_ui/tests/samples_tool.cpp) and its catalog
 // page render the same samples; qovi_ui/tests/all_samples.hpp lists every component's.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -23,6 +27,34 @@ struct Sample {
   std::string_view name;
   RenderResult (*render)(WebContext<W>&);
 };
+
+// The names of a sample list, as the list's function names are spelt in the source
+// ("a, b_c"), with "-" for "_".
+template <std::size_t L>
+struct SampleNames {
+  char text[L] = {};
+
+  constexpr SampleNames(const char (&spelt)[L]) {
+    for (std::size_t i = 0; i < L; ++i) text[i] = spelt[i] == '_' ? '-' : spelt[i];
+  }
+};
+
+// The samples `renders`, each named after its function: the names are `Names` split at
+// its commas.
+template <class W, SampleNames Names, std::size_t N>
+constexpr std::array<Sample<W>, N> named(RenderResult (*const (&renders)[N])(WebContext<W>&)) {
+  std::array<Sample<W>, N> out{};
+  std::string_view rest(Names.text, sizeof(Names.text) - 1);
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::size_t comma = rest.find(',');
+    std::string_view name = rest.substr(0, comma);
+    while (name.starts_with(' ')) name.remove_prefix(1);
+    while (name.ends_with(' ')) name.remove_suffix(1);
+    out[i] = Sample<W>{name, renders[i]};
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  }
+  return out;
+}
 
 // A component's samples under the component's name (its folder's name).
 template <class W>
@@ -67,3 +99,9 @@ constexpr Child text(std::string_view s) { return {s, false}; }
 constexpr Child markup(std::string_view s) { return {s, true}; }
 
 }  // namespace qovi_ui::samples
+
+// Lists the sample functions named, each under its function's name with "-" for "_", as
+// the component's `kSamples<W>`.
+#define QOVI_UI_SAMPLES(...) \
+  template <class W> \
+  inline constexpr auto kSamples = ::qovi_ui::samples::named<W, #__VA_ARGS__>({__VA_ARGS__})

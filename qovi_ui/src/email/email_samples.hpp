@@ -74,9 +74,6 @@ RenderResult shipped(WebContext<W>& cx) {
   return {};
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"shipped", shipped<W>},
-};
+QOVI_UI_SAMPLES(shipped);
 
 }  // namespace qovi_ui::samples::email

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/email/blocks/cta.hpp"
 #include "qovi_ui/src/email/blocks/header.hpp"
 #include "qovi_ui/src/email/blocks/hero.hpp"
@@ -29,8 +29,7 @@
 namespace {
 
 using namespace qovi_ui::email;
-using qovi_test::html;
-using ::testing::HasSubstr;
+using namespace qovi_test::names;
 
 std::size_t line_feeds(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')); }
 

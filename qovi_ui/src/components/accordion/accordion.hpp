@@ -62,12 +62,7 @@ struct Accordion {
     part_markup::class_attr(cx, kRootClass, class_);
     cx.chunk(">");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div>")
 };
 
 // One item: a trigger followed by its panel, always written closed.
@@ -85,12 +80,7 @@ struct AccordionItem {
     cx.attr(part_markup::flag_word(disabled));
     cx.chunk(R"(" class="border-b border-border">)");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div>")
 };
 
 // The heading button of an item, with its chevron.
@@ -126,12 +116,7 @@ struct AccordionContent {
     part_markup::class_attr(cx, kContentClass, class_);
     cx.chunk(R"(><div class="pb-4 pt-0">)");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div></div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div></div>")
 };
 
 }  // namespace qovi_ui::accordion

@@ -180,19 +180,7 @@ RenderResult css_single(WebContext<W>& cx) {
   return detail::css_pair(cx, qovi_ui::accordion::css_only::AccordionCSSOnlyMode::Single, "cat-css-single", kItems);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"single", single<W>},
-    {"collapsible", collapsible<W>},
-    {"closed", closed<W>},
-    {"value-list", value_list<W>},
-    {"multiple", multiple<W>},
-    {"multiple-open", multiple_open<W>},
-    {"multiple-disabled", multiple_disabled<W>},
-    {"css-only", css_only<W>},
-    {"faq", faq<W>},
-    {"css-multiple", css_multiple<W>},
-    {"css-single", css_single<W>},
-};
+QOVI_UI_SAMPLES(single, collapsible, closed, value_list, multiple, multiple_open, multiple_disabled, css_only, faq,
+                css_multiple, css_single);
 
 }  // namespace qovi_ui::samples::accordion

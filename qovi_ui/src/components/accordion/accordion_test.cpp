@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/accordion/accordion.hpp"
 #include "qovi_ui/src/components/accordion/css_only.hpp"
 
@@ -14,10 +14,7 @@ namespace accordion_test {
 
 using namespace qovi_ui::accordion;
 using namespace qovi_ui::accordion::css_only;
-using qovi_core::RenderResult;
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
-using ::testing::HasSubstr;
+using namespace qovi_test::names;
 
 const std::string kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg)";
 constexpr std::string_view kTrigger =

@@ -74,12 +74,7 @@ struct AccordionCSSOnly {
     cx.attr(name);
     cx.chunk(R"(">)");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div>")
 };
 
 // One section. Its mode and name are the root's; nothing checks that they agree.

@@ -20,9 +20,6 @@ RenderResult hostile(WebContext<W>& cx) {
   return {};
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"hostile", hostile<W>},
-};
+QOVI_UI_SAMPLES(hostile);
 
 }  // namespace qovi_ui::samples::alert

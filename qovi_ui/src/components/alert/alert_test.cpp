@@ -5,15 +5,13 @@
 
 #include <string>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/alert/alert.hpp"
 #include "qovi_ui/tests/support_recipe.hpp"
 
 using namespace qovi_ui::alert;
 using qovi_ui::alert::recipe::AlertRecipe;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
+using namespace qovi_test::names;
 
 namespace {
 

@@ -109,12 +109,6 @@ RenderResult destructive(WebContext<W>& cx) {
        "Yes, delete account"});
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"confirm", confirm<W>},
-    {"hostile", hostile<W>},
-    {"basic", basic<W>},
-    {"destructive", destructive<W>},
-};
+QOVI_UI_SAMPLES(confirm, hostile, basic, destructive);
 
 }  // namespace qovi_ui::samples::alert_dialog

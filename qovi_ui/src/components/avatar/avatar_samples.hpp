@@ -174,11 +174,6 @@ RenderResult status(WebContext<W>& cx) {
   return detail::with_status(cx, kThirdImage, "Offline user", "GH", "bg-muted-foreground");
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"image", image<W>},     {"image-only", image_only<W>}, {"fallback", fallback<W>}, {"hostile", hostile<W>},
-    {"profile", profile<W>}, {"sizes", sizes<W>},           {"shapes", shapes<W>},     {"fallbacks", fallbacks<W>},
-    {"group", group<W>},     {"status", status<W>},
-};
+QOVI_UI_SAMPLES(image, image_only, fallback, hostile, profile, sizes, shapes, fallbacks, group, status);
 
 }  // namespace qovi_ui::samples::avatar

@@ -5,14 +5,13 @@
 
 #include <string>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/avatar/avatar.hpp"
 #include "qovi_ui/tests/support_recipe.hpp"
 
 using namespace qovi_ui::avatar;
 using qovi_ui::avatar::recipe::AvatarRecipe;
-using qovi_test::html;
-using ::testing::HasSubstr;
+using namespace qovi_test::names;
 
 namespace {
 

@@ -14,9 +14,6 @@ RenderResult destructive(WebContext<W>& cx) {
   return Badge{.variant = BadgeVariant::Destructive, .class_ = "ml-1", .children = "3 & more"}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"destructive", destructive<W>},
-};
+QOVI_UI_SAMPLES(destructive);
 
 }  // namespace qovi_ui::samples::badge

@@ -53,12 +53,7 @@ struct Breadcrumb {
   void open_tag(qovi_core::web::WebContext<W>& cx) const {
     cx.chunk(R"(<nav aria-label="breadcrumb" data-slot="breadcrumb">)");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</nav>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</nav>")
 };
 
 // The ordered list: items with a separator between each two neighbours.
@@ -84,12 +79,7 @@ struct BreadcrumbLink {
     if (href) part_markup::safe_href(cx, *href);
     cx.chunk(">");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</a>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</a>")
 };
 
 // The current page: text marked as the current link, not a link.
@@ -104,12 +94,7 @@ struct BreadcrumbPage {
     part_markup::class_attr(cx, kPageClass, class_);
     cx.chunk(">");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</span>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</span>")
 };
 
 // A list entry of its own between two items: the caller's content, or a chevron.

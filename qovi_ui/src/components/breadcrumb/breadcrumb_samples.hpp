@@ -27,9 +27,6 @@ RenderResult trail(WebContext<W>& cx) {
   return Breadcrumb<decltype(list)>{.children = list}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"trail", trail<W>},
-};
+QOVI_UI_SAMPLES(trail);
 
 }  // namespace qovi_ui::samples::breadcrumb

@@ -33,9 +33,6 @@ RenderResult all_set(WebContext<W>& cx) {
       .render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"all-set", all_set<W>},
-};
+QOVI_UI_SAMPLES(all_set);
 
 }  // namespace qovi_ui::samples::button

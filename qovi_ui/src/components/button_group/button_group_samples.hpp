@@ -24,9 +24,6 @@ RenderResult vertical(WebContext<W>& cx) {
       .render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"vertical", vertical<W>},
-};
+QOVI_UI_SAMPLES(vertical);
 
 }  // namespace qovi_ui::samples::button_group

@@ -5,15 +5,13 @@
 #include <string>
 
 #include "qovi_ui/src/components/calendar/calendar_test_support.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 
 using namespace calendar_test;
 
 namespace {
 
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
+using namespace qovi_test::names;
 
 TEST(CalendarGrid, MarchWithRangeTodayAndDisabledDays) {
   const std::string html = qovi_test::html(listing_march());

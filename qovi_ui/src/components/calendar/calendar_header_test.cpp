@@ -5,6 +5,7 @@
 #include <string>
 
 #include "qovi_ui/src/components/calendar/calendar_test_support.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 
 using namespace calendar_test;
 using qovi_core::shared::ByteBuf;
@@ -12,10 +13,7 @@ using qovi_core::web::WebContext;
 
 namespace {
 
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
+using namespace qovi_test::names;
 
 // The header row as written: from its opening tag up to the weekday row.
 std::string header_of(const std::string& html) {

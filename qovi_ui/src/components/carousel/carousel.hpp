@@ -75,12 +75,7 @@ struct Carousel {
     part_markup::class_attr(cx, "relative", class_);
     cx.chunk(">");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div>")
 };
 
 // The clipping viewport and the track inside it; the caller's class is the viewport's.
@@ -98,12 +93,7 @@ struct CarouselContent {
     cx.attr(kTrackClasses[static_cast<std::size_t>(orientation)]);
     cx.chunk(R"(">)");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div></div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div></div>")
 };
 
 // One slide: a direct child of the track.
@@ -119,12 +109,7 @@ struct CarouselItem {
     part_markup::class_attr(cx, kItemClasses[static_cast<std::size_t>(orientation)], class_);
     cx.chunk(">");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div>")
 };
 
 // The button that moves back; never written disabled (the runtime disables it at the start).

@@ -136,15 +136,6 @@ RenderResult vertical_cards(WebContext<W>& cx) {
                        detail::kLargeNumber);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"looping", looping<W>},
-    {"five", five<W>},
-    {"three", three<W>},
-    {"vertical", vertical<W>},
-    {"cards", cards<W>},
-    {"thirds", thirds<W>},
-    {"vertical-cards", vertical_cards<W>},
-};
+QOVI_UI_SAMPLES(looping, five, three, vertical, cards, thirds, vertical_cards);
 
 }  // namespace qovi_ui::samples::carousel

@@ -4,14 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/carousel/carousel.hpp"
 
 namespace carousel_test {
 
 using namespace qovi_ui::carousel;
-using qovi_core::RenderResult;
-using qovi_test::html;
+using namespace qovi_test::names;
 
 const std::string kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg)";
 const std::string kLeft =

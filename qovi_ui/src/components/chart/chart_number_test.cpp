@@ -9,10 +9,10 @@
 
 #include "qovi_ui/src/components/chart/number_text.hpp"
 #include "qovi_ui/src/components/chart/scale.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 
 using namespace qovi_ui::chart;
-using ::testing::Not;
-using ::testing::HasSubstr;
+using namespace qovi_test::names;
 
 namespace {
 

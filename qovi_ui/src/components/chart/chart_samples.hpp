@@ -94,11 +94,6 @@ RenderResult traffic(WebContext<W>& cx) {
   return DonutChart{.data = kTrafficSources, .size = 220, .thickness = 36}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"lines", lines<W>},   {"areas", areas<W>},     {"bars", bars<W>},
-    {"donut", donut<W>},   {"revenue", revenue<W>}, {"daily-users", daily_users<W>},
-    {"growth", growth<W>}, {"traffic", traffic<W>},
-};
+QOVI_UI_SAMPLES(lines, areas, bars, donut, revenue, daily_users, growth, traffic);
 
 }  // namespace qovi_ui::samples::chart

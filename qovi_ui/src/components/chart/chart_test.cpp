@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "qovi_core/src/error.hpp"
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/chart/chart.hpp"
 
 using namespace qovi_ui::chart;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
+using namespace qovi_test::names;
 
 namespace {
 

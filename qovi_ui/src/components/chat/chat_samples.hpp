@@ -22,9 +22,6 @@ RenderResult hostile(WebContext<W>& cx) {
   return ChatInput{.placeholder = kHostileMarkup, .disabled = true}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"hostile", hostile<W>},
-};
+QOVI_UI_SAMPLES(hostile);
 
 }  // namespace qovi_ui::samples::chat

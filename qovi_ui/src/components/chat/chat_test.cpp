@@ -6,15 +6,11 @@
 #include <algorithm>
 #include <string>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/chat/chat.hpp"
 
 using namespace qovi_ui::chat;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
+using namespace qovi_test::names;
 
 namespace {
 

@@ -39,11 +39,7 @@ enum class CheckboxIcon : std::uint8_t { Check, Cross, Minus, Dot };
 inline constexpr std::string_view kBaseClass =
     "peer size-4 shrink-0 rounded-[4px] border border-input bg-background shadow-xs focus-visible:outline-none focus-visible:ring-[3px] focus-visible:ring-ring/50 focus-visible:border-ring disabled:cursor-not-allowed disabled:opacity-50 aria-invalid:border-destructive aria-invalid:ring-destructive/20 dark:aria-invalid:ring-destructive/40 appearance-none cursor-pointer bg-[length:100%_100%] bg-center bg-no-repeat";
 
-inline constexpr variant_rows::VariantRows<CheckboxSize, 3> kSizes{{
-    {CheckboxSize::Sm, "Sm", "sm", "size-3.5"},
-    {CheckboxSize::Default, "Default", "default", "size-4"},
-    {CheckboxSize::Lg, "Lg", "lg", "size-5"},
-}};
+inline constexpr auto kSizes = variant_rows::three_sizes<CheckboxSize>("size-3.5", "size-4", "size-5");
 inline constexpr variant_rows::VariantRows<CheckboxColor, 3> kColors{{
     {CheckboxColor::Primary, "Primary", "primary", "checked:bg-primary checked:border-primary"},
     {CheckboxColor::Destructive, "Destructive", "destructive", "checked:bg-destructive checked:border-destructive"},

@@ -21,10 +21,6 @@ RenderResult plain(WebContext<W>& cx) {
   return CodeBlock{.code = "<b>\"x\" & 'y'</b>"}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"rust", rust<W>},
-    {"plain", plain<W>},
-};
+QOVI_UI_SAMPLES(rust, plain);
 
 }  // namespace qovi_ui::samples::code_block

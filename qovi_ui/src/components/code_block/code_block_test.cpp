@@ -3,15 +3,13 @@
 
 #include <string>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/code_block/code_block.hpp"
 
 namespace {
 
 using namespace qovi_ui::code_block;
-using qovi_test::html;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
+using namespace qovi_test::names;
 
 TEST(CodeBlock, PlainCode) {
   EXPECT_EQ(html(CodeBlock{.code = "a<b"}),

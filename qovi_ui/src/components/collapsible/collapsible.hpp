@@ -58,12 +58,7 @@ struct Collapsible {
     part_markup::class_attr(cx, kRootClass, class_);
     cx.chunk(">");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div>")
 };
 
 // The button that toggles the nearest enclosing root. It writes no ARIA state.

@@ -91,14 +91,6 @@ RenderResult starred_open(WebContext<W>& cx) {
   return detail::starred(cx, true, false);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"open", open<W>},
-    {"closed", closed<W>},
-    {"disabled", disabled<W>},
-    {"starred", starred<W>},
-    {"starred-disabled", starred_disabled<W>},
-    {"starred-open", starred_open<W>},
-};
+QOVI_UI_SAMPLES(open, closed, disabled, starred, starred_disabled, starred_open);
 
 }  // namespace qovi_ui::samples::collapsible

@@ -5,14 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/collapsible/collapsible.hpp"
 
 namespace collapsible_test {
 
 using namespace qovi_ui::collapsible;
-using qovi_core::RenderResult;
-using qovi_test::html;
+using namespace qovi_test::names;
 
 constexpr std::string_view kContent = "overflow-hidden data-[state=closed]:hidden";
 

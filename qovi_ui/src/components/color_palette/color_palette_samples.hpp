@@ -77,10 +77,6 @@ RenderResult text(WebContext<W>& cx) {
       .render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"pair", pair<W>},       {"hostile", hostile<W>},       {"theme", theme<W>}, {"brand", brand<W>},
-    {"pastels", pastels<W>}, {"background", background<W>}, {"text", text<W>},
-};
+QOVI_UI_SAMPLES(pair, hostile, theme, brand, pastels, background, text);
 
 }  // namespace qovi_ui::samples::color_palette

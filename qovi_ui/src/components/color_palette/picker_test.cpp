@@ -11,17 +11,13 @@
 #include <vector>
 #include <unistd.h>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/color_palette/color_palette.hpp"
 #include "qovi_ui/src/components/emoji_picker/emoji_picker.hpp"
 
 using namespace qovi_ui::color_palette;
 using namespace qovi_ui::emoji_picker;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
+using namespace qovi_test::names;
 
 namespace {
 

@@ -4,13 +4,12 @@
 
 #include <string>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/data_table/data_table.hpp"
 #include "qovi_ui/src/components/table/table.hpp"
 
 using namespace qovi_ui::data_table;
-using qovi_test::html;
-using ::testing::HasSubstr;
+using namespace qovi_test::names;
 
 namespace {
 

@@ -120,7 +120,7 @@ struct DialogContent {
   template <class Self, class W>
   static qovi_core::RenderResult write(Self&& self, qovi_core::web::WebContext<W>& cx) {
     qovi_core::shared::ClassParts<3> classes;
-    classes.add(kPanelClass).add(recipe::size_class(self.size)).add_user(self.class_);
+    classes.add(kPanelClass).add(recipe::DialogRecipe::size_class(self.size)).add_user(self.class_);
     cx.chunk(detail::kPortalOpen);
     cx.chunk(R"(<div data-dialog-content="")");
     overlay::parts::write_panel_attrs(cx, classes);

@@ -8,7 +8,7 @@
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/shared/html_node.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
 #include "qovi_ui/src/components/dialog/dialog.hpp"
 #include "qovi_ui/src/components/dialog/recipe.hpp"
@@ -18,12 +18,7 @@
 namespace {
 
 using namespace qovi_ui::dialog;
-using qovi_core::RenderResult;
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
+using namespace qovi_test::names;
 namespace texts = overlay_class_texts;
 using overlay_test::cls;
 using overlay_test::kCloseRest;

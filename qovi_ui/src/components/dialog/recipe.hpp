@@ -15,27 +15,10 @@ namespace qovi_ui::dialog::recipe {
 enum class DialogSize : std::uint8_t { Sm, Md, Lg, Xl, Full };
 
 // The classes do not follow the names: Md is max-w-lg and Lg is max-w-2xl.
-inline constexpr variant_rows::VariantRows<DialogSize, 5> kSizes{{
-    {DialogSize::Sm, "Sm", "sm", "max-w-sm"},
-    {DialogSize::Md, "Md", "md", "max-w-lg"},
-    {DialogSize::Lg, "Lg", "lg", "max-w-2xl"},
-    {DialogSize::Xl, "Xl", "xl", "max-w-4xl"},
-    {DialogSize::Full, "Full", "full", "max-w-[calc(100vw-2rem)] max-h-[calc(100vh-2rem)]"},
-}};
-static_assert(variant_rows::in_member_order(kSizes));
+inline constexpr auto kSizes = variant_rows::panel_sizes<DialogSize>("max-w-sm", "max-w-lg", "max-w-2xl", "max-w-4xl",
+                                                                     "max-w-[calc(100vw-2rem)] max-h-[calc(100vh-2rem)]");
 
-// The width class of a size; an absent size is Md.
-constexpr std::string_view size_class(std::optional<DialogSize> size) noexcept {
-  return variant_rows::row(kSizes, size.value_or(DialogSize::Md)).classes;
-}
-
-struct DialogRecipe {
-  std::optional<DialogSize> size{};
-
-  std::vector<variant_spec::VariantDimension> variant_metadata() const {
-    return {variant_rows::dimension(kSizes, "size", "DialogSize", DialogSize::Md, !size.has_value())};
-  }
-};
+using DialogRecipe = variant_rows::SizeRecipe<kSizes, DialogSize::Md, "DialogSize">;
 static_assert(variant_spec::ComponentSpec<DialogRecipe>);
 
 }  // namespace qovi_ui::dialog::recipe

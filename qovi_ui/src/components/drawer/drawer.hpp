@@ -162,7 +162,7 @@ struct DrawerContent {
     const DirectionRow& row = direction_row(self.direction);
     qovi_core::shared::ClassParts<4> classes;
     classes.add(kPanelClass).add(row.classes);
-    if (row.sized) classes.add(recipe::size_class(self.size));
+    if (row.sized) classes.add(recipe::DrawerRecipe::size_class(self.size));
     classes.add_user(self.class_);
     const bool handle_before = self.show_handle && !row.handle_after;
     const bool handle_after = self.show_handle && row.handle_after;

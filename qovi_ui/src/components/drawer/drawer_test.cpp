@@ -7,7 +7,7 @@
 #include <string>
 
 #include "qovi_core/src/error.hpp"
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
 #include "qovi_ui/src/components/drawer/drawer.hpp"
 #include "qovi_ui/src/components/drawer/recipe.hpp"
@@ -17,8 +17,7 @@
 namespace {
 
 using namespace qovi_ui::drawer;
-using qovi_core::RenderResult;
-using qovi_test::html;
+using namespace qovi_test::names;
 namespace texts = overlay_class_texts;
 using overlay_test::cls;
 using overlay_test::kCloseRest;

@@ -107,10 +107,6 @@ RenderResult category(WebContext<W>& cx) {
       .render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"pair", pair<W>},           {"hostile", hostile<W>}, {"project", project<W>},
-    {"reactions", reactions<W>}, {"status", status<W>},   {"category", category<W>},
-};
+QOVI_UI_SAMPLES(pair, hostile, project, reactions, status, category);
 
 }  // namespace qovi_ui::samples::emoji_picker

@@ -114,9 +114,6 @@ RenderResult hostile_set(WebContext<W>& cx) {
   return FieldSet<decltype(set)>{.children = set}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"hostile-set", hostile_set<W>},
-};
+QOVI_UI_SAMPLES(hostile_set);
 
 }  // namespace qovi_ui::samples::field

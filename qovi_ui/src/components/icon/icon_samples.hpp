@@ -36,11 +36,6 @@ RenderResult hostile(WebContext<W>& cx) {
   return Icon{.icon = &kData}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"lucide", lucide<W>},
-    {"brands", brands<W>},
-    {"hostile", hostile<W>},
-};
+QOVI_UI_SAMPLES(lucide, brands, hostile);
 
 }  // namespace qovi_ui::samples::icon

@@ -6,14 +6,12 @@
 #include <algorithm>
 #include <string>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/icon/icon.hpp"
 #include "qovi_ui/src/components/icon/icon_sets.hpp"
 
 using namespace qovi_ui::icon;
-using qovi_test::html;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
+using namespace qovi_test::names;
 
 namespace {
 

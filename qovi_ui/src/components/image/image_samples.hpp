@@ -24,9 +24,6 @@ RenderResult hostile(WebContext<W>& cx) {
   return Image{.src = "/a.jpg", .alt = "", .placeholder = kHostileMarkup}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"hostile", hostile<W>},
-};
+QOVI_UI_SAMPLES(hostile);
 
 }  // namespace qovi_ui::samples::image

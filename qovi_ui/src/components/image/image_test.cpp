@@ -7,15 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/image/image.hpp"
 
 using namespace qovi_ui::image;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
+using namespace qovi_test::names;
 
 namespace {
 

@@ -74,7 +74,7 @@ struct Input {
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     qovi_core::shared::ClassParts<3> classes;
-    classes.add(kBaseClass).add(recipe::size_class(size)).add_user(class_);
+    classes.add(kBaseClass).add(recipe::InputRecipe::size_class(size)).add_user(class_);
     const form_hooks::ControlHooks hooks(registration, name, disabled, aria_invalid);
 
     cx.chunk(R"(<input type=")");

@@ -26,9 +26,6 @@ RenderResult email(WebContext<W>& cx) {
       .render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"email", email<W>},
-};
+QOVI_UI_SAMPLES(email);
 
 }  // namespace qovi_ui::samples::input

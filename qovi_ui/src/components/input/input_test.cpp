@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/input/input.hpp"
 #include "qovi_ui/tests/form_class_texts.hpp"
 #include "qovi_ui/tests/form_test_support.hpp"
@@ -14,9 +14,7 @@ namespace {
 
 using namespace qovi_ui::input;
 using namespace form_test;
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
-using ::testing::HasSubstr;
+using namespace qovi_test::names;
 using qovi_ui::input::recipe::InputRecipe;
 namespace texts = form_class_texts;
 

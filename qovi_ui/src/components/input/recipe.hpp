@@ -16,25 +16,10 @@ enum class InputSize : std::uint8_t { Sm, Default, Lg };
 
 // One row per size: the render and the recipe both read it. The select's sizes are a
 // separate enumeration over the same texts.
-inline constexpr variant_rows::VariantRows<InputSize, 3> kSizes{{
-    {InputSize::Sm, "Sm", "sm", "h-8 px-2.5 py-1.5 text-xs"},
-    {InputSize::Default, "Default", "default", "h-9 px-3 py-1"},
-    {InputSize::Lg, "Lg", "lg", "h-10 px-4 py-2 text-base"},
-}};
-static_assert(variant_rows::in_member_order(kSizes));
+inline constexpr auto kSizes =
+    variant_rows::three_sizes<InputSize>("h-8 px-2.5 py-1.5 text-xs", "h-9 px-3 py-1", "h-10 px-4 py-2 text-base");
 
-// The class part of a size; an absent size is `Default`.
-constexpr std::string_view size_class(std::optional<InputSize> size) noexcept {
-  return variant_rows::row(kSizes, size.value_or(InputSize::Default)).classes;
-}
-
-struct InputRecipe {
-  std::optional<InputSize> size{};
-
-  std::vector<variant_spec::VariantDimension> variant_metadata() const {
-    return {variant_rows::dimension(kSizes, "size", "InputSize", InputSize::Default, !size.has_value())};
-  }
-};
+using InputRecipe = variant_rows::SizeRecipe<kSizes, InputSize::Default, "InputSize">;
 static_assert(variant_spec::ComponentSpec<InputRecipe>);
 
 }  // namespace qovi_ui::input::recipe

@@ -42,12 +42,8 @@ inline constexpr PatternRow kPatterns[] = {
 enum class InputOTPSize : std::uint8_t { Sm, Default, Lg };
 
 // Each size's text is the root's data-size; its classes are a slot's size class.
-inline constexpr variant_rows::VariantRows<InputOTPSize, 3> kSizes{{
-    {InputOTPSize::Sm, "Sm", "sm", "h-9 w-9 text-sm"},
-    {InputOTPSize::Default, "Default", "default", "h-10 w-10 text-base"},
-    {InputOTPSize::Lg, "Lg", "lg", "h-12 w-12 text-lg"},
-}};
-static_assert(variant_rows::in_member_order(kSizes));
+inline constexpr auto kSizes =
+    variant_rows::three_sizes<InputOTPSize>("h-9 w-9 text-sm", "h-10 w-10 text-base", "h-12 w-12 text-lg");
 
 inline constexpr std::string_view kRootClass = "relative flex items-center gap-2";
 inline constexpr std::string_view kGroupClass = "flex items-center";

@@ -185,24 +185,7 @@ RenderResult in_form(WebContext<W>& cx) {
   return input.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"digits-6", digits_6<W>},
-    {"digits-4", digits_4<W>},
-    {"alphanumeric-4", alphanumeric_4<W>},
-    {"any-4", any_4<W>},
-    {"disabled-6", disabled_6<W>},
-    {"hostile", hostile<W>},
-    {"six", six<W>},
-    {"six-sm", six_sm<W>},
-    {"six-lg", six_lg<W>},
-    {"dot-separator", dot_separator<W>},
-    {"slash-separator", slash_separator<W>},
-    {"four-one-group", four_one_group<W>},
-    {"four-two-groups", four_two_groups<W>},
-    {"eight-four-groups", eight_four_groups<W>},
-    {"six-disabled", six_disabled<W>},
-    {"in-form", in_form<W>},
-};
+QOVI_UI_SAMPLES(digits_6, digits_4, alphanumeric_4, any_4, disabled_6, hostile, six, six_sm, six_lg, dot_separator,
+                slash_separator, four_one_group, four_two_groups, eight_four_groups, six_disabled, in_form);
 
 }  // namespace qovi_ui::samples::input_otp

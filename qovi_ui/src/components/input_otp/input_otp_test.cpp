@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/input_otp/input_otp.hpp"
 #include "qovi_ui/tests/form_class_texts.hpp"
 #include "qovi_ui/tests/form_test_support.hpp"
@@ -13,10 +13,7 @@
 namespace {
 
 using namespace qovi_ui::input_otp;
-using qovi_core::RenderResult;
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
-using ::testing::HasSubstr;
+using namespace qovi_test::names;
 namespace texts = form_class_texts;
 using form_test::kHostile;
 using form_test::kHostileAttr;

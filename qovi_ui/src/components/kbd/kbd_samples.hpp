@@ -19,9 +19,6 @@ RenderResult combination(WebContext<W>& cx) {
       .render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"combination", combination<W>},
-};
+QOVI_UI_SAMPLES(combination);
 
 }  // namespace qovi_ui::samples::kbd

@@ -14,9 +14,6 @@ RenderResult for_field(WebContext<W>& cx) {
   return Label{.text = "Terms & conditions", .html_for = "terms", .id = "terms-label"}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"for-field", for_field<W>},
-};
+QOVI_UI_SAMPLES(for_field);
 
 }  // namespace qovi_ui::samples::label

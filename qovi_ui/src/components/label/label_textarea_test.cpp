@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/label/label.hpp"
 #include "qovi_ui/src/components/textarea/textarea.hpp"
 #include "qovi_ui/tests/form_class_texts.hpp"
@@ -14,10 +14,8 @@
 namespace {
 
 using namespace form_test;
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
+using namespace qovi_test::names;
 using qovi_ui::label::Label;
-using ::testing::HasSubstr;
 using namespace qovi_ui::textarea;
 namespace texts = form_class_texts;
 

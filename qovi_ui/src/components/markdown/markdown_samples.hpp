@@ -55,9 +55,6 @@ RenderResult document(WebContext<W>& cx) {
   return Markdown{.content = kDocument, .class_ = "prose"}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"document", document<W>},
-};
+QOVI_UI_SAMPLES(document);
 
 }  // namespace qovi_ui::samples::markdown

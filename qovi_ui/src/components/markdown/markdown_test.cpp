@@ -6,16 +6,14 @@
 #include <thread>
 #include <vector>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/markdown/markdown.hpp"
 #include "qovi_ui/tests/support/small_stack.hpp"
 
 namespace {
 
 using namespace qovi_ui::markdown;
-using qovi_test::html;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
+using namespace qovi_test::names;
 
 constexpr std::string_view kOpen = R"(<div data-markdown class="max-w-none text-foreground">)";
 constexpr std::string_view kClose = "</div>";

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/dropdown_menu/dropdown_menu.hpp"
 #include "qovi_ui/src/components/menubar/menubar.hpp"
 
@@ -13,9 +13,7 @@ namespace {
 
 using namespace qovi_ui::dropdown_menu;
 using namespace qovi_ui::menubar;
-using qovi_core::RenderResult;
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
+using namespace qovi_test::names;
 
 // The fixed texts as the system defines them, each with its byte count.
 constexpr std::string_view kItem =

@@ -41,9 +41,6 @@ RenderResult bar(WebContext<W>& cx) {
   return Menubar<decltype(menus)>{.children = menus}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"bar", bar<W>},
-};
+QOVI_UI_SAMPLES(bar);
 
 }  // namespace qovi_ui::samples::menubar

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "qovi_core/src/error.hpp"
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/popover/popover.hpp"
 #include "qovi_ui/tests/overlay_class_texts.hpp"
 #include "qovi_ui/tests/overlay_test_support.hpp"
@@ -14,9 +14,7 @@
 namespace {
 
 using namespace qovi_ui::popover;
-using qovi_core::RenderResult;
-using qovi_test::html;
-using ::testing::StartsWith;
+using namespace qovi_test::names;
 namespace texts = overlay_class_texts;
 using overlay_test::cls;
 using overlay_test::kHostile;

@@ -36,12 +36,7 @@ inline constexpr variant_rows::VariantRows<RadioGroupOrientation, 2> kOrientatio
 static_assert(variant_rows::in_member_order(kOrientations));
 
 enum class RadioGroupItemSize : std::uint8_t { Sm, Default, Lg };
-inline constexpr variant_rows::VariantRows<RadioGroupItemSize, 3> kItemSizes{{
-    {RadioGroupItemSize::Sm, "Sm", "sm", "size-3.5"},
-    {RadioGroupItemSize::Default, "Default", "default", "size-4"},
-    {RadioGroupItemSize::Lg, "Lg", "lg", "size-5"},
-}};
-static_assert(variant_rows::in_member_order(kItemSizes));
+inline constexpr auto kItemSizes = variant_rows::three_sizes<RadioGroupItemSize>("size-3.5", "size-4", "size-5");
 
 // The base already holds size-4; the size part follows it in any case.
 inline constexpr std::string_view kItemBaseClass =

@@ -35,9 +35,6 @@ RenderResult plan(WebContext<W>& cx) {
       .render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"plan", plan<W>},
-};
+QOVI_UI_SAMPLES(plan);
 
 }  // namespace qovi_ui::samples::radio_group

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "qovi_core/src/shared/html_node.hpp"
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/radio_group/radio_group.hpp"
 #include "qovi_ui/tests/form_class_texts.hpp"
 #include "qovi_ui/tests/form_test_support.hpp"
@@ -15,11 +15,9 @@ namespace {
 
 using namespace qovi_ui::radio_group;
 using namespace form_test;
-using qovi_core::RenderResult;
+using namespace qovi_test::names;
 using qovi_core::shared::ByteBuf;
 using qovi_core::web::WebContext;
-using qovi_test::html;
-using ::testing::HasSubstr;
 namespace texts = form_class_texts;
 
 const std::string kItemOpen = R"(<input type="radio" class=")" + std::string(texts::kRadioItemBase);

@@ -79,12 +79,7 @@ struct ResizablePanelGroup {
     cx.classes(parts);
     cx.chunk(">\n");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div>")
 };
 
 // One panel, sized as a percentage of its group.
@@ -111,12 +106,7 @@ struct ResizablePanel {
     }
     cx.chunk(">\n");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div>")
 };
 
 }  // namespace qovi_ui::resizable

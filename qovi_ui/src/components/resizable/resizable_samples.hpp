@@ -137,10 +137,6 @@ RenderResult workspace(WebContext<W>& cx) {
   });
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"horizontal", horizontal<W>}, {"vertical", vertical<W>}, {"min-sizes", min_sizes<W>}, {"nested", nested<W>},
-    {"labelled", labelled<W>},     {"stacked", stacked<W>},   {"gripped", gripped<W>},     {"workspace", workspace<W>},
-};
+QOVI_UI_SAMPLES(horizontal, vertical, min_sizes, nested, labelled, stacked, gripped, workspace);
 
 }  // namespace qovi_ui::samples::resizable

@@ -35,12 +35,7 @@ struct ScrollArea {
     cx.chunk(kViewportClass);  // nothing in it to escape
     cx.chunk(R"(">)");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div></div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div></div>")
 };
 
 enum class ScrollBarOrientation : std::uint8_t { Vertical, Horizontal };

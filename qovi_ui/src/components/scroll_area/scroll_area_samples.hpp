@@ -15,9 +15,6 @@ RenderResult area(WebContext<W>& cx) {
   return ScrollBar{}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"area", area<W>},
-};
+QOVI_UI_SAMPLES(area);
 
 }  // namespace qovi_ui::samples::scroll_area

@@ -57,7 +57,7 @@ struct Select {
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     qovi_core::shared::ClassParts<3> classes;
-    classes.add(kBaseClass).add(recipe::size_class(size)).add_user(class_);
+    classes.add(kBaseClass).add(recipe::SelectRecipe::size_class(size)).add_user(class_);
     const form_hooks::ControlHooks hooks(registration, name, disabled, invalid);
 
     cx.chunk("<select");

@@ -20,9 +20,6 @@ RenderResult fruit(WebContext<W>& cx) {
       .render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"fruit", fruit<W>},
-};
+QOVI_UI_SAMPLES(fruit);
 
 }  // namespace qovi_ui::samples::select

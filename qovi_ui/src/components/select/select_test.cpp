@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/select/recipe.hpp"
 #include "qovi_ui/src/components/select/select.hpp"
 #include "qovi_ui/tests/form_class_texts.hpp"
@@ -15,10 +15,8 @@ namespace {
 
 using namespace qovi_ui::select;
 using namespace form_test;
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
+using namespace qovi_test::names;
 using qovi_ui::select::recipe::SelectRecipe;
-using ::testing::HasSubstr;
 namespace texts = form_class_texts;
 
 const std::string kOpen =

@@ -14,9 +14,6 @@ RenderResult vertical(WebContext<W>& cx) {
   return Separator{.orientation = SeparatorOrientation::Vertical, .decorative = false}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"vertical", vertical<W>},
-};
+QOVI_UI_SAMPLES(vertical);
 
 }  // namespace qovi_ui::samples::separator

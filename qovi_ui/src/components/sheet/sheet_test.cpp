@@ -6,7 +6,7 @@
 #include <string>
 
 #include "qovi_core/src/error.hpp"
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
 #include "qovi_ui/src/components/sheet/sheet.hpp"
 #include "qovi_ui/tests/overlay_class_texts.hpp"
@@ -15,8 +15,7 @@
 namespace {
 
 using namespace qovi_ui::sheet;
-using qovi_core::RenderResult;
-using qovi_test::html;
+using namespace qovi_test::names;
 namespace texts = overlay_class_texts;
 using overlay_test::cls;
 using overlay_test::kCloseRest;

@@ -103,12 +103,7 @@ struct SidebarProvider {
     part_markup::class_attr(cx, kProviderClass, class_);
     cx.chunk(">");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div>")
 };
 
 // The side panel. A collapsible panel is three elements: an empty gap that keeps the

@@ -59,12 +59,7 @@ struct SidebarMenuButton {
     cx.classes(parts);
     cx.chunk(">");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</button>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</button>")
 };
 
 }  // namespace qovi_ui::sidebar

@@ -115,12 +115,7 @@ struct SidebarMenuItem {
     cx.classes(parts);
     cx.chunk(">");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</li>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</li>")
 };
 
 // A link of a sub-menu. A javascript: or vbscript: target is written as href="".
@@ -140,12 +135,7 @@ struct SidebarMenuSubButton {
     part_markup::class_attr(cx, kMenuSubButtonClass, class_);
     cx.chunk(">");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</a>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</a>")
 };
 
 // A menu row's placeholder while it loads: an optional icon and a text bar 60% wide.

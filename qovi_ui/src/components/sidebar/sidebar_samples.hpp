@@ -82,11 +82,6 @@ RenderResult collapsed(WebContext<W>& cx) {
   return detail::provider(cx, SidebarCollapsible::Offcanvas, "collapsed");
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"icon", icon<W>},
-    {"offcanvas", offcanvas<W>},
-    {"collapsed", collapsed<W>},
-};
+QOVI_UI_SAMPLES(icon, offcanvas, collapsed);
 
 }  // namespace qovi_ui::samples::sidebar

@@ -6,19 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/dropdown_menu/dropdown_menu.hpp"
 #include "qovi_ui/src/components/sidebar/sidebar.hpp"
 
 namespace sidebar_test {
 
 using namespace qovi_ui::sidebar;
-using qovi_core::RenderResult;
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
+using namespace qovi_test::names;
 
 const std::string kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg)";
 constexpr std::string_view kProvider =

@@ -14,9 +14,6 @@ RenderResult line(WebContext<W>& cx) {
   return Skeleton{.class_ = "h-4 w-[250px]", .id = "skeleton-1"}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"line", line<W>},
-};
+QOVI_UI_SAMPLES(line);
 
 }  // namespace qovi_ui::samples::skeleton

@@ -43,9 +43,6 @@ RenderResult hostile(WebContext<W>& cx) {
       .render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"plain", plain<W>}, {"rich", rich<W>}, {"no-close", no_close<W>}, {"top", top<W>}, {"hostile", hostile<W>},
-};
+QOVI_UI_SAMPLES(plain, rich, no_close, top, hostile);
 
 }  // namespace qovi_ui::samples::sonner

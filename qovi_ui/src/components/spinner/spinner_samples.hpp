@@ -14,9 +14,6 @@ RenderResult xl(WebContext<W>& cx) {
   return Spinner{.size = SpinnerSize::Xl, .class_ = "text-primary", .id = "spinner-1"}.render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"xl", xl<W>},
-};
+QOVI_UI_SAMPLES(xl);
 
 }  // namespace qovi_ui::samples::spinner

@@ -33,11 +33,6 @@ RenderResult disabled(WebContext<W>& cx) {
       .render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"off", off<W>},
-    {"on", on<W>},
-    {"disabled", disabled<W>},
-};
+QOVI_UI_SAMPLES(off, on, disabled);
 
 }  // namespace qovi_ui::samples::switch_

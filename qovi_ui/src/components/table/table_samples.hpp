@@ -40,9 +40,6 @@ RenderResult invoices(WebContext<W>& cx) {
       .render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"invoices", invoices<W>},
-};
+QOVI_UI_SAMPLES(invoices);
 
 }  // namespace qovi_ui::samples::table

@@ -7,12 +7,11 @@
 
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/shared/html_node.hpp"
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/table/table.hpp"
 
 using namespace qovi_ui::table;
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
+using namespace qovi_test::names;
 
 namespace {
 

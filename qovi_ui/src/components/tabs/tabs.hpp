@@ -68,12 +68,7 @@ struct Tabs {
     cx.classes(parts);
     cx.chunk(">");
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div>")
 };
 
 // The row of tab buttons that the arrow keys move through.
@@ -88,12 +83,7 @@ struct TabsList {
     cx.attr(part_markup::flag_word(loop));
     cx.chunk(joined<R"(" class=")", piece<kListClass>, R"(">)">);
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div>")
 };
 
 // One tab button. A disabled tab also carries the bare `disabled`, so the browser neither
@@ -139,12 +129,7 @@ struct TabsContent {
     cx.flag("data-force-mount", force_mount);
     cx.chunk(joined<R"( role="tabpanel" hidden="" tabindex="0" class=")", piece<kContentClass>, R"(">)">);
   }
-  template <class W>
-  static void close_tag(qovi_core::web::WebContext<W>& cx) {
-    cx.chunk("</div>");
-  }
-
-  QOVI_UI_CONTAINER_RENDER
+  QOVI_UI_CONTAINER_CLOSED_BY("</div>")
 };
 
 }  // namespace qovi_ui::tabs

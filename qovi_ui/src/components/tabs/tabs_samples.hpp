@@ -185,20 +185,7 @@ RenderResult manual_keys(WebContext<W>& cx) {
   return detail::page_set(cx, TabsActivationMode::Manual, "manual1", kTabs);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"basic", basic<W>},
-    {"second-active", second_active<W>},
-    {"missing-value", missing_value<W>},
-    {"disabled-value", disabled_value<W>},
-    {"disabled-middle", disabled_middle<W>},
-    {"manual", manual<W>},
-    {"no-loop", no_loop<W>},
-    {"vertical", vertical<W>},
-    {"account", account<W>},
-    {"media", media<W>},
-    {"with-disabled", with_disabled<W>},
-    {"manual-keys", manual_keys<W>},
-};
+QOVI_UI_SAMPLES(basic, second_active, missing_value, disabled_value, disabled_middle, manual, no_loop, vertical,
+                account, media, with_disabled, manual_keys);
 
 }  // namespace qovi_ui::samples::tabs

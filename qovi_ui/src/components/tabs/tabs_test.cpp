@@ -6,15 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/tabs/tabs.hpp"
 
 namespace tabs_test {
 
 using namespace qovi_ui::tabs;
-using qovi_core::RenderResult;
-using qovi_core::web::EscapeContext;
-using qovi_test::html;
+using namespace qovi_test::names;
 
 constexpr std::string_view kList =
     "inline-flex h-9 items-center justify-center rounded-lg bg-muted p-1 text-muted-foreground";

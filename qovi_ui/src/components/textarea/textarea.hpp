@@ -24,12 +24,9 @@ using qovi_ir::reactive::binding_to_js;
 using qovi_ir::reactive::ReactiveAttr;
 
 enum class TextareaSize : std::uint8_t { Sm, Default, Lg };
-inline constexpr variant_rows::VariantRows<TextareaSize, 3> kSizes{{
-    {TextareaSize::Sm, "Sm", "sm", "min-h-16 px-2.5 py-1.5 text-xs"},
-    {TextareaSize::Default, "Default", "default", "min-h-20 px-3 py-2"},
-    {TextareaSize::Lg, "Lg", "lg", "min-h-32 px-4 py-3 text-base"},
-}};
-static_assert(variant_rows::in_member_order(kSizes));
+inline constexpr auto kSizes =
+    variant_rows::three_sizes<TextareaSize>("min-h-16 px-2.5 py-1.5 text-xs", "min-h-20 px-3 py-2",
+                                            "min-h-32 px-4 py-3 text-base");
 
 enum class TextareaWrap : std::uint8_t { Soft, Hard, Off };
 // The whole `wrap` attribute of each wrap, in enumeration order.

@@ -20,9 +20,6 @@ RenderResult message(WebContext<W>& cx) {
       .render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"message", message<W>},
-};
+QOVI_UI_SAMPLES(message);
 
 }  // namespace qovi_ui::samples::textarea

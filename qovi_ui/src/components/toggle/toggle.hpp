@@ -27,11 +27,8 @@ inline constexpr variant_rows::VariantRows<ToggleVariant, 2> kVariants{{
     {ToggleVariant::Outline, "Outline", "outline",
      "border border-input bg-transparent shadow-sm hover:bg-accent hover:text-accent-foreground"},
 }};
-inline constexpr variant_rows::VariantRows<ToggleSize, 3> kSizes{{
-    {ToggleSize::Sm, "Sm", "sm", "h-8 px-1.5 min-w-8"},
-    {ToggleSize::Default, "Default", "default", "h-9 px-2 min-w-9"},
-    {ToggleSize::Lg, "Lg", "lg", "h-10 px-2.5 min-w-10"},
-}};
+inline constexpr auto kSizes =
+    variant_rows::three_sizes<ToggleSize>("h-8 px-1.5 min-w-8", "h-9 px-2 min-w-9", "h-10 px-2.5 min-w-10");
 static_assert(variant_rows::in_member_order(kVariants) && variant_rows::in_member_order(kSizes));
 
 template <class Children = std::string_view>

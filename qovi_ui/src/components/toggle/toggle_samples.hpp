@@ -98,17 +98,6 @@ RenderResult disabled_icons(WebContext<W>& cx) {
       .render(cx);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"off", off<W>},
-    {"pressed", pressed<W>},
-    {"disabled", disabled<W>},
-    {"formatting", formatting<W>},
-    {"pressed-icon", pressed_icon<W>},
-    {"outline", outline<W>},
-    {"sizes", sizes<W>},
-    {"words", words<W>},
-    {"disabled-icons", disabled_icons<W>},
-};
+QOVI_UI_SAMPLES(off, pressed, disabled, formatting, pressed_icon, outline, sizes, words, disabled_icons);
 
 }  // namespace qovi_ui::samples::toggle

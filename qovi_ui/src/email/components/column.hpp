@@ -4,8 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "qovi_core/src/error.hpp"
-#include "qovi_core/src/render/traits.hpp"
 #include "qovi_ui/src/email/components/attrs.hpp"
 
 namespace qovi_ui::email::components::column {
@@ -21,16 +19,13 @@ struct EmailColumn {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk("<td");
-    detail::optional_attr(cx, R"( width=")", width);
-    detail::optional_attr(cx, R"( valign=")", valign);
-    detail::optional_attr(cx, R"( bgcolor=")", bgcolor);
-    detail::optional_attr(cx, R"( style=")", style);
-    detail::optional_attr(cx, R"( align=")", align);
-    cx.chunk(">");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
-    cx.chunk("</td>");
-    return {};
+    return detail::wrap(cx, "<td",
+                        {{R"( width=")", width},
+                         {R"( valign=")", valign},
+                         {R"( bgcolor=")", bgcolor},
+                         {R"( style=")", style},
+                         {R"( align=")", align}},
+                        ">", children, "</td>");
   }
 };
 

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "qovi_core/src/error.hpp"
-#include "qovi_core/src/render/traits.hpp"
 #include "qovi_ui/src/email/components/attrs.hpp"
 
 namespace qovi_ui::email::components::container {
@@ -18,13 +16,10 @@ struct EmailContainer {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(R"(<table role="presentation" align="center" width="100%" cellpadding="0" cellspacing="0" border="0")");
-    detail::optional_attr(cx, R"( bgcolor=")", bgcolor);
-    detail::optional_attr(cx, R"( style=")", style);
-    cx.chunk("><tbody><tr><td>");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
-    cx.chunk("</td></tr></tbody></table>");
-    return {};
+    return detail::wrap(cx,
+                        R"(<table role="presentation" align="center" width="100%" cellpadding="0" cellspacing="0" border="0")",
+                        {{R"( bgcolor=")", bgcolor}, {R"( style=")", style}}, "><tbody><tr><td>", children,
+                        "</td></tr></tbody></table>");
   }
 };
 

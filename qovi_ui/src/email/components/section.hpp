@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "qovi_core/src/error.hpp"
-#include "qovi_core/src/render/traits.hpp"
 #include "qovi_ui/src/email/components/attrs.hpp"
 
 namespace qovi_ui::email::components::section {
@@ -20,12 +19,9 @@ struct EmailSection {
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     cx.chunk(R"(<table role="presentation" width="100%" cellpadding="0" cellspacing="0" border="0")");
     detail::optional_attr(cx, R"( bgcolor=")", bgcolor);
-    cx.chunk("><tbody><tr><td");
-    detail::optional_attr(cx, R"( bgcolor=")", bgcolor);
-    detail::optional_attr(cx, R"( style=")", style);
-    cx.chunk(">");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
-    cx.chunk("</td></tr></tbody></table>");
+    cx.chunk("><tbody><tr>");
+    QOVI_TRY(detail::wrap(cx, "<td", {{R"( bgcolor=")", bgcolor}, {R"( style=")", style}}, ">", children, "</td>"));
+    cx.chunk("</tr></tbody></table>");
     return {};
   }
 };

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "qovi_core/src/error.hpp"
-#include "qovi_core/src/render/traits.hpp"
 #include "qovi_ui/src/email/components/attrs.hpp"
 
 namespace qovi_ui::email::components::text {
@@ -17,12 +15,7 @@ struct EmailText {
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk("<p");
-    detail::optional_attr(cx, R"( style=")", style);
-    cx.chunk(">");
-    QOVI_TRY(qovi_core::render::render_child(cx, children));
-    cx.chunk("</p>");
-    return {};
+    return detail::wrap(cx, "<p", {{R"( style=")", style}}, ">", children, "</p>");
   }
 };
 
