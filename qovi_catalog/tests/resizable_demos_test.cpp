@@ -1,19 +1,20 @@
-// The resizable page's demo panels: sizes, minimums, grips and the nested vertical group.
+// The resizable page's demo groups (the component's samples): sizes, minimums, grips and
+// the nested vertical group.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "qovi_catalog/src/pages/resizable_demos.hpp"
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/resizable/resizable.hpp"
+#include "qovi_ui/src/components/resizable/resizable_samples.hpp"
 
 namespace {
 
-namespace demos = qovi_catalog::pages::resizable;
+namespace samples = qovi_ui::samples::resizable;
 using namespace qovi_catalog_test::page_test;
 
 const std::string kHandleOpen =
@@ -31,6 +32,17 @@ std::string panel(int size, const std::string& label, const std::string& min = "
          "</span></div></div>";
 }
 
+std::string horizontal_group(const std::string& panels) {
+  return "<div data-slot=\"resizable-panel-group\" data-orientation=\"horizontal\" class=\"flex h-full w-full\">\n" +
+         panels + "</div>";
+}
+
+std::string vertical_group(const std::string& panels) {
+  return "<div data-slot=\"resizable-panel-group\" data-orientation=\"vertical\" class=\"flex h-full w-full "
+         "flex-col\">\n" +
+         panels + "</div>";
+}
+
 TEST(ResizableDemos, TwoPanelDemos) {
   struct Case {
     const char* name;
@@ -38,30 +50,25 @@ TEST(ResizableDemos, TwoPanelDemos) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"default", qovi_test::html([](auto& cx) { return demos::default_demo_panels(cx); }),
-       panel(50, "One") + kPlainHandle + panel(50, "Two")},
-      {"vertical", qovi_test::html([](auto& cx) { return demos::vertical_demo_panels(cx); }),
-       panel(40, "Top") + kPlainHandle + panel(60, "Bottom")},
-      {"handle", qovi_test::html([](auto& cx) { return demos::handle_demo_panels(cx); }),
-       panel(30, "Sidebar") + kGripHandle + panel(70, "Content")},
-      {"inner", qovi_test::html([](auto& cx) { return demos::nested_demo_inner_panels(cx); }),
-       panel(60, "Main") + kGripHandle + panel(40, "Terminal")},
+      {"default", qovi_test::html([](auto& cx) { return samples::labelled(cx); }),
+       horizontal_group(panel(50, "One") + kPlainHandle + panel(50, "Two"))},
+      {"vertical", qovi_test::html([](auto& cx) { return samples::stacked(cx); }),
+       vertical_group(panel(40, "Top") + kPlainHandle + panel(60, "Bottom"))},
+      {"handle", qovi_test::html([](auto& cx) { return samples::gripped(cx); }),
+       horizontal_group(panel(30, "Sidebar") + kGripHandle + panel(70, "Content"))},
   };
   for (const Case& c : cases) EXPECT_EQ(c.out, c.expected) << c.name;
 }
 
 TEST(ResizableDemos, NestedDemoHoldsAVerticalGroupInItsSecondPanel) {
-  const std::string out = qovi_test::html([](auto& cx) { return demos::nested_demo_panels(cx); });
-  const std::string inner =
-      "<div data-slot=\"resizable-panel-group\" data-orientation=\"vertical\" class=\"flex h-full w-full flex-col\">\n" +
-      panel(60, "Main") + kGripHandle + panel(40, "Terminal") + "</div>";
-  EXPECT_EQ(out,
-            panel(30, "Sidebar", "15") + kGripHandle +
-                "<div data-slot=\"resizable-panel\" style=\"flex: 70 1 0%\" class=\"min-w-0 min-h-0\" data-panel-size=\"70\">\n" +
-                inner + "</div>");
-  EXPECT_EQ(qovi_test::html([](auto& cx) { return demos::nested_demo_inner_group(cx); }), inner);
+  const std::string out = qovi_test::html([](auto& cx) { return samples::workspace(cx); });
+  const std::string inner = vertical_group(panel(60, "Main") + kGripHandle + panel(40, "Terminal"));
+  EXPECT_EQ(out, horizontal_group(panel(30, "Sidebar", "15") + kGripHandle +
+                                  "<div data-slot=\"resizable-panel\" style=\"flex: 70 1 0%\" class=\"min-w-0 "
+                                  "min-h-0\" data-panel-size=\"70\">\n" +
+                                  inner + "</div>"));
   // Line feeds only after the panel and group openings.
-  EXPECT_EQ(qovi_test::count(out, "\n"), 5u);
+  EXPECT_EQ(qovi_test::count(out, "\n"), 6u);
   EXPECT_THAT(all_matches(out, R"re(data-min-size="(\d+)")re"), ElementsAre("15"));
 }
 

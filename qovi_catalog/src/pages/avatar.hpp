@@ -7,19 +7,16 @@
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/avatar/avatar_samples.hpp"
 
 namespace qovi_catalog::pages::avatar {
 
-// The demo pictures: the demo user's and two further accounts' on a public avatar host,
-// and one on a host that can never resolve (the reserved ".invalid" top-level domain), so
-// that the browser always fails to load it and shows the fallback.
-inline constexpr std::string_view kUserImage = "https://github.com/pelrix.png";
-inline constexpr std::string_view kSecondImage = "https://github.com/vercel.png";
-inline constexpr std::string_view kThirdImage = "https://github.com/github.png";
-inline constexpr std::string_view kBrokenImage = "https://broken-avatar.invalid/avatar.png";
-
-// The demo user's initials, in every avatar that shows them.
-inline constexpr std::string_view kUserInitials = "PX";
+// The demo pictures and the demo user's initials (the component's samples hold them).
+using qovi_ui::samples::avatar::kBrokenImage;
+using qovi_ui::samples::avatar::kSecondImage;
+using qovi_ui::samples::avatar::kThirdImage;
+using qovi_ui::samples::avatar::kUserImage;
+using qovi_ui::samples::avatar::kUserInitials;
 
 // The page body: title, lead and the example sections, appended to the writer.
 template <class W>

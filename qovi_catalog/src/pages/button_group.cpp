@@ -6,16 +6,17 @@
 #include <utility>
 
 #include "qovi_catalog/src/pages/demo_frame.hpp"
-#include "qovi_catalog/src/pages/inline_icons.hpp"
 #include "qovi_catalog/src/pages/live_example.hpp"
 #include "qovi_catalog/src/pages/page.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
 #include "qovi_ui/src/components/button_group/button_group.hpp"
+#include "qovi_ui/src/components/sample_icons.hpp"
 
 namespace qovi_catalog::pages::button_group {
 
 namespace {
 
+namespace inline_icons = qovi_ui::samples::icons;
 using qovi_ui::button_group::ButtonGroupOrientation;
 using live_example::Markup;
 using live_example::show;

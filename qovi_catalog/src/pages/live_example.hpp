@@ -8,6 +8,7 @@
 
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/samples.hpp"
 
 namespace qovi_catalog::pages::live_example {
 
@@ -19,33 +20,11 @@ void show(qovi_core::web::WebContext<W>& cx, Component&& component) {
 }
 
 // Fixed markup (an inline icon) as a component's child, copied as it stands.
-struct Markup {
-  std::string_view bytes{};
+using qovi_ui::samples::Markup;
 
-  template <class W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    cx.chunk(bytes);
-    return {};
-  }
-};
-
-// A component's child that is either a text (escaped as the context says) or fixed markup
-// (an icon, rich content) copied as it stands.
-struct Child {
-  std::string_view bytes{};
-  bool markup = false;
-
-  template <class W>
-  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
-    if (markup)
-      cx.chunk(bytes);
-    else
-      cx.text(bytes);
-    return {};
-  }
-};
-
-constexpr Child text(std::string_view s) { return {s, false}; }
-constexpr Child markup(std::string_view s) { return {s, true}; }
+// A component's child that is either a text or fixed markup.
+using qovi_ui::samples::Child;
+using qovi_ui::samples::markup;
+using qovi_ui::samples::text;
 
 }  // namespace qovi_catalog::pages::live_example

@@ -68,6 +68,36 @@ struct SampleSet {
 inline constexpr std::string_view kHostile = R"(x" onmouseover='alert(1)' ></div><script>alert(2)</script>&)";
 inline constexpr std::string_view kHostileMarkup = R"(x"><script>alert('1')</script><b a='&')";
 
+// Fixed markup (an inline icon, a slide's face) as a component's child, copied as it stands.
+struct Markup {
+  std::string_view bytes{};
+
+  template <class W>
+  RenderResult render(WebContext<W>& cx) const {
+    cx.chunk(bytes);
+    return {};
+  }
+};
+
+// A component's child that is either a text (escaped as the context says) or fixed markup
+// (an icon, rich content) copied as it stands.
+struct Child {
+  std::string_view bytes{};
+  bool markup = false;
+
+  template <class W>
+  RenderResult render(WebContext<W>& cx) const {
+    if (markup)
+      cx.chunk(bytes);
+    else
+      cx.text(bytes);
+    return {};
+  }
+};
+
+constexpr Child text(std::string_view s) { return {s, false}; }
+constexpr Child markup(std::string_view s) { return {s, true}; }
+
 }  // namespace qovi_ui::samples
 
 // Lists the sample functions named, each under its function's name with "-" for "_", as

@@ -1,5 +1,5 @@
-// The inline icons of the catalog's component pages: fixed svg markup that the pages copy
-// as it stands. They are drawn after the usual glyphs but not all the same: the bold icon
+// The inline icons of the components' samples and the catalog's pages: fixed svg markup
+// copied as it stands. They are drawn after the usual glyphs but not all the same: the bold icon
 // has two bowls and the centre-align icon a full-width bottom stroke, on purpose.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 #include "qovi_core/src/shared/static_join.hpp"
 
-namespace qovi_catalog::pages::inline_icons {
+namespace qovi_ui::samples::icons {
 
 namespace detail {
 
@@ -43,4 +43,4 @@ inline constexpr std::string_view kChevronDown = detail::svg<"16", R"(<path d="m
 inline constexpr std::string_view kSearch =
     detail::svg<"16", R"(<circle cx="11" cy="11" r="8"/><path d="m21 21-4.3-4.3"/>)">;
 
-}  // namespace qovi_catalog::pages::inline_icons
+}  // namespace qovi_ui::samples::icons
