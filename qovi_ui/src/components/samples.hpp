@@ -44,14 +44,18 @@ struct SampleNames {
 template <class W, SampleNames Names, std::size_t N>
 constexpr std::array<Sample<W>, N> named(RenderResult (*const (&renders)[N])(WebContext<W>&)) {
   std::array<Sample<W>, N> out{};
-  std::string_view rest(Names.text, sizeof(Names.text) - 1);
+  // Indexes only: the names live in a template parameter object, and pointer searches over it
+  // are not constant expressions under the sanitizers' null checks.
+  constexpr std::size_t kLength = sizeof(Names.text) - 1;
+  std::size_t start = 0;
   for (std::size_t i = 0; i < N; ++i) {
-    const std::size_t comma = rest.find(',');
-    std::string_view name = rest.substr(0, comma);
-    while (name.starts_with(' ')) name.remove_prefix(1);
-    while (name.ends_with(' ')) name.remove_suffix(1);
-    out[i] = Sample<W>{name, renders[i]};
-    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    std::size_t end = start;
+    while (end < kLength && Names.text[end] != ',') ++end;
+    std::size_t first = start, last = end;
+    while (first < last && Names.text[first] == ' ') ++first;
+    while (last > first && Names.text[last - 1] == ' ') --last;
+    out[i] = Sample<W>{std::string_view(Names.text + first, last - first), renders[i]};
+    start = end < kLength ? end + 1 : kLength;
   }
   return out;
 }
