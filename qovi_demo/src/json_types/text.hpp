@@ -73,8 +73,9 @@ struct AsideReleases {
   std::size_t n;
   bool closed;
 };
-// Initial-exec: a plain thread-pointer offset, also inside the shared library.
-[[gnu::tls_model("initial-exec")]] inline constinit thread_local AsideReleases t_aside{nullptr, 0, false};
+// The default TLS model: the shared library is loaded with dlopen, where initial-exec TLS can
+// fail to load ("cannot allocate memory in static TLS block") once other libraries took the room.
+inline constinit thread_local AsideReleases t_aside{nullptr, 0, false};
 
 // Subtracts what is set aside from its block (freeing it when that was the last) and
 // starts setting aside for `block` (out of line: the drop of a text from another block).
