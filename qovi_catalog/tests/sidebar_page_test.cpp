@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qovi_catalog/src/pages/sidebar_page.hpp"
+#include "qovi_ui/src/components/sidebar/sidebar_samples.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
@@ -17,6 +18,7 @@
 namespace {
 
 namespace sp = qovi_catalog::pages::sidebar_page;
+namespace app = qovi_ui::samples::sidebar::app_frame;
 using namespace qovi_catalog_test::page_test;
 
 constexpr std::string_view kButtonBase =
@@ -43,11 +45,11 @@ TEST(SidebarProjectsMenu, WritesFourEntriesExactly) {
               "Travel", "  ") +
       project(R"(<circle cx="12" cy="12" r="1"/><circle cx="19" cy="12" r="1"/><circle cx="5" cy="12" r="1"/>)", "More",
               "   text-sidebar-foreground/70");
-  EXPECT_EQ(qovi_test::html([](auto& cx) { sp::nav_projects_menu(cx); }), expected);
+  EXPECT_EQ(qovi_test::html([](auto& cx) { return app::projects_menu(cx); }), expected);
 }
 
 TEST(SidebarUserMenu, OpensUpwardsWithThreeSeparatorsAndFiveItems) {
-  const std::string menu = qovi_test::html([](auto& cx) { sp::user_footer(cx); });
+  const std::string menu = qovi_test::html([](auto& cx) { return app::user_menu(cx); });
   EXPECT_THAT(
       menu,
       StartsWith(
@@ -75,7 +77,7 @@ TEST(SidebarUserMenu, OpensUpwardsWithThreeSeparatorsAndFiveItems) {
 
 TEST(SidebarNavItem, EscapesTitlesButCopiesTheIcon) {
   constexpr std::array<std::string_view, 2> subs{"A & B", "<i>"};
-  const std::string item = qovi_test::html(sp::collapsible_nav_item("<svg></svg>", "Fish & <Chips>", false, subs));
+  const std::string item = qovi_test::html(app::nav_item("<svg></svg>", "Fish & <Chips>", false, subs));
   EXPECT_THAT(item,
               StartsWith(
                   R"(<li data-slot="sidebar-menu-item" data-collapsible-root="" data-state="closed" class="group/menu-item relative group/collapsible"><button type="button" data-slot="sidebar-menu-button" data-collapsible-trigger="" data-active="false" data-size="default" class=")" +
@@ -90,7 +92,7 @@ TEST(SidebarNavItem, EscapesTitlesButCopiesTheIcon) {
 }
 
 TEST(SidebarPanel, OnlyPlaygroundIsOpenAndSubMenusHaveTheirItems) {
-  const std::string panel = qovi_test::html([](auto& cx) { sp::sidebar_panel(cx); });
+  const std::string panel = qovi_test::html([](auto& cx) { return app::panel(cx); });
   EXPECT_THAT(qovi_catalog_test::all_matches(panel, R"re(data-collapsible-root="" data-state="([a-z]+)")re"),
               ElementsAre("open", "closed", "closed", "closed"));
   EXPECT_THAT(qovi_catalog_test::all_matches(panel, R"re(<div data-collapsible-content data-state="([a-z]+)")re"),
@@ -121,7 +123,7 @@ TEST(SidebarPanel, OnlyPlaygroundIsOpenAndSubMenusHaveTheirItems) {
               ElementsAre("Platform", "Projects"));
   EXPECT_THAT(panel,
               HasSubstr(R"(>Projects</div><ul data-slot="sidebar-menu" class="flex w-full min-w-0 flex-col gap-1">)" +
-                        qovi_test::html([](auto& cx) { sp::nav_projects_menu(cx); }) + "</ul></div></div>" +
+                        qovi_test::html([](auto& cx) { return app::projects_menu(cx); }) + "</ul></div></div>" +
                         R"(<div data-slot="sidebar-footer" class="flex flex-col gap-2 p-2">)"));
   EXPECT_THAT(
       panel,
