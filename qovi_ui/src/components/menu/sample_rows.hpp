@@ -1,13 +1,12 @@
 // The rows the dropdown menu's and the menubar's samples hold: one row of every kind.
 #pragma once
 
-#include <type_traits>
+#include <string_view>
 
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/web/context.hpp"
-#include "qovi_ui/src/components/dropdown_menu/dropdown_menu.hpp"
+#include "qovi_ui/src/components/menu/entries.hpp"
 #include "qovi_ui/src/components/menu/rows.hpp"
-#include "qovi_ui/src/components/menubar/menubar.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
 namespace qovi_ui::samples::menu {
@@ -20,11 +19,9 @@ struct AllRows {
   RenderResult render(WebContext<W>& cx) const {
     QOVI_TRY((qovi_ui::menu::rows::Label<F>{.children = "My <account>", .inset = true}.render(cx)));
     QOVI_TRY((qovi_ui::menu::rows::Separator<F>{}.render(cx)));
-    auto undo = [](auto& c) -> RenderResult {
-      c.text("Undo & redo");
-      return qovi_ui::menu::rows::Shortcut<F>{.children = "⌘Z"}.render(c);
-    };
-    QOVI_TRY((qovi_ui::menu::rows::Group<F, qovi_ui::menu::rows::Item<F, decltype(undo)>>{.children = {.children = undo}}
+    using TextThenShortcut = qovi_ui::menu::entries::TextThenShortcut<F>;
+    QOVI_TRY((qovi_ui::menu::rows::Group<F, qovi_ui::menu::rows::Item<F, TextThenShortcut>>{
+        .children = {.children = TextThenShortcut{"Undo & redo", "⌘Z"}}}
                   .render(cx)));
     QOVI_TRY((qovi_ui::menu::rows::Item<F>{.children = "Disabled", .disabled = true}.render(cx)));
     QOVI_TRY((qovi_ui::menu::rows::CheckboxItem<F>{.children = "Status bar", .checked = true}.render(cx)));
@@ -34,19 +31,8 @@ struct AllRows {
       return qovi_ui::menu::rows::RadioItem<F>{.value = "system", .checked = true, .children = "System"}.render(c);
     };
     QOVI_TRY((qovi_ui::menu::rows::RadioGroup<F, decltype(radios)>{.value = "system", .children = radios}.render(cx)));
-    if constexpr (std::is_same_v<F, qovi_ui::dropdown_menu::DropdownFamily>) {
-      using Sub = qovi_ui::dropdown_menu::DropdownMenuSub<
-          qovi_ui::dropdown_menu::DropdownMenuSubTrigger<>,
-          qovi_ui::dropdown_menu::DropdownMenuSubContent<qovi_ui::dropdown_menu::DropdownMenuItem<>>>;
-      return Sub{.trigger = {.children = "More \"tools\""}, .content = {.children = {.children = "Save page"}}}.render(cx);
-    } else {
-      auto sub = [](auto& c) -> RenderResult {
-        QOVI_TRY((qovi_ui::menubar::MenubarSubTrigger<>{.children = "More \"tools\""}.render(c)));
-        return qovi_ui::menubar::MenubarSubContent<qovi_ui::menubar::MenubarItem<>>{.children = {.children = "Save page"}}
-            .render(c);
-      };
-      return qovi_ui::menubar::MenubarSub<decltype(sub)>{.children = sub}.render(cx);
-    }
+    return qovi_ui::menu::entries::sub_menu<F>(cx, std::string_view("More \"tools\""),
+                                               qovi_ui::menu::rows::Item<F>{.children = "Save page"});
   }
 };
 

@@ -1,9 +1,13 @@
-// The menubar's sample: a bar of three menus, the first holding one row of every kind.
+// The menubar's samples: a bar of three menus, the first holding one row of every kind;
+// the catalog page's closed bars (an application's four menus, and bars of plain,
+// shortcut, checkbox, radio, sub-menu and disabled rows).
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/menu/entries.hpp"
 #include "qovi_ui/src/components/menu/sample_rows.hpp"
 #include "qovi_ui/src/components/menubar/menubar.hpp"
 #include "qovi_ui/src/components/samples.hpp"
@@ -41,6 +45,137 @@ RenderResult bar(WebContext<W>& cx) {
   return Menubar<decltype(menus)>{.children = menus}.render(cx);
 }
 
-QOVI_UI_SAMPLES(bar);
+namespace detail {
+
+using qovi_ui::menu::entries::Entry, qovi_ui::menu::entries::checkbox, qovi_ui::menu::entries::disabled_item,
+    qovi_ui::menu::entries::inset_item, qovi_ui::menu::entries::item, qovi_ui::menu::entries::label,
+    qovi_ui::menu::entries::radio, qovi_ui::menu::entries::radio_group, qovi_ui::menu::entries::separator,
+    qovi_ui::menu::entries::sub, qovi_ui::menu::entries::write;  // the tables' rows
+
+// One menu of a bar: its title and its rows.
+struct Menu {
+  std::string_view title;
+  std::span<const Entry> rows;
+};
+
+// The application: File, Edit, View and Profiles menus.
+constexpr Entry kShare[] = {item("Email Link"), item("Messages"), item("Notes")};
+constexpr Entry kAppFile[] = {item("New Tab", "⌘T"), item("New Window", "⌘N"), disabled_item("New Incognito Window"),
+                              separator(),           sub("Share", kShare),     separator(),
+                              item("Print...", "⌘P")};
+constexpr Entry kFind[] = {item("Search the web"), separator(), item("Find..."), item("Find Next"),
+                           item("Find Previous")};
+constexpr Entry kAppEdit[] = {item("Undo", "⌘Z"), item("Redo", "⇧⌘Z"), separator(),  sub("Find", kFind),
+                              separator(),        item("Cut"),         item("Copy"), item("Paste")};
+constexpr Entry kAppView[] = {checkbox("Always Show Bookmarks Bar", true),
+                              checkbox("Always Show Full URLs", false),
+                              separator(),
+                              inset_item("Reload", "⌘R"),
+                              inset_item("Force Reload", "⇧⌘R", true),
+                              separator(),
+                              inset_item("Toggle Fullscreen"),
+                              separator(),
+                              inset_item("Hide Sidebar")};
+// The profiles: each value is the name in lower case; the second one is selected.
+constexpr Entry kProfileRadios[] = {radio("Alice", "alice", false), radio("Bruno", "bruno", true),
+                                    radio("Clara", "clara", false)};
+constexpr Entry kAppProfiles[] = {radio_group("bruno", kProfileRadios), separator(), inset_item("Edit..."), separator(),
+                                  inset_item("Add Profile...")};
+constexpr Menu kApplication[] = {{"File", kAppFile}, {"Edit", kAppEdit}, {"View", kAppView}, {"Profiles", kAppProfiles}};
+
+constexpr Entry kBasicFile[] = {item("New"), item("Open"), item("Save"), separator(), item("Exit")};
+constexpr Entry kBasicEdit[] = {item("Undo"), item("Redo"), separator(), item("Cut"), item("Copy"), item("Paste")};
+constexpr Entry kBasicHelp[] = {item("Documentation"), item("About")};
+constexpr Menu kBasic[] = {{"File", kBasicFile}, {"Edit", kBasicEdit}, {"Help", kBasicHelp}};
+
+constexpr Entry kShortcutFile[] = {item("New File", "⌘N"),    item("Open...", "⌘O"), item("Save", "⌘S"),
+                                   item("Save As...", "⇧⌘S"), separator(),           item("Close", "⌘W")};
+constexpr Menu kShortcuts[] = {{"File", kShortcutFile}};
+
+constexpr Entry kView[] = {label("Panels"),
+                           checkbox("Show Sidebar", true),
+                           checkbox("Show Toolbar", true),
+                           checkbox("Show Status Bar", false),
+                           separator(),
+                           label("Editor"),
+                           checkbox("Word Wrap", true),
+                           checkbox("Minimap", false)};
+constexpr Menu kCheckboxes[] = {{"View", kView}};
+
+constexpr Entry kSizes[] = {radio("Small", "small", false), radio("Medium", "medium", true),
+                            radio("Large", "large", false)};
+constexpr Entry kThemes[] = {radio("Light", "light", false), radio("Dark", "dark", false),
+                             radio("System", "system", true)};
+constexpr Entry kFormat[] = {label("Font Size"), radio_group("medium", kSizes), separator(), label("Theme"),
+                             radio_group("system", kThemes)};
+constexpr Menu kRadios[] = {{"Format", kFormat}};
+
+constexpr Entry kTable[] = {item("Insert Table"), item("Insert Row Above"),   item("Insert Row Below"),
+                            separator(),          item("Insert Column Left"), item("Insert Column Right")};
+constexpr Entry kChart[] = {item("Bar Chart"), item("Line Chart"), item("Pie Chart")};
+constexpr Entry kInsert[] = {item("Image"), item("Link"), separator(), sub("Table", kTable), sub("Chart", kChart)};
+constexpr Menu kSubmenus[] = {{"Insert", kInsert}};
+
+constexpr Entry kDisabledEdit[] = {disabled_item("Undo"), disabled_item("Redo"), separator(),
+                                   item("Cut"),           item("Copy"),          disabled_item("Paste")};
+constexpr Menu kDisabledItems[] = {{"Edit", kDisabledEdit}};
+
+// A bar of closed menus, back to back, each panel opening below its trigger aligned to
+// the start.
+template <class W>
+RenderResult closed_bar(WebContext<W>& cx, std::span<const Menu> bar) {
+  auto menus = [bar](WebContext<W>& in_bar) -> RenderResult {
+    for (const Menu& m : bar) {
+      auto rows = [&m](WebContext<W>& in_panel) { return write<MenubarFamily>(in_panel, m.rows); };
+      auto parts = [&m, &rows](WebContext<W>& in_menu) -> RenderResult {
+        QOVI_TRY(MenubarTrigger<>{.children = m.title}.render(in_menu));
+        return MenubarContent<decltype(rows)>{.align = "start", .children = rows}.render(in_menu);
+      };
+      QOVI_TRY(MenubarMenu<decltype(parts)>{.children = parts}.render(in_bar));
+    }
+    return {};
+  };
+  return Menubar<decltype(menus)>{.children = menus}.render(cx);
+}
+
+}  // namespace detail
+
+// An application's File, Edit, View and Profiles menus.
+template <class W>
+RenderResult application(WebContext<W>& cx) {
+  return detail::closed_bar(cx, detail::kApplication);
+}
+
+template <class W>
+RenderResult basic(WebContext<W>& cx) {
+  return detail::closed_bar(cx, detail::kBasic);
+}
+
+template <class W>
+RenderResult shortcuts(WebContext<W>& cx) {
+  return detail::closed_bar(cx, detail::kShortcuts);
+}
+
+template <class W>
+RenderResult checkboxes(WebContext<W>& cx) {
+  return detail::closed_bar(cx, detail::kCheckboxes);
+}
+
+template <class W>
+RenderResult radios(WebContext<W>& cx) {
+  return detail::closed_bar(cx, detail::kRadios);
+}
+
+template <class W>
+RenderResult submenus(WebContext<W>& cx) {
+  return detail::closed_bar(cx, detail::kSubmenus);
+}
+
+template <class W>
+RenderResult disabled_items(WebContext<W>& cx) {
+  return detail::closed_bar(cx, detail::kDisabledItems);
+}
+
+QOVI_UI_SAMPLES(bar, application, basic, shortcuts, checkboxes, radios, submenus, disabled_items);
 
 }  // namespace qovi_ui::samples::menubar

@@ -1,12 +1,13 @@
 // The sidebar's samples: a provider with a panel that collapses to icons (every kind of
 // section and menu row), one that slides off the canvas, one collapsed at load, and a
-// fixed panel.
+// fixed panel; the catalog page's application frame (application_sample.hpp).
 #pragma once
 
 #include <string_view>
 
 #include "qovi_ui/src/components/collapsible/collapsible.hpp"
 #include "qovi_ui/src/components/samples.hpp"
+#include "qovi_ui/src/components/sidebar/application_sample.hpp"
 #include "qovi_ui/src/components/sidebar/sidebar.hpp"
 
 namespace qovi_ui::samples::sidebar {
@@ -82,6 +83,6 @@ RenderResult collapsed(WebContext<W>& cx) {
   return detail::provider(cx, SidebarCollapsible::Offcanvas, "collapsed");
 }
 
-QOVI_UI_SAMPLES(icon, offcanvas, collapsed);
+QOVI_UI_SAMPLES(icon, offcanvas, collapsed, application);
 
 }  // namespace qovi_ui::samples::sidebar
