@@ -192,18 +192,12 @@ RenderResult no_close(WebContext<W>& cx) {
   return detail::example(cx, detail::kNoClose);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"md", sized<W>},
-    {"sm", sized<W, DialogSize::Sm>},
-    {"lg", sized<W, DialogSize::Lg>},
-    {"xl", sized<W, DialogSize::Xl>},
-    {"full", sized<W, DialogSize::Full>},
-    {"hostile", hostile<W>},
-    {"bare", bare<W>},
-    {"profile", profile<W>},
-    {"sizes", sizes<W>},
-    {"no-close", no_close<W>},
-};
+QOVI_UI_SAMPLE_OF(md, sized<W>);
+QOVI_UI_SAMPLE_OF(sm, sized<W, DialogSize::Sm>);
+QOVI_UI_SAMPLE_OF(lg, sized<W, DialogSize::Lg>);
+QOVI_UI_SAMPLE_OF(xl, sized<W, DialogSize::Xl>);
+QOVI_UI_SAMPLE_OF(full, sized<W, DialogSize::Full>);
+
+QOVI_UI_SAMPLES(md, sm, lg, xl, full, hostile, bare, profile, sizes, no_close);
 
 }  // namespace qovi_ui::samples::dialog
