@@ -13,7 +13,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace alert_dialog_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -74,4 +74,4 @@ TEST(AlertDialogPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("alert_dialog", &qovi_catalog::pages::alert_dialog::render);
 }
 
-}  // namespace
+}  // namespace alert_dialog_page_test

@@ -15,7 +15,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace data_table_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -127,4 +127,4 @@ TEST(DataTablePage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("data_table", &qovi_catalog::pages::data_table::render);
 }
 
-}  // namespace
+}  // namespace data_table_page_test

@@ -14,7 +14,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace dialog_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using component_page::button;
@@ -114,4 +114,4 @@ TEST(DialogPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("dialog", &qovi_catalog::pages::dialog::render);
 }
 
-}  // namespace
+}  // namespace dialog_page_test

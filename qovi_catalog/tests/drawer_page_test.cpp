@@ -15,7 +15,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace drawer_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using component_page::button;
@@ -191,4 +191,4 @@ TEST(DrawerPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("drawer", &qovi_catalog::pages::drawer::render);
 }
 
-}  // namespace
+}  // namespace drawer_page_test

@@ -14,7 +14,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace menubar_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using ::testing::Each;
@@ -136,4 +136,4 @@ TEST(MenubarPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("menubar", &qovi_catalog::pages::menubar::render);
 }
 
-}  // namespace
+}  // namespace menubar_page_test

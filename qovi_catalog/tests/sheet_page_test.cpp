@@ -15,7 +15,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace sheet_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using component_page::button;
@@ -114,4 +114,4 @@ TEST(SheetPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("sheet", &qovi_catalog::pages::sheet::render);
 }
 
-}  // namespace
+}  // namespace sheet_page_test

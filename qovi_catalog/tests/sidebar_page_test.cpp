@@ -15,7 +15,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace sidebar_page_test {
 
 namespace sp = qovi_catalog::pages::sidebar_page;
 namespace app = qovi_ui::samples::sidebar::app_frame;
@@ -161,4 +161,4 @@ TEST(SidebarPage, FrameWithoutSections) {
 
 TEST(SidebarPage, GenericChecks) { qovi_catalog_test::expect_generic_page_checks("sidebar", &sp::render); }
 
-}  // namespace
+}  // namespace sidebar_page_test
