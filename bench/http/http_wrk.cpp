@@ -4,8 +4,10 @@
 // engines take turns for every page and connection count, so that all three meet the
 // same machine. Printed per engine: requests per second, p50 and p99 latency; per row:
 // Qovi's ratio to Node and to Bun; for Qovi also the server's processor time per request,
-// the ten timed renders of a request as the server reported them during that run, what
-// lies beyond them, and the baseline: the processor time per request of a minimal server
+// the ten timed renders of a request as its answers in that run report them (the render
+// routine's time less its props read and less the check of the page's bytes; beside it
+// ten times the fastest pass, which leaves the slower passes out), what lies beyond them,
+// and the baseline: the processor time per request of a minimal server
 // answering the same bytes (`FixedAnswerServer`), measured in turn with the engines. Last,
 // the parse time the render API reports for the listing's props under load, beside the
 // typed reader's own time for the same text measured here.
@@ -31,6 +33,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/http/answer_connection.hpp"
 #include "bench/http/fixed_answer_server.hpp"
 #include "bench/support/playground_child.hpp"
 #include "qovi_demo/src/json_types/json_types.hpp"
@@ -74,74 +77,20 @@ bool wait_until_answering(const std::string& url) {
   return false;
 }
 
-// The render times a server reports for the page while something else loads it: one
-// request at a time on a connection of its own, a few dozen a second, until `stop`.
-class RenderSampler {
- public:
-  RenderSampler(const std::string& url, const std::string& page)
-      : thread_([this, url, body = loadtest_render_body(page)] {
-          HttpLoadClient client;
-          while (!stop_) {
-            const Exchange e = client.batch(url, body, 1, RoundtripEnd::Head)[0];
-            if (e.status == 200) times_.push_back(e.render_us);
-            ++requests_;
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));  // a sample rate, not a wait for an event
-          }
-        }) {}
-  // Stops sampling; the median of the reported times (-1 without any).
-  double finish() {
-    stop_ = true;
-    thread_.join();
-    if (times_.empty()) return -1;
-    std::sort(times_.begin(), times_.end());
-    return times_[times_.size() / 2];
+// The server's check of the written bytes (valid UTF-8), timed here on the answer's body:
+// the median of batches of checks, per check, in microseconds.
+double utf8_check_us(std::string_view body) {
+  constexpr int kBatches = 51, kChecks = 20;
+  std::vector<double> times;
+  std::size_t refused = 0;
+  for (int batch = 0; batch < kBatches; ++batch) {
+    const auto start = Clock::now();
+    for (int i = 0; i < kChecks; ++i) refused += refuse_invalid_utf8(body).has_value();
+    times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kChecks);
   }
-  // Requests the sampler sent (after `finish`).
-  double requests() const { return static_cast<double>(requests_); }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::vector<double> times_;
-  std::size_t requests_ = 0;
-  std::thread thread_;  // last: started once the rest is made
-};
-
-// The whole answer of the render API to the page's request (head and body, as sent), or
-// nothing: fetched over a plain socket so that its bytes are exactly the server's.
-std::optional<std::string> raw_answer(int port, const std::string& page) {
-  const std::string body = loadtest_render_body(page);
-  const std::string request =
-      "POST /api/render HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-      "Content-Length: " +
-      std::to_string(body.size()) + "\r\n\r\n" + body;
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<std::uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  std::string in;
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-      ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-    char buf[65536];
-    for (;;) {
-      const std::size_t head_end = in.find("\r\n\r\n");
-      if (head_end != std::string::npos) {
-        const std::size_t at = in.find("Content-Length: ");
-        if (at == std::string::npos || at > head_end) break;
-        const std::size_t whole = head_end + 4 + std::strtoul(in.c_str() + at + 16, nullptr, 10);
-        if (in.size() >= whole) {
-          ::close(fd);
-          in.resize(whole);
-          return in;
-        }
-      }
-      const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-      if (n <= 0) break;
-      in.append(buf, static_cast<std::size_t>(n));
-    }
-  }
-  ::close(fd);
-  return std::nullopt;
+  if (refused != 0) return -1;
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
 
 // Processor time (user and system) the process has used so far, in microseconds.
@@ -180,33 +129,40 @@ std::string lua_string(const std::string& text) {
   return out + "\"";
 }
 
-// wrk's script for POSTing the page with its default props. With `tally`, every answer's
-// "x-deser-us" is kept and their median and mean printed at the end
-// ("deser_us <median> <mean>").
-std::string wrk_script(const std::string& page, bool tally) {
+// wrk's script for POSTing the page with its default props. Every answer's timing headers
+// are kept, where the server sends them, and their medians printed at the end:
+// "timings <x-deser-us median> <x-deser-us mean> <x-e2e-us less x-deser-us, median>
+// <x-render-us median>". Every engine's runs use it, so that the client does the same
+// work per answer for all.
+std::string wrk_script(const std::string& page) {
   std::string lua = "wrk.method = \"POST\"\nwrk.headers[\"Content-Type\"] = \"application/json\"\nwrk.body = " +
                     lua_string(loadtest_render_body(page)) + "\n";
-  if (tally) {
-    lua += R"lua(
+  lua += R"lua(
 local threads = {}
 function setup(thread) table.insert(threads, thread) end
-function init(args) times = {} end
+function init(args) deser, routine, fastest = {}, {}, {} end
 function response(status, headers, body)
-  local v = tonumber(headers["x-deser-us"])
-  if v then table.insert(times, v) end
+  local d, e, r = tonumber(headers["x-deser-us"]), tonumber(headers["x-e2e-us"]), tonumber(headers["x-render-us"])
+  if d and e and r then
+    table.insert(deser, d); table.insert(routine, e - d); table.insert(fastest, r)
+  end
+end
+local function median(all)
+  table.sort(all)
+  return all[math.floor((#all + 1) / 2)]
 end
 function done(summary, latency, requests)
-  local all, sum = {}, 0
+  local d, e, r, sum = {}, {}, {}, 0
   for _, t in ipairs(threads) do
-    for _, v in ipairs(t:get("times")) do table.insert(all, v); sum = sum + v end
+    for _, v in ipairs(t:get("deser")) do table.insert(d, v); sum = sum + v end
+    for _, v in ipairs(t:get("routine")) do table.insert(e, v) end
+    for _, v in ipairs(t:get("fastest")) do table.insert(r, v) end
   end
-  if #all == 0 then return end
-  table.sort(all)
-  io.write(string.format("deser_us %f %f\n", all[math.floor((#all + 1) / 2)], sum / #all))
+  if #d == 0 then return end
+  io.write(string.format("timings %f %f %f %f\n", median(d), sum / #d, median(e), median(r)))
 end
 )lua";
-  }
-  return write_temp("qovi_http_wrk_" + page + (tally ? "_tally" : "") + ".lua", lua);
+  return write_temp("qovi_http_wrk_" + page + ".lua", lua);
 }
 
 struct WrkRun {
@@ -214,8 +170,12 @@ struct WrkRun {
   double p50_us = 0;
   double p99_us = 0;
   double requests = 0;
-  double deser_median_us = -1;  // the answers' "x-deser-us", with `tally`
+  // The answers' timing headers, from servers that send them: "x-deser-us", the render
+  // routine without its props read ("x-e2e-us" less "x-deser-us") and "x-render-us".
+  double deser_median_us = -1;
   double deser_mean_us = -1;
+  double routine_median_us = -1;
+  double fastest_pass_median_us = -1;
   std::string errors;  // socket errors and answers that were not 2xx, as wrk prints them
 };
 
@@ -250,9 +210,9 @@ WrkRun run_wrk(const std::string& url, const std::string& script, int connection
       run.p99_us = duration_us(second);
     else if (first == "Requests/sec:")
       run.rps = std::atof(second.c_str());
-    else if (first == "deser_us") {
+    else if (first == "timings") {
       run.deser_median_us = std::atof(second.c_str());
-      in >> run.deser_mean_us;
+      in >> run.deser_mean_us >> run.routine_median_us >> run.fastest_pass_median_us;
     } else if (first == "Socket" || first == "Non-2xx")
       run.errors += std::string(line);
     else if (std::strstr(line, "requests in"))
@@ -334,31 +294,32 @@ int main(int argc, char** argv) {
   qovi_bench::FixedAnswerServer floor(std::max(2u, std::thread::hardware_concurrency()));
   const std::string floor_url = "http://127.0.0.1:" + std::to_string(floor.port()) + "/api/render";
 
-  std::printf("%-8s %5s | %-28s | %-28s | %-28s | %7s %7s | %9s %9s %9s %9s\n", "page", "conns", "qovi req/s  p50  p99",
-              "node req/s  p50  p99", "bun req/s  p50  p99", "x node", "x bun", "cpu/req", "renders", "beyond", "floor");
+  std::printf("%-8s %5s | %-28s | %-28s | %-28s | %7s %7s | %9s %9s %9s %9s %9s\n", "page", "conns",
+              "qovi req/s  p50  p99", "node req/s  p50  p99", "bun req/s  p50  p99", "x node", "x bun", "cpu/req",
+              "renders", "beyond", "floor", "10x fast");
   for (const char* page : kPages) {
-    const std::optional<std::string> answer = raw_answer(playground.port, page);
+    const std::optional<std::string> answer =
+        qovi_bench::AnswerConnection(playground.port).post("/api/render", loadtest_render_body(page));
     if (answer) floor.set_answer(*answer);
+    const double check_us = answer ? utf8_check_us(qovi_bench::answer_body(*answer)) : -1;
     std::map<std::string, std::string> scripts;
     for (const char* engine : kEngines) {
-      scripts[engine] = wrk_script(page, false);
+      scripts[engine] = wrk_script(page);
       if (up[engine]) run_wrk(urls[engine], scripts[engine], 8, 1);  // warm-up
     }
     for (int connections : kConnections) {
       std::map<std::string, WrkRun> runs;
-      double cpu_per_request = 0, renders_us = -1, floor_per_request = -1;
+      double cpu_per_request = 0, fastest_passes_us = -1, renders_us = -1, floor_per_request = -1;
       for (const char* engine : kEngines) {
         if (!up[engine]) continue;
         const bool qovi = engine == std::string("qovi");
         const double cpu_before = qovi ? process_cpu_us(playground.pid) : 0;
-        std::optional<RenderSampler> sampler;
-        if (qovi) sampler.emplace(urls["qovi"], page);
         runs[engine] = run_wrk(urls[engine], scripts[engine], connections, seconds);
         if (qovi) {
-          const double median_render_us = sampler->finish();
-          const double requests = runs[engine].requests + sampler->requests();
-          if (requests > 0) cpu_per_request = (process_cpu_us(playground.pid) - cpu_before) / requests;
-          if (median_render_us >= 0) renders_us = kTimedPasses * median_render_us;
+          const WrkRun& run = runs[engine];
+          if (run.requests > 0) cpu_per_request = (process_cpu_us(playground.pid) - cpu_before) / run.requests;
+          if (run.fastest_pass_median_us >= 0) fastest_passes_us = kTimedPasses * run.fastest_pass_median_us;
+          if (run.routine_median_us >= 0 && check_us >= 0) renders_us = run.routine_median_us - check_us;
         }
         if (!runs[engine].errors.empty())
           std::fprintf(stderr, "http_wrk: %s %s at %d connections:\n%s", engine, page, connections,
@@ -376,19 +337,21 @@ int main(int argc, char** argv) {
         std::snprintf(buf, sizeof buf, "%9.0f %7.0fus %7.0fus", it->second.rps, it->second.p50_us, it->second.p99_us);
         return std::string(buf);
       };
-      std::printf("%-8s %5d | %-28s | %-28s | %-28s | %7s %7s | %7.0fus %7.0fus %7.0fus %7.0fus\n", page, connections,
-                  cell("qovi").c_str(), cell("node").c_str(), cell("bun").c_str(),
+      std::printf("%-8s %5d | %-28s | %-28s | %-28s | %7s %7s | %7.0fus %7.0fus %7.0fus %7.0fus %7.0fus\n", page,
+                  connections, cell("qovi").c_str(), cell("node").c_str(), cell("bun").c_str(),
                   ratio(runs["qovi"].rps, runs.count("node") ? runs["node"].rps : 0).c_str(),
                   ratio(runs["qovi"].rps, runs.count("bun") ? runs["bun"].rps : 0).c_str(), cpu_per_request, renders_us,
-                  cpu_per_request - renders_us, floor_per_request);
+                  cpu_per_request - renders_us, floor_per_request, fastest_passes_us);
       std::fflush(stdout);
     }
   }
   std::printf(
-      "(cpu/req: the server's processor time per request, user and system, over the run; renders: %d times the\n"
-      " median render time the server reported during that run; beyond: cpu/req less renders; floor: the processor\n"
-      " time per request of a minimal server sending the same answer bytes, driven the same way right after)\n",
-      kTimedPasses);
+      "(cpu/req: the server's processor time per request, user and system, over the run; renders: the median\n"
+      " over the run's answers of the render routine's time without its props read (x-e2e-us less x-deser-us: the\n"
+      " view and all %d timed passes), less the check of the written bytes timed here; beyond:\n"
+      " cpu/req less renders; floor: the processor time per request of a minimal server sending the same answer\n"
+      " bytes, driven the same way right after; 10x fast: %d times the median fastest pass, x-render-us)\n",
+      kTimedPasses, kTimedPasses);
 
   // The parse time the render API reports for the listing's props (wall time of the read,
   // as every time it reports), beside the typed reader's own time for the same text: alone
@@ -403,7 +366,7 @@ int main(int argc, char** argv) {
       "(median; %s)\n",
       props.size(), reader_us, routine_us, ratio(routine_us, reader_us).c_str());
   for (int connections : {1, 64}) {
-    const WrkRun tallied = run_wrk(urls["qovi"], wrk_script("listing", true), connections, seconds);
+    const WrkRun tallied = run_wrk(urls["qovi"], wrk_script("listing"), connections, seconds);
     std::printf("  reported over HTTP at %2d connections: median %.1fus (%s), mean %.1fus (%s)\n", connections,
                 tallied.deser_median_us, ratio(tallied.deser_median_us, reader_us).c_str(), tallied.deser_mean_us,
                 ratio(tallied.deser_mean_us, reader_us).c_str());

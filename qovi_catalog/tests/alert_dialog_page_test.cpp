@@ -12,6 +12,8 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
+#include "qovi_ui/src/components/alert_dialog/alert_dialog.hpp"
+#include "qovi_ui/src/components/dialog/dialog.hpp"
 
 namespace alert_dialog_page_test {
 
@@ -21,28 +23,26 @@ std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::alert_dialog::content(cx); }, escape);
 }
 
-constexpr std::string_view kCancelClass =
-    "inline-flex items-center justify-center gap-2 whitespace-nowrap rounded-md text-sm font-medium transition-colors h-9 px-4 py-2 border border-input bg-background text-foreground shadow-xs hover:bg-accent hover:text-accent-foreground focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
-constexpr std::string_view kActionClass =
-    "inline-flex items-center justify-center gap-2 whitespace-nowrap rounded-md text-sm font-medium transition-colors h-9 px-4 py-2 bg-destructive text-destructive-foreground shadow-xs hover:bg-destructive/90 focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
-
 struct Section {
   std::string_view heading, text, id, trigger, title, description, confirm;
 };
 
-// One section: its heading and text, the card and row, the whole alert dialog, the closings.
+// One section: its heading and text, the card and row, the whole alert dialog as the
+// components write it, the closings.
 std::string section(const Section& s) {
-  using namespace overlay_page;
+  using namespace qovi_ui::alert_dialog;
+  using overlay_page::Markup;
+  const std::string header =
+      html(AlertDialogHeader<Markup>{.children = Markup{html(AlertDialogTitle<>{.children = s.title}) +
+                                                        html(AlertDialogDescription<>{.children = s.description})}});
+  const std::string footer =
+      html(AlertDialogFooter<Markup>{.children = Markup{html(AlertDialogCancel<>{.children = "Cancel"}) +
+                                                        html(AlertDialogAction<>{.children = s.confirm})}});
+  const std::string dialog = html(AlertDialog<qovi_ui::dialog::DialogTrigger<>, AlertDialogContent<Markup>>{
+      .trigger = {.children = s.trigger}, .content = {.children = Markup{header + footer}}, .id = s.id});
   return component_page::section_start(s.heading, s.text) +
-         R"(<div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-4">)" +
-         R"(<div data-alert-dialog-root="" data-dialog-root="" data-state="closed" data-dialog-id=")" +
-         std::string(s.id) + R"(">)" + trigger("data-dialog-trigger", s.trigger) + std::string(kDialogPortal) +
-         R"(<div data-dialog-content="" class=")" + std::string(kBoxClass) +
-         R"( max-w-lg" role="alertdialog" aria-modal="true" tabindex="-1">)" + std::string(kDialogHeader) +
-         dialog_title(s.title) + dialog_description(s.description) + "</div>" + std::string(kDialogFooter) +
-         R"(<button type="button" data-dialog-close="" class=")" + std::string(kCancelClass) + R"(">Cancel</button>)" +
-         R"(<button type="button" data-dialog-close="" class=")" + std::string(kActionClass) + R"(">)" +
-         std::string(s.confirm) + "</button></div></div></div></div></div></div></section>";
+         R"(<div class="bg-card border border-border rounded-lg p-6"><div class="flex items-center gap-4">)" + dialog +
+         "</div></div></section>";
 }
 
 TEST(AlertDialogPage, WritesTheTwoClosedConfirmationDialogsInFull) {

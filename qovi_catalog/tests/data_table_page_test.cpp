@@ -14,16 +14,27 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
+#include "qovi_ui/src/components/data_table/data_table.hpp"
+#include "qovi_ui/src/components/table/table.hpp"
 
 namespace data_table_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
-constexpr std::string_view kRootOpen = R"(<div data-slot="data-table" data-data-table="" class="">)";
-constexpr std::string_view kButtonClass =
-    "inline-flex items-center justify-center rounded-md border border-input bg-background px-3 py-1.5 text-sm "
-    "font-medium hover:bg-accent hover:text-accent-foreground disabled:pointer-events-none disabled:opacity-50 "
-    "transition-colors";
+using qovi_ui::data_table::DataTableColumnHeader;
+using qovi_ui::table::TableHead;
+
+// The opening tags a component writes before its children: its output without `close`.
+std::string opening(const std::string& written, std::string_view close) {
+  EXPECT_THAT(written, EndsWith(close));
+  return written.substr(0, written.size() - close.size());
+}
+
+// The data table's root, the table's frame and a body cell's start tag, as the components
+// write them.
+std::string root_open() { return opening(html(qovi_ui::data_table::DataTable{}), "</div>"); }
+std::string table_open() { return opening(html(qovi_ui::table::Table{}), "</table></div>"); }
+std::string cell_open() { return opening(html(qovi_ui::table::TableCell{}), "</td>"); }
 
 std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::data_table::content(cx); });
@@ -48,54 +59,46 @@ TEST(DataTablePage, ThreeTablesWith54CellsAndOnePaginationBar) {
   EXPECT_EQ(qovi_test::count(markup, "<tfoot"), 0u);
   const auto parts = examples(markup);
   ASSERT_EQ(parts.size(), 3u);
+  const std::string root = root_open();
   struct Expect {
     std::size_t cells, sort_buttons, pagination;
   };
   const Expect expected[] = {{15, 0, 0}, {15, 2, 0}, {24, 2, 1}};
   for (std::size_t i = 0; i < parts.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_THAT(
-        parts[i],
-        StartsWith(
-            std::string(kRootOpen) +
-            R"(<div class="overflow-hidden rounded-md border"><div class="relative w-full overflow-auto"><table data-table="" class="w-full caption-bottom text-sm"><thead )"));
+    EXPECT_THAT(parts[i],
+                StartsWith(root + R"(<div class="overflow-hidden rounded-md border">)" + table_open() + "<thead "));
     EXPECT_EQ(qovi_test::count(parts[i], "<td "), expected[i].cells);
     EXPECT_EQ(qovi_test::count(parts[i], "data-data-table-sort"), expected[i].sort_buttons);
     EXPECT_EQ(qovi_test::count(parts[i], "data-data-table-pagination"), expected[i].pagination);
-    EXPECT_EQ(qovi_test::count(parts[i], kRootOpen), 1u);
+    EXPECT_EQ(qovi_test::count(parts[i], root), 1u);
   }
   EXPECT_THAT(parts[0], EndsWith("</tbody></table></div></div></div></div></section>"));
   EXPECT_THAT(parts[1], EndsWith("</tbody></table></div></div></div></div></section>"));
-  // The bar follows the bordered wrapper inside the data table's root.
-  const std::string bar =
-      R"(<div data-slot="data-table-pagination" data-data-table-pagination data-page="1" data-total-pages="0" data-page-size="5" class="flex items-center justify-between px-2 py-4"><div class="text-sm text-muted-foreground">Showing 0-0 of 0 rows</div><div class="flex items-center gap-2"><button data-data-table-prev class=")" +
-      std::string(kButtonClass) +
-      R"(" disabled>Previous</button><div class="text-sm font-medium">Page 1 of 0</div><button data-data-table-next class=")" +
-      std::string(kButtonClass) + R"(" disabled>Next</button></div></div>)";
+  // The bar follows the bordered wrapper inside the data table's root, with the values the
+  // server writes when it does not count the rows.
+  const std::string bar = html(qovi_ui::data_table::DataTablePagination{});
   EXPECT_THAT(parts[2], EndsWith("</tbody></table></div></div>" + bar + "</div></div></section>"));
 }
 
 TEST(DataTablePage, HeadersAndCellClassesPerTable) {
   const auto parts = examples(page());
   ASSERT_EQ(parts.size(), 3u);
-  const std::string head =
-      R"(<th data-table-head="" class="h-10 px-2 text-left align-middle font-medium text-muted-foreground [&:has([role=checkbox])]:pr-0 [&>[role=checkbox]]:translate-y-[2px])";
-  EXPECT_THAT(parts[0], HasSubstr(head + R"( w-[100px]">Status</th>)" + head + R"(">Email</th>)" + head +
-                                  R"( text-right">Amount</th></tr></thead>)"));
+  EXPECT_THAT(parts[0], HasSubstr(html(TableHead{.class_ = "w-[100px]", .children = "Status"}) +
+                                  html(TableHead{.children = "Email"}) +
+                                  html(TableHead{.class_ = "text-right", .children = "Amount"}) + "</tr></thead>"));
   EXPECT_THAT(parts[0], Not(HasSubstr("lowercase")));
   for (std::size_t i : {1u, 2u}) {
     SCOPED_TRACE(i);
-    EXPECT_THAT(
-        parts[i],
-        HasSubstr(
-            head +
-            R"( w-[100px]"><button data-slot="data-table-column-header" data-data-table-sort data-column="status" data-sortable="true" class=")"));
-    EXPECT_THAT(
-        parts[i],
-        HasSubstr(
-            head +
-            R"("><button data-slot="data-table-column-header" data-data-table-sort data-column="email" data-sortable="true" class=")"));
-    EXPECT_THAT(parts[i], HasSubstr(head + R"( text-right"><div class="text-right">Amount</div></th></tr></thead>)"));
+    const auto amount = [](auto& cx) { cx.chunk(R"(<div class="text-right">Amount</div>)"); };
+    EXPECT_THAT(parts[i],
+                HasSubstr(
+                    html(TableHead{.class_ = "w-[100px]",
+                                   .children =
+                                       DataTableColumnHeader{.column = "status", .title = "Status", .sortable = true}}) +
+                    html(TableHead{.children =
+                                       DataTableColumnHeader{.column = "email", .title = "Email", .sortable = true}}) +
+                    html(TableHead{.class_ = "text-right", .children = amount}) + "</tr></thead>"));
     EXPECT_THAT(parts[i], HasSubstr(R"(">Status<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16")"));
     EXPECT_THAT(parts[i], HasSubstr(R"(">Email<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16")"));
     EXPECT_EQ(qovi_test::count(parts[i], R"( lowercase">)"), i == 1 ? 5u : 8u);
@@ -119,7 +122,7 @@ TEST(DataTablePage, RowsKeepTheirOrderAndAddressesSortAsGiven) {
   for (const std::string& e : emails)
     EXPECT_TRUE(std::none_of(e.begin(), e.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) << e;
   // The same address for the same row in every table.
-  const auto basic = qovi_test::values_between(parts[0], R"([&>[role=checkbox]]:translate-y-[2px]">)", "</td>");
+  const auto basic = qovi_test::values_between(parts[0], cell_open(), "</td>");
   EXPECT_THAT(basic, ElementsAre(emails[0], emails[1], emails[2], emails[3], emails[4]));
 }
 

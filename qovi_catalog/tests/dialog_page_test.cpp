@@ -13,6 +13,7 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
+#include "qovi_ui/src/components/dialog/dialog.hpp"
 
 namespace dialog_page_test {
 
@@ -25,28 +26,37 @@ std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::dialog::content(cx); }, escape);
 }
 
-constexpr std::string_view kCloseControl =
-    R"(<button type="button" data-dialog-close="" class="absolute right-4 top-4 rounded-sm opacity-70 ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none data-[state=open]:bg-accent data-[state=open]:text-muted-foreground absolute right-4 top-4")";
+using qovi_ui::dialog::DialogSize;
+
+// The corner close button, as an empty panel writes it.
+std::string corner_close() { return overlay_page::close_button(html(qovi_ui::dialog::DialogContent<>{})); }
 
 std::string closing(std::string_view label, component_page::ButtonLook variant) {
   return R"(<span data-dialog-close="">)" + button(variant, label) + "</span>";
 }
 
 struct Expected {
-  std::string_view id, trigger, size_class;
+  std::string_view id, trigger;
+  DialogSize size;
   bool show_close;
   std::string_view title, description;
   std::string body, footer;
 };
 
+// The root, trigger, portal and panel as the components write them, around the page's
+// header texts, body and footer buttons.
 std::string dialog(const Expected& e) {
-  using namespace overlay_page;
-  return R"(<div data-dialog-root="" data-state="closed" data-dialog-id=")" + std::string(e.id) + R"(">)" +
-         trigger("data-dialog-trigger", e.trigger) + std::string(kDialogPortal) +
-         R"(<div data-dialog-content="" class=")" + std::string(kBoxClass) + " " + std::string(e.size_class) +
-         R"(" role="dialog" aria-modal="true" tabindex="-1">)" + std::string(kDialogHeader) + dialog_title(e.title) +
-         dialog_description(e.description) + "</div>" + e.body + std::string(kDialogFooter) + e.footer + "</div>" +
-         (e.show_close ? std::string(kCloseControl) + std::string(kCloseRest) : std::string()) + "</div></div></div>";
+  using namespace qovi_ui::dialog;
+  using overlay_page::Markup;
+  const std::string header =
+      html(DialogHeader<Markup>{.children = Markup{html(DialogTitle<>{.children = e.title}) +
+                                                   html(DialogDescription<>{.children = e.description})}});
+  const std::string panel = header + e.body + html(DialogFooter<Markup>{.children = Markup{e.footer}});
+  return html(Dialog<DialogTrigger<>, DialogContent<Markup>>{.trigger = DialogTrigger<>{.children = e.trigger},
+                                                             .content = DialogContent<Markup>{.size = e.size,
+                                                                                              .show_close = e.show_close,
+                                                                                              .children = Markup{panel}},
+                                                             .id = e.id});
 }
 
 TEST(DialogPage, WritesTheFiveClosedDialogsInFull) {
@@ -63,24 +73,24 @@ TEST(DialogPage, WritesTheFiveClosedDialogsInFull) {
           "Basic Dialog",
           "A dialog with a trigger button, header with title and description, and a footer with cancel and save buttons.") +
       card +
-      dialog({"basic-dialog", "Edit Profile", "max-w-lg", true, "Edit Profile",
+      dialog({"basic-dialog", "Edit Profile", DialogSize::Md, true, "Edit Profile",
               "Make changes to your profile here. Click save when you're done.", form,
               cancel + button(kSolidPrimary, "Save Changes")}) +
       "</div></section>" +
       component_page::section_start("Sizes", "Dialogs support multiple size variants to fit different content needs.") +
       card + R"(<div class="flex flex-wrap gap-4">)" +
-      dialog({"size-sm-dialog", "Small", "max-w-sm", true, "Small Dialog",
+      dialog({"size-sm-dialog", "Small", DialogSize::Sm, true, "Small Dialog",
               "This dialog uses the Sm size variant (max-w-sm).", "", close}) +
-      dialog({"size-md-dialog", "Medium (default)", "max-w-lg", true, "Medium Dialog",
+      dialog({"size-md-dialog", "Medium (default)", DialogSize::Md, true, "Medium Dialog",
               "This dialog uses the Md size variant (max-w-lg). This is the default size.", "", close}) +
-      dialog({"size-lg-dialog", "Large", "max-w-2xl", true, "Large Dialog",
+      dialog({"size-lg-dialog", "Large", DialogSize::Lg, true, "Large Dialog",
               "This dialog uses the Lg size variant (max-w-2xl). Use this for dialogs with more content.", "", close}) +
       "</div></div></section>" +
       component_page::section_start(
           "Without Close Button",
           "Dialogs can hide the default close (X) button by setting show_close to false. Users must use the provided action buttons to dismiss.") +
       card +
-      dialog({"no-close-dialog", "Open Dialog", "max-w-lg", false, "Confirm Action",
+      dialog({"no-close-dialog", "Open Dialog", DialogSize::Md, false, "Confirm Action",
               "This dialog has no close button in the top-right corner. Use the buttons below to dismiss it.", "",
               cancel + closing("Confirm", kSolidPrimary)}) +
       "</div></section></div>";
@@ -89,7 +99,8 @@ TEST(DialogPage, WritesTheFiveClosedDialogsInFull) {
 
 TEST(DialogPage, FourCornerCloseButtonsAndOnlyTheSaveButtonLeavesItOpen) {
   const std::string body = page();
-  EXPECT_EQ(count(body, kCloseControl), 4u);
+  const std::string close = corner_close();
+  EXPECT_EQ(count(body, close), 4u);
   EXPECT_EQ(count(body, R"(<button type="button" data-dialog-close="")"), 4u);
   // The closing buttons are wrapped; "Save Changes" is the only footer button outside a wrapper.
   EXPECT_EQ(count(body, R"(<span data-dialog-close=""><button type="button")"), 6u);
@@ -100,7 +111,7 @@ TEST(DialogPage, FourCornerCloseButtonsAndOnlyTheSaveButtonLeavesItOpen) {
   // The no-close dialog ends with its footer, straight into the box, portal and root closings.
   const std::size_t last = body.rfind(R"(data-dialog-id="no-close-dialog")");
   ASSERT_NE(last, std::string::npos);
-  EXPECT_EQ(body.find(kCloseControl, last), std::string::npos);
+  EXPECT_EQ(body.find(close, last), std::string::npos);
   // The profile form's inputs have no end tag and no closing slash.
   EXPECT_EQ(count(body, "</input>"), 0u);
   EXPECT_EQ(count(body, "/>"), 4u * 2u);  // only the X icons' two lines

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
+#include "qovi_ui/src/components/drawer/drawer.hpp"
 
 namespace drawer_page_test {
 
@@ -26,35 +28,35 @@ std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::drawer::content(cx); }, escape);
 }
 
-constexpr std::string_view kPanelBase =
-    "fixed z-50 flex flex-col bg-background border border-border shadow-lg transition-transform duration-300 ease-in-out data-[state=open]:animate-in data-[state=closed]:animate-out";
-constexpr std::string_view kTop =
-    "inset-x-0 top-0 rounded-b-[10px] mb-24 max-h-[96%] data-[state=closed]:slide-out-to-top data-[state=open]:slide-in-from-top";
-constexpr std::string_view kBottom =
-    "inset-x-0 bottom-0 rounded-t-[10px] mt-24 max-h-[96%] data-[state=closed]:slide-out-to-bottom data-[state=open]:slide-in-from-bottom";
-constexpr std::string_view kLeft =
-    "inset-y-0 left-0 h-full rounded-r-[10px] data-[state=closed]:slide-out-to-left data-[state=open]:slide-in-from-left";
-constexpr std::string_view kRight =
-    "inset-y-0 right-0 h-full rounded-l-[10px] data-[state=closed]:slide-out-to-right data-[state=open]:slide-in-from-right";
-constexpr std::string_view kUpperHandle =
-    R"(<div data-drawer-handle="" class="mx-auto mt-4 h-2 w-[100px] shrink-0 rounded-full bg-muted"></div>)";
-constexpr std::string_view kLowerHandle =
-    R"(<div data-drawer-handle="" class="mx-auto mb-4 h-2 w-[100px] shrink-0 rounded-full bg-muted"></div>)";
-constexpr std::string_view kCloseButton =
-    R"(<button type="button" data-drawer-close="" class="absolute right-4 top-4 rounded-sm opacity-70 ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none absolute right-4 top-4")";
+using qovi_ui::drawer::DrawerDirection;
+using qovi_ui::drawer::DrawerSize;
+using overlay_page::Markup;
+
+// The drag handles as the component writes them: above a bottom drawer's panel, below a
+// top drawer's.
+std::string upper_handle() { return html(qovi_ui::drawer::DrawerHandle{.direction = DrawerDirection::Bottom}); }
+std::string lower_handle() { return html(qovi_ui::drawer::DrawerHandle{.direction = DrawerDirection::Top}); }
+
+// The corner close button, as an empty side panel writes it.
+std::string corner_close() {
+  return overlay_page::close_button(html(
+      qovi_ui::drawer::DrawerContent<>{.direction = DrawerDirection::Right, .show_handle = false, .show_close = true}));
+}
 
 std::string header(std::string_view title, std::string_view description = {}) {
-  std::string out =
-      R"(<div class="grid gap-1.5 p-4 text-center sm:text-left"><h2 data-drawer-title="" class="text-lg font-semibold leading-none tracking-tight text-foreground">)" +
-      std::string(title) + "</h2>";
-  if (!description.empty())
-    out += R"(<p data-drawer-description="" class="text-sm text-muted-foreground">)" + std::string(description) + "</p>";
-  return out + "</div>";
+  using namespace qovi_ui::drawer;
+  std::string texts = html(DrawerTitle<>{.children = title});
+  if (!description.empty()) texts += html(DrawerDescription<>{.children = description});
+  return html(DrawerHeader<Markup>{.children = Markup{texts}});
+}
+
+std::string footer(const std::string& markup) {
+  return html(qovi_ui::drawer::DrawerFooter<Markup>{.children = Markup{markup}});
 }
 
 std::string button_footer(std::string_view confirm, std::string_view dismiss) {
-  return R"(<div class="mt-auto flex flex-col gap-2 p-4">)" + button(kSolidPrimary, confirm) +
-         R"(<span data-drawer-close="">)" + button(kOutlinePrimary, dismiss) + "</span></div>";
+  return footer(button(kSolidPrimary, confirm) +
+                html(qovi_ui::drawer::DrawerClose<Markup>{.children = Markup{button(kOutlinePrimary, dismiss)}}));
 }
 
 std::string body(std::string_view container, std::string_view paragraph, std::string_view text) {
@@ -62,26 +64,25 @@ std::string body(std::string_view container, std::string_view paragraph, std::st
          std::string(text) + "</p></div>";
 }
 
-enum class Handle { None, Before, After };
-
 struct Expected {
-  std::string_view id, trigger, direction, edge, width;
-  Handle handle;
+  std::string_view id, trigger;
+  DrawerDirection direction;
+  std::optional<DrawerSize> width;
+  bool handle;  // a drag handle; otherwise the corner close button
   std::string panel;
 };
 
+// The root, trigger, portal and panel as the components write them, around the page's panel.
 std::string drawer(const Expected& e) {
-  std::string classes = std::string(kPanelBase) + " " + std::string(e.edge);
-  if (!e.width.empty()) classes += " " + std::string(e.width);
-  return R"(<div data-drawer-root="" data-state="closed" data-drawer-id=")" + std::string(e.id) +
-         R"(" data-direction=")" + std::string(e.direction) + R"(">)" +
-         overlay_page::trigger("data-drawer-trigger", e.trigger) +
-         R"(<div data-drawer-portal="" data-state="closed" style="display: none;"><div data-drawer-overlay="" class="fixed inset-0 z-50 bg-black/80 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0" aria-hidden="true"></div><div data-drawer-content="" data-direction=")" +
-         std::string(e.direction) + R"(" class=")" + classes + R"(" role="dialog" aria-modal="true" tabindex="-1">)" +
-         (e.handle == Handle::Before ? std::string(kUpperHandle) : "") + e.panel +
-         (e.handle == Handle::After ? std::string(kLowerHandle) : "") +
-         (e.handle == Handle::None ? std::string(kCloseButton) + std::string(overlay_page::kCloseRest) : "") +
-         "</div></div></div>";
+  using namespace qovi_ui::drawer;
+  return html(Drawer<DrawerTrigger<>, DrawerContent<Markup>>{.trigger = DrawerTrigger<>{.children = e.trigger},
+                                                             .content = DrawerContent<Markup>{.direction = e.direction,
+                                                                                              .size = e.width,
+                                                                                              .show_handle = e.handle,
+                                                                                              .show_close = !e.handle,
+                                                                                              .children = Markup{e.panel}},
+                                                             .id = e.id,
+                                                             .direction = e.direction});
 }
 
 std::vector<Expected> expected_drawers() {
@@ -100,9 +101,9 @@ std::vector<Expected> expected_drawers() {
   for (const char* label : {"Home", "Products", "About", "Contact"})
     links += R"(<li><a href="#" class="block px-4 py-2 rounded-md hover:bg-accent text-foreground">)" +
              std::string(label) + "</a></li>";
-  const std::string navigation =
-      header("Navigation") + R"(<nav class="flex-1 p-4"><ul class="space-y-2">)" + links +
-      R"(</ul></nav><div class="mt-auto flex flex-col gap-2 p-4"><p class="text-xs text-muted-foreground text-center">Version 1.0.0</p></div>)";
+  const std::string navigation = header("Navigation") + R"(<nav class="flex-1 p-4"><ul class="space-y-2">)" + links +
+                                 "</ul></nav>" +
+                                 footer(R"(<p class="text-xs text-muted-foreground text-center">Version 1.0.0</p>)");
   std::string terms = header("Terms of Service", "Please read carefully before accepting.") +
                       R"(<div class="flex-1 overflow-auto p-4"><div class="space-y-4 text-sm text-muted-foreground">)";
   for (const char* text :
@@ -118,25 +119,25 @@ std::vector<Expected> expected_drawers() {
   terms += "</div></div>" + button_footer("Accept", "Decline");
 
   return {
-      {"basic-drawer", "Open Bottom Drawer", "bottom", kBottom, "", Handle::Before, profile},
-      {"top-drawer", "Top", "top", kTop, "", Handle::After,
+      {"basic-drawer", "Open Bottom Drawer", DrawerDirection::Bottom, std::nullopt, true, profile},
+      {"top-drawer", "Top", DrawerDirection::Top, std::nullopt, true,
        header("Top Drawer", "This drawer slides down from the top.") + plain},
-      {"right-drawer", "Right", "right", kRight, "w-96", Handle::None,
+      {"right-drawer", "Right", DrawerDirection::Right, DrawerSize::Md, false,
        header("Right Drawer", "This drawer slides in from the right.") + filling},
-      {"bottom-drawer", "Bottom", "bottom", kBottom, "", Handle::Before,
+      {"bottom-drawer", "Bottom", DrawerDirection::Bottom, std::nullopt, true,
        header("Bottom Drawer", "This drawer slides up from the bottom.") + plain},
-      {"left-drawer", "Left", "left", kLeft, "w-96", Handle::None,
+      {"left-drawer", "Left", DrawerDirection::Left, DrawerSize::Md, false,
        header("Left Drawer", "This drawer slides in from the left.") + filling},
-      {"size-sm-drawer", "Small (w-80)", "right", kRight, "w-80", Handle::None,
+      {"size-sm-drawer", "Small (w-80)", DrawerDirection::Right, DrawerSize::Sm, false,
        header("Small Drawer") + width("Width: 320px")},
-      {"size-md-drawer", "Medium (w-96)", "right", kRight, "w-96", Handle::None,
+      {"size-md-drawer", "Medium (w-96)", DrawerDirection::Right, DrawerSize::Md, false,
        header("Medium Drawer") + width("Width: 384px (default)")},
-      {"size-lg-drawer", "Large (w-[28rem])", "right", kRight, "w-[28rem]", Handle::None,
+      {"size-lg-drawer", "Large (w-[28rem])", DrawerDirection::Right, DrawerSize::Lg, false,
        header("Large Drawer") + width("Width: 448px")},
-      {"size-xl-drawer", "XL (w-[32rem])", "right", kRight, "w-[32rem]", Handle::None,
+      {"size-xl-drawer", "XL (w-[32rem])", DrawerDirection::Right, DrawerSize::Xl, false,
        header("Extra Large Drawer") + width("Width: 512px")},
-      {"nav-drawer", "Open Menu", "left", kLeft, "w-80", Handle::None, navigation},
-      {"scroll-drawer", "Open Scrollable Drawer", "right", kRight, "w-96", Handle::None, terms},
+      {"nav-drawer", "Open Menu", DrawerDirection::Left, DrawerSize::Sm, false, navigation},
+      {"scroll-drawer", "Open Scrollable Drawer", DrawerDirection::Right, DrawerSize::Md, false, terms},
   };
 }
 
@@ -168,18 +169,18 @@ TEST(DrawerPage, WritesTheElevenClosedDrawersInFull) {
 
 TEST(DrawerPage, HandlesFollowTheDirectionAndNothingOpens) {
   const std::string written = page();
+  const std::string upper = upper_handle(), lower = lower_handle();
   EXPECT_THAT(written, StartsWith(R"(<div><h1 class="text-3xl font-bold text-foreground mb-2">Drawer</h1>)"));
   EXPECT_THAT(written, EndsWith("</div></section></div>"));
   EXPECT_EQ(count(written, R"(<div data-drawer-root="" data-state="closed")"), 11u);
   EXPECT_EQ(count(written, R"(<div data-drawer-portal="" data-state="closed" style="display: none;">)"), 11u);
   EXPECT_EQ(count(written, "data-should-scale-background"), 0u);
-  EXPECT_EQ(count(written, kUpperHandle), 2u);  // the two bottom drawers, before their panels
-  EXPECT_EQ(count(written, std::string(R"(tabindex="-1">)") + std::string(kUpperHandle) +
-                               R"(<div class="grid gap-1.5 p-4 text-center sm:text-left">)"),
-            2u);
-  EXPECT_EQ(count(written, std::string(kLowerHandle) + "</div></div></div>"), 1u);  // the top one, last in its panel
-  EXPECT_EQ(count(written, kLowerHandle), 1u);
-  EXPECT_EQ(count(written, kCloseButton), 8u);  // every left and right drawer
+  EXPECT_EQ(count(written, upper), 2u);  // the two bottom drawers, before their panels
+  const std::string header_open = component_page::start_tags(header("Title"), "<div").front();
+  EXPECT_EQ(count(written, std::string(R"(tabindex="-1">)") + upper + header_open), 2u);
+  EXPECT_EQ(count(written, lower + "</div></div></div>"), 1u);  // the top one, last in its panel
+  EXPECT_EQ(count(written, lower), 1u);
+  EXPECT_EQ(count(written, corner_close()), 8u);  // every left and right drawer
   EXPECT_EQ(count(written, R"(<span data-drawer-close=""><button type="button")"), 2u);
 }
 

@@ -1,5 +1,6 @@
 // The Menubar page body: seven closed menubars with eleven menus, their disabled, inset,
-// checked and radio rows, the sub-menus and the key list that ends the page.
+// checked and radio rows, the sub-menus and the key list that ends the page. The expected
+// markup is the menubar components' own output.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
+#include "qovi_ui/src/components/menubar/menubar.hpp"
+#include "qovi_ui/src/components/samples.hpp"
 
 namespace menubar_page_test {
 
@@ -23,30 +26,27 @@ std::string page() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::menubar::content(cx); });
 }
 
-const std::string kItemClass =
-    "relative flex items-center gap-2 rounded-sm px-2 py-1.5 text-sm cursor-default select-none outline-none transition-colors data-[disabled]:pointer-events-none data-[disabled]:opacity-50 hover:bg-accent hover:text-accent-foreground focus:bg-accent focus:text-accent-foreground [&>svg]:size-4 [&>svg]:shrink-0";
-const std::string kSeparator =
-    R"(<div data-menubar-separator="" role="separator" class="-mx-1 my-1 h-px bg-border"></div>)";
-const std::string kRoot =
-    R"(<div data-menubar-root="" role="menubar" class="flex h-9 items-center gap-1 rounded-md border bg-background p-1 shadow-sm">)";
-const std::string kMenuOpen = R"(<div data-menubar-menu="" data-state="closed" style="position: relative;">)";
-const std::string kContentOpen =
-    R"(<div data-menubar-content="" data-state="closed" data-side="bottom" data-align="start" role="menu" tabindex="-1" class="z-50 min-w-[12rem] overflow-visible rounded-md border bg-popover text-popover-foreground shadow-md p-1 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[side=bottom]:slide-in-from-top-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2 data-[side=top]:slide-in-from-bottom-2" style="display: none; position: absolute; top: 100%; left: 0;">)";
+namespace mb = qovi_ui::menubar;
+using qovi_ui::samples::Markup;
 
-std::string item(std::string_view text, std::string_view shortcut = {}, bool disabled = false, bool inset = false) {
-  std::string s = std::string(R"(<div data-menubar-item="")") + (disabled ? R"( data-disabled="true")" : "") +
-                  R"( role="menuitem" tabindex="-1" class=")" + kItemClass + (inset ? " pl-8" : "") + R"(">)" +
-                  std::string(text);
-  if (!shortcut.empty())
-    s += R"(<span data-menubar-shortcut="" class="ml-auto text-xs tracking-widest text-muted-foreground">)" +
-         std::string(shortcut) + "</span>";
-  return s + "</div>";
+// The start tag of an element written with no children.
+std::string opening(const std::string& empty) {
+  return empty.substr(0, empty.size() - std::string_view("</div>").size());
 }
 
+// The rows and the parts of a bar as the components write them.
+std::string item(std::string_view text, std::string_view shortcut = {}, bool disabled = false, bool inset = false) {
+  if (shortcut.empty()) return html(mb::MenubarItem<>{.children = text, .disabled = disabled, .inset = inset});
+  const std::string children = std::string(text) + html(mb::MenubarShortcut<>{.children = shortcut});
+  return html(mb::MenubarItem<Markup>{.children = Markup{children}, .disabled = disabled, .inset = inset});
+}
+const std::string kSeparator = html(mb::MenubarSeparator{});
+const std::string kRoot = opening(html(mb::Menubar<>{}));
+const std::string kMenuOpen = opening(html(mb::MenubarMenu<>{}));
+const std::string kContentOpen = opening(html(mb::MenubarContent<>{.align = "start"}));
+
 std::string menu_start(std::string_view title) {
-  return kMenuOpen +
-         R"(<button data-menubar-trigger="" type="button" role="menuitem" aria-haspopup="menu" aria-expanded="false" data-state="closed" class="flex items-center rounded-sm px-2 py-1 text-sm font-medium outline-none select-none cursor-default focus:bg-accent focus:text-accent-foreground data-[state=open]:bg-accent data-[state=open]:text-accent-foreground">)" +
-         std::string(title) + "</button>" + kContentOpen;
+  return kMenuOpen + html(mb::MenubarTrigger<>{.children = title}) + kContentOpen;
 }
 
 TEST(MenubarPage, SevenClosedBarsWithTheirMenus) {
@@ -97,7 +97,7 @@ TEST(MenubarPage, CheckedRowsAndRadioGroups) {
                           R"re(data-menubar-checkbox-item="" data-checked="true" role="menuitemcheckbox" aria-checked="true" [^>]*><span [^>]*><svg [^>]*><polyline points="20 6 9 17 4 12"/></svg></span>([^<]*)<)re"),
               ElementsAre("Always Show Bookmarks Bar", "Show Sidebar", "Show Toolbar", "Word Wrap"));
   EXPECT_THAT(all_matches(p,
-                          R"re(data-menubar-checkbox-item="" data-checked="false" role="menuitemcheckbox" aria-checked="false" [^>]*><span class="absolute left-2 flex size-3.5 items-center justify-center"></span>([^<]*)<)re"),
+                          R"re(data-menubar-checkbox-item="" data-checked="false" role="menuitemcheckbox" aria-checked="false" [^>]*><span [^>]*></span>([^<]*)<)re"),
               ElementsAre("Always Show Full URLs", "Show Status Bar", "Minimap"));
   // One checked radio per group, the group's own value.
   EXPECT_THAT(all_matches(p, R"re(data-menubar-radio-group="" data-value="([a-z]+)" role="group">)re"),
@@ -107,11 +107,8 @@ TEST(MenubarPage, CheckedRowsAndRadioGroups) {
               ElementsAre("bruno", "medium", "system"));
   EXPECT_EQ(count(p, "data-menubar-radio-item"), 9u);
   EXPECT_EQ(count(p, R"(<circle cx="12" cy="12" r="4"/>)"), 3u);
-  EXPECT_THAT(
-      p,
-      HasSubstr(
-          R"(Large</div></div>)" + kSeparator +
-          R"(<div data-menubar-label="" class="px-2 py-1.5 text-sm font-medium">Theme</div><div data-menubar-radio-group="" data-value="system" role="group">)"));
+  EXPECT_THAT(p, HasSubstr(R"(Large</div></div>)" + kSeparator + html(mb::MenubarLabel<>{.children = "Theme"}) +
+                           R"(<div data-menubar-radio-group="" data-value="system" role="group">)"));
 }
 
 TEST(MenubarPage, ShortcutsSubMenusAndKeyList) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,76 +15,79 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
+#include "qovi_ui/src/components/input/input.hpp"
+#include "qovi_ui/src/components/label/label.hpp"
+#include "qovi_ui/src/components/sheet/sheet.hpp"
 
 namespace sheet_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using component_page::button;
 using component_page::kSolidPrimary;
-using overlay_page::kOutline;
 
 std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::sheet::content(cx); }, escape);
 }
 
-constexpr std::string_view kTopSide = "inset-x-0 top-0 border-b border-border";
-constexpr std::string_view kRightSide = "inset-y-0 right-0 h-full w-3/4 border-l border-border sm:max-w-sm";
-constexpr std::string_view kBottomSide = "inset-x-0 bottom-0 border-t border-border";
-constexpr std::string_view kLeftSide = "inset-y-0 left-0 h-full w-3/4 border-r border-border sm:max-w-sm";
-constexpr std::string_view kCloseButton =
-    R"(<button type="button" data-dialog-close="" class="absolute right-4 top-4 rounded-sm opacity-70 ring-offset-background transition-opacity hover:opacity-100 focus:outline-none focus:ring-2 focus:ring-ring focus:ring-offset-2 disabled:pointer-events-none")";
-constexpr std::string_view kLabelBase =
-    "flex items-center gap-2 text-sm leading-none font-medium text-foreground select-none group-data-[disabled=true]:pointer-events-none group-data-[disabled=true]:opacity-50 peer-disabled:cursor-not-allowed peer-disabled:opacity-50";
-constexpr std::string_view kInputBase =
-    "flex w-full text-base md:text-sm bg-transparent text-foreground placeholder:text-muted-foreground border border-input rounded-md shadow-xs focus-visible:outline-none focus-visible:border-ring focus-visible:ring-ring/50 focus-visible:ring-[3px] disabled:cursor-not-allowed disabled:opacity-50 file:border-0 file:bg-transparent file:text-sm file:font-medium file:text-foreground selection:bg-primary selection:text-primary-foreground aria-invalid:border-destructive aria-invalid:ring-destructive/20 dark:aria-invalid:ring-destructive/40";
+using qovi_ui::sheet::SheetSide;
+
+// The only class the page gives a trigger: the outline classes the trigger's own end with.
+constexpr std::string_view kOutline =
+    "border border-input bg-background text-foreground shadow-xs hover:bg-accent hover:text-accent-foreground";
 
 struct Expected {
-  std::string_view trigger, trigger_more, side, side_class, own_class, title, description;
+  std::string_view trigger, trigger_more;
+  SheetSide side;
+  std::string_view own_class, title, description;
   std::string rest;  // the panel after the header
 };
 
-std::string sheet(const Expected& e) {
-  std::string classes = "fixed z-50 flex flex-col gap-4 bg-background p-6 shadow-lg " + std::string(e.side_class);
-  if (!e.own_class.empty()) classes += " " + std::string(e.own_class);
-  return R"(<div data-dialog-root="" data-state="closed">)" +
-         overlay_page::trigger("data-dialog-trigger", e.trigger, e.trigger_more) +
-         std::string(overlay_page::kDialogPortal) + R"(<div data-sheet-content="" data-side=")" + std::string(e.side) +
-         R"(" class=")" + classes + R"(" role="dialog" aria-modal="true" tabindex="-1">)" +
-         R"(<div data-slot="sheet-header" class="flex flex-col gap-1.5"><h2 data-slot="sheet-title" class="text-lg font-semibold text-foreground">)" +
-         std::string(e.title) + R"(</h2><p data-slot="sheet-description" class="text-sm text-muted-foreground">)" +
-         std::string(e.description) + "</p></div>" + e.rest + std::string(kCloseButton) +
-         std::string(overlay_page::kCloseRest) + "</div></div></div>";
+std::optional<std::string_view> given(std::string_view text) {
+  return text.empty() ? std::nullopt : std::optional(text);
 }
 
+// The root, trigger, portal and panel as the components write them, around the page's
+// header texts and the rest of its panel.
+std::string sheet(const Expected& e) {
+  using namespace qovi_ui::sheet;
+  using overlay_page::Markup;
+  const std::string header = html(SheetHeader<Markup>{
+      .children = Markup{html(SheetTitle<>{.children = e.title}) + html(SheetDescription<>{.children = e.description})}});
+  return html(Sheet<SheetTrigger<>, SheetContent<Markup>>{
+      .trigger = SheetTrigger<>{.class_ = given(e.trigger_more), .children = e.trigger},
+      .content = SheetContent<Markup>{.side = e.side, .class_ = given(e.own_class), .children = Markup{header + e.rest}}});
+}
+
+// A form row: the label and the text input as the components write them, in the row's grid.
 std::string row(std::string_view id, std::string_view label, std::string_view value) {
-  return R"(<div class="grid grid-cols-4 items-center gap-4"><label class=")" + std::string(kLabelBase) +
-         R"( text-right" for=")" + std::string(id) + R"(" data-slot="label">)" + std::string(label) +
-         R"(</label><input type="text" class=")" + std::string(kInputBase) + R"( h-9 px-3 py-1 col-span-3" id=")" +
-         std::string(id) + R"(" value=")" + std::string(value) + R"(" data-slot="input"></div>)";
+  return R"(<div class="grid grid-cols-4 items-center gap-4">)" +
+         html(qovi_ui::label::Label{.text = label, .html_for = id, .class_ = "text-right"}) +
+         html(qovi_ui::input::Input{.class_ = "col-span-3", .id = id, .value = value}) + "</div>";
 }
 
 TEST(SheetPage, WritesTheSixClosedSheetsInFull) {
-  const std::string form =
-      R"(<div class="grid gap-4 py-4">)" + row("name", "Name", "Maria") + row("username", "Username", "@maria") +
-      R"(</div><div data-slot="sheet-footer" class="mt-auto flex flex-col gap-2"><span data-dialog-close="">)" +
-      button(kSolidPrimary, "Save changes") + "</span></div>";
+  const std::string form = R"(<div class="grid gap-4 py-4">)" + row("name", "Name", "Maria") +
+                           row("username", "Username", "@maria") + "</div>" +
+                           html(qovi_ui::sheet::SheetFooter<overlay_page::Markup>{
+                               .children = overlay_page::Markup{R"(<span data-dialog-close="">)" +
+                                                                button(kSolidPrimary, "Save changes") + "</span>"}});
   const std::string card = R"(<div class="bg-card border border-border rounded-lg p-6">)";
   const std::string expected =
       component_page::body_start("Sheet",
                                  "A panel that slides in from the edge of the screen. Built on the Dialog primitive.") +
       component_page::section_start("Default", "Opens from the right side by default.") + card +
-      sheet({"Open Sheet", "", "right", kRightSide, "", "Edit Profile",
+      sheet({"Open Sheet", "", SheetSide::Right, "", "Edit Profile",
              "Make changes to your profile here. Click save when you're done.", form}) +
       "</div></section>" + component_page::section_start("Side Variants", "The sheet can slide in from any edge.") +
       card + R"(<div class="flex flex-wrap gap-4">)" +
-      sheet({"Top", kOutline, "top", kTopSide, "", "Top Sheet", "This sheet slides down from the top.", ""}) +
-      sheet({"Right", kOutline, "right", kRightSide, "", "Right Sheet", "This sheet slides in from the right.", ""}) +
-      sheet({"Bottom", kOutline, "bottom", kBottomSide, "", "Bottom Sheet", "This sheet slides up from the bottom.", ""}) +
-      sheet({"Left", kOutline, "left", kLeftSide, "", "Left Sheet", "This sheet slides in from the left.", ""}) +
+      sheet({"Top", kOutline, SheetSide::Top, "", "Top Sheet", "This sheet slides down from the top.", ""}) +
+      sheet({"Right", kOutline, SheetSide::Right, "", "Right Sheet", "This sheet slides in from the right.", ""}) +
+      sheet({"Bottom", kOutline, SheetSide::Bottom, "", "Bottom Sheet", "This sheet slides up from the bottom.", ""}) +
+      sheet({"Left", kOutline, SheetSide::Left, "", "Left Sheet", "This sheet slides in from the left.", ""}) +
       "</div></div></section>" +
       component_page::section_start("Custom Size", "Override the default width with a custom class.") + card +
       sheet(
-          {"Wide Sheet", "", "right", kRightSide, "sm:max-w-lg", "Wide Sheet",
+          {"Wide Sheet", "", SheetSide::Right, "sm:max-w-lg", "Wide Sheet",
            "This sheet is wider than the default sm:max-w-sm.",
            R"(<div class="py-4 text-sm text-muted-foreground">Use the class prop on SheetContent to override the max-width.</div>)"}) +
       "</div></section></div>";
@@ -95,8 +99,10 @@ TEST(SheetPage, NoSheetHasAnIdAndTheSideTriggersRepeatTheOutline) {
   EXPECT_EQ(count(body, "data-dialog-id"), 0u);
   EXPECT_EQ(count(body, R"(<div data-dialog-root="" data-state="closed">)"), 6u);
   EXPECT_EQ(count(body, R"(data-side="right")"), 3u);
-  // The side triggers carry the outline classes twice, as written: no deduplication.
-  EXPECT_EQ(count(body, std::string(kOutline) + " " + std::string(kOutline) + R"(">)"), 4u);
+  // The side triggers add the outline classes after the trigger's own, which end with them:
+  // written twice, no deduplication.
+  EXPECT_THAT(qovi_ui::dialog::kTriggerClass, EndsWith(kOutline));
+  EXPECT_EQ(count(body, std::string(qovi_ui::dialog::kTriggerClass) + " " + std::string(kOutline) + R"(">)"), 4u);
   EXPECT_EQ(count(body, "sm:max-w-sm sm:max-w-lg"), 1u);
   EXPECT_EQ(count(body, "you're"), 1u);
   // Every label names an input on the page.

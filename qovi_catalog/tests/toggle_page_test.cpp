@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,7 +89,14 @@ TEST(TogglePage, PressedAndDisabledStatesAreFew) {
   EXPECT_EQ(count(body, R"(data-disabled="true")"), 2u);
   EXPECT_EQ(count(body, R"( disabled class=")"), 2u);  // bare, right before the class
   EXPECT_EQ(count(body, " disabled "), 2u);            // and nowhere else
-  EXPECT_EQ(count(body, " bg-transparent bg-transparent"), 0u);
+  // No toggle names a class twice: the variant's classes do not repeat the base's.
+  for (const std::string& tag : component_page::start_tags(body, "<button")) {
+    const std::vector<std::string> lists = qovi_test::values_between(tag, R"(class=")", R"(")");
+    ASSERT_EQ(lists.size(), 1u) << tag;
+    std::istringstream words(lists.front());
+    std::set<std::string> seen;
+    for (std::string word; words >> word;) EXPECT_TRUE(seen.insert(word).second) << word << " twice in " << tag;
+  }
 }
 
 TEST(TogglePage, FrameSectionsAndFixedClose) {

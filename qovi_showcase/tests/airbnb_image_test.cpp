@@ -113,11 +113,18 @@ TEST(AirImage, EscapesEveryTextFieldAsAnAttributeWhateverTheContext) {
   EXPECT_EQ(render(hostile, EscapeContext::Style), expect);
 }
 
-TEST(AirImage, GivenFallbackReplacesThePlaceholderUnchanged) {
+TEST(AirImage, GivenFallbackReplacesThePlaceholderEscaped) {
   AirImage image{.src = "/x.png", .fallback_src = "/images/fallback.png?a=1&b=2"};
   std::string out = render(image);
-  EXPECT_THAT(out, EndsWith(" data-fallback-src=\"/images/fallback.png?a=1&b=2\">"));
+  EXPECT_THAT(out, EndsWith(" data-fallback-src=\"/images/fallback.png?a=1&amp;b=2\">"));
   EXPECT_THAT(out, Not(HasSubstr("data:image/svg+xml")));
+
+  // A fallback cannot end the attribute or open an element, in any escape setting.
+  const AirImage hostile{.src = "/x.png", .fallback_src = "x\" onerror=\"alert(1)\"><script>"};
+  const std::string expect_end = " data-fallback-src=\"x&quot; onerror=&quot;alert(1)&quot;&gt;&lt;script&gt;\">";
+  for (auto escape : {EscapeContext::Text, EscapeContext::Script, EscapeContext::Style}) {
+    EXPECT_THAT(render(hostile, escape), EndsWith(expect_end));
+  }
 }
 
 // The image is a render value for both page writers, so it can stand as a child.

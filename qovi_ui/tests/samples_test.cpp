@@ -1,11 +1,14 @@
 // Every named sample of every component, rendered through `html`: the render succeeds, the
 // growable buffer, the page writer and a page writer whose block ends within the first
 // bytes all get the same bytes, and the escape setting is back where it started. The two
-// writers' lists hold the same samples in the same order.
+// writers' lists hold the same samples in the same order. A list's names follow its
+// functions' spelling.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
@@ -42,6 +45,22 @@ TEST(Samples, EverySampleGivesTheSameBytesInEveryWriter) {
       EXPECT_NE(qovi_test::html(BothWriters{sample.render, pages[c].samples[s].render}), "");
     }
   }
+}
+
+RenderResult first(WebContext<ByteBuf>&) { return {}; }
+RenderResult second(WebContext<ByteBuf>&) { return {}; }
+
+// As the list macro spells its functions (a list over several lines is spelt with spaces):
+// "_" becomes "-", the spaces around names go, and a last "_" (a name kept off a keyword)
+// is dropped.
+TEST(Samples, ListNamesFollowTheFunctionsSpelling) {
+  constexpr auto list = qovi_ui::samples::named<ByteBuf, "plain, two_words,  short_ , top_start, long_">(
+      {first, second, first, second, first});
+  std::vector<std::string_view> names;
+  for (const auto& sample : list) names.push_back(sample.name);
+  EXPECT_EQ(names, (std::vector<std::string_view>{"plain", "two-words", "short", "top-start", "long"}));
+  EXPECT_EQ(list[0].render, &first);
+  EXPECT_EQ(list[1].render, &second);
 }
 
 }  // namespace

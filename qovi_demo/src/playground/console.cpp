@@ -78,7 +78,9 @@ class Console {
         return;
       }
     }
-    if (!pending_.exchange(true)) wake_writer();
+    // Read first: the flag is set by the first line after each write, and an exchange by
+    // every thread for every line would pull its cache line from core to core.
+    if (!pending_.load(std::memory_order_relaxed) && !pending_.exchange(true)) wake_writer();
   }
 
   void flush() {

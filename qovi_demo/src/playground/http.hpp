@@ -28,6 +28,8 @@ using Header = std::pair<std::string, std::string>;
 class Headers {
  public:
   void add(std::string name, std::string value) { items_.emplace_back(std::move(name), std::move(value)); }
+  // Room for `count` headers, so that adding them allocates once.
+  void reserve(std::size_t count) { items_.reserve(count); }
   // The first value of `name`, if the message carries it.
   std::optional<std::string_view> find(std::string_view name) const noexcept;
   const std::vector<Header>& items() const noexcept { return items_; }

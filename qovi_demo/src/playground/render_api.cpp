@@ -26,6 +26,7 @@ Response page_response(TimedPage page) {
   console_line(timing_line(page));
   Response r;
   r.status = 200;
+  r.headers.reserve(5);
   r.headers.add("content-type", std::string(kTextHtml));
   r.headers.add("x-render-us", fixed_us(page.render_us, 3));
   r.headers.add("x-deser-us", fixed_us(page.parse_us, 3));

@@ -62,8 +62,11 @@ using Clock = std::chrono::steady_clock;
 std::string response_head(const Response& response, std::size_t body_size, bool keep_alive) {
   const unsigned status = static_cast<unsigned>(response.status);
   const beast::string_view reason = http::obsolete_reason(http::int_to_status(status));
+  // Room for the whole head at once: the fixed parts, every header and the two lengths.
+  std::size_t size = reason.size() + 80;
+  for (const auto& [name, value] : response.headers.items()) size += name.size() + value.size() + 4;
   std::string out;
-  out.reserve(160);
+  out.reserve(size);
   out += "HTTP/1.1 ";
   char digits[24];
   out.append(digits, std::to_chars(digits, digits + sizeof digits, status).ptr);

@@ -70,7 +70,7 @@ inline constexpr std::string_view static_air_image =
 
 // One <img>, filled in by the caller on its stack just before rendering. All texts are
 // borrowed. Every text field is written as an attribute value, whatever the context's
-// escape setting; the fallback is written unchanged and must not hold a double quote.
+// escape setting, the caller's fallback too (the placeholder is a constant that needs none).
 struct AirImage {
   std::optional<std::string_view> id{};
   std::string_view src{};
@@ -100,7 +100,7 @@ struct AirImage {
     cx.chunk(detail::kFetchPriorityWords[static_cast<std::uint8_t>(fetch_priority)]);
     cx.chunk(detail::kFallbackOpen);
     if (fallback_src) {
-      cx.raw(*fallback_src);  // borrowed, not static: copied as it stands
+      cx.attr(*fallback_src);
     } else {
       cx.chunk(AIR_IMAGE_PLACEHOLDER);
     }

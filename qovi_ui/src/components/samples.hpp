@@ -1,9 +1,12 @@
 // A component's named samples: each is one use of the component, written as a page would
 // write it. A component's `<name>_samples.hpp` declares each sample, in the namespace
 // qovi_ui::samples::<name>, as a render template over the writer, and lists them by name
-// in `kSamples<W>` for any writer: `QOVI_UI_SAMPLES(a, b_c)` names each sample after its
-// function, with "-" for "_" ("a", "b-c"); a list whose names differ from its functions'
-// is written out as `Sample<W>` pairs. The component's tests, the sample tool behind the HTML
+// in `kSamples<W>` for any writer: `QOVI_UI_SAMPLES(a, b_c, long_)` names each sample after
+// its function, with "-" for "_" and without a last "_", which only keeps a name off a
+// keyword ("a", "b-c", "long"). A sample that is one instance of a template is defined in a
+// line, `QOVI_UI_SAMPLE_OF(top_start, placed<W, Side::Top, Align::Start>);`. A list whose
+// names cannot be functions' (they start with a digit) is written out as `Sample<W>` pairs.
+// The component's tests, the sample tool behind the HTML
 // checks and the runtime's browser tests (qovi_ui/tests/samples_tool.cpp) and its catalog
 // page render the same samples; qovi_ui/tests/all_samples.hpp lists every component's.
 #pragma once
@@ -29,7 +32,7 @@ struct Sample {
 };
 
 // The names of a sample list, as the list's function names are spelt in the source
-// ("a, b_c"), with "-" for "_".
+// ("a, b_c, long_"), with "-" for "_"; `named` drops a name's last "-".
 template <std::size_t L>
 struct SampleNames {
   char text[L] = {};
@@ -54,6 +57,7 @@ constexpr std::array<Sample<W>, N> named(RenderResult (*const (&renders)[N])(Web
     std::size_t first = start, last = end;
     while (first < last && Names.text[first] == ' ') ++first;
     while (last > first && Names.text[last - 1] == ' ') --last;
+    if (last > first && Names.text[last - 1] == '-') --last;  // was a "_" that kept it off a keyword
     out[i] = Sample<W>{std::string_view(Names.text + first, last - first), renders[i]};
     start = end < kLength ? end + 1 : kLength;
   }
@@ -104,8 +108,36 @@ constexpr Child markup(std::string_view s) { return {s, true}; }
 
 }  // namespace qovi_ui::samples
 
-// Lists the sample functions named, each under its function's name with "-" for "_", as
-// the component's `kSamples<W>`.
+// Lists the sample functions named, each under its function's name with "-" for "_" and
+// without a last "_", as the component's `kSamples<W>`.
 #define QOVI_UI_SAMPLES(...) \
   template <class W> \
   inline constexpr auto kSamples = ::qovi_ui::samples::named<W, #__VA_ARGS__>({__VA_ARGS__})
+
+// Defines the sample `name` as an instance of a sample template over the writer W, called
+// with the context: `QOVI_UI_SAMPLE_OF(sm, sized<W, DialogSize::Sm>);`. (The declaration
+// that ends it takes the semicolon.)
+#define QOVI_UI_SAMPLE_OF(name, ...) \
+  template <class W> \
+  ::qovi_core::RenderResult name(::qovi_core::web::WebContext<W>& cx) { \
+    return __VA_ARGS__(cx); \
+  } \
+  template <class W> \
+  ::qovi_core::RenderResult name(::qovi_core::web::WebContext<W>& cx)
+
+// Defines a sample for every side and alignment of a floating panel, `top_center`,
+// `top_start` ... `right_end`, each `placed<W, Side::Top, Align::Center>` and so on, where
+// `placed` is the component's sample template; the component's list names those it shows.
+#define QOVI_UI_SAMPLES_AT_EVERY_PLACE(placed, Side, Align) \
+  QOVI_UI_SAMPLE_OF(top_center, placed<W, Side::Top, Align::Center>); \
+  QOVI_UI_SAMPLE_OF(top_start, placed<W, Side::Top, Align::Start>); \
+  QOVI_UI_SAMPLE_OF(top_end, placed<W, Side::Top, Align::End>); \
+  QOVI_UI_SAMPLE_OF(bottom_center, placed<W, Side::Bottom, Align::Center>); \
+  QOVI_UI_SAMPLE_OF(bottom_start, placed<W, Side::Bottom, Align::Start>); \
+  QOVI_UI_SAMPLE_OF(bottom_end, placed<W, Side::Bottom, Align::End>); \
+  QOVI_UI_SAMPLE_OF(left_center, placed<W, Side::Left, Align::Center>); \
+  QOVI_UI_SAMPLE_OF(left_start, placed<W, Side::Left, Align::Start>); \
+  QOVI_UI_SAMPLE_OF(left_end, placed<W, Side::Left, Align::End>); \
+  QOVI_UI_SAMPLE_OF(right_center, placed<W, Side::Right, Align::Center>); \
+  QOVI_UI_SAMPLE_OF(right_start, placed<W, Side::Right, Align::Start>); \
+  QOVI_UI_SAMPLE_OF(right_end, placed<W, Side::Right, Align::End>)

@@ -67,47 +67,40 @@ struct Example {
 
 // The root, its trigger and the closed portal with the header (title, description) and the
 // footer (cancel, then the confirming action, which is always destructive in look).
-template <class W>
-RenderResult confirmation(WebContext<W>& cx, const Example& e) {
-  auto header = [&e](WebContext<W>& c) -> RenderResult {
-    QOVI_TRY(AlertDialogTitle<>{.children = e.title}.render(c));
-    return AlertDialogDescription<>{.children = e.description}.render(c);
+template <class W, const Example& E>
+RenderResult confirmation(WebContext<W>& cx) {
+  auto header = [](WebContext<W>& c) -> RenderResult {
+    QOVI_TRY(AlertDialogTitle<>{.children = E.title}.render(c));
+    return AlertDialogDescription<>{.children = E.description}.render(c);
   };
-  auto footer = [&e](WebContext<W>& c) -> RenderResult {
+  auto footer = [](WebContext<W>& c) -> RenderResult {
     QOVI_TRY(AlertDialogCancel<>{.children = "Cancel"}.render(c));
-    return AlertDialogAction<>{.children = e.confirm}.render(c);
+    return AlertDialogAction<>{.children = E.confirm}.render(c);
   };
   auto box = [&](WebContext<W>& c) -> RenderResult {
     QOVI_TRY(AlertDialogHeader<decltype(header)>{.children = header}.render(c));
     return AlertDialogFooter<decltype(footer)>{.children = footer}.render(c);
   };
-  return AlertDialog<DialogTrigger<>, AlertDialogContent<decltype(box)>>{.trigger = {.children = e.trigger},
+  return AlertDialog<DialogTrigger<>, AlertDialogContent<decltype(box)>>{.trigger = {.children = E.trigger},
                                                                          .content = {.children = box},
-                                                                         .id = e.id}
+                                                                         .id = E.id}
       .render(cx);
 }
 
+// The catalog page's plain confirmation, and its confirmation of deleting an account.
+inline constexpr Example kBasic{
+    "basic-alert", "Show Dialog", "Are you absolutely sure?",
+    "This action cannot be undone. This will permanently delete your account and remove your data from our servers.",
+    "Continue"};
+inline constexpr Example kDestructive{
+    "destructive-alert", "Delete Account", "Delete Account",
+    "Are you sure you want to delete your account? All of your data will be permanently removed. This action cannot be undone.",
+    "Yes, delete account"};
+
 }  // namespace detail
 
-// The catalog page's plain confirmation.
-template <class W>
-RenderResult basic(WebContext<W>& cx) {
-  return detail::confirmation(
-      cx,
-      {"basic-alert", "Show Dialog", "Are you absolutely sure?",
-       "This action cannot be undone. This will permanently delete your account and remove your data from our servers.",
-       "Continue"});
-}
-
-// The catalog page's confirmation of deleting an account.
-template <class W>
-RenderResult destructive(WebContext<W>& cx) {
-  return detail::confirmation(
-      cx,
-      {"destructive-alert", "Delete Account", "Delete Account",
-       "Are you sure you want to delete your account? All of your data will be permanently removed. This action cannot be undone.",
-       "Yes, delete account"});
-}
+QOVI_UI_SAMPLE_OF(basic, detail::confirmation<W, detail::kBasic>);
+QOVI_UI_SAMPLE_OF(destructive, detail::confirmation<W, detail::kDestructive>);
 
 QOVI_UI_SAMPLES(confirm, hostile, basic, destructive);
 

@@ -201,45 +201,19 @@ RenderResult examples(WebContext<W>& cx) {
 
 }  // namespace detail
 
+QOVI_UI_SAMPLE_OF(bottom, from<W>);
+QOVI_UI_SAMPLE_OF(top, from<W, DrawerDirection::Top>);
+QOVI_UI_SAMPLE_OF(left, from<W, DrawerDirection::Left>);
+QOVI_UI_SAMPLE_OF(right, from<W, DrawerDirection::Right>);
+
 // The catalog page's drawers: a profile form from the bottom; one from each edge; the four
 // widths; a navigation menu; a long text that scrolls.
-template <class W>
-RenderResult profile(WebContext<W>& cx) {
-  return detail::examples<0, 0>(cx);
-}
+QOVI_UI_SAMPLE_OF(profile, detail::examples<0, 0, W>);
+QOVI_UI_SAMPLE_OF(edges, detail::examples<1, 4, W>);
+QOVI_UI_SAMPLE_OF(widths, detail::examples<5, 8, W>);
+QOVI_UI_SAMPLE_OF(navigation, detail::examples<9, 9, W>);
+QOVI_UI_SAMPLE_OF(scrolling, detail::examples<10, 10, W>);
 
-template <class W>
-RenderResult edges(WebContext<W>& cx) {
-  return detail::examples<1, 4>(cx);
-}
-
-template <class W>
-RenderResult widths(WebContext<W>& cx) {
-  return detail::examples<5, 8>(cx);
-}
-
-template <class W>
-RenderResult navigation(WebContext<W>& cx) {
-  return detail::examples<9, 9>(cx);
-}
-
-template <class W>
-RenderResult scrolling(WebContext<W>& cx) {
-  return detail::examples<10, 10>(cx);
-}
-
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"bottom", from<W>},
-    {"top", from<W, DrawerDirection::Top>},
-    {"left", from<W, DrawerDirection::Left>},
-    {"right", from<W, DrawerDirection::Right>},
-    {"hostile", hostile<W>},
-    {"profile", profile<W>},
-    {"edges", edges<W>},
-    {"widths", widths<W>},
-    {"navigation", navigation<W>},
-    {"scrolling", scrolling<W>},
-};
+QOVI_UI_SAMPLES(bottom, top, left, right, hostile, profile, edges, widths, navigation, scrolling);
 
 }  // namespace qovi_ui::samples::drawer

@@ -43,10 +43,11 @@ RenderResult placed(WebContext<W>& cx) {
 
 namespace detail {
 
-using qovi_ui::menu::entries::Entry, qovi_ui::menu::entries::checkbox, qovi_ui::menu::entries::disabled_item,
-    qovi_ui::menu::entries::group, qovi_ui::menu::entries::item, qovi_ui::menu::entries::label,
-    qovi_ui::menu::entries::radio, qovi_ui::menu::entries::radio_group, qovi_ui::menu::entries::separator,
-    qovi_ui::menu::entries::sub, qovi_ui::menu::entries::write;  // the tables' rows
+namespace entries = qovi_ui::menu::entries;
+// The tables' rows; declared here, they win over the components' namespaces of the same names.
+using entries::Entry, entries::checkbox, entries::disabled_item, entries::group, entries::item, entries::label,
+    entries::radio, entries::radio_group, entries::separator, entries::sub;
+using TableRows = entries::Table<DropdownFamily>;
 
 // The account menu: two groups, a sub-menu and a disabled item.
 constexpr Entry kAccountGroup[] = {item("Profile", "⇧⌘P"), item("Billing", "⌘B"), item("Settings", "⌘S"),
@@ -110,16 +111,6 @@ struct IconRows {
     QOVI_TRY(DropdownMenuItem<Markup>{.children = Markup{kSettingsRow}}.render(cx));
     QOVI_TRY(DropdownMenuSeparator{}.render(cx));
     return DropdownMenuItem<Markup>{.children = Markup{kLogOutRow}}.render(cx);
-  }
-};
-
-// The rows of a table, as a panel's children.
-struct TableRows {
-  std::span<const Entry> entries;
-
-  template <class W>
-  RenderResult render(WebContext<W>& cx) const {
-    return write<DropdownFamily>(cx, entries);
   }
 };
 

@@ -47,10 +47,10 @@ RenderResult bar(WebContext<W>& cx) {
 
 namespace detail {
 
-using qovi_ui::menu::entries::Entry, qovi_ui::menu::entries::checkbox, qovi_ui::menu::entries::disabled_item,
-    qovi_ui::menu::entries::inset_item, qovi_ui::menu::entries::item, qovi_ui::menu::entries::label,
-    qovi_ui::menu::entries::radio, qovi_ui::menu::entries::radio_group, qovi_ui::menu::entries::separator,
-    qovi_ui::menu::entries::sub, qovi_ui::menu::entries::write;  // the tables' rows
+namespace entries = qovi_ui::menu::entries;
+// The tables' rows; declared here, they win over the components' namespaces of the same names.
+using entries::Entry, entries::checkbox, entries::disabled_item, entries::inset_item, entries::item, entries::label,
+    entries::radio, entries::radio_group, entries::separator, entries::sub;
 
 // One menu of a bar: its title and its rows.
 struct Menu {
@@ -125,14 +125,7 @@ constexpr Menu kDisabledItems[] = {{"Edit", kDisabledEdit}};
 template <class W>
 RenderResult closed_bar(WebContext<W>& cx, std::span<const Menu> bar) {
   auto menus = [bar](WebContext<W>& in_bar) -> RenderResult {
-    for (const Menu& m : bar) {
-      auto rows = [&m](WebContext<W>& in_panel) { return write<MenubarFamily>(in_panel, m.rows); };
-      auto parts = [&m, &rows](WebContext<W>& in_menu) -> RenderResult {
-        QOVI_TRY(MenubarTrigger<>{.children = m.title}.render(in_menu));
-        return MenubarContent<decltype(rows)>{.align = "start", .children = rows}.render(in_menu);
-      };
-      QOVI_TRY(MenubarMenu<decltype(parts)>{.children = parts}.render(in_bar));
-    }
+    for (const Menu& m : bar) QOVI_TRY(menu(in_bar, m.title, entries::Table<MenubarFamily>{m.rows}));
     return {};
   };
   return Menubar<decltype(menus)>{.children = menus}.render(cx);

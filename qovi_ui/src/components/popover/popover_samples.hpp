@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "qovi_ui/src/components/overlay/sample_parts.hpp"
@@ -18,7 +17,7 @@ using namespace qovi_ui::popover;
 
 // A popover on `Side`, aligned by `Align`, holding a field and a close button, written
 // open when `Open`.
-template <class W, bool Open = false, PopoverSide Side = PopoverSide::Bottom, PopoverAlign Align = PopoverAlign::Center>
+template <class W, PopoverSide Side = PopoverSide::Bottom, PopoverAlign Align = PopoverAlign::Center, bool Open = false>
 RenderResult placed(WebContext<W>& cx) {
   auto body = [](WebContext<W>& c) -> RenderResult {
     c.chunk(R"(<input id="field" aria-label="Width">)");
@@ -75,15 +74,21 @@ RenderResult write(WebContext<W>& cx, const Demo& d) {
       .render(cx);
 }
 
-// Popovers side by side, each in its own centred cell.
-template <class W>
-RenderResult cells(WebContext<W>& cx, std::span<const Demo> demos) {
-  for (const Demo& d : demos) {
+// The popovers of `Demos` side by side, each in its own centred cell.
+template <class W, const auto& Demos>
+RenderResult cells(WebContext<W>& cx) {
+  for (const Demo& d : Demos) {
     cx.chunk(R"(<div class="text-center">)");
     QOVI_TRY(write(cx, d));
     cx.chunk("</div>");
   }
   return {};
+}
+
+// The popover of `D` on its own.
+template <class W, const Demo& D>
+RenderResult one(WebContext<W>& cx) {
+  return write(cx, D);
 }
 
 // The heading block of the default popover and of the form.
@@ -128,6 +133,11 @@ inline constexpr Demo kCustomTriggers[] = {
      "bg-destructive text-destructive-foreground hover:bg-destructive/90 border-destructive"},
 };
 
+inline constexpr Demo kDimensionsDemo{"Open Popover", kDimensions};
+inline constexpr Demo kAlreadyOpen{"Already Open", R"(<p class="text-sm">This popover starts in the open state.</p>)",
+                                   PopoverSide::Bottom, PopoverAlign::Center, true};
+inline constexpr Demo kForm{"Set Dimensions", kDimensionsForm};
+
 inline constexpr std::string_view kCloseIcon =
     R"(<svg class="size-4" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"><line x1="18" y1="6" x2="6" y2="18"/><line x1="6" y1="6" x2="18" y2="18"/></svg>)";
 
@@ -154,24 +164,6 @@ RenderResult settings_panel(WebContext<W>& cx) {
 
 }  // namespace detail
 
-// A panel with the dimensions heading.
-template <class W>
-RenderResult dimensions(WebContext<W>& cx) {
-  return detail::write(cx, detail::Demo{"Open Popover", detail::kDimensions});
-}
-
-// A popover on each side, each in a cell.
-template <class W>
-RenderResult sides(WebContext<W>& cx) {
-  return detail::cells(cx, detail::kSides);
-}
-
-// A popover of each alignment, each in a cell.
-template <class W>
-RenderResult alignments(WebContext<W>& cx) {
-  return detail::cells(cx, detail::kAlignments);
-}
-
 // A settings panel closed by its corner icon or its Done button.
 template <class W>
 RenderResult settings(WebContext<W>& cx) {
@@ -183,50 +175,27 @@ RenderResult settings(WebContext<W>& cx) {
       .render(cx);
 }
 
-// A popover written open.
-template <class W>
-RenderResult already_open(WebContext<W>& cx) {
-  return detail::write(cx, detail::Demo{"Already Open", R"(<p class="text-sm">This popover starts in the open state.</p>)",
-                                        PopoverSide::Bottom, PopoverAlign::Center, true});
-}
-
-// The dimensions heading over four labelled fields.
-template <class W>
-RenderResult form(WebContext<W>& cx) {
-  return detail::write(cx, detail::Demo{"Set Dimensions", detail::kDimensionsForm});
-}
-
-// Triggers with classes of the caller's, each in a cell.
-template <class W>
-RenderResult styled_triggers(WebContext<W>& cx) {
-  return detail::cells(cx, detail::kCustomTriggers);
-}
-
 using enum PopoverSide;
 using enum PopoverAlign;
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"closed", placed<W>},
-    {"open", placed<W, true>},
-    {"top-center", placed<W, false, Top, Center>},
-    {"top-start", placed<W, false, Top, Start>},
-    {"top-end", placed<W, false, Top, End>},
-    {"bottom-start", placed<W, false, Bottom, Start>},
-    {"bottom-end", placed<W, false, Bottom, End>},
-    {"left-center", placed<W, false, Left, Center>},
-    {"left-start", placed<W, false, Left, Start>},
-    {"left-end", placed<W, false, Left, End>},
-    {"right-center", placed<W, false, Right, Center>},
-    {"right-start", placed<W, false, Right, Start>},
-    {"right-end", placed<W, false, Right, End>},
-    {"hostile", hostile<W>},
-    {"dimensions", dimensions<W>},
-    {"sides", sides<W>},
-    {"alignments", alignments<W>},
-    {"settings", settings<W>},
-    {"already-open", already_open<W>},
-    {"form", form<W>},
-    {"styled-triggers", styled_triggers<W>},
-};
+
+// A closed and an open popover at the default place (bottom, centred), then one at every
+// other place.
+QOVI_UI_SAMPLE_OF(closed, placed<W>);
+QOVI_UI_SAMPLE_OF(open, placed<W, Bottom, Center, true>);
+QOVI_UI_SAMPLES_AT_EVERY_PLACE(placed, PopoverSide, PopoverAlign);
+
+// The catalog page's popovers: a panel with the dimensions heading; one on each side and
+// one of each alignment, each in a cell; one written open; the dimensions heading over
+// four labelled fields; triggers with classes of the caller's, each in a cell.
+QOVI_UI_SAMPLE_OF(dimensions, detail::one<W, detail::kDimensionsDemo>);
+QOVI_UI_SAMPLE_OF(sides, detail::cells<W, detail::kSides>);
+QOVI_UI_SAMPLE_OF(alignments, detail::cells<W, detail::kAlignments>);
+QOVI_UI_SAMPLE_OF(already_open, detail::one<W, detail::kAlreadyOpen>);
+QOVI_UI_SAMPLE_OF(form, detail::one<W, detail::kForm>);
+QOVI_UI_SAMPLE_OF(styled_triggers, detail::cells<W, detail::kCustomTriggers>);
+
+QOVI_UI_SAMPLES(closed, open, top_center, top_start, top_end, bottom_start, bottom_end, left_center, left_start,
+                left_end, right_center, right_start, right_end, hostile, dimensions, sides, alignments, settings,
+                already_open, form, styled_triggers);
 
 }  // namespace qovi_ui::samples::popover

@@ -143,16 +143,11 @@ RenderResult wide(WebContext<W>& cx) {
                          note);
 }
 
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"right", side<W>},
-    {"top", side<W, SheetSide::Top>},
-    {"bottom", side<W, SheetSide::Bottom>},
-    {"left", side<W, SheetSide::Left>},
-    {"hostile", hostile<W>},
-    {"profile", profile<W>},
-    {"sides", sides<W>},
-    {"wide", wide<W>},
-};
+QOVI_UI_SAMPLE_OF(right, side<W>);
+QOVI_UI_SAMPLE_OF(top, side<W, SheetSide::Top>);
+QOVI_UI_SAMPLE_OF(bottom, side<W, SheetSide::Bottom>);
+QOVI_UI_SAMPLE_OF(left, side<W, SheetSide::Left>);
+
+QOVI_UI_SAMPLES(right, top, bottom, left, hostile, profile, sides, wide);
 
 }  // namespace qovi_ui::samples::sheet

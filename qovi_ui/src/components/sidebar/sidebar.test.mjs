@@ -74,3 +74,24 @@ test("sidebar: the trigger collapses the panel to icons; a navigation item opens
   page.click(navItem.querySelector('[data-slot="sidebar-menu-button"]'));
   assert.deepEqual([navItem.dataset.state, sub.dataset.state], ["closed", "closed"]);
 });
+
+test("sidebar application: navigation items open their sub-menus; the switcher and user menus open from their buttons", async () => {
+  const page = await load(sample("sidebar/application"));
+  const items = page.$$('[data-slot="sidebar-menu-item"][data-collapsible-root]');
+  const states = () => items.map((item) => item.dataset.state);
+  assert.deepEqual(states(), ["open", "closed", "closed", "closed"]);
+  page.click(items[1].querySelector('[data-slot="sidebar-menu-button"]'));
+  assert.deepEqual(states(), ["open", "open", "closed", "closed"]);
+  assert.equal(items[1].querySelector("[data-collapsible-content]").dataset.state, "open");
+  page.click(items[0].querySelector('[data-slot="sidebar-menu-button"]'));
+  assert.deepEqual(states(), ["closed", "open", "closed", "closed"]);
+
+  const [switcher, user] = page.$$("[data-dropdown-root]");
+  assert.deepEqual([switcher.dataset.side, user.dataset.side], ["bottom", "top"]);
+  page.click(switcher.querySelector("button"));
+  assert.equal(switcher.dataset.state, "open");
+  page.click(user.querySelector("button"));
+  assert.deepEqual([switcher.dataset.state, user.dataset.state], ["closed", "open"]);
+  // Opening a menu leaves the sidebar as it was.
+  assert.equal(page.$("[data-sidebar-provider]").dataset.state, "expanded");
+});

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "qovi_ui/src/components/overlay/sample_parts.hpp"
@@ -16,8 +15,8 @@ namespace qovi_ui::samples::tooltip {
 using namespace qovi_ui::tooltip;
 
 // A tooltip "Hint" on a "Hover" trigger, placed by `Side` and `Align`, shown after `Delay`.
-template <class W, TooltipDelay Delay = TooltipDelay::Normal, TooltipSide Side = TooltipSide::Top,
-          TooltipAlign Align = TooltipAlign::Center>
+template <class W, TooltipSide Side = TooltipSide::Top, TooltipAlign Align = TooltipAlign::Center,
+          TooltipDelay Delay = TooltipDelay::Normal>
 RenderResult placed(WebContext<W>& cx) {
   return Tooltip<>{.side = Side,
                    .align = Align,
@@ -123,10 +122,10 @@ inline constexpr Demo kAccessibility[] = {
      TooltipAlign::Center, TooltipDelay::None},
 };
 
-// Tooltips written back to back.
-template <class W>
-RenderResult row(WebContext<W>& cx, std::span<const Demo> demos) {
-  for (const Demo& d : demos) {
+// The tooltips of `Demos`, written back to back.
+template <class W, const auto& Demos>
+RenderResult row(WebContext<W>& cx) {
+  for (const Demo& d : Demos) {
     QOVI_TRY((Tooltip<TooltipTrigger<Child>, TooltipContent<Child>>{
         .side = d.side,
         .align = d.align,
@@ -141,76 +140,32 @@ RenderResult row(WebContext<W>& cx, std::span<const Demo> demos) {
 
 }  // namespace detail
 
-// A tooltip with the defaults on a primary trigger.
-template <class W>
-RenderResult basic(WebContext<W>& cx) {
-  return detail::row(cx, detail::kDefault);
-}
-
-// A tooltip on each side.
-template <class W>
-RenderResult sides(WebContext<W>& cx) {
-  return detail::row(cx, detail::kSides);
-}
-
-// A tooltip of each alignment.
-template <class W>
-RenderResult alignments(WebContext<W>& cx) {
-  return detail::row(cx, detail::kAlignments);
-}
-
-// A tooltip of each delay.
-template <class W>
-RenderResult delays(WebContext<W>& cx) {
-  return detail::row(cx, detail::kDelays);
-}
-
-// Icon-only buttons labelled by their tooltips.
-template <class W>
-RenderResult icons(WebContext<W>& cx) {
-  return detail::row(cx, detail::kIcons);
-}
-
-// Tooltips holding a shortcut and a description.
-template <class W>
-RenderResult rich(WebContext<W>& cx) {
-  return detail::row(cx, detail::kRich);
-}
-
-// Tooltips shown on keyboard focus, one with no delay.
-template <class W>
-RenderResult focus(WebContext<W>& cx) {
-  return detail::row(cx, detail::kAccessibility);
-}
-
 using enum TooltipDelay;
 using enum TooltipSide;
 using enum TooltipAlign;
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"normal", placed<W>},
-    {"none", placed<W, None>},
-    {"short", placed<W, Short>},
-    {"long", placed<W, Long>},
-    {"top-start", placed<W, Normal, Top, Start>},
-    {"top-end", placed<W, Normal, Top, End>},
-    {"bottom-center", placed<W, Normal, Bottom, Center>},
-    {"bottom-start", placed<W, Normal, Bottom, Start>},
-    {"bottom-end", placed<W, Normal, Bottom, End>},
-    {"left-center", placed<W, Normal, Left, Center>},
-    {"left-start", placed<W, Normal, Left, Start>},
-    {"left-end", placed<W, Normal, Left, End>},
-    {"right-center", placed<W, Normal, Right, Center>},
-    {"right-start", placed<W, Normal, Right, Start>},
-    {"right-end", placed<W, Normal, Right, End>},
-    {"hostile", hostile<W>},
-    {"basic", basic<W>},
-    {"sides", sides<W>},
-    {"alignments", alignments<W>},
-    {"delays", delays<W>},
-    {"icons", icons<W>},
-    {"rich", rich<W>},
-    {"focus", focus<W>},
-};
+
+// A tooltip of each delay at the default place (top, centred), then one at every other
+// place.
+QOVI_UI_SAMPLE_OF(normal, placed<W>);
+QOVI_UI_SAMPLE_OF(none, placed<W, Top, Center, None>);
+QOVI_UI_SAMPLE_OF(short_, placed<W, Top, Center, Short>);
+QOVI_UI_SAMPLE_OF(long_, placed<W, Top, Center, Long>);
+QOVI_UI_SAMPLES_AT_EVERY_PLACE(placed, TooltipSide, TooltipAlign);
+
+// The catalog page's rows: a tooltip with the defaults on a primary trigger; one on each
+// side; one of each alignment; one of each delay; icon-only buttons labelled by their
+// tooltips; tooltips holding a shortcut and a description; tooltips shown on keyboard
+// focus, one with no delay.
+QOVI_UI_SAMPLE_OF(basic, detail::row<W, detail::kDefault>);
+QOVI_UI_SAMPLE_OF(sides, detail::row<W, detail::kSides>);
+QOVI_UI_SAMPLE_OF(alignments, detail::row<W, detail::kAlignments>);
+QOVI_UI_SAMPLE_OF(delays, detail::row<W, detail::kDelays>);
+QOVI_UI_SAMPLE_OF(icons, detail::row<W, detail::kIcons>);
+QOVI_UI_SAMPLE_OF(rich, detail::row<W, detail::kRich>);
+QOVI_UI_SAMPLE_OF(focus, detail::row<W, detail::kAccessibility>);
+
+QOVI_UI_SAMPLES(normal, none, short_, long_, top_start, top_end, bottom_center, bottom_start, bottom_end, left_center,
+                left_start, left_end, right_center, right_start, right_end, hostile, basic, sides, alignments, delays,
+                icons, rich, focus);
 
 }  // namespace qovi_ui::samples::tooltip
