@@ -18,9 +18,6 @@
 namespace {
 
 using namespace qovi_catalog_test::page_test;
-using component_page::button;
-using component_page::kOutlinePrimary;
-using component_page::kSolidPrimary;
 
 std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::dialog::content(cx); }, escape);
@@ -31,8 +28,9 @@ using qovi_ui::dialog::DialogSize;
 // The corner close button, as an empty panel writes it.
 std::string corner_close() { return overlay_page::close_button(html(qovi_ui::dialog::DialogContent<>{})); }
 
-std::string closing(std::string_view label, component_page::ButtonLook variant) {
-  return R"(<span data-dialog-close="">)" + button(variant, label) + "</span>";
+// A footer button that closes the dialog: the button in the close wrapper.
+std::string closing(const std::string& button) {
+  return html(qovi_ui::dialog::DialogClose<overlay_page::Markup>{.children = overlay_page::Markup{button}});
 }
 
 struct Expected {
@@ -61,8 +59,8 @@ std::string dialog(const Expected& e) {
 
 TEST(DialogPage, WritesTheFiveClosedDialogsInFull) {
   const std::string card = R"(<div class="bg-card border border-border rounded-lg p-6">)";
-  const std::string close = closing("Close", kOutlinePrimary);
-  const std::string cancel = closing("Cancel", kOutlinePrimary);
+  const std::string close = closing(overlay_page::outline("Close"));
+  const std::string cancel = closing(overlay_page::outline("Cancel"));
   const std::string form =
       R"(<div class="grid gap-4 py-4"><div class="grid grid-cols-4 items-center gap-4"><label class="text-right text-sm font-medium text-foreground">Name</label><input type="text" class="col-span-3 h-9 px-3 py-1 border border-input rounded-md bg-background text-foreground" placeholder="Maria Lopez"></div><div class="grid grid-cols-4 items-center gap-4"><label class="text-right text-sm font-medium text-foreground">Username</label><input type="text" class="col-span-3 h-9 px-3 py-1 border border-input rounded-md bg-background text-foreground" placeholder="@marialopez"></div></div>)";
   const std::string expected =
@@ -75,7 +73,7 @@ TEST(DialogPage, WritesTheFiveClosedDialogsInFull) {
       card +
       dialog({"basic-dialog", "Edit Profile", DialogSize::Md, true, "Edit Profile",
               "Make changes to your profile here. Click save when you're done.", form,
-              cancel + button(kSolidPrimary, "Save Changes")}) +
+              cancel + overlay_page::solid("Save Changes")}) +
       "</div></section>" +
       component_page::section_start("Sizes", "Dialogs support multiple size variants to fit different content needs.") +
       card + R"(<div class="flex flex-wrap gap-4">)" +
@@ -92,7 +90,7 @@ TEST(DialogPage, WritesTheFiveClosedDialogsInFull) {
       card +
       dialog({"no-close-dialog", "Open Dialog", DialogSize::Md, false, "Confirm Action",
               "This dialog has no close button in the top-right corner. Use the buttons below to dismiss it.", "",
-              cancel + closing("Confirm", kSolidPrimary)}) +
+              cancel + closing(overlay_page::solid("Confirm"))}) +
       "</div></section></div>";
   EXPECT_EQ(page(), expected);
 }

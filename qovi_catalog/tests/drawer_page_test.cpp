@@ -20,9 +20,6 @@
 namespace {
 
 using namespace qovi_catalog_test::page_test;
-using component_page::button;
-using component_page::kOutlinePrimary;
-using component_page::kSolidPrimary;
 
 std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::drawer::content(cx); }, escape);
@@ -55,8 +52,8 @@ std::string footer(const std::string& markup) {
 }
 
 std::string button_footer(std::string_view confirm, std::string_view dismiss) {
-  return footer(button(kSolidPrimary, confirm) +
-                html(qovi_ui::drawer::DrawerClose<Markup>{.children = Markup{button(kOutlinePrimary, dismiss)}}));
+  return footer(overlay_page::solid(confirm) +
+                html(qovi_ui::drawer::DrawerClose<Markup>{.children = Markup{overlay_page::outline(dismiss)}}));
 }
 
 std::string body(std::string_view container, std::string_view paragraph, std::string_view text) {

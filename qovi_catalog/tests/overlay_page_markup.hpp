@@ -19,6 +19,14 @@ namespace overlay_page {
 // Expected markup handed to a component as its child, copied as it stands.
 using qovi_ui::samples::Markup;
 
+// The overlay pages' own buttons as the Button writes them: solid (the default) and outline.
+inline std::string solid(std::string_view label) {
+  return component_page::button(component_page::kSolidPrimary, label);
+}
+inline std::string outline(std::string_view label) {
+  return component_page::button(component_page::kOutlinePrimary, label);
+}
+
 // The corner close button in a component's output: its only button.
 inline std::string close_button(std::string_view markup) {
   const std::vector<std::string> buttons = component_page::elements(markup, "<button", "</button>");

@@ -22,8 +22,6 @@
 namespace {
 
 using namespace qovi_catalog_test::page_test;
-using component_page::button;
-using component_page::kSolidPrimary;
 
 std::string page(EscapeContext escape = EscapeContext::Text) {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::sheet::content(cx); }, escape);
@@ -66,11 +64,11 @@ std::string row(std::string_view id, std::string_view label, std::string_view va
 }
 
 TEST(SheetPage, WritesTheSixClosedSheetsInFull) {
+  using qovi_ui::sheet::SheetClose, qovi_ui::sheet::SheetFooter, overlay_page::Markup;
+  const std::string save = html(SheetClose<Markup>{.children = Markup{overlay_page::solid("Save changes")}});
   const std::string form = R"(<div class="grid gap-4 py-4">)" + row("name", "Name", "Maria") +
                            row("username", "Username", "@maria") + "</div>" +
-                           html(qovi_ui::sheet::SheetFooter<overlay_page::Markup>{
-                               .children = overlay_page::Markup{R"(<span data-dialog-close="">)" +
-                                                                button(kSolidPrimary, "Save changes") + "</span>"}});
+                           html(SheetFooter<Markup>{.children = Markup{save}});
   const std::string card = R"(<div class="bg-card border border-border rounded-lg p-6">)";
   const std::string expected =
       component_page::body_start("Sheet",

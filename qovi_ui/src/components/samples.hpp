@@ -4,11 +4,12 @@
 // in `kSamples<W>` for any writer: `QOVI_UI_SAMPLES(a, b_c, long_)` names each sample after
 // its function, with "-" for "_" and without a last "_", which only keeps a name off a
 // keyword ("a", "b-c", "long"). A sample that is one instance of a template is defined in a
-// line, `QOVI_UI_SAMPLE_OF(top_start, placed<W, Side::Top, Align::Start>);`. A list whose
-// names cannot be functions' (they start with a digit) is written out as `Sample<W>` pairs.
-// The component's tests, the sample tool behind the HTML
-// checks and the runtime's browser tests (qovi_ui/tests/samples_tool.cpp) and its catalog
-// page render the same samples; qovi_ui/tests/all_samples.hpp lists every component's.
+// line, `QOVI_UI_SAMPLE_OF(sm, sized<W, DialogSize::Sm>);` (a floating panel's samples at
+// every place through `QOVI_UI_SAMPLES_AT_EVERY_PLACE`). A list whose names cannot be
+// functions' (they start with a digit) is written out as `Sample<W>` pairs. The component's
+// tests, the sample tool behind the HTML checks and the runtime's browser tests
+// (qovi_ui/tests/samples_tool.cpp) and its catalog page render the same samples;
+// qovi_ui/tests/all_samples.hpp lists every component's.
 #pragma once
 
 #include <array>

@@ -99,10 +99,9 @@ struct Example {
   std::span<const FooterButton> buttons;
 };
 
-inline constexpr Example kProfile{"basic-dialog", "Edit Profile",
-                                  std::nullopt,   true,
-                                  "Edit Profile", "Make changes to your profile here. Click save when you're done.",
-                                  kProfileForm,   kBasicButtons};
+inline constexpr Example kProfile[] = {{"basic-dialog", "Edit Profile", std::nullopt, true, "Edit Profile",
+                                        "Make changes to your profile here. Click save when you're done.", kProfileForm,
+                                        kBasicButtons}};
 inline constexpr Example kSizeExamples[] = {
     {"size-sm-dialog",
      "Small",
@@ -129,14 +128,15 @@ inline constexpr Example kSizeExamples[] = {
      {},
      kCloseOnly},
 };
-inline constexpr Example kNoClose{"no-close-dialog",
-                                  "Open Dialog",
-                                  std::nullopt,
-                                  false,
-                                  "Confirm Action",
-                                  "This dialog has no close button in the top-right corner. Use the buttons below to dismiss it.",
-                                  {},
-                                  kConfirmButtons};
+inline constexpr Example kNoClose[] = {
+    {"no-close-dialog",
+     "Open Dialog",
+     std::nullopt,
+     false,
+     "Confirm Action",
+     "This dialog has no close button in the top-right corner. Use the buttons below to dismiss it.",
+     {},
+     kConfirmButtons}};
 
 template <class W>
 RenderResult footer_button(WebContext<W>& cx, const FooterButton& b) {
@@ -171,32 +171,28 @@ RenderResult example(WebContext<W>& cx, const Example& e) {
       .render(cx);
 }
 
-}  // namespace detail
-
-// A profile form with Cancel and Save Changes.
-template <class W>
-RenderResult profile(WebContext<W>& cx) {
-  return detail::example(cx, detail::kProfile);
-}
-
-// A small, a medium and a large dialog, each with a Close button.
-template <class W>
-RenderResult sizes(WebContext<W>& cx) {
-  for (const detail::Example& e : detail::kSizeExamples) QOVI_TRY(detail::example(cx, e));
+// The examples of `Examples`, one after the other.
+template <class W, const auto& Examples>
+RenderResult examples(WebContext<W>& cx) {
+  for (const Example& e : Examples) QOVI_TRY(example(cx, e));
   return {};
 }
 
-// A confirmation without the corner close button.
-template <class W>
-RenderResult no_close(WebContext<W>& cx) {
-  return detail::example(cx, detail::kNoClose);
-}
+}  // namespace detail
 
+// A dialog of each size.
 QOVI_UI_SAMPLE_OF(md, sized<W>);
 QOVI_UI_SAMPLE_OF(sm, sized<W, DialogSize::Sm>);
 QOVI_UI_SAMPLE_OF(lg, sized<W, DialogSize::Lg>);
 QOVI_UI_SAMPLE_OF(xl, sized<W, DialogSize::Xl>);
 QOVI_UI_SAMPLE_OF(full, sized<W, DialogSize::Full>);
+
+// The catalog page's dialogs: a profile form with Cancel and Save Changes; a small, a
+// medium and a large dialog, each with a Close button; a confirmation without the corner
+// close button.
+QOVI_UI_SAMPLE_OF(profile, detail::examples<W, detail::kProfile>);
+QOVI_UI_SAMPLE_OF(sizes, detail::examples<W, detail::kSizeExamples>);
+QOVI_UI_SAMPLE_OF(no_close, detail::examples<W, detail::kNoClose>);
 
 QOVI_UI_SAMPLES(md, sm, lg, xl, full, hostile, bare, profile, sizes, no_close);
 

@@ -29,7 +29,7 @@ struct OpenButton {
 };
 
 // A menu on `Side` of its trigger, aligned by `Align`.
-template <class W, DropdownMenuSide Side = DropdownMenuSide::Bottom, DropdownMenuAlign Align = DropdownMenuAlign::Start>
+template <class W, DropdownMenuSide Side, DropdownMenuAlign Align>
 RenderResult placed(WebContext<W>& cx) {
   using Rows = qovi_ui::samples::menu::AllRows<DropdownFamily>;
   using Trigger = DropdownMenuTrigger<OpenButton>;
@@ -43,62 +43,66 @@ RenderResult placed(WebContext<W>& cx) {
 
 namespace detail {
 
-using qovi_ui::menu::entries::Entry, qovi_ui::menu::entries::checkbox, qovi_ui::menu::entries::disabled_item,
-    qovi_ui::menu::entries::group, qovi_ui::menu::entries::item, qovi_ui::menu::entries::label,
-    qovi_ui::menu::entries::radio, qovi_ui::menu::entries::radio_group, qovi_ui::menu::entries::separator,
-    qovi_ui::menu::entries::sub, qovi_ui::menu::entries::write;  // the tables' rows
+namespace entries = qovi_ui::menu::entries;
+// The tables' rows; declared here, they win over the components' namespaces of the same names.
+using entries::Entry, entries::checkbox, entries::disabled_item, entries::group, entries::item, entries::label,
+    entries::radio, entries::radio_group, entries::separator, entries::sub;
+using TableRows = entries::Table<DropdownFamily>;
 
 // The account menu: two groups, a sub-menu and a disabled item.
-constexpr Entry kAccountGroup[] = {item("Profile", "⇧⌘P"), item("Billing", "⌘B"), item("Settings", "⌘S"),
-                                   item("Keyboard shortcuts", "⌘K")};
-constexpr Entry kInvite[] = {item("Email"), item("Message"), separator(), item("More...")};
-constexpr Entry kTeamGroup[] = {item("Team"), sub("Invite users", kInvite), item("New Team", "⌘+T")};
-constexpr Entry kAccount[] = {
+inline constexpr Entry kAccountGroup[] = {item("Profile", "⇧⌘P"), item("Billing", "⌘B"), item("Settings", "⌘S"),
+                                          item("Keyboard shortcuts", "⌘K")};
+inline constexpr Entry kInvite[] = {item("Email"), item("Message"), separator(), item("More...")};
+inline constexpr Entry kTeamGroup[] = {item("Team"), sub("Invite users", kInvite), item("New Team", "⌘+T")};
+inline constexpr Entry kAccountRows[] = {
     label("My Account"), separator(),     group(kAccountGroup), separator(), group(kTeamGroup),      separator(),
     item("GitHub"),      item("Support"), disabled_item("API"), separator(), item("Log out", "⇧⌘Q"),
 };
 
-constexpr Entry kBasic[] = {label("My Account"),   separator(), item("Profile", "⌘P"), item("Settings", "⌘S"),
-                            item("Billing", "⌘B"), separator(), item("Log out", "⌘Q")};
+inline constexpr Entry kBasicRows[] = {label("My Account"),    separator(),           item("Profile", "⌘P"),
+                                       item("Settings", "⌘S"), item("Billing", "⌘B"), separator(),
+                                       item("Log out", "⌘Q")};
 
-constexpr Entry kCheckboxes[] = {label("Appearance"),
-                                 separator(),
-                                 checkbox("Show Status Bar", true),
-                                 checkbox("Show Line Numbers", true),
-                                 checkbox("Show Minimap", false),
-                                 separator(),
-                                 checkbox("Word Wrap", false)};
+inline constexpr Entry kCheckboxesRows[] = {label("Appearance"),
+                                            separator(),
+                                            checkbox("Show Status Bar", true),
+                                            checkbox("Show Line Numbers", true),
+                                            checkbox("Show Minimap", false),
+                                            separator(),
+                                            checkbox("Word Wrap", false)};
 
-constexpr Entry kThemes[] = {radio("Light", "light", false), radio("Dark", "dark", false),
-                             radio("System", "system", true)};
-constexpr Entry kRadios[] = {label("Theme"), separator(), radio_group("system", kThemes)};
+inline constexpr Entry kThemes[] = {radio("Light", "light", false), radio("Dark", "dark", false),
+                                    radio("System", "system", true)};
+inline constexpr Entry kRadiosRows[] = {label("Theme"), separator(), radio_group("system", kThemes)};
 
-constexpr Entry kFind[] = {item("Find..."), item("Find and Replace"), separator(), item("Find in Files")};
-constexpr Entry kSelection[] = {item("Select All"), item("Expand Selection"), item("Shrink Selection")};
-constexpr Entry kSubmenus[] = {item("Undo", "⌘Z"), item("Redo", "⇧⌘Z"),          separator(),
-                               sub("Find", kFind), sub("Selection", kSelection), separator(),
-                               item("Cut", "⌘X"),  item("Copy", "⌘C"),           item("Paste", "⌘V")};
+inline constexpr Entry kFind[] = {item("Find..."), item("Find and Replace"), separator(), item("Find in Files")};
+inline constexpr Entry kSelection[] = {item("Select All"), item("Expand Selection"), item("Shrink Selection")};
+inline constexpr Entry kSubmenusRows[] = {item("Undo", "⌘Z"), item("Redo", "⇧⌘Z"),          separator(),
+                                          sub("Find", kFind), sub("Selection", kSelection), separator(),
+                                          item("Cut", "⌘X"),  item("Copy", "⌘C"),           item("Paste", "⌘V")};
 
-constexpr Entry kFileOperations[] = {label("File Operations"), item("New File", "⌘N"), item("Open...", "⌘O"),
-                                     item("Save", "⌘S")};
-constexpr Entry kExport[] = {label("Export"), item("Export as PDF"), item("Export as PNG")};
-constexpr Entry kGroups[] = {group(kFileOperations), separator(), group(kExport)};
+inline constexpr Entry kFileOperations[] = {label("File Operations"), item("New File", "⌘N"), item("Open...", "⌘O"),
+                                            item("Save", "⌘S")};
+inline constexpr Entry kExport[] = {label("Export"), item("Export as PDF"), item("Export as PNG")};
+inline constexpr Entry kGroupsRows[] = {group(kFileOperations), separator(), group(kExport)};
 
-constexpr Entry kDisabledItems[] = {item("Edit"),          item("Duplicate"), separator(),   disabled_item("Archive"),
-                                    disabled_item("Move"), separator(),       item("Delete")};
+inline constexpr Entry kDisabledItemsRows[] = {item("Edit"),          item("Duplicate"),
+                                               separator(),           disabled_item("Archive"),
+                                               disabled_item("Move"), separator(),
+                                               item("Delete")};
 
 // The icon rows' icons: 16-pixel outline glyphs sized by class, each followed by its text.
 template <qovi_core::shared::Piece Shapes, qovi_core::shared::Piece Text>
 inline constexpr std::string_view kIconRow = qovi_core::shared::joined<
     R"(<svg class="size-4" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)",
     Shapes, "</svg>", Text>;
-constexpr std::string_view kTeamRow =
+inline constexpr std::string_view kTeamRow =
     kIconRow<R"(<path d="M16 21v-2a4 4 0 0 0-4-4H6a4 4 0 0 0-4 4v2"/><circle cx="9" cy="7" r="4"/><path d="M22 21v-2a4 4 0 0 0-3-3.87"/><path d="M16 3.13a4 4 0 0 1 0 7.75"/>)",
              "Team">;
-constexpr std::string_view kSettingsRow =
+inline constexpr std::string_view kSettingsRow =
     kIconRow<R"(<path d="M12.22 2h-.44a2 2 0 0 0-2 2v.18a2 2 0 0 1-1 1.73l-.43.25a2 2 0 0 1-2 0l-.15-.08a2 2 0 0 0-2.73.73l-.22.38a2 2 0 0 0 .73 2.73l.15.1a2 2 0 0 1 1 1.72v.51a2 2 0 0 1-1 1.74l-.15.09a2 2 0 0 0-.73 2.73l.22.38a2 2 0 0 0 2.73.73l.15-.08a2 2 0 0 1 2 0l.43.25a2 2 0 0 1 1 1.73V20a2 2 0 0 0 2 2h.44a2 2 0 0 0 2-2v-.18a2 2 0 0 1 1-1.73l.43-.25a2 2 0 0 1 2 0l.15.08a2 2 0 0 0 2.73-.73l.22-.39a2 2 0 0 0-.73-2.73l-.15-.08a2 2 0 0 1-1-1.74v-.5a2 2 0 0 1 1-1.74l.15-.09a2 2 0 0 0 .73-2.73l-.22-.38a2 2 0 0 0-2.73-.73l-.15.08a2 2 0 0 1-2 0l-.43-.25a2 2 0 0 1-1-1.73V4a2 2 0 0 0-2-2z"/><circle cx="12" cy="12" r="3"/>)",
              "Settings">;
-constexpr std::string_view kLogOutRow =
+inline constexpr std::string_view kLogOutRow =
     kIconRow<R"(<path d="M9 21H5a2 2 0 0 1-2-2V5a2 2 0 0 1 2-2h4"/><polyline points="16 17 21 12 16 7"/><line x1="21" y1="12" x2="9" y2="12"/>)",
              "Log out">;
 
@@ -110,16 +114,6 @@ struct IconRows {
     QOVI_TRY(DropdownMenuItem<Markup>{.children = Markup{kSettingsRow}}.render(cx));
     QOVI_TRY(DropdownMenuSeparator{}.render(cx));
     return DropdownMenuItem<Markup>{.children = Markup{kLogOutRow}}.render(cx);
-  }
-};
-
-// The rows of a table, as a panel's children.
-struct TableRows {
-  std::span<const Entry> entries;
-
-  template <class W>
-  RenderResult render(WebContext<W>& cx) const {
-    return write<DropdownFamily>(cx, entries);
   }
 };
 
@@ -138,74 +132,47 @@ RenderResult closed_menu(WebContext<W>& cx, std::string_view trigger, Rows rows,
       .render(cx);
 }
 
+// A closed menu of table rows: its trigger's label, its rows and its panel's own class.
+struct Menu {
+  std::string_view trigger;
+  std::span<const Entry> rows;
+  std::optional<std::string_view> content_class{};
+};
+inline constexpr Menu kAccount{"Open", kAccountRows, "w-56"};  // a panel wider than the default
+inline constexpr Menu kBasic{"Open Menu", kBasicRows};
+inline constexpr Menu kCheckboxes{"View Options", kCheckboxesRows};
+inline constexpr Menu kRadios{"Select Theme", kRadiosRows};
+inline constexpr Menu kSubmenus{"Edit", kSubmenusRows};
+inline constexpr Menu kGroups{"File", kGroupsRows};
+inline constexpr Menu kDisabledItems{"Actions", kDisabledItemsRows};
+
+template <class W, const Menu& M>
+RenderResult table_menu(WebContext<W>& cx) {
+  return closed_menu(cx, M.trigger, TableRows{M.rows}, M.content_class);
+}
+
+// The icon rows' menu.
+template <class W>
+RenderResult icon_menu(WebContext<W>& cx) {
+  return closed_menu(cx, "Actions", IconRows{});
+}
+
 }  // namespace detail
 
-// The account menu, in a panel wider than the default.
-template <class W>
-RenderResult account(WebContext<W>& cx) {
-  return detail::closed_menu(cx, "Open", detail::TableRows{detail::kAccount}, "w-56");
-}
+// The catalog page's menus: an account menu, then one menu for each kind of row.
+QOVI_UI_SAMPLE_OF(account, detail::table_menu<W, detail::kAccount>);
+QOVI_UI_SAMPLE_OF(basic, detail::table_menu<W, detail::kBasic>);
+QOVI_UI_SAMPLE_OF(icons, detail::icon_menu<W>);
+QOVI_UI_SAMPLE_OF(checkboxes, detail::table_menu<W, detail::kCheckboxes>);
+QOVI_UI_SAMPLE_OF(radios, detail::table_menu<W, detail::kRadios>);
+QOVI_UI_SAMPLE_OF(submenus, detail::table_menu<W, detail::kSubmenus>);
+QOVI_UI_SAMPLE_OF(groups, detail::table_menu<W, detail::kGroups>);
+QOVI_UI_SAMPLE_OF(disabled_items, detail::table_menu<W, detail::kDisabledItems>);
 
-template <class W>
-RenderResult basic(WebContext<W>& cx) {
-  return detail::closed_menu(cx, "Open Menu", detail::TableRows{detail::kBasic});
-}
+QOVI_UI_SAMPLES_AT_EVERY_PLACE(placed, DropdownMenuSide, DropdownMenuAlign);
 
-template <class W>
-RenderResult icons(WebContext<W>& cx) {
-  return detail::closed_menu(cx, "Actions", detail::IconRows{});
-}
-
-template <class W>
-RenderResult checkboxes(WebContext<W>& cx) {
-  return detail::closed_menu(cx, "View Options", detail::TableRows{detail::kCheckboxes});
-}
-
-template <class W>
-RenderResult radios(WebContext<W>& cx) {
-  return detail::closed_menu(cx, "Select Theme", detail::TableRows{detail::kRadios});
-}
-
-template <class W>
-RenderResult submenus(WebContext<W>& cx) {
-  return detail::closed_menu(cx, "Edit", detail::TableRows{detail::kSubmenus});
-}
-
-template <class W>
-RenderResult groups(WebContext<W>& cx) {
-  return detail::closed_menu(cx, "File", detail::TableRows{detail::kGroups});
-}
-
-template <class W>
-RenderResult disabled_items(WebContext<W>& cx) {
-  return detail::closed_menu(cx, "Actions", detail::TableRows{detail::kDisabledItems});
-}
-
-// The placed samples' names are their side and alignment, so the list is written out.
-using enum DropdownMenuSide;
-using enum DropdownMenuAlign;
-template <class W>
-inline constexpr Sample<W> kSamples[] = {
-    {"bottom-start", placed<W>},
-    {"bottom-center", placed<W, Bottom, Center>},
-    {"bottom-end", placed<W, Bottom, End>},
-    {"top-start", placed<W, Top, Start>},
-    {"top-center", placed<W, Top, Center>},
-    {"top-end", placed<W, Top, End>},
-    {"left-start", placed<W, Left, Start>},
-    {"left-center", placed<W, Left, Center>},
-    {"left-end", placed<W, Left, End>},
-    {"right-start", placed<W, Right, Start>},
-    {"right-center", placed<W, Right, Center>},
-    {"right-end", placed<W, Right, End>},
-    {"account", account<W>},
-    {"basic", basic<W>},
-    {"icons", icons<W>},
-    {"checkboxes", checkboxes<W>},
-    {"radios", radios<W>},
-    {"submenus", submenus<W>},
-    {"groups", groups<W>},
-    {"disabled-items", disabled_items<W>},
-};
+QOVI_UI_SAMPLES(bottom_start, bottom_center, bottom_end, top_start, top_center, top_end, left_start, left_center,
+                left_end, right_start, right_center, right_end, account, basic, icons, checkboxes, radios, submenus,
+                groups, disabled_items);
 
 }  // namespace qovi_ui::samples::dropdown_menu

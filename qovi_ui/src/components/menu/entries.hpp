@@ -96,11 +96,27 @@ qovi_core::RenderResult item_row(qovi_core::web::WebContext<W>& cx, const Entry&
     return rows::InsetItem<F, C>{.children = children, .disabled = e.disabled, .inset = e.inset}.render(cx);
 }
 
+// Writes the rows (below); a table's nested rows render through it.
+template <class F, class W>
+qovi_core::RenderResult write(qovi_core::web::WebContext<W>& cx, std::span<const Entry> entries);
+
+// A table's rows written through family F's components, as a panel's or a container's
+// children.
+template <class F>
+struct Table {
+  std::span<const Entry> entries;
+
+  template <class W>
+  qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+    return write<F>(cx, entries);
+  }
+};
+
 // Writes the rows through family F's components, in order.
 template <class F, class W>
 qovi_core::RenderResult write(qovi_core::web::WebContext<W>& cx, std::span<const Entry> entries) {
   for (const Entry& e : entries) {
-    auto inner_rows = [&e](qovi_core::web::WebContext<W>& inner) { return write<F>(inner, e.rows); };
+    const Table<F> inner_rows{e.rows};
     qovi_core::RenderResult done{};
     switch (e.kind) {
       case Kind::Label: done = rows::Label<F>{.children = e.text}.render(cx); break;
@@ -113,14 +129,14 @@ qovi_core::RenderResult write(qovi_core::web::WebContext<W>& cx, std::span<const
         done = rows::CheckboxItem<F>{.children = e.text, .checked = e.checked, .disabled = e.disabled}.render(cx);
         break;
       case Kind::RadioGroup:
-        done = rows::RadioGroup<F, decltype(inner_rows)>{.value = e.value, .children = inner_rows}.render(cx);
+        done = rows::RadioGroup<F, Table<F>>{.value = e.value, .children = inner_rows}.render(cx);
         break;
       case Kind::Radio:
         done =
             rows::RadioItem<F>{.value = e.value, .checked = e.checked, .disabled = e.disabled, .children = e.text}.render(
                 cx);
         break;
-      case Kind::Group: done = rows::Group<F, decltype(inner_rows)>{.children = inner_rows}.render(cx); break;
+      case Kind::Group: done = rows::Group<F, Table<F>>{.children = inner_rows}.render(cx); break;
       case Kind::Sub: done = sub_menu<F>(cx, e.text, inner_rows); break;
     }
     QOVI_TRY(done);

@@ -47,10 +47,10 @@ RenderResult bar(WebContext<W>& cx) {
 
 namespace detail {
 
-using qovi_ui::menu::entries::Entry, qovi_ui::menu::entries::checkbox, qovi_ui::menu::entries::disabled_item,
-    qovi_ui::menu::entries::inset_item, qovi_ui::menu::entries::item, qovi_ui::menu::entries::label,
-    qovi_ui::menu::entries::radio, qovi_ui::menu::entries::radio_group, qovi_ui::menu::entries::separator,
-    qovi_ui::menu::entries::sub, qovi_ui::menu::entries::write;  // the tables' rows
+namespace entries = qovi_ui::menu::entries;
+// The tables' rows; declared here, they win over the components' namespaces of the same names.
+using entries::Entry, entries::checkbox, entries::disabled_item, entries::inset_item, entries::item, entries::label,
+    entries::radio, entries::radio_group, entries::separator, entries::sub;
 
 // One menu of a bar: its title and its rows.
 struct Menu {
@@ -59,80 +59,81 @@ struct Menu {
 };
 
 // The application: File, Edit, View and Profiles menus.
-constexpr Entry kShare[] = {item("Email Link"), item("Messages"), item("Notes")};
-constexpr Entry kAppFile[] = {item("New Tab", "⌘T"), item("New Window", "⌘N"), disabled_item("New Incognito Window"),
-                              separator(),           sub("Share", kShare),     separator(),
-                              item("Print...", "⌘P")};
-constexpr Entry kFind[] = {item("Search the web"), separator(), item("Find..."), item("Find Next"),
-                           item("Find Previous")};
-constexpr Entry kAppEdit[] = {item("Undo", "⌘Z"), item("Redo", "⇧⌘Z"), separator(),  sub("Find", kFind),
-                              separator(),        item("Cut"),         item("Copy"), item("Paste")};
-constexpr Entry kAppView[] = {checkbox("Always Show Bookmarks Bar", true),
-                              checkbox("Always Show Full URLs", false),
-                              separator(),
-                              inset_item("Reload", "⌘R"),
-                              inset_item("Force Reload", "⇧⌘R", true),
-                              separator(),
-                              inset_item("Toggle Fullscreen"),
-                              separator(),
-                              inset_item("Hide Sidebar")};
+inline constexpr Entry kShare[] = {item("Email Link"), item("Messages"), item("Notes")};
+inline constexpr Entry kAppFile[] = {item("New Tab", "⌘T"),
+                                     item("New Window", "⌘N"),
+                                     disabled_item("New Incognito Window"),
+                                     separator(),
+                                     sub("Share", kShare),
+                                     separator(),
+                                     item("Print...", "⌘P")};
+inline constexpr Entry kFind[] = {item("Search the web"), separator(), item("Find..."), item("Find Next"),
+                                  item("Find Previous")};
+inline constexpr Entry kAppEdit[] = {item("Undo", "⌘Z"), item("Redo", "⇧⌘Z"), separator(),  sub("Find", kFind),
+                                     separator(),        item("Cut"),         item("Copy"), item("Paste")};
+inline constexpr Entry kAppView[] = {checkbox("Always Show Bookmarks Bar", true),
+                                     checkbox("Always Show Full URLs", false),
+                                     separator(),
+                                     inset_item("Reload", "⌘R"),
+                                     inset_item("Force Reload", "⇧⌘R", true),
+                                     separator(),
+                                     inset_item("Toggle Fullscreen"),
+                                     separator(),
+                                     inset_item("Hide Sidebar")};
 // The profiles: each value is the name in lower case; the second one is selected.
-constexpr Entry kProfileRadios[] = {radio("Alice", "alice", false), radio("Bruno", "bruno", true),
-                                    radio("Clara", "clara", false)};
-constexpr Entry kAppProfiles[] = {radio_group("bruno", kProfileRadios), separator(), inset_item("Edit..."), separator(),
-                                  inset_item("Add Profile...")};
-constexpr Menu kApplication[] = {{"File", kAppFile}, {"Edit", kAppEdit}, {"View", kAppView}, {"Profiles", kAppProfiles}};
+inline constexpr Entry kProfileRadios[] = {radio("Alice", "alice", false), radio("Bruno", "bruno", true),
+                                           radio("Clara", "clara", false)};
+inline constexpr Entry kAppProfiles[] = {radio_group("bruno", kProfileRadios), separator(), inset_item("Edit..."),
+                                         separator(), inset_item("Add Profile...")};
+inline constexpr Menu kApplication[] = {{"File", kAppFile},
+                                        {"Edit", kAppEdit},
+                                        {"View", kAppView},
+                                        {"Profiles", kAppProfiles}};
 
-constexpr Entry kBasicFile[] = {item("New"), item("Open"), item("Save"), separator(), item("Exit")};
-constexpr Entry kBasicEdit[] = {item("Undo"), item("Redo"), separator(), item("Cut"), item("Copy"), item("Paste")};
-constexpr Entry kBasicHelp[] = {item("Documentation"), item("About")};
-constexpr Menu kBasic[] = {{"File", kBasicFile}, {"Edit", kBasicEdit}, {"Help", kBasicHelp}};
+inline constexpr Entry kBasicFile[] = {item("New"), item("Open"), item("Save"), separator(), item("Exit")};
+inline constexpr Entry kBasicEdit[] = {item("Undo"), item("Redo"), separator(),
+                                       item("Cut"),  item("Copy"), item("Paste")};
+inline constexpr Entry kBasicHelp[] = {item("Documentation"), item("About")};
+inline constexpr Menu kBasic[] = {{"File", kBasicFile}, {"Edit", kBasicEdit}, {"Help", kBasicHelp}};
 
-constexpr Entry kShortcutFile[] = {item("New File", "⌘N"),    item("Open...", "⌘O"), item("Save", "⌘S"),
-                                   item("Save As...", "⇧⌘S"), separator(),           item("Close", "⌘W")};
-constexpr Menu kShortcuts[] = {{"File", kShortcutFile}};
+inline constexpr Entry kShortcutFile[] = {item("New File", "⌘N"),    item("Open...", "⌘O"), item("Save", "⌘S"),
+                                          item("Save As...", "⇧⌘S"), separator(),           item("Close", "⌘W")};
+inline constexpr Menu kShortcuts[] = {{"File", kShortcutFile}};
 
-constexpr Entry kView[] = {label("Panels"),
-                           checkbox("Show Sidebar", true),
-                           checkbox("Show Toolbar", true),
-                           checkbox("Show Status Bar", false),
-                           separator(),
-                           label("Editor"),
-                           checkbox("Word Wrap", true),
-                           checkbox("Minimap", false)};
-constexpr Menu kCheckboxes[] = {{"View", kView}};
+inline constexpr Entry kView[] = {label("Panels"),
+                                  checkbox("Show Sidebar", true),
+                                  checkbox("Show Toolbar", true),
+                                  checkbox("Show Status Bar", false),
+                                  separator(),
+                                  label("Editor"),
+                                  checkbox("Word Wrap", true),
+                                  checkbox("Minimap", false)};
+inline constexpr Menu kCheckboxes[] = {{"View", kView}};
 
-constexpr Entry kSizes[] = {radio("Small", "small", false), radio("Medium", "medium", true),
-                            radio("Large", "large", false)};
-constexpr Entry kThemes[] = {radio("Light", "light", false), radio("Dark", "dark", false),
-                             radio("System", "system", true)};
-constexpr Entry kFormat[] = {label("Font Size"), radio_group("medium", kSizes), separator(), label("Theme"),
-                             radio_group("system", kThemes)};
-constexpr Menu kRadios[] = {{"Format", kFormat}};
+inline constexpr Entry kSizes[] = {radio("Small", "small", false), radio("Medium", "medium", true),
+                                   radio("Large", "large", false)};
+inline constexpr Entry kThemes[] = {radio("Light", "light", false), radio("Dark", "dark", false),
+                                    radio("System", "system", true)};
+inline constexpr Entry kFormat[] = {label("Font Size"), radio_group("medium", kSizes), separator(), label("Theme"),
+                                    radio_group("system", kThemes)};
+inline constexpr Menu kRadios[] = {{"Format", kFormat}};
 
-constexpr Entry kTable[] = {item("Insert Table"), item("Insert Row Above"),   item("Insert Row Below"),
-                            separator(),          item("Insert Column Left"), item("Insert Column Right")};
-constexpr Entry kChart[] = {item("Bar Chart"), item("Line Chart"), item("Pie Chart")};
-constexpr Entry kInsert[] = {item("Image"), item("Link"), separator(), sub("Table", kTable), sub("Chart", kChart)};
-constexpr Menu kSubmenus[] = {{"Insert", kInsert}};
+inline constexpr Entry kTable[] = {item("Insert Table"), item("Insert Row Above"),   item("Insert Row Below"),
+                                   separator(),          item("Insert Column Left"), item("Insert Column Right")};
+inline constexpr Entry kChart[] = {item("Bar Chart"), item("Line Chart"), item("Pie Chart")};
+inline constexpr Entry kInsert[] = {item("Image"), item("Link"), separator(), sub("Table", kTable), sub("Chart", kChart)};
+inline constexpr Menu kSubmenus[] = {{"Insert", kInsert}};
 
-constexpr Entry kDisabledEdit[] = {disabled_item("Undo"), disabled_item("Redo"), separator(),
-                                   item("Cut"),           item("Copy"),          disabled_item("Paste")};
-constexpr Menu kDisabledItems[] = {{"Edit", kDisabledEdit}};
+inline constexpr Entry kDisabledEdit[] = {disabled_item("Undo"), disabled_item("Redo"), separator(),
+                                          item("Cut"),           item("Copy"),          disabled_item("Paste")};
+inline constexpr Menu kDisabledItems[] = {{"Edit", kDisabledEdit}};
 
 // A bar of closed menus, back to back, each panel opening below its trigger aligned to
-// the start.
-template <class W>
-RenderResult closed_bar(WebContext<W>& cx, std::span<const Menu> bar) {
-  auto menus = [bar](WebContext<W>& in_bar) -> RenderResult {
-    for (const Menu& m : bar) {
-      auto rows = [&m](WebContext<W>& in_panel) { return write<MenubarFamily>(in_panel, m.rows); };
-      auto parts = [&m, &rows](WebContext<W>& in_menu) -> RenderResult {
-        QOVI_TRY(MenubarTrigger<>{.children = m.title}.render(in_menu));
-        return MenubarContent<decltype(rows)>{.align = "start", .children = rows}.render(in_menu);
-      };
-      QOVI_TRY(MenubarMenu<decltype(parts)>{.children = parts}.render(in_bar));
-    }
+// the start: the menus of `Bar`.
+template <class W, const auto& Bar>
+RenderResult closed_bar(WebContext<W>& cx) {
+  auto menus = [](WebContext<W>& in_bar) -> RenderResult {
+    for (const Menu& m : Bar) QOVI_TRY(menu(in_bar, m.title, entries::Table<MenubarFamily>{m.rows}));
     return {};
   };
   return Menubar<decltype(menus)>{.children = menus}.render(cx);
@@ -140,41 +141,15 @@ RenderResult closed_bar(WebContext<W>& cx, std::span<const Menu> bar) {
 
 }  // namespace detail
 
-// An application's File, Edit, View and Profiles menus.
-template <class W>
-RenderResult application(WebContext<W>& cx) {
-  return detail::closed_bar(cx, detail::kApplication);
-}
-
-template <class W>
-RenderResult basic(WebContext<W>& cx) {
-  return detail::closed_bar(cx, detail::kBasic);
-}
-
-template <class W>
-RenderResult shortcuts(WebContext<W>& cx) {
-  return detail::closed_bar(cx, detail::kShortcuts);
-}
-
-template <class W>
-RenderResult checkboxes(WebContext<W>& cx) {
-  return detail::closed_bar(cx, detail::kCheckboxes);
-}
-
-template <class W>
-RenderResult radios(WebContext<W>& cx) {
-  return detail::closed_bar(cx, detail::kRadios);
-}
-
-template <class W>
-RenderResult submenus(WebContext<W>& cx) {
-  return detail::closed_bar(cx, detail::kSubmenus);
-}
-
-template <class W>
-RenderResult disabled_items(WebContext<W>& cx) {
-  return detail::closed_bar(cx, detail::kDisabledItems);
-}
+// The catalog page's bars: an application's File, Edit, View and Profiles menus, then one
+// bar for each kind of row.
+QOVI_UI_SAMPLE_OF(application, detail::closed_bar<W, detail::kApplication>);
+QOVI_UI_SAMPLE_OF(basic, detail::closed_bar<W, detail::kBasic>);
+QOVI_UI_SAMPLE_OF(shortcuts, detail::closed_bar<W, detail::kShortcuts>);
+QOVI_UI_SAMPLE_OF(checkboxes, detail::closed_bar<W, detail::kCheckboxes>);
+QOVI_UI_SAMPLE_OF(radios, detail::closed_bar<W, detail::kRadios>);
+QOVI_UI_SAMPLE_OF(submenus, detail::closed_bar<W, detail::kSubmenus>);
+QOVI_UI_SAMPLE_OF(disabled_items, detail::closed_bar<W, detail::kDisabledItems>);
 
 QOVI_UI_SAMPLES(bar, application, basic, shortcuts, checkboxes, radios, submenus, disabled_items);
 
