@@ -17,9 +17,16 @@ endfunction()
 # Test programs and the tools that feed the HTML checks build with light optimisation:
 # their speed is not measured, and they compile in about half the time. Libraries and
 # benchmarks keep the build type's flags (the last -O on the command line wins). Without
-# the tests (QOVI_TESTS off) they are built only when asked for by name.
+# the tests (QOVI_TESTS off) they are built only when asked for by name. They link with lld
+# where it is installed (scripts/setup installs it): a third less CPU per link than the
+# default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld QOVI_HAVE_LLD)
 function(qovi_test_program target)
   target_compile_options(${target} PRIVATE -Og)
+  if(QOVI_HAVE_LLD)
+    target_link_options(${target} PRIVATE -fuse-ld=lld)
+  endif()
   if(NOT QOVI_TESTS)
     set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()

@@ -13,7 +13,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace accordion_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -87,4 +87,4 @@ TEST(AccordionPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("accordion", &qovi_catalog::pages::accordion::render);
 }
 
-}  // namespace
+}  // namespace accordion_page_test

@@ -15,7 +15,7 @@
 #include "qovi_ui/src/components/alert_dialog/alert_dialog.hpp"
 #include "qovi_ui/src/components/dialog/dialog.hpp"
 
-namespace {
+namespace alert_dialog_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -74,4 +74,4 @@ TEST(AlertDialogPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("alert_dialog", &qovi_catalog::pages::alert_dialog::render);
 }
 
-}  // namespace
+}  // namespace alert_dialog_page_test

@@ -11,7 +11,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace alert_page_test {
 
 std::string content() {
   return qovi_test::html([](auto& cx) { qovi_catalog::pages::alert::content(cx); });
@@ -65,4 +65,4 @@ TEST(AlertPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("alert", &qovi_catalog::pages::alert::render);
 }
 
-}  // namespace
+}  // namespace alert_page_test

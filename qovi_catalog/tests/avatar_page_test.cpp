@@ -15,7 +15,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace avatar_page_test {
 
 namespace page = qovi_catalog::pages::avatar;
 using namespace qovi_catalog_test::page_test;
@@ -150,4 +150,4 @@ TEST(AvatarPage, WritesTheLabelsRowsAndStatusDots) {
 
 TEST(AvatarPage, GenericChecks) { qovi_catalog_test::expect_generic_page_checks("avatar", &page::render); }
 
-}  // namespace
+}  // namespace avatar_page_test

@@ -15,7 +15,7 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/badge/badge.hpp"
 
-namespace {
+namespace badge_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using qovi_ui::badge::BadgeVariant;
@@ -126,4 +126,4 @@ TEST(BadgePage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("badge", &qovi_catalog::pages::badge::render);
 }
 
-}  // namespace
+}  // namespace badge_page_test

@@ -12,7 +12,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/breadcrumb/breadcrumb.hpp"
 
-namespace {
+namespace breadcrumb_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -77,4 +77,4 @@ TEST(BreadcrumbPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("breadcrumb", &qovi_catalog::pages::breadcrumb::render);
 }
 
-}  // namespace
+}  // namespace breadcrumb_page_test

@@ -14,7 +14,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace button_group_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using component_page::icon;
@@ -200,4 +200,4 @@ TEST(ButtonGroupPage, FrameSectionsAndCaptions) {
   EXPECT_THAT(body, EndsWith("</button></div></div></div></div></section></div>"));
 }
 
-}  // namespace
+}  // namespace button_group_page_test

@@ -15,7 +15,7 @@
 #include "qovi_ui/src/components/button/button.hpp"
 #include "qovi_ui/src/components/spinner/spinner.hpp"
 
-namespace {
+namespace button_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -97,4 +97,4 @@ TEST(ButtonPage, FrameAndSections) {
   EXPECT_EQ(count(body, " data-"), 0u);
 }
 
-}  // namespace
+}  // namespace button_page_test

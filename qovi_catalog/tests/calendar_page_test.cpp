@@ -13,7 +13,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace calendar_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -139,4 +139,4 @@ TEST(CalendarPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("calendar", &qovi_catalog::pages::calendar::render);
 }
 
-}  // namespace
+}  // namespace calendar_page_test

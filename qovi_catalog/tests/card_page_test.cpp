@@ -14,7 +14,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace card_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -106,4 +106,4 @@ TEST(CardPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("card", &qovi_catalog::pages::card::render);
 }
 
-}  // namespace
+}  // namespace card_page_test

@@ -13,7 +13,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace carousel_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -100,4 +100,4 @@ TEST(CarouselPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("carousel", &qovi_catalog::pages::carousel::render);
 }
 
-}  // namespace
+}  // namespace carousel_page_test

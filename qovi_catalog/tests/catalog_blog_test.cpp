@@ -10,7 +10,7 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
-namespace {
+namespace catalog_blog_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -128,4 +128,4 @@ TEST(BlogPage, ArchitectureArrowsUseTheCascadeMarker) {
   EXPECT_LT(a.find(R"re(id="arrowhead")re"), a.find(architecture));
 }
 
-}  // namespace
+}  // namespace catalog_blog_test

@@ -15,7 +15,7 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
-namespace {
+namespace catalog_index_pages_test {
 
 using namespace qovi_catalog_test::page_test;
 using qovi_catalog::layout::NavItem;
@@ -107,4 +107,4 @@ TEST(FixedIndexPages, LinkTheirPages) {
     for (std::string_view banned : {" id=", " role=", " data-", "<script"}) EXPECT_THAT(page, Not(HasSubstr(banned)));
 }
 
-}  // namespace
+}  // namespace catalog_index_pages_test

@@ -12,7 +12,7 @@
 #include "qovi_core/src/shared/html_node.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
-namespace {
+namespace catalog_layout_test {
 
 using namespace qovi_catalog_test::page_test;
 using qovi_catalog::layout::Layout;
@@ -176,4 +176,4 @@ TEST(CatalogLayout, RendersAOnceOnlyContentFromAnRvalue) {
   EXPECT_THAT(std::string(out.view()), EndsWith(std::string(kMainOpen) + "<p>once</p>" + std::string(kEnd)));
 }
 
-}  // namespace
+}  // namespace catalog_layout_test

@@ -11,7 +11,7 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
-namespace {
+namespace catalog_login_blocks_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -125,4 +125,4 @@ TEST(LoginBlocks, FormsLeadNowhere) {
   }
 }
 
-}  // namespace
+}  // namespace catalog_login_blocks_test

@@ -9,7 +9,7 @@
 #include "qovi_catalog/src/pages/home.hpp"
 #include "qovi_catalog/src/pages/showcase_index.hpp"
 
-namespace {
+namespace catalog_markdown_pages_test {
 
 // The document split at line feeds; a final line feed leaves an empty last element.
 std::vector<std::string> lines(const qovi_core::shared::ByteBuf& doc) {
@@ -75,4 +75,4 @@ TEST(MarkdownPages, Overview) {
   EXPECT_THAT(std::string(doc.view()), ::testing::EndsWith("content\n\n\n"));
 }
 
-}  // namespace
+}  // namespace catalog_markdown_pages_test

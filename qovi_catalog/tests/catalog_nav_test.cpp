@@ -9,7 +9,7 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
-namespace {
+namespace catalog_nav_test {
 
 using namespace qovi_catalog_test::page_test;
 using qovi_catalog::layout::block_nav_items;
@@ -109,4 +109,4 @@ TEST(CatalogNav, ItemMarkup) {
             R"(<li><a href="/x&quot;y&#39;z&amp;" class="block px-3 py-2 rounded-md text-sm font-medium text-muted-foreground hover:bg-accent hover:text-accent-foreground">a&lt;b &amp; "c"</a></li>)");
 }
 
-}  // namespace
+}  // namespace catalog_nav_test

@@ -14,7 +14,7 @@
 #include "qovi_catalog/src/pages/registry.hpp"
 #include "qovi_catalog/tests/support/page_test.hpp"
 
-namespace {
+namespace catalog_page_entry_test {
 
 using namespace qovi_catalog_test::page_test;
 using qovi_catalog::layout::NavItem;
@@ -87,8 +87,6 @@ TEST(CatalogPageEntries, SitePagesHaveTheirTitleSidebarAndScript) {
   }
 }
 
-}  // namespace
-
 // Each page's path is the link the site gives it; no two pages share one.
 TEST(CatalogPagePaths, AreTheLinksOfTheNavigationAndTheHeader) {
   using qovi_catalog::pages::page_path;
@@ -116,3 +114,5 @@ TEST(CatalogPagePaths, AreTheLinksOfTheNavigationAndTheHeader) {
     EXPECT_TRUE(paths.insert(path).second) << path;
   }
 }
+
+}  // namespace catalog_page_entry_test

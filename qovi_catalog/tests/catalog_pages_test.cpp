@@ -9,7 +9,7 @@
 #include "qovi_catalog/src/pages/registry.hpp"
 #include "qovi_catalog/tests/support/page_checks.hpp"
 
-namespace {
+namespace catalog_pages_test {
 
 using qovi_catalog::pages::PageEntry;
 
@@ -74,4 +74,4 @@ TEST(GenericPageChecks, CatchEachFault) {
   EXPECT_NONFATAL_FAILURE(qovi_catalog_test::expect_generic_page_checks("/", &sound_page), "active navigation items");
 }
 
-}  // namespace
+}  // namespace catalog_pages_test

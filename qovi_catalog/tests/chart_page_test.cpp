@@ -14,7 +14,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace chart_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -114,4 +114,4 @@ TEST(ChartPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("chart", &qovi_catalog::pages::chart::render);
 }
 
-}  // namespace
+}  // namespace chart_page_test

@@ -16,7 +16,7 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/chat/chat.hpp"
 
-namespace {
+namespace chat_page_test {
 
 namespace page = qovi_catalog::pages::chat;
 using namespace qovi_catalog_test::page_test;
@@ -174,4 +174,4 @@ TEST(ChatPage, WritesTheFrameAndSectionHeadings) {
 
 TEST(ChatPage, GenericChecks) { qovi_catalog_test::expect_generic_page_checks("chat", &page::render); }
 
-}  // namespace
+}  // namespace chat_page_test

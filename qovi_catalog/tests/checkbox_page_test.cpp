@@ -10,7 +10,7 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
-namespace {
+namespace checkbox_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -84,4 +84,4 @@ TEST(CheckboxPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("checkbox", &qovi_catalog::pages::checkbox::render);
 }
 
-}  // namespace
+}  // namespace checkbox_page_test

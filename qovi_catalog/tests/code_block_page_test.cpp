@@ -15,7 +15,7 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/code_block/highlight.hpp"
 
-namespace {
+namespace code_block_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using qovi_catalog::pages::SYNTAX_THEME_CSS;
@@ -140,4 +140,4 @@ TEST(CodeBlockPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("code_block", &qovi_catalog::pages::code_block::render);
 }
 
-}  // namespace
+}  // namespace code_block_page_test

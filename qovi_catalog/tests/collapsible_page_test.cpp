@@ -11,7 +11,7 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
-namespace {
+namespace collapsible_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -50,4 +50,4 @@ TEST(CollapsiblePage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("collapsible", &qovi_catalog::pages::collapsible::render);
 }
 
-}  // namespace
+}  // namespace collapsible_page_test

@@ -14,7 +14,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace color_palette_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using qovi_test::values_between;
@@ -120,4 +120,4 @@ TEST(ColorPalettePage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("color_palette", &qovi_catalog::pages::color_palette::render);
 }
 
-}  // namespace
+}  // namespace color_palette_page_test

@@ -17,7 +17,7 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace component_page_entries_test {
 
 namespace pages = qovi_catalog::pages;
 using namespace qovi_catalog_test::page_test;
@@ -59,4 +59,4 @@ TEST(ComponentPageEntries, BodyInTheFrameUnderTitleWithOwnItemActive) {
   }
 }
 
-}  // namespace
+}  // namespace component_page_entries_test

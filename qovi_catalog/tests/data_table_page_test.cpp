@@ -17,7 +17,7 @@
 #include "qovi_ui/src/components/data_table/data_table.hpp"
 #include "qovi_ui/src/components/table/table.hpp"
 
-namespace {
+namespace data_table_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -130,4 +130,4 @@ TEST(DataTablePage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("data_table", &qovi_catalog::pages::data_table::render);
 }
 
-}  // namespace
+}  // namespace data_table_page_test

@@ -15,7 +15,7 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/dialog/dialog.hpp"
 
-namespace {
+namespace dialog_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -123,4 +123,4 @@ TEST(DialogPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("dialog", &qovi_catalog::pages::dialog::render);
 }
 
-}  // namespace
+}  // namespace dialog_page_test

@@ -17,7 +17,7 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/drawer/drawer.hpp"
 
-namespace {
+namespace drawer_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -189,4 +189,4 @@ TEST(DrawerPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("drawer", &qovi_catalog::pages::drawer::render);
 }
 
-}  // namespace
+}  // namespace drawer_page_test

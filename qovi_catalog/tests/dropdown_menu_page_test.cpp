@@ -18,7 +18,7 @@
 #include "qovi_ui/src/components/dropdown_menu/dropdown_menu.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace {
+namespace dropdown_menu_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -181,4 +181,4 @@ TEST(DropdownMenuPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("dropdown_menu", &qovi_catalog::pages::dropdown_menu::render);
 }
 
-}  // namespace
+}  // namespace dropdown_menu_page_test

@@ -16,7 +16,7 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/emoji_picker/emoji_picker.hpp"
 
-namespace {
+namespace emoji_picker_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using qovi_test::values_between;
@@ -107,4 +107,4 @@ TEST(EmojiPickerPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("emoji_picker", &qovi_catalog::pages::emoji_picker::render);
 }
 
-}  // namespace
+}  // namespace emoji_picker_page_test

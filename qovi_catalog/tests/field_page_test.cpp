@@ -14,7 +14,7 @@
 #include "qovi_ui/src/components/field/field.hpp"
 #include "qovi_ui/src/components/icon/icon_sets.hpp"
 
-namespace {
+namespace field_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -136,4 +136,4 @@ TEST(FieldPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("field", &qovi_catalog::pages::field::render);
 }
 
-}  // namespace
+}  // namespace field_page_test

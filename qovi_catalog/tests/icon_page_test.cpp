@@ -16,7 +16,7 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/icon/icon_sets.hpp"
 
-namespace {
+namespace icon_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -124,4 +124,4 @@ TEST(IconPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("icon", &qovi_catalog::pages::icon::render);
 }
 
-}  // namespace
+}  // namespace icon_page_test

@@ -12,7 +12,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace image_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -87,4 +87,4 @@ TEST(ImagePage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("image", &qovi_catalog::pages::image_page::render);
 }
 
-}  // namespace
+}  // namespace image_page_test

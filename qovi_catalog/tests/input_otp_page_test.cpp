@@ -16,7 +16,7 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/input_otp/input_otp.hpp"
 
-namespace {
+namespace input_otp_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -201,4 +201,4 @@ TEST(InputOTPPage, DisabledAndFormExamples) {
               ElementsAre("Default", "Sizes", "Custom Separator", "Grouping Layouts", "Disabled", "In Form Context"));
 }
 
-}  // namespace
+}  // namespace input_otp_page_test

@@ -11,7 +11,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/input/input.hpp"
 
-namespace {
+namespace input_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -56,4 +56,4 @@ TEST(InputPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("input", &qovi_catalog::pages::input::render);
 }
 
-}  // namespace
+}  // namespace input_page_test

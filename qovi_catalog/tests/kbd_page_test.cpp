@@ -12,7 +12,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace kbd_page_test {
 
 std::string key(std::string_view text, std::string_view extra = {}) {
   std::string out =
@@ -81,4 +81,4 @@ TEST(KbdPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("kbd", &qovi_catalog::pages::kbd::render);
 }
 
-}  // namespace
+}  // namespace kbd_page_test

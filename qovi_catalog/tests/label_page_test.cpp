@@ -12,7 +12,7 @@
 #include "qovi_ui/src/components/checkbox/checkbox.hpp"
 #include "qovi_ui/src/components/label/label.hpp"
 
-namespace {
+namespace label_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -73,4 +73,4 @@ TEST(LabelPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("label", &qovi_catalog::pages::label::render);
 }
 
-}  // namespace
+}  // namespace label_page_test

@@ -14,7 +14,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace markdown_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using qovi_catalog::pages::markdown_page::kMarkdownPageCss;
@@ -112,4 +112,4 @@ TEST(MarkdownPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("markdown", &qovi_catalog::pages::markdown_page::render);
 }
 
-}  // namespace
+}  // namespace markdown_page_test

@@ -17,7 +17,7 @@
 #include "qovi_ui/src/components/menubar/menubar.hpp"
 #include "qovi_ui/src/components/samples.hpp"
 
-namespace {
+namespace menubar_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using ::testing::Each;
@@ -133,4 +133,4 @@ TEST(MenubarPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("menubar", &qovi_catalog::pages::menubar::render);
 }
 
-}  // namespace
+}  // namespace menubar_page_test

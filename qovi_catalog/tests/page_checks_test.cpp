@@ -7,7 +7,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/chat/chat.hpp"
 
-namespace {
+namespace page_checks_test {
 
 using qovi_catalog_test::detail::line_breaks_between_tags;
 
@@ -26,4 +26,4 @@ TEST(PageChecks, AcceptsOnlyTheChatInputsOwnLines) {
   EXPECT_EQ(line_breaks_between_tags("<div>\n" + input + "</div>").size(), 1u);
 }
 
-}  // namespace
+}  // namespace page_checks_test

@@ -14,7 +14,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace popover_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -161,4 +161,4 @@ TEST(PopoverPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("popover", &qovi_catalog::pages::popover::render);
 }
 
-}  // namespace
+}  // namespace popover_page_test

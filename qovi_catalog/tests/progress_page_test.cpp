@@ -15,7 +15,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace progress_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using qovi_catalog::pages::progress::Progress;
@@ -84,4 +84,4 @@ TEST(ProgressPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("progress", &qovi_catalog::pages::progress::render);
 }
 
-}  // namespace
+}  // namespace progress_page_test

@@ -17,7 +17,7 @@
 #include "qovi_ui/src/components/label/label.hpp"
 #include "qovi_ui/src/components/radio_group/radio_group.hpp"
 
-namespace {
+namespace radio_group_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -165,4 +165,4 @@ TEST(RadioGroupPage, EightSeparateGroupsEachWithOneChoice) {
   EXPECT_EQ(count(body, "<form"), 1u);
 }
 
-}  // namespace
+}  // namespace radio_group_page_test

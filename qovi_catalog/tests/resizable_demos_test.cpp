@@ -12,7 +12,7 @@
 #include "qovi_ui/src/components/resizable/resizable.hpp"
 #include "qovi_ui/src/components/resizable/resizable_samples.hpp"
 
-namespace {
+namespace resizable_demos_test {
 
 namespace samples = qovi_ui::samples::resizable;
 using namespace qovi_catalog_test::page_test;
@@ -72,4 +72,4 @@ TEST(ResizableDemos, NestedDemoHoldsAVerticalGroupInItsSecondPanel) {
   EXPECT_THAT(all_matches(out, R"re(data-min-size="(\d+)")re"), ElementsAre("15"));
 }
 
-}  // namespace
+}  // namespace resizable_demos_test

@@ -13,7 +13,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace resizable_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -89,4 +89,4 @@ TEST(ResizablePage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("resizable", &qovi_catalog::pages::resizable::render);
 }
 
-}  // namespace
+}  // namespace resizable_page_test

@@ -12,7 +12,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace scroll_area_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -79,4 +79,4 @@ TEST(ScrollAreaPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("scroll_area", &qovi_catalog::pages::scroll_area::render);
 }
 
-}  // namespace
+}  // namespace scroll_area_page_test

@@ -11,7 +11,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/select/select.hpp"
 
-namespace {
+namespace select_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -76,4 +76,4 @@ TEST(SelectPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("select", &qovi_catalog::pages::select::render);
 }
 
-}  // namespace
+}  // namespace select_page_test

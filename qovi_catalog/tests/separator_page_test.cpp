@@ -13,7 +13,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace separator_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -60,4 +60,4 @@ TEST(SeparatorPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("separator", &qovi_catalog::pages::separator::render);
 }
 
-}  // namespace
+}  // namespace separator_page_test

@@ -19,7 +19,7 @@
 #include "qovi_ui/src/components/label/label.hpp"
 #include "qovi_ui/src/components/sheet/sheet.hpp"
 
-namespace {
+namespace sheet_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -118,4 +118,4 @@ TEST(SheetPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("sheet", &qovi_catalog::pages::sheet::render);
 }
 
-}  // namespace
+}  // namespace sheet_page_test

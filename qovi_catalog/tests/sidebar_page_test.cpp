@@ -20,7 +20,7 @@
 #include "qovi_ui/src/components/samples.hpp"
 #include "qovi_ui/src/components/sidebar/sidebar.hpp"
 
-namespace {
+namespace sidebar_page_test {
 
 namespace sp = qovi_catalog::pages::sidebar_page;
 namespace app = qovi_ui::samples::sidebar::app_frame;
@@ -175,4 +175,4 @@ TEST(SidebarPage, FrameWithoutSections) {
 
 TEST(SidebarPage, GenericChecks) { qovi_catalog_test::expect_generic_page_checks("sidebar", &sp::render); }
 
-}  // namespace
+}  // namespace sidebar_page_test

@@ -13,7 +13,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace skeleton_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -81,4 +81,4 @@ TEST(SkeletonPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("skeleton", &qovi_catalog::pages::skeleton::render);
 }
 
-}  // namespace
+}  // namespace skeleton_page_test

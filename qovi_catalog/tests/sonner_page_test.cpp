@@ -13,7 +13,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace sonner_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -127,4 +127,4 @@ TEST(SonnerPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("sonner", &qovi_catalog::pages::sonner::render);
 }
 
-}  // namespace
+}  // namespace sonner_page_test

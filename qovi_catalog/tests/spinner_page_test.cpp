@@ -9,7 +9,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace spinner_page_test {
 
 std::string spinner(std::string_view size) {
   return std::string(
@@ -49,4 +49,4 @@ TEST(SpinnerPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("spinner", &qovi_catalog::pages::spinner::render);
 }
 
-}  // namespace
+}  // namespace spinner_page_test

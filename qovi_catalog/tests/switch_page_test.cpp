@@ -10,7 +10,7 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
-namespace {
+namespace switch_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -59,4 +59,4 @@ TEST(SwitchPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("switch", &qovi_catalog::pages::switch_::render);
 }
 
-}  // namespace
+}  // namespace switch_page_test

@@ -11,7 +11,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace table_page_test {
 
 namespace table = qovi_catalog::pages::table;
 using namespace qovi_catalog_test::page_test;
@@ -74,4 +74,4 @@ TEST(TablePage, InvoiceTableHasCaptionFirstThenSevenRowsOfFourCells) {
 
 TEST(TablePage, GenericChecks) { qovi_catalog_test::expect_generic_page_checks("table", &table::render); }
 
-}  // namespace
+}  // namespace table_page_test

@@ -11,7 +11,7 @@
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
-namespace {
+namespace tabs_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -76,4 +76,4 @@ TEST(TabsPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("tabs", &qovi_catalog::pages::tabs::render);
 }
 
-}  // namespace
+}  // namespace tabs_page_test

@@ -11,7 +11,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/textarea/textarea.hpp"
 
-namespace {
+namespace textarea_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -65,4 +65,4 @@ TEST(TextareaPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("textarea", &qovi_catalog::pages::textarea::render);
 }
 
-}  // namespace
+}  // namespace textarea_page_test

@@ -16,7 +16,7 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_ui/src/components/toggle/toggle.hpp"
 
-namespace {
+namespace toggle_page_test {
 
 using namespace qovi_catalog_test::page_test;
 using component_page::icon;
@@ -130,4 +130,4 @@ TEST(TogglePage, SameBytesInEveryEscapeContextAndEveryRender) {
   EXPECT_EQ(twice.str(), text + text);
 }
 
-}  // namespace
+}  // namespace toggle_page_test

@@ -14,7 +14,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace tooltip_page_test {
 
 using namespace qovi_catalog_test::page_test;
 
@@ -120,4 +120,4 @@ TEST(TooltipPage, GenericChecks) {
   qovi_catalog_test::expect_generic_page_checks("tooltip", &qovi_catalog::pages::tooltip::render);
 }
 
-}  // namespace
+}  // namespace tooltip_page_test

@@ -12,7 +12,7 @@
 
 #include "qovi_showcase/src/airbnb/assets.hpp"
 
-namespace {
+namespace airbnb_assets_test {
 
 namespace fs = std::filesystem;
 using qovi_showcase::airbnb::shared::versioned_asset_path;
@@ -111,4 +111,4 @@ TEST(AssetVersioning, BuiltInTreeIsUsedByDefault) {
   EXPECT_TRUE(v == "/assets/DatePickerIsland.js" || v.starts_with("/assets/DatePickerIsland.js?v=")) << v;
 }
 
-}  // namespace
+}  // namespace airbnb_assets_test

@@ -21,10 +21,10 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "airbnb_markup.hpp"
 
+namespace airbnb_home_test {
+
 using namespace airbnb_markup;
 using namespace qovi_test;
-
-namespace {
 
 using namespace qovi_showcase_test;
 
@@ -674,4 +674,4 @@ TEST(AirbnbHomeMarkdown, LineByLine) {
   EXPECT_EQ(lines_of(home::render_md().view()), expected);
 }
 
-}  // namespace
+}  // namespace airbnb_home_test

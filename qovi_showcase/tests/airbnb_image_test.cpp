@@ -9,7 +9,7 @@
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 
-namespace {
+namespace airbnb_image_test {
 
 using namespace qovi_showcase_test;
 
@@ -173,4 +173,4 @@ TEST(AirImage, FixedImageIsTheRenderedBytes) {
                             .fetch_priority = AirFetchPriority::High}));
 }
 
-}  // namespace
+}  // namespace airbnb_image_test

@@ -25,7 +25,7 @@
 #include "listing_fixtures.hpp"
 #include "page_text.hpp"
 
-namespace {
+namespace airbnb_listing_test {
 
 using namespace qovi_showcase_test;
 
@@ -663,4 +663,4 @@ TEST(ListingMarkdown, BuiltInListing) {
   EXPECT_THAT(listing::render_md_with(data), HasSubstr("## Highlights\n\n\n## Amenities"));
 }
 
-}  // namespace
+}  // namespace airbnb_listing_test

@@ -18,10 +18,10 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "airbnb_markup.hpp"
 
+namespace airbnb_search_test {
+
 using namespace airbnb_markup;
 using namespace qovi_test;
-
-namespace {
 
 using namespace qovi_showcase_test;
 
@@ -443,4 +443,4 @@ TEST(AirbnbSearchMarkdown, BlankLinesAreNotDoubled) {
   EXPECT_EQ(search::detail::render_md(single_lf).view(), "# T\n\n0 stays · info\n\n\n---\n\n");
 }
 
-}  // namespace
+}  // namespace airbnb_search_test

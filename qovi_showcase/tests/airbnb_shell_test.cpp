@@ -13,7 +13,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
-namespace {
+namespace airbnb_shell_test {
 
 using namespace qovi_showcase_test;
 
@@ -510,4 +510,4 @@ TEST(AirbnbShell, EveryWriterGivesIdenticalBytes) {
   EXPECT_EQ(std::move(moved).into_string().str(), a);
 }
 
-}  // namespace
+}  // namespace airbnb_shell_test

@@ -16,7 +16,7 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
-namespace {
+namespace nike_catalog_test {
 
 using namespace qovi_showcase_test;
 
@@ -311,4 +311,4 @@ TEST(NikeCatalogPage, SeventhCardIsTheFirstLazyOne) {
   EXPECT_THAT(page({.title = "t", .products = std::span(seven).first(1)}), HasSubstr("1 Results"));
 }
 
-}  // namespace
+}  // namespace nike_catalog_test

@@ -18,7 +18,7 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
-namespace {
+namespace nike_product_test {
 
 using namespace qovi_showcase_test;
 
@@ -315,4 +315,4 @@ TEST(NikePdpData, RecommendationImagesAreGridImages) {
   }
 }
 
-}  // namespace
+}  // namespace nike_product_test

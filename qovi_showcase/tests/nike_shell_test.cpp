@@ -13,7 +13,7 @@
 #include "qovi_core/tests/support/text.hpp"
 #include "qovi_core/tests/support/html.hpp"
 
-namespace {
+namespace nike_shell_test {
 
 using namespace qovi_showcase_test;
 
@@ -190,4 +190,4 @@ TEST(NikeFilters, GroupWithoutItemsIsItsTitleAlone) {
                 std::string(nike::detail::kChevron) + "</div></div>");
 }
 
-}  // namespace
+}  // namespace nike_shell_test

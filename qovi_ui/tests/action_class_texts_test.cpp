@@ -16,7 +16,7 @@
 #include "qovi_ui/src/components/switch/switch.hpp"
 #include "qovi_ui/src/components/toggle/toggle.hpp"
 
-namespace {
+namespace action_class_texts_test {
 
 struct Sized {
   const char* what;
@@ -112,4 +112,4 @@ TEST(ActionClassTexts, IconStylesShareTheirStart) {
   }
 }
 
-}  // namespace
+}  // namespace action_class_texts_test

@@ -23,7 +23,7 @@
 #include "qovi_ui/src/components/textarea/textarea.hpp"
 #include "qovi_ui/tests/support_action_samples.hpp"
 
-namespace {
+namespace aria_states_test {
 
 using namespace qovi_test::names;
 using qovi_ir::form_handle::FieldRegistration;
@@ -177,4 +177,4 @@ TEST(AriaStates, TheScanFindsABareState) {
                           "aria-invalid has no value");
 }
 
-}  // namespace
+}  // namespace aria_states_test

@@ -6,9 +6,9 @@
 
 #include "qovi_ui/src/component_tree.hpp"
 
-using namespace qovi_ui::component_tree;
+namespace component_tree_test {
 
-namespace {
+using namespace qovi_ui::component_tree;
 
 TreeNode component(std::string name, std::vector<TreeNode> children = {}) {
   return {TreeNode::Component{std::move(name), std::move(children)}};
@@ -45,4 +45,4 @@ TEST(IsHtmlElement, StandardNamesOnly) {
     EXPECT_FALSE(is_html_element(tag)) << tag;
 }
 
-}  // namespace
+}  // namespace component_tree_test

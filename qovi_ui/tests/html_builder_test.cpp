@@ -9,11 +9,11 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/web/html_builder.hpp"
 
+namespace html_builder_test {
+
 using qovi_ui::web::html_builder::close_tag;
 using qovi_ui::web::html_builder::ElementBuilder;
 using qovi_test::html;
-
-namespace {
 
 constexpr std::array<std::string_view, 2> kClasses{"card", "p-4"};
 
@@ -63,4 +63,4 @@ TEST(CloseTag, WritesTheEndTag) {
   EXPECT_EQ(html([](auto& cx) { close_tag("section", cx); }), "</section>");
 }
 
-}  // namespace
+}  // namespace html_builder_test

@@ -7,10 +7,10 @@
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_ui/src/web/html_component.hpp"
 
+namespace html_component_test {
+
 using namespace qovi_ui::web::html_component;
 using qovi_core::shared::ByteBuf;
-
-namespace {
 
 std::string render(HtmlComponent c) {
   ByteBuf out;
@@ -65,4 +65,4 @@ TEST(HtmlComponent, ParameterKeysThatWouldBreakTheTagAreLeftOut) {
   EXPECT_EQ(render(HtmlComponent{.tag = "a", .action = &action}), R"(<a data-action="go" data-param-ok-key="1"></a>)");
 }
 
-}  // namespace
+}  // namespace html_component_test

@@ -10,10 +10,10 @@
 #include "qovi_ui/src/variant_spec.hpp"
 #include "qovi_ui/src/web/metadata.hpp"
 
+namespace recipe_builder_test {
+
 using namespace qovi_ui::recipe;
 using qovi_ui::slots::SlotBuilder;
-
-namespace {
 
 const std::string kAxes[] = {"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"};
 
@@ -102,4 +102,4 @@ TEST(Metadata, RecordsAppendInOrder) {
   EXPECT_EQ(spec.dependencies[1].name, "Icon");
 }
 
-}  // namespace
+}  // namespace recipe_builder_test

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-using namespace qovi_ui::variant_spec;
+namespace variant_spec_test {
 
-namespace {
+using namespace qovi_ui::variant_spec;
 
 // A minimal recipe: one axis whose choice only sets `uses_default`.
 enum class SampleVariant : std::uint8_t { Default, Outline };
@@ -35,4 +35,4 @@ TEST(VariantSpec, RecipeChoiceOnlyChangesUsesDefault) {
   EXPECT_EQ(set[0].options[1].classes, "border");
 }
 
-}  // namespace
+}  // namespace variant_spec_test

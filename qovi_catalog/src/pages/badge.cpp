@@ -112,12 +112,13 @@ void content(qovi_core::web::WebContext<W>& cx) {
   demo_frame::layout_section_end(cx);
 
   demo_frame::section(cx, "With Icons", "Badges can include icons for additional context.", kRow);
+  // The children hold the texts, not the row: the row's type is local to this file.
   for (const IconBadge& b : kIconBadges)
-    show(cx, Badge{.variant = b.variant, .class_ = "gap-1", .children = [&](auto& inner) {
+    show(cx, Badge{.variant = b.variant, .class_ = "gap-1", .children = [shapes = b.shapes, label = b.label](auto& inner) {
                      inner.chunk(kIconOpen);
-                     inner.chunk(b.shapes);
+                     inner.chunk(shapes);
                      inner.chunk("</svg>");
-                     inner.chunk(b.label);
+                     inner.chunk(label);
                    }});
   demo_frame::layout_section_end(cx);
 

@@ -11,7 +11,7 @@
 #include "qovi_ui/tests/overlay_class_texts.hpp"
 #include "qovi_ui/tests/overlay_test_support.hpp"
 
-namespace {
+namespace alert_dialog_test {
 
 using namespace qovi_ui::alert_dialog;
 using qovi_ui::dialog::DialogTrigger;
@@ -86,4 +86,4 @@ TEST(AlertDialog, ButtonsAndTextsClassesAndEscaping) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
-}  // namespace
+}  // namespace alert_dialog_test

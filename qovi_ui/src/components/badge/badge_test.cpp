@@ -9,11 +9,11 @@
 #include "qovi_ui/tests/support_recipe.hpp"
 #include "qovi_ui/src/components/badge/badge.hpp"
 
+namespace badge_test {
+
 using namespace qovi_ui::badge;
 using qovi_ui::badge::recipe::BadgeRecipe;
 using qovi_test::html;
-
-namespace {
 
 const std::string kBase =
     "inline-flex items-center rounded-md px-2.5 py-0.5 text-xs font-medium transition-colors focus:outline-none "
@@ -85,4 +85,4 @@ TEST(BadgeRecipe, ReportsTheVariantAxisFromTheSameRows) {
   EXPECT_EQ(set[0].default_value, "default");  // the reported default never follows the choice
 }
 
-}  // namespace
+}  // namespace badge_test

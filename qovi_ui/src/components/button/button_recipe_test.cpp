@@ -7,9 +7,9 @@
 #include "qovi_ui/src/components/button/recipe.hpp"
 #include "qovi_ui/tests/support_recipe.hpp"
 
-using namespace qovi_ui::button::recipe;
+namespace button_recipe_test {
 
-namespace {
+using namespace qovi_ui::button::recipe;
 
 template <std::size_t N>
 std::vector<std::string> parts(const qovi_core::shared::ClassParts<N>& p) {
@@ -53,4 +53,4 @@ TEST(ButtonRecipe, VariantMetadata) {
   EXPECT_EQ(d[3].options[4].classes, "rounded-full");
 }
 
-}  // namespace
+}  // namespace button_recipe_test

@@ -10,14 +10,14 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/button/button.hpp"
 
+namespace button_test {
+
 using namespace qovi_ui::button;
 using qovi_ir::reactive::Binding;
 using qovi_ir::reactive::ReactiveAttr;
 using qovi_test::html;
 using testing::HasSubstr;
 using testing::Not;
-
-namespace {
 
 const std::string kBase =
     "inline-flex items-center justify-center gap-2 whitespace-nowrap text-sm font-medium transition-all cursor-pointer "
@@ -148,4 +148,4 @@ TEST(Button, MarkdownWritesOnlyTheEscapedLabel) {
   EXPECT_EQ(markdown(Button<std::string_view>{.children = R"(<script>"'&amp; a>b)"}), R"(\<script\>"'\&amp; a\>b)");
 }
 
-}  // namespace
+}  // namespace button_test

@@ -9,11 +9,11 @@
 #include "qovi_ui/tests/support_recipe.hpp"
 #include "qovi_ui/src/components/button_group/button_group.hpp"
 
+namespace button_group_test {
+
 using namespace qovi_ui::button_group;
 using qovi_ui::button_group::recipe::ButtonGroupRecipe;
 using qovi_test::html;
-
-namespace {
 
 const std::string kBase =
     "flex w-fit items-stretch [&>*]:focus-visible:z-10 [&>*]:focus-visible:relative "
@@ -74,4 +74,4 @@ TEST(ButtonGroupRecipe, ReportsTheOrientationAxis) {
   EXPECT_FALSE(ButtonGroupRecipe{.orientation = ButtonGroupOrientation::Vertical}.variant_metadata()[0].uses_default);
 }
 
-}  // namespace
+}  // namespace button_group_test

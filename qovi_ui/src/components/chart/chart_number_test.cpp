@@ -11,10 +11,10 @@
 #include "qovi_ui/src/components/chart/scale.hpp"
 #include "qovi_core/tests/support/test_names.hpp"
 
+namespace chart_number_test {
+
 using namespace qovi_ui::chart;
 using namespace qovi_test::names;
-
-namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -222,4 +222,4 @@ TEST(ChartGrid, LabelsFollowTheExactQuarters) {
   EXPECT_THAT(build_grid(12.5, 0, 10, 10, 1, 1), ::testing::StartsWith(R"(<line x1="12.5" y1="10.0" x2="22.5")"));
 }
 
-}  // namespace
+}  // namespace chart_number_test

@@ -12,10 +12,10 @@
 #include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/chart/chart.hpp"
 
+namespace chart_test {
+
 using namespace qovi_ui::chart;
 using namespace qovi_test::names;
-
-namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -401,4 +401,4 @@ TEST(DonutChart, LabelsAreTextEscapedAndColoursAttributeEscaped) {
   EXPECT_EQ(html(DonutChart{.data = data}, qovi_core::web::EscapeContext::Script), out);
 }
 
-}  // namespace
+}  // namespace chart_test

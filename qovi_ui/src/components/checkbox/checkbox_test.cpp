@@ -10,6 +10,8 @@
 #include "qovi_ui/tests/support_recipe.hpp"
 #include "qovi_ui/src/components/checkbox/checkbox.hpp"
 
+namespace checkbox_test {
+
 using namespace qovi_ui::checkbox;
 using qovi_ir::form_handle::FieldRegistration;
 using qovi_ir::form_handle::ValidateOn;
@@ -20,8 +22,6 @@ using qovi_ui::checkbox::recipe::CheckboxRecipe;
 using qovi_test::html;
 using testing::HasSubstr;
 using testing::Not;
-
-namespace {
 
 const std::string kBase =
     "peer size-4 shrink-0 rounded-[4px] border border-input bg-background shadow-xs focus-visible:outline-none "
@@ -155,4 +155,4 @@ TEST(CheckboxRecipe, ReportsTheSizeAxis) {
   EXPECT_FALSE(CheckboxRecipe{.size = CheckboxSize::Lg}.variant_metadata()[0].uses_default);
 }
 
-}  // namespace
+}  // namespace checkbox_test

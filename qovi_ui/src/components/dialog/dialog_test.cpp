@@ -15,7 +15,7 @@
 #include "qovi_ui/tests/overlay_class_texts.hpp"
 #include "qovi_ui/tests/overlay_test_support.hpp"
 
-namespace {
+namespace dialog_test {
 
 using namespace qovi_ui::dialog;
 using namespace qovi_test::names;
@@ -158,4 +158,4 @@ TEST(Dialog, RecipeReportsTheSizeAxis) {
   overlay_test::expect_size_axis(set[0], "DialogSize", options, false);
 }
 
-}  // namespace
+}  // namespace dialog_test

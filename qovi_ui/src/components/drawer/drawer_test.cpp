@@ -14,7 +14,7 @@
 #include "qovi_ui/tests/overlay_class_texts.hpp"
 #include "qovi_ui/tests/overlay_test_support.hpp"
 
-namespace {
+namespace drawer_test {
 
 using namespace qovi_ui::drawer;
 using namespace qovi_test::names;
@@ -171,4 +171,4 @@ TEST(Drawer, RecipeReportsTheSizeAxis) {
   overlay_test::expect_size_axis(set[0], "DrawerSize", options, false);
 }
 
-}  // namespace
+}  // namespace drawer_test

@@ -6,10 +6,10 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/kbd/kbd.hpp"
 
+namespace kbd_test {
+
 using namespace qovi_ui::kbd;
 using qovi_test::html;
-
-namespace {
 
 const std::string kOpen =
     R"(<kbd data-slot="kbd" class="inline-flex h-5 w-fit min-w-5 items-center justify-center gap-1 rounded-sm bg-muted )"
@@ -32,4 +32,4 @@ TEST(KbdGroup, KeysAndTheCallersSeparatorInOrder) {
                                                   kOpen + R"(">Ctrl</kbd>+)" + kOpen + R"(">B</kbd></kbd>)");
 }
 
-}  // namespace
+}  // namespace kbd_test

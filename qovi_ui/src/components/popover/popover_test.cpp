@@ -11,7 +11,7 @@
 #include "qovi_ui/tests/overlay_class_texts.hpp"
 #include "qovi_ui/tests/overlay_test_support.hpp"
 
-namespace {
+namespace popover_test {
 
 using namespace qovi_ui::popover;
 using namespace qovi_test::names;
@@ -108,4 +108,4 @@ TEST(Popover, ClassStylesAndEscaping) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
-}  // namespace
+}  // namespace popover_test

@@ -4,10 +4,10 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/separator/separator.hpp"
 
+namespace separator_test {
+
 using namespace qovi_ui::separator;
 using qovi_test::html;
-
-namespace {
 
 TEST(Separator, OrientationAndRoleWhole) {
   EXPECT_EQ(html(Separator{}),
@@ -24,4 +24,4 @@ TEST(Separator, UserClassOnlyWhenNotEmpty) {
   EXPECT_EQ(html(Separator{.class_ = ""}), html(Separator{}));
 }
 
-}  // namespace
+}  // namespace separator_test

@@ -12,7 +12,7 @@
 #include "qovi_ui/tests/overlay_class_texts.hpp"
 #include "qovi_ui/tests/overlay_test_support.hpp"
 
-namespace {
+namespace sheet_test {
 
 using namespace qovi_ui::sheet;
 using namespace qovi_test::names;
@@ -114,4 +114,4 @@ TEST(Sheet, PartsClassesAndEscaping) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
-}  // namespace
+}  // namespace sheet_test

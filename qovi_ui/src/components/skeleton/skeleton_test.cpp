@@ -4,10 +4,10 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/skeleton/skeleton.hpp"
 
+namespace skeleton_test {
+
 using namespace qovi_ui::skeleton;
 using qovi_test::html;
-
-namespace {
 
 TEST(Skeleton, Whole) {
   EXPECT_EQ(html(Skeleton{}), R"(<div data-slot="skeleton" class="animate-pulse rounded-md bg-muted"></div>)");
@@ -19,4 +19,4 @@ TEST(Skeleton, Whole) {
             R"(<div data-slot="skeleton" class="animate-pulse rounded-md bg-muted" id="a&quot;&lt;b"></div>)");
 }
 
-}  // namespace
+}  // namespace skeleton_test

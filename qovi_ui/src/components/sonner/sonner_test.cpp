@@ -9,7 +9,7 @@
 #include "qovi_ui/src/components/sonner/sonner.hpp"
 #include "qovi_ui/tests/overlay_test_support.hpp"
 
-namespace {
+namespace sonner_test {
 
 using namespace qovi_ui::sonner;
 using qovi_test::html;
@@ -67,4 +67,4 @@ TEST(Toaster, NumbersAndClass) {
               ::testing::EndsWith(R"( data-expand class=")" + std::string(kHostileAttr) + R"(")" + kClose));
 }
 
-}  // namespace
+}  // namespace sonner_test

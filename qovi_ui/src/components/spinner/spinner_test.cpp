@@ -8,11 +8,11 @@
 #include "qovi_ui/tests/support_recipe.hpp"
 #include "qovi_ui/src/components/spinner/spinner.hpp"
 
+namespace spinner_test {
+
 using namespace qovi_ui::spinner;
 using qovi_ui::spinner::recipe::SpinnerRecipe;
 using qovi_test::html;
-
-namespace {
 
 const std::string kSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24" fill="none" )"
@@ -54,4 +54,4 @@ TEST(SpinnerRecipe, ReportsTheSizeAxis) {
   EXPECT_FALSE(SpinnerRecipe{.size = SpinnerSize::Lg}.variant_metadata()[0].uses_default);
 }
 
-}  // namespace
+}  // namespace spinner_test

@@ -8,10 +8,10 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/switch/switch.hpp"
 
+namespace switch_test {
+
 using namespace qovi_ui::switch_;
 using qovi_test::html;
-
-namespace {
 
 const std::string kTrack =
     "peer inline-flex shrink-0 cursor-pointer items-center rounded-full border-2 border-transparent shadow-xs "
@@ -51,4 +51,4 @@ TEST(Switch, WithoutIdOrNameTheHookIsFollowedByTheClass) {
               testing::HasSubstr(R"( id="&quot;&gt;&lt;x" name="a&#39;b")"));
 }
 
-}  // namespace
+}  // namespace switch_test

@@ -8,11 +8,11 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "qovi_ui/src/components/toggle/toggle.hpp"
 
+namespace toggle_test {
+
 using namespace qovi_ui::toggle;
 using qovi_test::html;
 using testing::HasSubstr;
-
-namespace {
 
 const std::string kBase =
     "inline-flex items-center justify-center gap-2 rounded-md text-sm font-medium transition-colors hover:bg-muted "
@@ -74,4 +74,4 @@ TEST(Toggle, LabelAttributeAndTextAreEscaped) {
   EXPECT_THAT(html(Toggle{.children = "a<b & c>d"}), testing::EndsWith(R"(">a&lt;b &amp; c&gt;d</button>)"));
 }
 
-}  // namespace
+}  // namespace toggle_test

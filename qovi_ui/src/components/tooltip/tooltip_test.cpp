@@ -11,7 +11,7 @@
 #include "qovi_ui/tests/overlay_class_texts.hpp"
 #include "qovi_ui/tests/overlay_test_support.hpp"
 
-namespace {
+namespace tooltip_test {
 
 using namespace qovi_ui::tooltip;
 using namespace qovi_test::names;
@@ -97,4 +97,4 @@ TEST(Tooltip, PartsClassesAndEscaping) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
-}  // namespace
+}  // namespace tooltip_test
