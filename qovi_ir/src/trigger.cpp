@@ -5,6 +5,9 @@
 namespace qovi_ir::trigger {
 
 QOVI_IR_OUT_OF_LINE_DEFINITIONS(Trigger)
+QOVI_IR_CONVERTING_CONSTRUCTOR(Trigger)
+#define QOVI_IR_TRIGGER_FROM_RECORD(Name, ...) template Trigger::Trigger(Trigger::Name);
+QOVI_IR_TRIGGER_VARIANTS(QOVI_IR_TRIGGER_FROM_RECORD)
 
 void write_debug(const Trigger& t, std::string& out) {
   std::visit([&](const auto& v) { debug::write_record(v, out); }, t.node);

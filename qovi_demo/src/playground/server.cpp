@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -51,6 +52,7 @@ Request to_request(const http::request_parser<http::string_body>& parser) {
   Request r;
   r.method = method_from_text(std::string_view(msg.method_string().data(), msg.method_string().size()));
   r.target.assign(msg.target().data(), msg.target().size());
+  r.headers.reserve(static_cast<std::size_t>(std::distance(msg.begin(), msg.end())));
   for (const auto& field : msg) r.headers.add(std::string(field.name_string()), std::string(field.value()));
   return r;
 }

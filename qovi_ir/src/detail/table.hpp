@@ -56,13 +56,15 @@
 // moving and destroying a family value are declared here and defined once, in the
 // family's .cpp (QOVI_IR_OUT_OF_LINE_DEFINITIONS); inline, they would instantiate the variant's
 // members over every record, and the records' under them, in each file that holds a value
-// (a form control's rules), which is most of what that file costs to compile.
+// (a form control's rules), which is most of what that file costs to compile. The converting
+// constructor is defined there too (QOVI_IR_CONVERTING_CONSTRUCTOR, instantiated for each
+// record): inline, building the variant's n-th alternative instantiates n nested union
+// constructors in every file that builds a tree.
 #define QOVI_IR_FAMILY_BODY(Type, TABLE) \
   using Node = ::qovi_ir::detail::VariantOf<void TABLE(QOVI_IR_ALTERNATIVE)>; \
   Node node; \
   template <class V> \
-  requires ::qovi_ir::detail::kIsAlternative<V, Node> Type(V v) \
-      : node(std::in_place_type<V>, std::move(v)) {} /* NOLINT: every record is a Type */ \
+  requires ::qovi_ir::detail::kIsAlternative<V, Node> Type(V v); /* NOLINT: every record is a Type */ \
   QOVI_IR_OUT_OF_LINE_MEMBERS(Type) \
   template <class V> \
   bool is() const noexcept { \
@@ -91,6 +93,13 @@
   Type& Type::operator=(const Type&) = default; \
   Type& Type::operator=(Type&&) noexcept = default; \
   Type::~Type() = default;
+
+// The converting constructor's definition, at namespace scope in the family's .cpp, which
+// also instantiates it for every record (`template Type::Type(Type::Record);` per line).
+#define QOVI_IR_CONVERTING_CONSTRUCTOR(Type) \
+  template <class V> \
+  requires ::qovi_ir::detail::kIsAlternative<V, Type::Node> Type::Type(V v) \
+      : node(std::in_place_type<V>, std::move(v)) {}
 
 // ", Name" for every line, to list the alternatives of the family's std::variant.
 #define QOVI_IR_ALTERNATIVE(Name, ...) , Name
