@@ -1,5 +1,6 @@
-// Every component's named samples, by the component's name: the sample tool's list and
-// the test that renders every sample into every writer.
+// Every component's named samples, by the component's name: the lists behind
+// sample_sets.hpp, which the sample tool and the test that renders every sample into every
+// writer read.
 #pragma once
 
 #include "qovi_ui/src/components/accordion/accordion_samples.hpp"
@@ -52,6 +53,7 @@
 #include "qovi_ui/src/components/toggle/toggle_samples.hpp"
 #include "qovi_ui/src/components/tooltip/tooltip_samples.hpp"
 #include "qovi_ui/src/email/email_samples.hpp"
+#include "qovi_ui/tests/sample_sets.hpp"
 
 namespace qovi_ui::samples {
 
@@ -109,5 +111,10 @@ inline constexpr SampleSet<W> kComponents[] = {
     {"tooltip", qovi_ui::samples::tooltip::kSamples<W>},
     {"email", qovi_ui::samples::email::kSamples<W>},
 };
+
+template <class W>
+std::span<const SampleSet<W>> all_components() {
+  return kComponents<W>;
+}
 
 }  // namespace qovi_ui::samples

@@ -13,7 +13,7 @@
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
 #include "qovi_core/tests/support/html.hpp"
-#include "qovi_ui/tests/all_samples.hpp"
+#include "qovi_ui/tests/sample_sets.hpp"
 
 namespace {
 
@@ -32,10 +32,10 @@ struct BothWriters {
 };
 
 TEST(Samples, EverySampleGivesTheSameBytesInEveryWriter) {
-  const auto& bufs = qovi_ui::samples::kComponents<ByteBuf>;
-  const auto& pages = qovi_ui::samples::kComponents<PageWriter>;
-  ASSERT_EQ(std::size(bufs), std::size(pages));
-  for (std::size_t c = 0; c < std::size(bufs); ++c) {
+  const auto bufs = qovi_ui::samples::all_components<ByteBuf>();
+  const auto pages = qovi_ui::samples::all_components<PageWriter>();
+  ASSERT_EQ(bufs.size(), pages.size());
+  for (std::size_t c = 0; c < bufs.size(); ++c) {
     ASSERT_EQ(bufs[c].component, pages[c].component);
     ASSERT_EQ(bufs[c].samples.size(), pages[c].samples.size()) << bufs[c].component;
     for (std::size_t s = 0; s < bufs[c].samples.size(); ++s) {

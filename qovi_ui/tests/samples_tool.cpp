@@ -26,14 +26,14 @@
 
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
-#include "qovi_ui/tests/all_samples.hpp"
+#include "qovi_ui/tests/sample_sets.hpp"
 
 namespace {
 
 using Buf = qovi_core::shared::ByteBuf;
 using Sample = qovi_ui::samples::Sample<Buf>;
 using SampleSet = qovi_ui::samples::SampleSet<Buf>;
-constexpr auto& kComponents = qovi_ui::samples::kComponents<Buf>;
+const std::span<const SampleSet> kComponents = qovi_ui::samples::all_components<Buf>();
 
 constexpr std::string_view kUsage =
     "usage: qovi_ui_samples --list [COMPONENT...]\n"

@@ -1,0 +1,7 @@
+#include "qovi_ui/tests/all_samples.hpp"
+
+namespace qovi_ui::samples {
+
+template std::span<const SampleSet<qovi_core::shared::ByteBuf>> all_components();
+
+}  // namespace qovi_ui::samples
