@@ -18,7 +18,7 @@
 #include "qovi_demo/tests/playground/support.hpp"
 
 namespace qovi_demo::playground {
-namespace {
+namespace api_routes_test {
 
 using namespace testing;
 
@@ -200,5 +200,5 @@ TEST(LoadTestRoute, SmallTestWithEveryServerDown) {
   EXPECT_EQ(answer["bun"]["ssr_us"]["max"], 0.0);
 }
 
-}  // namespace
+}  // namespace api_routes_test
 }  // namespace qovi_demo::playground

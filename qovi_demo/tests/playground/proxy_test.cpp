@@ -6,7 +6,7 @@
 #include "qovi_demo/tests/playground/support.hpp"
 
 namespace qovi_demo::playground {
-namespace {
+namespace proxy_test {
 
 using testing::content_type;
 
@@ -128,5 +128,5 @@ TEST(Proxy, AssetContentTypeMustBeVisibleAscii) {
   }
 }
 
-}  // namespace
+}  // namespace proxy_test
 }  // namespace qovi_demo::playground

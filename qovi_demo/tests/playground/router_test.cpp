@@ -8,7 +8,7 @@
 #include "qovi_demo/tests/playground/support.hpp"
 
 namespace qovi_demo::playground {
-namespace {
+namespace router_test {
 
 using namespace testing;
 
@@ -181,5 +181,5 @@ TEST(JsonBody, AnswersOfTheExtractor) {
   EXPECT_EQ(std::get<Response>(read_json_body<Probe>(ok)).status, 415);
 }
 
-}  // namespace
+}  // namespace router_test
 }  // namespace qovi_demo::playground

@@ -13,7 +13,7 @@
 #include "qovi_ui/src/runtime/qovi_js.hpp"
 
 namespace qovi_demo::playground {
-namespace {
+namespace routes_test {
 
 using namespace testing;
 
@@ -232,5 +232,5 @@ TEST(RouteTable, HtmlProxyRewritesForItsEngine) {
   EXPECT_EQ(resp.body.view(), "<a href=\"/showcase/nike/bun\">x</a><a href=\"/showcase/airbnb/bun/search\">");
 }
 
-}  // namespace
+}  // namespace routes_test
 }  // namespace qovi_demo::playground

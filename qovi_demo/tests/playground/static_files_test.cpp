@@ -10,7 +10,7 @@
 #include "qovi_demo/tests/playground/support.hpp"
 
 namespace qovi_demo::playground {
-namespace {
+namespace static_files_test {
 
 using namespace testing;
 namespace fs = std::filesystem;
@@ -129,5 +129,5 @@ TEST(StaticFileRules, ContainmentResolvesLexically) {
   EXPECT_EQ(image_content_type("x.jpg"), "image/jpeg");
 }
 
-}  // namespace
+}  // namespace static_files_test
 }  // namespace qovi_demo::playground
