@@ -29,11 +29,15 @@ test-sanitize: setup $(SAN_BUILD)/build.ninja
 	  ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure
 
 # The benchmark programs are outside the default build: built here, then run; last the
-# HTTP benchmark of the render APIs with wrk.
+# HTTP benchmark of the render APIs with wrk. Each benchmark runs five times, its runs
+# interleaved at random with the others' (its baseline's among them), so that a slow
+# moment of the machine weighs on a figure and its baseline alike; the ratios are of the
+# medians, beside the minimum's.
+BENCH_FLAGS ?= --benchmark_min_time=0.1 --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $$(find $(BUILD)/bench -type f -name '*_bench' -perm -u+x | sort); do \
-	  echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	  echo "== $$b"; $$b $(BENCH_FLAGS) || exit 1; done
 	@if [ -x $(BUILD)/bench/http/http_wrk ]; then echo "== $(BUILD)/bench/http/http_wrk"; $(BUILD)/bench/http/http_wrk; fi
 
 # Builds the playground program alone (with the libraries and pages it serves, no test

@@ -84,20 +84,23 @@ class Console {
   }
 
   void flush() {
-    std::string out;
+    // One gathering at a time, into text that keeps its room from one write to the next.
+    std::lock_guard flushing(flush_mutex_);
+    out_.clear();
     {
       std::lock_guard lock(registry_mutex_);
       for (auto it = threads_.begin(); it != threads_.end();) {
         {
           std::lock_guard lock(it->get()->mutex);
-          out += it->get()->text;
+          out_ += it->get()->text;
           it->get()->text.clear();
         }
         // A thread that has ended holds no more lines.
         it = it->use_count() == 1 ? threads_.erase(it) : it + 1;
       }
     }
-    write_all(out);
+    write_all(out_);
+    if (out_.capacity() > kMostGathered) std::string().swap(out_);
   }
 
   // The writer: waits for a first line, gathers for a moment, writes; on a stopping signal
@@ -141,6 +144,8 @@ class Console {
   }
 
   std::atomic<bool> pending_{false};
+  std::mutex flush_mutex_;
+  std::string out_;
   std::mutex registry_mutex_;
   std::vector<std::shared_ptr<ThreadLines>> threads_;
 };

@@ -24,15 +24,30 @@ bool header_name_equal(std::string_view a, std::string_view b) noexcept {
   return true;
 }
 
+void Headers::add(std::string_view name, std::string_view value) {
+  // A head is limited to a few KiB and a trailer to 64 KiB, far below the offsets' range.
+  const auto at = static_cast<std::uint32_t>(text_.size());
+  text_.insert(text_.end(), name.begin(), name.end());
+  text_.insert(text_.end(), value.begin(), value.end());
+  spans_.push_back(Span{at, static_cast<std::uint32_t>(name.size()), static_cast<std::uint32_t>(value.size())});
+}
+
 std::optional<std::string_view> Headers::find(std::string_view name) const noexcept {
-  for (const auto& [n, v] : items_)
-    if (header_name_equal(n, name)) return std::string_view(v);
+  for (const auto [n, v] : items())
+    if (header_name_equal(n, name)) return v;
   return std::nullopt;
 }
 
 std::string_view Request::path() const noexcept {
   const std::string_view t = target;
   return t.substr(0, t.find('?'));
+}
+
+void Request::clear() noexcept {
+  method = Method::Get;
+  target.clear();
+  headers.clear();
+  body.clear();
 }
 
 std::string_view Body::view() const noexcept {
@@ -48,7 +63,7 @@ std::string_view Body::view() const noexcept {
 Response respond(int status, std::string_view content_type, Body body) {
   Response r;
   r.status = status;
-  r.headers.add("content-type", std::string(content_type));
+  r.headers.add("content-type", content_type);
   r.body = std::move(body);
   return r;
 }

@@ -3,7 +3,11 @@
 // compile without one.
 #pragma once
 
+#include <boost/container/small_vector.hpp>
+
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,22 +26,85 @@ Method method_from_text(std::string_view text) noexcept;
 // Header names compared without regard to ASCII letter case.
 bool header_name_equal(std::string_view a, std::string_view b) noexcept;
 
-using Header = std::pair<std::string, std::string>;
+// A header as a message holds it: views into the message's own text.
+using Header = std::pair<std::string_view, std::string_view>;
 
-// The headers of a message in arrival order; a name may repeat.
+// The headers of a message in arrival order; a name may repeat. Their texts are copied in
+// and kept in room inside the object while they fit (an answer's or a usual request's
+// headers do), so that adding them allocates nothing; `clear` keeps whatever room there is.
 class Headers {
  public:
-  void add(std::string name, std::string value) { items_.emplace_back(std::move(name), std::move(value)); }
-  // Room for `count` headers, so that adding them allocates once.
-  void reserve(std::size_t count) { items_.reserve(count); }
+  class Iterator;
+  class List;
+
+  void add(std::string_view name, std::string_view value);
+  // No headers; the room stays for the next ones.
+  void clear() noexcept {
+    text_.clear();
+    spans_.clear();
+  }
   // The first value of `name`, if the message carries it.
   std::optional<std::string_view> find(std::string_view name) const noexcept;
-  const std::vector<Header>& items() const noexcept { return items_; }
-  bool empty() const noexcept { return items_.empty(); }
+  List items() const noexcept;
+  std::size_t size() const noexcept { return spans_.size(); }
+  bool empty() const noexcept { return spans_.empty(); }
 
  private:
-  std::vector<Header> items_;
+  struct Span {
+    std::uint32_t at;  // where the name starts in `text_`; the value follows it
+    std::uint32_t name_size;
+    std::uint32_t value_size;
+  };
+  Header at(std::size_t i) const noexcept {
+    const Span& s = spans_[i];
+    return {std::string_view(text_.data() + s.at, s.name_size),
+            std::string_view(text_.data() + s.at + s.name_size, s.value_size)};
+  }
+
+  boost::container::small_vector<char, 160> text_;
+  boost::container::small_vector<Span, 6> spans_;
 };
+
+// The headers in order, as `Header` values.
+class Headers::Iterator {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = Header;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = Header;
+
+  Iterator() = default;
+  Iterator(const Headers* headers, std::size_t i) : headers_(headers), i_(i) {}
+  Header operator*() const noexcept { return headers_->at(i_); }
+  Iterator& operator++() noexcept {
+    ++i_;
+    return *this;
+  }
+  Iterator operator++(int) noexcept { return Iterator(headers_, i_++); }
+  bool operator==(const Iterator& other) const noexcept { return i_ == other.i_; }
+
+ private:
+  const Headers* headers_ = nullptr;
+  std::size_t i_ = 0;
+};
+
+class Headers::List {
+ public:
+  using value_type = Header;
+  using iterator = Iterator;
+  using const_iterator = Iterator;
+
+  explicit List(const Headers& headers) : headers_(&headers) {}
+  Iterator begin() const noexcept { return {headers_, 0}; }
+  Iterator end() const noexcept { return {headers_, headers_->size()}; }
+  std::size_t size() const noexcept { return headers_->size(); }
+
+ private:
+  const Headers* headers_;
+};
+
+inline Headers::List Headers::items() const noexcept { return List(*this); }
 
 struct Request {
   Method method = Method::Get;
@@ -47,6 +114,8 @@ struct Request {
 
   // The target without its query.
   std::string_view path() const noexcept;
+  // An empty request whose texts keep their room, for the next one read on a connection.
+  void clear() noexcept;
 };
 
 // A response body: an owned string, a rendered page buffer (handed over without a copy)

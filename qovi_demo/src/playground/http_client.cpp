@@ -96,7 +96,8 @@ awaitable<UpstreamResult> exchange(const Url& url, const UpstreamRequest& reques
   http::request<http::string_body> req{verb_of(request.method), url.target, 11};
   req.set(http::field::host, url.port == "80" ? url.host : url.host + ":" + url.port);
   req.set(http::field::accept, "*/*");
-  for (const auto& [name, value] : request.headers.items()) req.set(name, value);
+  for (const auto& [name, value] : request.headers.items())
+    req.set(beast::string_view(name.data(), name.size()), beast::string_view(value.data(), value.size()));
   req.body() = request.body;
   if (request.method == Method::Post || !request.body.empty()) req.prepare_payload();
   co_await http::async_write(stream, req, asio::redirect_error(asio::use_awaitable, ec));
@@ -111,7 +112,8 @@ awaitable<UpstreamResult> exchange(const Url& url, const UpstreamRequest& reques
   UpstreamReply reply;
   reply.status = static_cast<int>(parser.get().result_int());
   for (const auto& field : parser.get())
-    reply.headers.add(std::string(field.name_string()), std::string(field.value()));
+    reply.headers.add({field.name_string().data(), field.name_string().size()},
+                      {field.value().data(), field.value().size()});
   co_await http::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
   // A body that cannot be read to its end counts as empty; the status stands.
   if (!ec || ec == http::error::end_of_stream) reply.body = std::move(parser.get().body());

@@ -107,14 +107,14 @@ Fetch proxy_render_to(std::string url, std::string body) {
   Fetch f;
   f.request.method = Method::Post;
   f.request.url = std::move(url);
-  f.request.headers.add("content-type", std::string(kApplicationJson));
+  f.request.headers.add("content-type", kApplicationJson);
   f.request.body = std::move(body);
   f.finish = [](UpstreamResult result) {
     if (!result) return server_not_ready();
     Response r;
     r.status = upstream_status(result->status);
     for (std::string_view name : kCopiedRenderHeaders)
-      if (auto value = result->headers.find(name)) r.headers.add(std::string(name), std::string(*value));
+      if (auto value = result->headers.find(name)) r.headers.add(name, *value);
     r.body = std::move(result->body);
     return r;
   };

@@ -23,11 +23,10 @@ Response json_error(int status, std::string_view message) {
 }
 
 Response page_response(TimedPage page) {
-  console_line(timing_line(page));
+  console_line(timing_line(page).view());
   Response r;
   r.status = 200;
-  r.headers.reserve(5);
-  r.headers.add("content-type", std::string(kTextHtml));
+  r.headers.add("content-type", kTextHtml);
   r.headers.add("x-render-us", fixed_us(page.render_us, 3));
   r.headers.add("x-deser-us", fixed_us(page.parse_us, 3));
   r.headers.add("x-e2e-us", fixed_us(page.e2e_us, 3));
@@ -79,35 +78,21 @@ Reply render_page(Request& request) {
   auto body = read_json_body<RenderRequest>(request);
   if (auto* refused = std::get_if<Response>(&body)) return std::move(*refused);
   RenderRequest& req = std::get<RenderRequest>(body);
-  // The page and its props: as sent, or the page's default text, read where it stands.
-  struct Job {
-    std::string page;
-    std::string sent;
-    std::string_view props;
-  };
-  auto job = std::make_shared<Job>();
-  job->page = std::move(req.page);
-  if (req.props) {
-    job->sent = std::move(req.props->json);
-    job->props = job->sent;
-  } else {
-    job->props = default_props_view(job->page).value_or("null");
-  }
-  Offload offload;
-  offload.try_here = [job]() -> std::optional<Response> {
-    std::optional<RenderOutcome> outcome;
-    Response refused = guarded([&] {
-      outcome = render_in_place_if_short(job->page, job->props);
-      return Response{};
-    });
-    if (refused.status != 200) return refused;  // the work failed to return
-    if (!outcome) return std::nullopt;          // a long page: the pool writes it
-    return answer_render(std::move(*outcome));
-  };
-  offload.work = [job] {
-    return guarded([&] { return answer_render(render_with_timing(job->page, std::string(job->props))); });
-  };
-  return offload;
+  // The props: as sent (where they stand in the body), or the page's default text.
+  const std::string_view props = req.props ? req.props->json : default_props_view(req.page).value_or("null");
+  // A short page is written here: its passes take less than a hand-off to the pool and
+  // back would.
+  std::optional<RenderOutcome> outcome;
+  Response refused = guarded([&] {
+    outcome = render_in_place_if_short(req.page, props);
+    return Response{};
+  });
+  if (refused.status != 200) return refused;  // the work failed to return
+  if (outcome) return answer_render(std::move(*outcome));
+  // A long page: the pool writes it, from texts of its own.
+  return Offload{[page = std::move(req.page), props = std::string(props)] {
+    return guarded([&] { return answer_render(render_with_timing(page, props)); });
+  }};
 }
 
 Response default_props() { return respond(200, kApplicationJson, Body::constant(default_props_json())); }

@@ -13,11 +13,17 @@
 
 namespace qovi_demo::playground {
 
-// The body of POST /api/render. `props` keeps the exact text of its value; absent and
-// null both mean the page's default props.
+// The exact text of a JSON value where it stands in the text being read: valid as long
+// as that text is.
+struct JsonTextView {
+  std::string_view json;
+};
+
+// The body of POST /api/render. `props` is the exact text of its value in the body;
+// absent and null both mean the page's default props.
 struct RenderRequest {
   std::string page;
-  std::optional<json_types::RawJson> props;
+  std::optional<JsonTextView> props;
 
   static constexpr auto json_schema() {
     using R = RenderRequest;
@@ -26,11 +32,26 @@ struct RenderRequest {
   }
 };
 
+}  // namespace qovi_demo::playground
+
+namespace qovi_demo::json_types {
+
+// A value read as its text, checked and skipped, not copied.
+template <>
+struct ValueKind<playground::JsonTextView> {
+  static bool read(Reader& r, playground::JsonTextView& out) { return r.skip_value(out.json); }
+};
+
+}  // namespace qovi_demo::json_types
+
+namespace qovi_demo::playground {
+
 // 400 with the compact body {"error":message}.
 Response err_response_str(std::string_view message);
 
-// POST /api/render: the timed render runs on the blocking pool; a successful answer
-// writes its timing line to standard error.
+// POST /api/render: a short page is rendered at once, on the calling thread, its answer
+// left in the thread's writer (a transient body); a long one on the blocking pool. A
+// successful answer writes its timing line to standard error.
 Reply render_page(Request& request);
 
 // GET /api/props: the default props document as it stands.

@@ -1,8 +1,10 @@
 #include "qovi_demo/src/playground/render_timing.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "qovi_core/src/shared/utf8.hpp"
@@ -77,12 +79,13 @@ std::optional<RenderFailure> refuse_invalid_utf8(std::string_view html) {
 
 namespace {
 
-// `us` in fixed-point with `digits` digits after the point, appended without a formatted
-// print: the hot path of every answer writes four of these.
-void append_fixed(std::string& out, double us, int digits) {
+// `us` in fixed-point with `digits` digits after the point, without a formatted print: the
+// hot path of every answer writes seven of these.
+template <class Out>
+void append_fixed(Out& out, double us, int digits) {
   char buf[400];  // the largest double in fixed-point, with room for the digits
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, us, std::chars_format::fixed, digits);
-  if (ec == std::errc()) out.append(buf, end);
+  if (ec == std::errc()) out.append(std::string_view(buf, static_cast<std::size_t>(end - buf)));
 }
 
 }  // namespace
@@ -93,19 +96,25 @@ std::string fixed_us(double us, int digits) {
   return out;
 }
 
-std::string timing_line(const TimedPage& page) {
-  std::string line;
-  line.reserve(96);
-  line += "  render=";
+void TimingLine::append(std::string_view part) noexcept {
+  const std::size_t n = std::min(part.size(), sizeof text_ - size_);
+  std::memcpy(text_ + size_, part.data(), n);
+  size_ += n;
+}
+
+TimingLine timing_line(const TimedPage& page) {
+  TimingLine line;
+  line.append("  render=");
   append_fixed(line, page.render_us, 1);
-  line += "\xC2\xB5s  deser=";
+  line.append("\xC2\xB5s  deser=");
   append_fixed(line, page.parse_us, 1);
-  line += "\xC2\xB5s  e2e=";
+  line.append("\xC2\xB5s  e2e=");
   append_fixed(line, page.e2e_us, 1);
-  line += "\xC2\xB5s  size=";
+  line.append("\xC2\xB5s  size=");
   char size[24];
-  line.append(size, std::to_chars(size, size + sizeof size, page.bytes().size() >> 10).ptr);
-  line += "KB\n";
+  line.append(
+      {size, static_cast<std::size_t>(std::to_chars(size, size + sizeof size, page.bytes().size() >> 10).ptr - size)});
+  line.append("KB\n");
   return line;
 }
 

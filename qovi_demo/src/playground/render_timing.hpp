@@ -60,8 +60,20 @@ inline std::optional<RenderFailure> refuse_invalid_utf8(const qovi_core::shared:
 // A time with exactly `digits` digits after the point ("41.250" with 3).
 std::string fixed_us(double us, int digits);
 
+// A console line in room of its own, so that writing it needs no allocation.
+class TimingLine {
+ public:
+  std::string_view view() const noexcept { return {text_, size_}; }
+  void append(std::string_view part) noexcept;
+
+ private:
+  // Three times of the largest size in fixed-point, the size and the words between.
+  char text_[1024];
+  std::size_t size_ = 0;
+};
+
 // The console line of a successful render:
 // "  render=41.2µs  deser=3.0µs  e2e=52.9µs  size=12KB\n".
-std::string timing_line(const TimedPage& page);
+TimingLine timing_line(const TimedPage& page);
 
 }  // namespace qovi_demo::playground

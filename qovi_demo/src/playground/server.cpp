@@ -35,6 +35,7 @@
 
 #include "qovi_demo/src/playground/console.hpp"
 #include "qovi_demo/src/playground/http_client.hpp"
+#include "qovi_demo/src/playground/request_parser.hpp"
 
 namespace qovi_demo::playground {
 namespace {
@@ -47,27 +48,18 @@ using asio::ip::tcp;
 
 constexpr auto use_awaitable = asio::use_awaitable;
 
-Request to_request(const http::request_parser<http::string_body>& parser) {
-  const auto& msg = parser.get();
-  Request r;
-  r.method = method_from_text(std::string_view(msg.method_string().data(), msg.method_string().size()));
-  r.target.assign(msg.target().data(), msg.target().size());
-  r.headers.reserve(static_cast<std::size_t>(std::distance(msg.begin(), msg.end())));
-  for (const auto& field : msg) r.headers.add(std::string(field.name_string()), std::string(field.value()));
-  return r;
-}
-
 using Clock = std::chrono::steady_clock;
 
-// The head of an answer as the client reads it: status line, the response's headers in
-// their order, "Connection: close" when the connection ends after it, and the body's length.
-std::string response_head(const Response& response, std::size_t body_size, bool keep_alive) {
+// The head of an answer as the client reads it, written over `out`: status line, the
+// response's headers in their order, "Connection: close" when the connection ends after
+// it, and the body's length.
+void write_response_head(const Response& response, std::size_t body_size, bool keep_alive, std::string& out) {
   const unsigned status = static_cast<unsigned>(response.status);
   const beast::string_view reason = http::obsolete_reason(http::int_to_status(status));
   // Room for the whole head at once: the fixed parts, every header and the two lengths.
   std::size_t size = reason.size() + 80;
   for (const auto& [name, value] : response.headers.items()) size += name.size() + value.size() + 4;
-  std::string out;
+  out.clear();
   out.reserve(size);
   out += "HTTP/1.1 ";
   char digits[24];
@@ -89,25 +81,33 @@ std::string response_head(const Response& response, std::size_t body_size, bool 
     out += "\r\n";
   }
   out += "\r\n";
-  return out;
 }
 
-// Writes `response`, head and body in one gathered write; a HEAD answer carries the GET
-// answer's length and no body. An answer that fits the socket's buffer is written at
-// once; only the rest of a larger one waits for the socket. Called before anything else
-// runs on the thread after the response was made, so a transient body is still valid; the
-// rest of one is copied before waiting, since other connections of the thread render then.
-awaitable<bool> write_response(tcp::socket& socket, Response& response, bool head, bool keep_alive) {
+using AnswerParts = std::array<asio::const_buffer, 2>;  // head and body
+
+// Writes `response`, head and body in one gathered write, as far as the socket takes it
+// at once (it does not block); gives back what is left, or nothing when the socket failed.
+// A HEAD answer carries the GET answer's length and no body. The head is written into
+// `head_text`, the connection's own. Called before anything else runs on the thread after
+// the response was made, so a transient body is still valid. A plain function: an answer
+// that fits the socket's buffer costs no coroutine frame.
+std::optional<beast::buffers_suffix<AnswerParts>> write_at_once(tcp::socket& socket, const Response& response,
+                                                                bool head, bool keep_alive, std::string& head_text) {
   const std::string_view body = response.body.view();
-  const std::string head_text = response_head(response, body.size(), keep_alive);
-  const std::array<asio::const_buffer, 2> parts{asio::buffer(head_text),
-                                                asio::buffer(body.data(), head ? 0 : body.size())};
+  write_response_head(response, body.size(), keep_alive, head_text);
+  const AnswerParts parts{asio::buffer(head_text), asio::buffer(body.data(), head ? 0 : body.size())};
   beast::error_code ec;
-  const std::size_t sent = socket.write_some(parts, ec);  // the socket does not block
-  if (ec && ec != asio::error::would_block) co_return false;
-  beast::buffers_suffix<std::array<asio::const_buffer, 2>> rest(parts);
+  const std::size_t sent = socket.write_some(parts, ec);
+  if (ec && ec != asio::error::would_block) return std::nullopt;
+  beast::buffers_suffix<AnswerParts> rest(parts);
   rest.consume(sent);
-  if (beast::buffer_bytes(rest) == 0) co_return true;
+  return rest;
+}
+
+// Writes the rest of an answer once the socket takes it. The rest of a transient body is
+// copied first, since other connections of the thread render while this one waits.
+awaitable<bool> write_rest(tcp::socket& socket, const Response& response, beast::buffers_suffix<AnswerParts> rest) {
+  beast::error_code ec;
   if (response.body.is_transient()) {
     std::string left(beast::buffer_bytes(rest), '\0');
     asio::buffer_copy(asio::buffer(left), rest);
@@ -296,16 +296,16 @@ class Server {
     DeadlineSlot deadline;  // closes the socket when the current step's time is up
     beast::flat_buffer buffer;
     Stage stage = Stage::Reading;
+    // The request being served and the head of its answer: kept from one request to the
+    // next, so that their texts keep their room.
+    Request request;
+    std::string head;
   };
 
-  // The response of a handler's reply: at once, after the blocking pool ran it, or after
-  // the upstream exchange.
+  // The response of a handler's reply that is not given at once: after the blocking pool
+  // ran it, or after the upstream exchange.
   awaitable<Response> settle(Reply reply) {
-    if (auto* r = std::get_if<Response>(&reply)) co_return std::move(*r);
     if (auto* offload = std::get_if<Offload>(&reply)) {
-      if (offload->try_here) {
-        if (std::optional<Response> done = offload->try_here()) co_return std::move(*done);
-      }
       // The work runs on a pool thread; this session resumes on its own thread afterwards.
       auto on_pool = [offload]() -> awaitable<Response> { co_return offload->work(); };
       asio::thread_pool& pool = offload->pool == Offload::Pool::LoadTest ? loadtest_pool_ : pool_;
@@ -345,7 +345,7 @@ class Server {
         if (ec) co_return;
         c.buffer.commit(n);
       }
-      http::request_parser<http::string_body> parser;
+      RequestParser parser(c.request);
       parser.body_limit(kBodyLimit);
       c.deadline.expires_after(limits_.head_timeout);
       co_await read_message(c, parser, false, ec);
@@ -358,7 +358,7 @@ class Server {
         co_return;
       }
 
-      Request request = to_request(parser);
+      Request& request = c.request;
       const bool head = request.method == Method::Head;
       auto found = router_.find(request.method, request.path());
       Response response;
@@ -379,18 +379,24 @@ class Server {
             if (match.route->body == BodyKind::None) co_return;
             response = body_read_failed(ec.message());
           } else {
-            request.body = std::move(parser.get().body());
             c.stage = Stage::Handling;
             c.deadline.clear();
-            response = co_await settle(match.route->handler(request, match.params));
+            Reply reply = match.route->handler(request, match.params);
+            // An answer given at once goes out at once, without a coroutine frame.
+            if (auto* done = std::get_if<Response>(&reply))
+              response = std::move(*done);
+            else
+              response = co_await settle(std::move(reply));
           }
         }
       }
       // A body left unread (refusals) cannot be skipped safely: close after answering.
-      const bool keep_alive = parser.is_done() && !ec && parser.get().keep_alive();
+      const bool keep_alive = parser.is_done() && !ec && parser.keep_alive();
       c.stage = Stage::Writing;
       c.deadline.expires_after(limits_.write_timeout);
-      const bool written = co_await write_response(c.socket, response, head, keep_alive);
+      auto rest = write_at_once(c.socket, response, head, keep_alive, c.head);
+      bool written = rest.has_value();
+      if (written && beast::buffer_bytes(*rest) != 0) written = co_await write_rest(c.socket, response, *rest);
       if (!written) co_return;
       if (!keep_alive) {
         co_await linger(c);
@@ -404,8 +410,7 @@ class Server {
   // its field table) then reaches the session instead of ending a worker. A line that is
   // not complete after as many bytes as a body may have (a chunk header or a trailer) is
   // refused.
-  static awaitable<void> read_message(Connection& c, http::request_parser<http::string_body>& parser, bool whole,
-                                      beast::error_code& ec) {
+  static awaitable<void> read_message(Connection& c, RequestParser& parser, bool whole, beast::error_code& ec) {
     parser.eager(whole);
     for (;;) {
       if (whole ? parser.is_done() : parser.is_header_done()) co_return;
@@ -438,7 +443,9 @@ class Server {
   awaitable<void> answer_and_close(Connection& c, Response& response) {
     c.stage = Stage::Writing;
     c.deadline.expires_after(limits_.write_timeout);
-    const bool written = co_await write_response(c.socket, response, false, false);
+    auto rest = write_at_once(c.socket, response, false, false, c.head);
+    bool written = rest.has_value();
+    if (written && beast::buffer_bytes(*rest) != 0) written = co_await write_rest(c.socket, response, *rest);
     if (written) co_await linger(c);
   }
 

@@ -106,7 +106,7 @@ TEST(RenderRoute, EveryPageFromItsDefaultsWithTimingHeaders) {
     const Response r = post("/api/render", std::string(R"({"page":")") + page + R"(","engine":"x"})");
     ASSERT_EQ(r.status, 200) << page << ": " << body_of(r);
     std::vector<std::string> names;
-    for (const auto& [name, value] : r.headers.items()) names.push_back(name);
+    for (const auto& [name, value] : r.headers.items()) names.emplace_back(name);
     EXPECT_THAT(names, ElementsAre("content-type", "x-render-us", "x-deser-us", "x-e2e-us", "x-html-size"));
     EXPECT_EQ(content_type(r), "text/html; charset=utf-8");
     for (const char* timing : {"x-render-us", "x-deser-us", "x-e2e-us"})

@@ -99,7 +99,7 @@ TEST(Proxy, RenderAnswerCopiesFiveHeadersFirstValueOnly) {
                                         {"x-deser-us", "1.5"},
                                         {"x-e2e-us", "20.000"},
                                         {"x-html-size", "1234"}};
-  EXPECT_EQ(r.headers.items(), expected);
+  EXPECT_THAT(r.headers.items(), ::testing::ElementsAreArray(expected));
   EXPECT_EQ(r.body.view(), "{\"error\":\"x\"}");
 
   const Response bare = proxy_render_to("u", "").finish(reply(200, "<p>"));

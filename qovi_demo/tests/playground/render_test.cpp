@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <thread>
 #include <variant>
@@ -20,8 +21,10 @@
 namespace qovi_demo::playground {
 namespace {
 
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 namespace airbnb = qovi_showcase::airbnb;
 namespace nike = qovi_showcase::nike;
 
@@ -225,9 +228,14 @@ TEST(RenderTiming, HeaderAndConsoleForms) {
   page.render_us = 41.25;
   page.parse_us = 3.04;
   page.e2e_us = 52.91;
-  EXPECT_EQ(timing_line(page), "  render=41.2\xC2\xB5s  deser=3.0\xC2\xB5s  e2e=52.9\xC2\xB5s  size=0KB\n");
+  EXPECT_EQ(timing_line(page).view(), "  render=41.2\xC2\xB5s  deser=3.0\xC2\xB5s  e2e=52.9\xC2\xB5s  size=0KB\n");
   page.html = qovi_core::shared::ByteBuf(std::string(5 * 1024 + 7, 'x'));
-  EXPECT_THAT(timing_line(page), HasSubstr("size=5KB\n"));
+  EXPECT_THAT(std::string(timing_line(page).view()), HasSubstr("size=5KB\n"));
+  // The longest line there can be is written whole.
+  page.render_us = page.parse_us = page.e2e_us = std::numeric_limits<double>::max();
+  const std::string longest(timing_line(page).view());
+  EXPECT_THAT(longest, StartsWith("  render=17976931348623157"));
+  EXPECT_THAT(longest, EndsWith(".0\xC2\xB5s  size=5KB\n"));
 }
 
 }  // namespace

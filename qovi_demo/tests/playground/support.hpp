@@ -21,12 +21,16 @@ inline Request request(Method method, std::string target, std::string body = {})
   return r;
 }
 
-// The response of a reply that must be finished at once.
+// The response of a reply that must be finished at once. A transient body (a page left in
+// the thread's writer, which the server sends at once) is copied, so that the response
+// outlives the next render and the thread.
 inline Response response_of(Reply reply) {
   if (auto* offload = std::get_if<Offload>(&reply)) return offload->work();
   EXPECT_TRUE(std::holds_alternative<Response>(reply)) << "the reply is an upstream exchange";
-  if (auto* r = std::get_if<Response>(&reply)) return std::move(*r);
-  return Response{};
+  auto* r = std::get_if<Response>(&reply);
+  if (!r) return Response{};
+  if (r->body.is_transient()) r->body = Body(std::string(r->body.view()));
+  return std::move(*r);
 }
 
 inline Response get(const Router& router, std::string target) {
