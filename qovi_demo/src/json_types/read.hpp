@@ -136,7 +136,7 @@ template <class E>
 struct ListElements {
   // Reads the elements that follow the `i` already in `elements`, up to and with the
   // closing bracket, and moves them all into `out`.
-  static bool finish(Reader& r, std::vector<E>& elements, std::size_t i, std::vector<E>& out) {
+  static bool finish(Reader& __restrict r, std::vector<E>& elements, std::size_t i, std::vector<E>& out) {
     bool first = i == 0;
     for (;; ++i) {
       const Reader::Step step = r.next_element(first);
@@ -168,15 +168,14 @@ struct ValueKind<std::vector<E>> {
   }
 };
 
-// A list of unsigned integers. Compact lists of short ones are read with one word per
-// element into room on the stack; at anything else the general way takes over after the
-// elements read so far.
+// A list of unsigned integers. Compact lists of short ones are read into room on the
+// stack; at anything else the general way takes over after the elements read so far.
 template <class E>
 requires std::same_as<E, std::uint8_t> || std::same_as<E, std::uint32_t> || std::same_as<E, std::uint64_t>
 struct ValueKind<std::vector<E>> {
   static constexpr std::size_t kRoom = 64;
 
-  static bool read(Reader& r, std::vector<E>& out) {
+  static bool read(Reader& __restrict r, std::vector<E>& out) {
     int c;
     if (!r.peek_value(c)) return false;
     if (c != '[') return r.fail_invalid_type("a sequence");
@@ -444,7 +443,7 @@ struct ValueKind<T> {
 
   // Members in any order; undeclared keys skipped; at `}` the absent fields are examined
   // in declaration order.
-  static bool read_object(Reader& r, T& obj) {
+  static bool read_object(Reader& __restrict r, T& obj) {
     std::uint64_t seen = 0;
     bool first = true;
     std::size_t prev = N;  // the field read last (N: none yet)
@@ -506,7 +505,7 @@ struct ValueKind<T> {
   }
 
   // Element i is the field at declaration position i.
-  static bool read_array(Reader& r, T& obj) {
+  static bool read_array(Reader& __restrict r, T& obj) {
     bool first = true;
     std::size_t i = 0;
     for (; i < N; ++i) {
