@@ -404,5 +404,50 @@ TEST(JsonRecords, RawMembersKeepTheirText) {
   EXPECT_EQ(outcome<RequestLike>(R"({"page": 5})"), "invalid type: integer `5`, expected a string at line 1 column 10");
 }
 
+// In compact text a member whose key is the one expected there is taken with one comparison
+// of its comma, key and colon. Every change around a member, in the third of four objects
+// (so the order is learned), reads as the general path reads it: the same record or the
+// same fault at the same place.
+TEST(JsonRecords, CompactMembersReadAsSpacedOnes) {
+  struct Edit {
+    std::string from, to, expected;
+  };
+  const std::string good =
+      R"({"baths":2,"beds":3,"image":"/images/a.jpg","location":"Malibu, California","price_per_night":350,)"
+      R"("property_type":"Entire home","rating":"4.92","reviews_count":128,"title":"Malibu Beach House"})";
+  const std::vector<Edit> edits = {
+      {R"(,"beds":3)", R"(,"beds":3,"beds":3)", "duplicate field `beds` at line 1 column 415 @2"},
+      {R"(,"beds":3)", R"(,"beds" :3)", "ok"},
+      {R"(,"beds":3)", R"(,"beds": 3)", "ok"},
+      {R"(,"beds":3)", R"(, "beds":3)", "ok"},
+      {R"(,"beds":3)", R"( ,"beds":3)", "ok"},
+      {R"(,"beds":3)", R"(,"bed":3)", "missing field `beds` at line 1 column 581 @2"},
+      {R"(,"beds":3)", R"(,"bedsx":3)", "missing field `beds` at line 1 column 583 @2"},
+      {R"(,"beds":3)", R"(,"beds"3)", "expected `:` at line 1 column 407 @2"},
+      {R"(,"beds":3)", R"(,"beds",3)", "expected `:` at line 1 column 407 @2"},
+      {R"(,"beds":3)", R"(,,"beds":3)", "key must be a string at line 1 column 401 @2"},
+      {R"(,"beds":3)", R"(,"beds":3})", "missing field `title` at line 1 column 409 @2"},
+      {R"({"baths":2)", R"({ "baths":2)", "ok"},
+      {R"({"baths":2)", R"({"baths":2,"baths":2)", "duplicate field `baths` at line 1 column 407 @2"},
+      {R"({"baths":2)", R"({"baths" :2)", "ok"},
+      {R"(,"title":"Malibu Beach House")", R"(,"title":"Malibu Beach House","title":"x")",
+       "duplicate field `title` at line 1 column 589 @2"},
+      {R"(,"price_per_night":350)", R"(,"price_per_night":350,"price_per_night":350)",
+       "duplicate field `price_per_night` at line 1 column 504 @2"},
+      {R"(,"price_per_night":350)", R"(,"price_per_nigh":350)", "missing field `price_per_night` at line 1 column 581 @2"},
+      {R"(,"beds":3)", R"(,"be\u0064s":3)", "ok"},
+  };
+  for (const Edit& e : edits) {
+    std::string bad = good;
+    bad.replace(bad.find(e.from), e.from.size(), e.to);
+    auto result = from_json<std::vector<SearchListingOwned>>("[" + good + "," + good + "," + bad + "," + good + "]");
+    const std::string got = result.ok() ? "ok" : result.error().to_string() + " @" + result.error().path_string();
+    EXPECT_EQ(got, e.expected) << e.to;
+    if (result.ok()) {
+      EXPECT_EQ(result.value()[2], result.value()[0]) << e.to;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qovi_demo::json_types

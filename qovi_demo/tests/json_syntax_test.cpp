@@ -122,6 +122,100 @@ TEST(JsonSyntax, IntegersAtTheEdgesOfTheShortPath) {
                    {"1000000000000000000000",
                     "invalid type: floating point `1000000000000000000000.0`, expected usize at line 1 column 22"},
                });
+  // Followed by room for a word, up to seven digits are read from one.
+  const std::string room(8, ' ');
+  const std::vector<Case> u8_cases = {
+      {"0", "ok"},
+      {"255", "ok"},
+      {"256", "invalid value: integer `256`, expected u8 at line 1 column 3"},
+      {"01", "invalid number at line 1 column 2"},
+      {"00", "invalid number at line 1 column 2"},
+      {"7.5", "invalid type: floating point `7.5`, expected u8 at line 1 column 3"},
+      {"0.0", "invalid type: floating point `0.0`, expected u8 at line 1 column 3"},
+      {"7e1", "invalid type: floating point `70.0`, expected u8 at line 1 column 3"},
+      {"7E1", "invalid type: floating point `70.0`, expected u8 at line 1 column 3"},
+      {"9x", "trailing characters at line 1 column 2"},
+      {"-1", "invalid value: integer `-1`, expected u8 at line 1 column 2"},
+      {"1234567", "invalid value: integer `1234567`, expected u8 at line 1 column 7"},
+      {"12345678", "invalid value: integer `12345678`, expected u8 at line 1 column 8"},
+  };
+  for (const Case& c : u8_cases) EXPECT_EQ(outcome<std::uint8_t>(c.input + room), c.expected) << c.input;
+  EXPECT_EQ(outcome<std::uint32_t>("4294967296" + room),
+            "invalid value: integer `4294967296`, expected u32 at line 1 column 10");
+  for (std::uint32_t v : {0u, 7u, 42u, 255u, 1234567u, 9999999u, 10000000u, 4294967295u}) {
+    auto read = from_json<std::uint32_t>(std::to_string(v) + room);
+    ASSERT_TRUE(read.ok()) << v;
+    EXPECT_EQ(read.value(), v);
+  }
+}
+
+// Compact lists of short integers are read a word at a time; every form at the edges of
+// that path reads as the full grammar reads it, followed by more text or not (the word
+// path needs eight bytes to read).
+TEST(JsonSyntax, IntegerListsAtTheEdgesOfTheWordPath) {
+  struct ListCase {
+    std::string input, as_u8, as_u64;
+  };
+  const std::vector<ListCase> cases = {
+      {"[0,7,42,255]", "ok 0 7 42 255", "ok 0 7 42 255"},
+      {"[1234567,0]", "invalid value: integer `1234567`, expected u8 at line 1 column 8 @0", "ok 1234567 0"},
+      {"[12345678,1]", "invalid value: integer `12345678`, expected u8 at line 1 column 9 @0", "ok 12345678 1"},
+      {"[9999999,9999999]", "invalid value: integer `9999999`, expected u8 at line 1 column 8 @0", "ok 9999999 9999999"},
+      {"[01,2]", "invalid number at line 1 column 3 @0", "invalid number at line 1 column 3 @0"},
+      {"[1,02]", "invalid number at line 1 column 5 @1", "invalid number at line 1 column 5 @1"},
+      {"[00]", "invalid number at line 1 column 3 @0", "invalid number at line 1 column 3 @0"},
+      {"[0]", "ok 0", "ok 0"},
+      {"[1,256]", "invalid value: integer `256`, expected u8 at line 1 column 6 @1", "ok 1 256"},
+      {"[1.5]", "invalid type: floating point `1.5`, expected u8 at line 1 column 4 @0",
+       "invalid type: floating point `1.5`, expected usize at line 1 column 4 @0"},
+      {"[1,2e1]", "invalid type: floating point `20.0`, expected u8 at line 1 column 6 @1",
+       "invalid type: floating point `20.0`, expected usize at line 1 column 6 @1"},
+      {"[1,-1]", "invalid value: integer `-1`, expected u8 at line 1 column 5 @1",
+       "invalid value: integer `-1`, expected usize at line 1 column 5 @1"},
+      {"[1 ,2]", "ok 1 2", "ok 1 2"},
+      {"[1, 2]", "ok 1 2", "ok 1 2"},
+      {"[ 1]", "ok 1", "ok 1"},
+      {"[ ]", "ok", "ok"},
+      {"[1,]", "trailing comma at line 1 column 4", "trailing comma at line 1 column 4"},
+      {"[1\xff]", "expected `,` or `]` at line 1 column 3", "expected `,` or `]` at line 1 column 3"},
+      {"[1\xfa,2]", "expected `,` or `]` at line 1 column 3", "expected `,` or `]` at line 1 column 3"},
+      {"[1x]", "expected `,` or `]` at line 1 column 3", "expected `,` or `]` at line 1 column 3"},
+      {"[1,2]]", "trailing characters at line 1 column 6", "trailing characters at line 1 column 6"},
+      {"[1,\"2\"]", "invalid type: string \"2\", expected u8 at line 1 column 6 @1",
+       "invalid type: string \"2\", expected usize at line 1 column 6 @1"},
+  };
+  auto read = [](const std::string& text, auto element) {
+    auto result = from_json<std::vector<decltype(element)>>(text);
+    if (!result.ok()) {
+      const std::string path = result.error().path_string();
+      return result.error().to_string() + (path.empty() ? "" : " @" + path);
+    }
+    std::string values = "ok";
+    for (auto v : result.value()) values += " " + std::to_string(v);
+    return values;
+  };
+  for (const ListCase& c : cases) {
+    for (const std::string& text : {c.input, c.input + std::string(12, ' ')}) {
+      EXPECT_EQ(read(text, std::uint8_t{}), c.as_u8) << text;
+      EXPECT_EQ(read(text, std::uint64_t{}), c.as_u64) << text;
+    }
+  }
+  // The end of the text inside a list, with and without room for a word.
+  EXPECT_EQ(read("[1,2", std::uint8_t{}), "EOF while parsing a list at line 1 column 4");
+  EXPECT_EQ(read("[1,22222222", std::uint64_t{}), "EOF while parsing a list at line 1 column 11");
+  EXPECT_EQ(read("[1,2,", std::uint8_t{}), "EOF while parsing a value at line 1 column 5");
+
+  // Longer lists than the word path keeps on the stack, and a fault past that point.
+  std::string many = "[";
+  std::string values = "ok";
+  for (int i = 0; i < 150; ++i) {
+    many += (i ? "," : "") + std::to_string(i * 7 % 256);
+    values += " " + std::to_string(i * 7 % 256);
+  }
+  EXPECT_EQ(read(many + "]  ", std::uint8_t{}), values);
+  EXPECT_EQ(read(many + ",09]  ", std::uint8_t{}), "invalid number at line 1 column 536 @150");
+  EXPECT_EQ(read(many + ",300]  ", std::uint8_t{}),
+            "invalid value: integer `300`, expected u8 at line 1 column 537 @150");
 }
 
 // Whatever its magnitude, a floating-point found part is written out with a decimal point

@@ -5,10 +5,12 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -129,18 +131,14 @@ class ListScratch {
   std::vector<E>& list_;
 };
 
-// A list: a JSON array of any length, each element read by its own kind.
+// Lists: the elements are read into the scratch list `elements`, then moved into `out`.
 template <class E>
-struct ValueKind<std::vector<E>> {
-  static bool read(Reader& r, std::vector<E>& out) {
-    int c;
-    if (!r.peek_value(c)) return false;
-    if (c != '[') return r.fail_invalid_type("a sequence");
-    if (!r.open()) return false;
-    ListScratch<E> scratch;
-    std::vector<E>& elements = scratch.list();
-    bool first = true;
-    for (std::size_t i = 0;; ++i) {
+struct ListElements {
+  // Reads the elements that follow the `i` already in `elements`, up to and with the
+  // closing bracket, and moves them all into `out`.
+  static bool finish(Reader& r, std::vector<E>& elements, std::size_t i, std::vector<E>& out) {
+    bool first = i == 0;
+    for (;; ++i) {
       const Reader::Step step = r.next_element(first);
       if (step == Reader::Step::Fail) return false;
       if (step == Reader::Step::End) break;
@@ -154,6 +152,52 @@ struct ValueKind<std::vector<E>> {
     // One allocation of exactly their count (when `out` has less room), moved in one go.
     out.assign(std::make_move_iterator(elements.begin()), std::make_move_iterator(elements.end()));
     return true;
+  }
+};
+
+// A list: a JSON array of any length, each element read by its own kind.
+template <class E>
+struct ValueKind<std::vector<E>> {
+  static bool read(Reader& r, std::vector<E>& out) {
+    int c;
+    if (!r.peek_value(c)) return false;
+    if (c != '[') return r.fail_invalid_type("a sequence");
+    if (!r.open()) return false;
+    ListScratch<E> scratch;
+    return ListElements<E>::finish(r, scratch.list(), 0, out);
+  }
+};
+
+// A list of unsigned integers. Compact lists of short ones are read with one word per
+// element into room on the stack; at anything else the general way takes over after the
+// elements read so far.
+template <class E>
+requires std::same_as<E, std::uint8_t> || std::same_as<E, std::uint32_t> || std::same_as<E, std::uint64_t>
+struct ValueKind<std::vector<E>> {
+  static constexpr std::size_t kRoom = 64;
+
+  static bool read(Reader& r, std::vector<E>& out) {
+    int c;
+    if (!r.peek_value(c)) return false;
+    if (c != '[') return r.fail_invalid_type("a sequence");
+    if (!r.open()) return false;
+    E room[kRoom];
+    std::size_t n = 0;
+    std::uint64_t v;
+    if (r.take_list_unsigned(false, std::numeric_limits<E>::max(), v)) {
+      do room[n++] = static_cast<E>(v);
+      while (n < kRoom && r.take_list_unsigned(true, std::numeric_limits<E>::max(), v));
+    }
+    if (r.next_is(']')) {
+      r.close();
+      if (!r.end_seq()) return false;
+      out.assign(room, room + n);
+      return true;
+    }
+    ListScratch<E> scratch;
+    std::vector<E>& elements = scratch.list();
+    elements.assign(room, room + n);
+    return ListElements<E>::finish(r, elements, n, out);
   }
 };
 
@@ -357,6 +401,12 @@ struct RecordTables {
     return p;
   }
   static constexpr std::array<KeyPattern, N> patterns = make_patterns();
+  static constexpr std::array<MemberPattern, N> make_members() {
+    std::array<MemberPattern, N> m{};
+    for (std::size_t i = 0; i < N; ++i) m[i] = MemberPattern::of(built.keys[i]);
+    return m;
+  }
+  static constexpr std::array<MemberPattern, N> members = make_members();
 
   static constexpr bool keys_fit() {
     for (std::size_t i = 0; i < N; ++i) {
@@ -399,40 +449,48 @@ struct ValueKind<T> {
     bool first = true;
     std::size_t prev = N;  // the field read last (N: none yet)
     for (;;) {
-      std::string_view key;
       // Members tend to come in the same order in every object of a document: the field
-      // that followed `prev` last time is tried first.
+      // that followed `prev` last time is tried first, in compact text with its comma and
+      // colon in one comparison.
       const std::size_t likely = next_field_[prev].load(std::memory_order_relaxed);
-      bool matched = false;
-      const Reader::Step step = r.next_key(first, key, Tables::patterns[likely], matched);
-      if (step == Reader::Step::Fail) return false;
-      if (step == Reader::Step::End) break;
-      int i = static_cast<int>(likely);
-      if (!matched) {
-        i = Tables::index.find(key);
-        if (i >= 0) next_field_[prev].store(static_cast<std::uint8_t>(i), std::memory_order_relaxed);
-      }
-      if (i < 0) {
-        if (!r.colon()) return false;
-        if (!r.skip_value()) {
-          r.push_key(key);  // skipping leaves the key's text in place
-          return false;
+      std::size_t i = likely;
+      const bool compact = r.at_member(first, Tables::members[likely]);
+      if (!compact) {
+        std::string_view key;
+        bool matched = false;
+        const Reader::Step step = r.next_key(first, key, Tables::patterns[likely], matched);
+        if (step == Reader::Step::Fail) return false;
+        if (step == Reader::Step::End) break;
+        if (!matched) {
+          const int found = Tables::index.find(key);
+          if (found < 0) {
+            if (!r.colon()) return false;
+            if (!r.skip_value()) {
+              r.push_key(key);  // skipping leaves the key's text in place
+              return false;
+            }
+            continue;
+          }
+          i = static_cast<std::size_t>(found);
+          next_field_[prev].store(static_cast<std::uint8_t>(i), std::memory_order_relaxed);
         }
-        continue;
       }
       const std::uint64_t bit = std::uint64_t{1} << i;
-      const std::string_view declared = Tables::built.keys[static_cast<std::size_t>(i)];
       if (seen & bit) {
         r.consume_if_next('}');
-        return r.fail_duplicate_field(declared);
+        return r.fail_duplicate_field(Tables::built.keys[i]);
       }
       seen |= bit;
-      if (!r.colon()) return false;
-      if (!Tables::read_field_at(static_cast<std::size_t>(i), r, obj)) {
-        r.push_key(declared);
+      if (compact) {
+        r.consume_known_colon();
+      } else if (!r.colon()) {
         return false;
       }
-      prev = static_cast<std::size_t>(i);
+      if (!Tables::read_field_at(i, r, obj)) {
+        r.push_key(Tables::built.keys[i]);
+        return false;
+      }
+      prev = i;
     }
     for (std::size_t i = 0; i < N; ++i) {
       if (seen & (std::uint64_t{1} << i)) continue;

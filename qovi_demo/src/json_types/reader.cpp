@@ -599,12 +599,6 @@ bool Reader::skip_number() {
 
 // ---- containers -----------------------------------------------------------------------
 
-bool Reader::open() {
-  if (--remaining_depth_ == 0) return fail_peek(SyntaxCode::RecursionLimitExceeded);
-  ++p_;
-  return true;
-}
-
 bool Reader::end_seq() {
   int c = peek_after_ws();
   if (c == ']') {

@@ -7,9 +7,11 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "qovi_demo/src/json_types/digit_word.hpp"
 #include "qovi_demo/src/json_types/error.hpp"
 #include "qovi_demo/src/json_types/string_scan.hpp"
 #include "qovi_demo/src/json_types/text.hpp"
@@ -75,6 +77,31 @@ struct KeyPattern {
   }
 };
 
+// A declared key as compact text holds it between two members, `,"key":` (at most 32
+// bytes, so keys of up to 28), for finding the separator, the key and the colon with one
+// comparison. `want` selects the pattern's bytes (none for longer keys); `span` is how
+// many bytes the comparison reads.
+struct MemberPattern {
+  char bytes[32] = {};
+  std::uint32_t want = 0;
+  std::uint8_t len = 0;
+  std::uint8_t span = 0;
+
+  static constexpr MemberPattern of(std::string_view key) noexcept {
+    MemberPattern m;
+    if (key.size() + 4 > sizeof m.bytes) return m;
+    m.bytes[0] = ',';
+    m.bytes[1] = '"';
+    for (std::size_t i = 0; i < key.size(); ++i) m.bytes[2 + i] = key[i];
+    m.bytes[2 + key.size()] = '"';
+    m.bytes[3 + key.size()] = ':';
+    m.len = static_cast<std::uint8_t>(key.size() + 4);
+    m.want = m.len == 32 ? ~0u : (1u << m.len) - 1;
+    m.span = m.len > 16 ? 32 : 16;
+    return m;
+  }
+};
+
 class Reader {
  public:
   // Nesting limit: 127 levels of arrays and objects are read, opening the 128th fails
@@ -126,7 +153,11 @@ class Reader {
   bool skip_value(std::string_view& raw);
 
   // Containers. `open` checks the nesting limit and consumes the bracket at hand.
-  bool open();
+  QOVI_JSON_INLINE bool open() {
+    if (--remaining_depth_ == 0) return fail_peek(SyntaxCode::RecursionLimitExceeded);
+    ++p_;
+    return true;
+  }
   void close() noexcept { ++remaining_depth_; }
   // Array elements: Item when another element is due (after its comma), End at `]`.
   Step next_element(bool& first);
@@ -137,6 +168,41 @@ class Reader {
   // The same, first trying the key that is likely due: true in `matched` when the key in
   // the text is exactly `likely` (then `key` is left as it was).
   Step next_key(bool& first, std::string_view& key, const KeyPattern& likely, bool& matched);
+  // Compact text's common case: true when the member due is `m`'s key with no whitespace
+  // around its comma and colon, consumed up to the colon, which stays at hand. False
+  // changes nothing. Right after the opening brace (`first`; the cursor stands just past
+  // it) the brace takes the comma's place and is not compared.
+  QOVI_JSON_INLINE bool at_member(bool& first, const MemberPattern& m) noexcept {
+    const char* at = p_ - (first ? 1 : 0);
+    if (m.want == 0 || end_ - at < m.span) return false;
+    if (!detail::equal_masked32(at, m.bytes, first ? m.want & ~1u : m.want)) return false;
+    p_ = at + m.len - 1;
+    first = false;
+    return true;
+  }
+  // Compact lists of short plain integers: true when the element due is up to seven digits
+  // (no leading zero, at most `max`) followed at once by `,` or `]`; then it is read into
+  // `out`, with the comma at hand before it when `after_comma`. False changes nothing.
+  QOVI_JSON_INLINE bool take_list_unsigned(bool after_comma, std::uint64_t max, std::uint64_t& out) noexcept {
+    const char* at = p_ + (after_comma ? 1 : 0);
+    if (end_ - at < 8 || (after_comma && *p_ != ',')) return false;
+    std::uint64_t w;
+    std::memcpy(&w, at, 8);
+    const std::uint64_t other = detail::non_digit_bytes(w);
+    if ((other & 0x80) != 0 || other == 0) return false;  // no digit first, or eight digits
+    const unsigned digits = static_cast<unsigned>(std::countr_zero(other)) / 8;
+    const char next = at[digits];
+    if ((next != ',' && next != ']') || (*at == '0' && digits > 1)) return false;
+    const std::uint64_t v = detail::digits_value(w, digits);
+    if (v > max) return false;
+    p_ = at + digits;
+    out = v;
+    return true;
+  }
+  // True when `c` is the next byte, whitespace not skipped.
+  bool next_is(char c) const noexcept { return p_ != end_ && *p_ == c; }
+  // Consumes the colon that at_member left at hand.
+  void consume_known_colon() noexcept { ++p_; }
   bool colon();
   // Consumes `close_char` when it is next after whitespace (where a record-level fault
   // of a container is reported: just after its closing bracket).
@@ -347,6 +413,26 @@ QOVI_JSON_INLINE bool Reader::read_unsigned(std::uint64_t& out, std::uint64_t ma
   // else (a fraction, an exponent, a leading zero, more digits, a sign, a value over
   // `max`) takes the full grammar, which also names the fault.
   if (is_ascii_digit(static_cast<char>(c))) {
+    if (end_ - p_ >= 8) {
+      // Up to seven digits from one word: find the first byte that is not a digit, then
+      // convert the digits before it in three steps of pairs.
+      std::uint64_t w;
+      std::memcpy(&w, p_, 8);
+      const std::uint64_t other = detail::non_digit_bytes(w);
+      if (other != 0) {
+        const unsigned digits = static_cast<unsigned>(std::countr_zero(other)) / 8;
+        const char next = p_[digits];
+        if (next != '.' && (next | 0x20) != 'e' && (c != '0' || digits == 1)) {
+          const std::uint64_t v = detail::digits_value(w, digits);
+          if (v <= max) {
+            p_ += digits;
+            out = v;
+            return true;
+          }
+        }
+        return read_unsigned_slow(c, out, max, expected);
+      }
+    }
     const char* p = p_;
     const char* limit = end_ - p > 19 ? p + 19 : end_;
     std::uint64_t v = 0;

@@ -47,6 +47,26 @@ namespace qovi_demo::json_types::detail {
 #endif
 }
 
+// True when the bytes at a selected by `want` (bit i: byte i, 32 bytes at most) equal
+// those at b. Reads 16 bytes at a, or 32 when `want` reaches past the first 16.
+[[gnu::always_inline]] inline bool equal_masked32(const char* a, const char* b, std::uint32_t want) noexcept {
+#if defined(__SSE2__)
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+  const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+  std::uint32_t same = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
+  if (want > 0xffffu) {
+    const __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16));
+    const __m128i y2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16));
+    same |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x2, y2))) << 16;
+  }
+  return (same & want) == want;
+#else
+  for (int i = 0; i < 32; ++i)
+    if (((want >> i) & 1u) != 0 && a[i] != b[i]) return false;
+  return true;
+#endif
+}
+
 // First byte in [p, end) that ends a plain run of string content: a quote, a backslash,
 // a control character or a byte of a multi-byte UTF-8 sequence.
 [[gnu::always_inline]] inline const char* find_string_special(const char* p, const char* end) noexcept {
