@@ -10,7 +10,8 @@
 // and the baseline: the processor time per request of a minimal server
 // answering the same bytes (`FixedAnswerServer`), measured in turn with the engines. Last,
 // the parse time the render API reports for the listing's props under load, beside the
-// typed reader's own time for the same text measured here.
+// typed reader's own time for the same text measured here and the read of the request
+// body around them.
 //
 //   http_wrk [--duration SECONDS]        (default 3; other arguments are ignored)
 #include <sys/socket.h>
@@ -40,6 +41,7 @@
 #include "qovi_demo/src/playground/default_props.hpp"
 #include "qovi_demo/src/playground/load_client.hpp"
 #include "qovi_demo/src/playground/loadtest.hpp"
+#include "qovi_demo/src/playground/render_api.hpp"
 #include "qovi_demo/src/playground/render_timing.hpp"
 
 namespace {
@@ -365,7 +367,11 @@ int main(int argc, char** argv) {
       "\nlisting props (%zu bytes): typed reader alone %.1fus; in the render routine without HTTP %.1fus "
       "(median; %s)\n",
       props.size(), reader_us, routine_us, ratio(routine_us, reader_us).c_str());
-  for (int connections : {1, 64}) {
+  // Not in the figure: the request's own body, read before it (the page name found, the
+  // props checked and skipped where they stand, not copied).
+  const double body_us = typed_read_us<RenderRequest>(loadtest_render_body("listing"));
+  std::printf("  before it, the request body read around the props: %.1fus\n", body_us);
+  for (int connections : {1, 8, 64}) {
     const WrkRun tallied = run_wrk(urls["qovi"], wrk_script("listing"), connections, seconds);
     std::printf("  reported over HTTP at %2d connections: median %.1fus (%s), mean %.1fus (%s)\n", connections,
                 tallied.deser_median_us, ratio(tallied.deser_median_us, reader_us).c_str(), tallied.deser_mean_us,

@@ -47,7 +47,10 @@ void Request::clear() noexcept {
   method = Method::Get;
   target.clear();
   headers.clear();
-  body.clear();
+  if (body.capacity() > kKeptBodyRoom)
+    std::string().swap(body);
+  else
+    body.clear();
 }
 
 std::string_view Body::view() const noexcept {

@@ -114,8 +114,11 @@ struct Request {
 
   // The target without its query.
   std::string_view path() const noexcept;
-  // An empty request whose texts keep their room, for the next one read on a connection.
+  // An empty request whose texts keep their room, for the next one read on a connection;
+  // the room of a body over `kKeptBodyRoom` is given back, so that an idle connection does
+  // not hold on to a large body.
   void clear() noexcept;
+  static constexpr std::size_t kKeptBodyRoom = 64 * 1024;
 };
 
 // A response body: an owned string, a rendered page buffer (handed over without a copy)

@@ -398,6 +398,7 @@ class Server {
       bool written = rest.has_value();
       if (written && beast::buffer_bytes(*rest) != 0) written = co_await write_rest(c.socket, response, *rest);
       if (!written) co_return;
+      request.clear();  // a large body's room goes now, not when the next request comes
       if (!keep_alive) {
         co_await linger(c);
         co_return;

@@ -1,0 +1,89 @@
+// Requests read one after the other into the one `Request` a connection keeps: nothing of
+// an earlier, larger request shows in a later one, and the parser's limits hold.
+#include "qovi_demo/src/playground/request_parser.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <boost/asio/buffer.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qovi_demo::playground {
+namespace {
+
+namespace http = boost::beast::http;
+using ::testing::ElementsAre;
+using ::testing::Pair;
+
+// Reads `raw` whole into `out`, in pieces of `piece` bytes as a socket might give them.
+boost::beast::error_code read(std::string_view raw, Request& out, std::size_t piece = 7) {
+  RequestParser parser(out);
+  parser.eager(true);
+  parser.body_limit(64);
+  boost::beast::error_code ec;
+  std::string pending;
+  for (std::size_t at = 0; at < raw.size() && !parser.is_done(); at += piece) {
+    pending.append(raw.substr(at, piece));
+    const std::size_t used = parser.put(boost::asio::buffer(pending), ec);
+    pending.erase(0, used);
+    if (ec == http::error::need_more) ec = {};
+    if (ec) return ec;
+  }
+  if (!parser.is_done()) return http::error::partial_message;
+  return ec;
+}
+
+TEST(RequestParser, ALaterRequestShowsNothingOfAnEarlierOne) {
+  Request r;
+  ASSERT_FALSE(
+      read("POST /api/render?x=1 HTTP/1.1\r\nHost: a\r\nContent-Type:  application/json \r\n"
+           "X-Extra: 1\r\nContent-Length: 19\r\n\r\n{\"page\":\"listing\"} ",
+           r));
+  EXPECT_EQ(r.method, Method::Post);
+  EXPECT_EQ(r.target, "/api/render?x=1");
+  EXPECT_THAT(r.headers.items(), ElementsAre(Pair("Host", "a"), Pair("Content-Type", "application/json"),
+                                             Pair("X-Extra", "1"), Pair("Content-Length", "19")));
+  EXPECT_EQ(r.body, "{\"page\":\"listing\"} ");
+
+  ASSERT_FALSE(read("GET /q HTTP/1.1\r\nHost: b\r\n\r\n", r));
+  EXPECT_EQ(r.method, Method::Get);
+  EXPECT_EQ(r.target, "/q");
+  EXPECT_THAT(r.headers.items(), ElementsAre(Pair("Host", "b")));
+  EXPECT_EQ(r.body, "");
+
+  // A chunked body is joined; its trailer fields are read and dropped.
+  ASSERT_FALSE(
+      read("PATCH /c HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\nX-T: 1\r\n\r\n", r, 1));
+  EXPECT_EQ(r.method, Method::Patch);
+  EXPECT_THAT(r.headers.items(), ElementsAre(Pair("Transfer-Encoding", "chunked")));
+  EXPECT_EQ(r.body, "abcde");
+}
+
+TEST(RequestParser, LimitsHold) {
+  Request r;
+  // A declared body over the limit is refused with the head read whole.
+  RequestParser declared(r);
+  declared.body_limit(64);
+  boost::beast::error_code ec;
+  const std::string head = "POST /big HTTP/1.1\r\nX-A: 1\r\nContent-Length: 65\r\n\r\n";
+  declared.put(boost::asio::buffer(head), ec);
+  EXPECT_EQ(ec, http::error::body_limit);
+  EXPECT_EQ(r.target, "/big");
+  EXPECT_THAT(r.headers.items(), ElementsAre(Pair("X-A", "1"), Pair("Content-Length", "65")));
+
+  // Chunks over the limit, and a trailer field longer than a field may be.
+  EXPECT_EQ(read("POST /c HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n41\r\n" + std::string(65, 'x') + "\r\n0\r\n\r\n",
+                 r, 1000),
+            http::error::body_limit);
+  EXPECT_THROW(read("POST /c HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX-T: " + std::string(65534, 't') +
+                        "\r\n\r\n",
+                    r, 70000),
+               std::length_error);
+}
+
+}  // namespace
+}  // namespace qovi_demo::playground
