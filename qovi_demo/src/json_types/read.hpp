@@ -134,6 +134,8 @@ class ListScratch {
 // Lists: the elements are read into the scratch list `elements`, then moved into `out`.
 template <class E>
 struct ListElements {
+  static inline const E kBlank{};
+
   // Reads the elements that follow the `i` already in `elements`, up to and with the
   // closing bracket, and moves them all into `out`.
   static bool finish(Reader& __restrict r, std::vector<E>& elements, std::size_t i, std::vector<E>& out) {
@@ -142,7 +144,9 @@ struct ListElements {
       const Reader::Step step = r.next_element(first);
       if (step == Reader::Step::Fail) return false;
       if (step == Reader::Step::End) break;
-      if (!ValueKind<E>::read(r, elements.emplace_back())) {
+      // A copy of a blank element: value-initialising one in place clears it with a slow
+      // string instruction before its members are set.
+      if (!ValueKind<E>::read(r, elements.emplace_back(kBlank))) {
         r.push_index(i);
         return false;
       }
