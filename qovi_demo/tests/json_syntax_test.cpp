@@ -218,6 +218,38 @@ TEST(JsonSyntax, IntegerListsAtTheEdgesOfTheShortPath) {
             "invalid value: integer `300`, expected u8 at line 1 column 537 @150");
 }
 
+// Flags with room after them are compared a word at a time; every near miss reads as the
+// full grammar reads it, with room after it or at the end of the text.
+TEST(JsonSyntax, FlagsAtTheEdgesOfTheWordPath) {
+  struct FlagCase {
+    std::string input, at_end, with_room;
+  };
+  const std::vector<FlagCase> cases = {
+      {"true", "ok true", "ok true"},
+      {"false", "ok false", "ok false"},
+      {"tru", "EOF while parsing a value at line 1 column 3", "expected ident at line 1 column 4"},
+      {"fals", "EOF while parsing a value at line 1 column 4", "expected ident at line 1 column 5"},
+      {"t", "EOF while parsing a value at line 1 column 1", "expected ident at line 1 column 2"},
+      {"falsy", "expected ident at line 1 column 5", "expected ident at line 1 column 5"},
+      {"truE", "expected ident at line 1 column 4", "expected ident at line 1 column 4"},
+      {"fakse", "expected ident at line 1 column 3", "expected ident at line 1 column 3"},
+      {"truex", "trailing characters at line 1 column 5", "trailing characters at line 1 column 5"},
+      {"null", "invalid type: null, expected a boolean at line 1 column 4",
+       "invalid type: null, expected a boolean at line 1 column 4"},
+      {"\"true\"", "invalid type: string \"true\", expected a boolean at line 1 column 6",
+       "invalid type: string \"true\", expected a boolean at line 1 column 6"},
+  };
+  auto read = [](const std::string& text) {
+    auto result = from_json<bool>(text);
+    if (!result.ok()) return result.error().to_string();
+    return std::string(result.value() ? "ok true" : "ok false");
+  };
+  for (const FlagCase& c : cases) {
+    EXPECT_EQ(read(c.input), c.at_end) << c.input;
+    EXPECT_EQ(read(c.input + std::string(6, ' ')), c.with_room) << c.input;
+  }
+}
+
 // Whatever its magnitude, a floating-point found part is written out with a decimal point
 // and no exponent, and reads back to the same number.
 TEST(JsonSyntax, FloatFoundPartsAreDecimalAndRoundTrip) {

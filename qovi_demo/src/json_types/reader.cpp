@@ -452,7 +452,7 @@ bool Reader::parse_literal(std::string_view word) {
   return true;
 }
 
-bool Reader::read_bool(bool& out) {
+bool Reader::read_bool_slow(bool& out) {
   int c;
   if (!peek_value(c)) return false;
   if (c == 't' || c == 'f') {

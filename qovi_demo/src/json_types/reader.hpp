@@ -145,6 +145,7 @@ class Reader {
   bool read_unsigned(std::uint64_t& out, std::uint64_t max, std::string_view expected);
   bool read_unsigned_slow(int c, std::uint64_t& out, std::uint64_t max, std::string_view expected);
   bool read_bool(bool& out);
+  bool read_bool_slow(bool& out);
   // Reads `null` when it is due (is_null = true); otherwise reads nothing.
   bool read_null_if_due(bool& is_null);
   // Validates one value of any shape and depth without storing it; `raw` receives its text.
@@ -401,6 +402,26 @@ QOVI_JSON_INLINE Reader::Step Reader::next_key(bool& first, std::string_view& ke
   if (step != Step::Item) return step;
   ++p_;
   return scan_string(key) ? Step::Item : Step::Fail;
+}
+
+// `true` and `false` with room after them are compared as words.
+QOVI_JSON_INLINE bool Reader::read_bool(bool& out) {
+  static_assert(std::endian::native == std::endian::little);
+  if (end_ - p_ >= 5) {
+    std::uint32_t w;
+    std::memcpy(&w, p_, 4);
+    if (w == detail::le32("true")) {
+      p_ += 4;
+      out = true;
+      return true;
+    }
+    if (w == detail::le32("fals") && p_[4] == 'e') {
+      p_ += 5;
+      out = false;
+      return true;
+    }
+  }
+  return read_bool_slow(out);
 }
 
 QOVI_JSON_INLINE bool Reader::read_unsigned(std::uint64_t& out, std::uint64_t max, std::string_view expected) {

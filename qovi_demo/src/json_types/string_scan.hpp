@@ -108,6 +108,14 @@ namespace qovi_demo::json_types::detail {
   return p;
 }
 
+// The first four bytes of `s` as a little-endian word, as they stand in memory.
+constexpr std::uint32_t le32(const char* s) noexcept {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(s[0])) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(s[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(s[2])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(s[3])) << 24;
+}
+
 // Copies n bytes (n > 0) without a library call for the short texts that most are: two
 // overlapping loads and stores of the widest word that fits.
 [[gnu::always_inline]] inline void copy_short(char* dst, const char* src, std::size_t n) noexcept {
