@@ -298,6 +298,29 @@ TEST(JsonRecords, TextsAreStoredWithExactlyTheirLength) {
 // in its own order, mixed with texts of another read and one of their own; the storage goes
 // with the last of them on whatever thread (the sanitizer build checks that no text is read
 // after its storage went and that none is left behind).
+// A thread keeps the texts' storage of a read whose texts are all gone and gives it to its
+// next read; storage that texts still use is never handed out again.
+TEST(JsonRecords, StorageOfGoneTextsServesTheNextRead) {
+  const auto read_photo = [](const std::string& src, const std::string& alt) {
+    return read_ok<ListingPhotoOwned>(R"({"src":")" + src + R"(","alt":")" + alt + R"("})");
+  };
+  const auto kept = read_photo("kept-src", "kept-alt");
+  const char* gone_at = nullptr;
+  {
+    const auto gone = read_photo("gone-src", "gone-alt");
+    gone_at = gone.src.data();
+  }
+  const auto next = read_photo("next-src", "next-alt");
+  EXPECT_EQ(next.src.data(), gone_at);
+  const auto larger = read_photo(std::string(300, 's'), std::string(200, 'a'));
+  EXPECT_EQ(kept.src, "kept-src");
+  EXPECT_EQ(kept.alt, "kept-alt");
+  EXPECT_EQ(next.src, "next-src");
+  EXPECT_EQ(next.alt, "next-alt");
+  EXPECT_EQ(larger.src, std::string(300, 's'));
+  EXPECT_EQ(larger.alt, std::string(200, 'a'));
+}
+
 TEST(JsonRecords, TextsOutliveTheirRecordsOnOtherThreads) {
   std::vector<Text> kept;
   {

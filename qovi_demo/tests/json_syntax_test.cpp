@@ -122,7 +122,7 @@ TEST(JsonSyntax, IntegersAtTheEdgesOfTheShortPath) {
                    {"1000000000000000000000",
                     "invalid type: floating point `1000000000000000000000.0`, expected usize at line 1 column 22"},
                });
-  // Followed by room for a word, up to seven digits are read from one.
+  // Followed by more text, where nothing stops the short path at the end of the text.
   const std::string room(8, ' ');
   const std::vector<Case> u8_cases = {
       {"0", "ok"},
@@ -149,10 +149,10 @@ TEST(JsonSyntax, IntegersAtTheEdgesOfTheShortPath) {
   }
 }
 
-// Compact lists of short integers are read a word at a time; every form at the edges of
-// that path reads as the full grammar reads it, followed by more text or not (the word
+// Compact lists of short integers take a short path onto the stack; every form at the
+// edges of that path reads as the full grammar reads it, followed by more text or not (the
 // path needs eight bytes to read).
-TEST(JsonSyntax, IntegerListsAtTheEdgesOfTheWordPath) {
+TEST(JsonSyntax, IntegerListsAtTheEdgesOfTheShortPath) {
   struct ListCase {
     std::string input, as_u8, as_u64;
   };
@@ -200,12 +200,12 @@ TEST(JsonSyntax, IntegerListsAtTheEdgesOfTheWordPath) {
       EXPECT_EQ(read(text, std::uint64_t{}), c.as_u64) << text;
     }
   }
-  // The end of the text inside a list, with and without room for a word.
+  // The end of the text inside a list, with and without room for the short path.
   EXPECT_EQ(read("[1,2", std::uint8_t{}), "EOF while parsing a list at line 1 column 4");
   EXPECT_EQ(read("[1,22222222", std::uint64_t{}), "EOF while parsing a list at line 1 column 11");
   EXPECT_EQ(read("[1,2,", std::uint8_t{}), "EOF while parsing a value at line 1 column 5");
 
-  // Longer lists than the word path keeps on the stack, and a fault past that point.
+  // Longer lists than the short path keeps on the stack, and a fault past that point.
   std::string many = "[";
   std::string values = "ok";
   for (int i = 0; i < 150; ++i) {

@@ -134,15 +134,19 @@ class ListScratch {
 // Lists: the elements are read into the scratch list `elements`, then moved into `out`.
 template <class E>
 struct ListElements {
+  static inline const E kBlank{};
+
   // Reads the elements that follow the `i` already in `elements`, up to and with the
   // closing bracket, and moves them all into `out`.
-  static bool finish(Reader& r, std::vector<E>& elements, std::size_t i, std::vector<E>& out) {
+  static bool finish(Reader& __restrict r, std::vector<E>& elements, std::size_t i, std::vector<E>& out) {
     bool first = i == 0;
     for (;; ++i) {
       const Reader::Step step = r.next_element(first);
       if (step == Reader::Step::Fail) return false;
       if (step == Reader::Step::End) break;
-      if (!ValueKind<E>::read(r, elements.emplace_back())) {
+      // A copy of a blank element: value-initialising one in place clears it with a slow
+      // string instruction before its members are set.
+      if (!ValueKind<E>::read(r, elements.emplace_back(kBlank))) {
         r.push_index(i);
         return false;
       }
@@ -168,15 +172,14 @@ struct ValueKind<std::vector<E>> {
   }
 };
 
-// A list of unsigned integers. Compact lists of short ones are read with one word per
-// element into room on the stack; at anything else the general way takes over after the
-// elements read so far.
+// A list of unsigned integers. Compact lists of short ones are read into room on the
+// stack; at anything else the general way takes over after the elements read so far.
 template <class E>
 requires std::same_as<E, std::uint8_t> || std::same_as<E, std::uint32_t> || std::same_as<E, std::uint64_t>
 struct ValueKind<std::vector<E>> {
   static constexpr std::size_t kRoom = 64;
 
-  static bool read(Reader& r, std::vector<E>& out) {
+  static bool read(Reader& __restrict r, std::vector<E>& out) {
     int c;
     if (!r.peek_value(c)) return false;
     if (c != '[') return r.fail_invalid_type("a sequence");
@@ -442,9 +445,43 @@ struct ValueKind<T> {
     return r.fail_invalid_type("struct ", Tables::schema.name);
   }
 
+  // Field I in compact text, when its member is the one due: 1 when it was read, 0 when
+  // the member due is something else (nothing consumed), -1 on a fault. Each field has its
+  // own copy, so the key's pattern and length are constants and the cursor's next place
+  // does not wait on a table.
+  template <std::size_t I>
+  QOVI_JSON_INLINE static int read_compact_member(Reader& r, bool& first, std::uint64_t& seen, T& obj) {
+    constexpr const MemberPattern& m = Tables::members[I];
+    if constexpr (m.want == 0) {
+      return 0;
+    } else {
+      if (!r.at_member(first, m)) return 0;
+      constexpr std::uint64_t bit = std::uint64_t{1} << I;
+      if (seen & bit) {
+        r.consume_if_next('}');
+        r.fail_duplicate_field(Tables::built.keys[I]);
+        return -1;
+      }
+      seen |= bit;
+      r.consume_known_colon();
+      if (Tables::template read_field<I>(r, obj)) return 1;
+      r.push_key(Tables::built.keys[I]);
+      return -1;
+    }
+  }
+
+  // The same for field `i`, chosen by a switch; `read` becomes i when it was read.
+  template <std::size_t... I>
+  QOVI_JSON_INLINE static int read_compact_member_at(std::size_t i, Reader& r, bool& first, std::uint64_t& seen, T& obj,
+                                                     std::size_t& read, std::index_sequence<I...>) {
+    int got = 0;
+    (void)((i == I && ((got = read_compact_member<I>(r, first, seen, obj)), (got > 0 && (read = I)), true)) || ...);
+    return got;
+  }
+
   // Members in any order; undeclared keys skipped; at `}` the absent fields are examined
   // in declaration order.
-  static bool read_object(Reader& r, T& obj) {
+  static bool read_object(Reader& __restrict r, T& obj) {
     std::uint64_t seen = 0;
     bool first = true;
     std::size_t prev = N;  // the field read last (N: none yet)
@@ -453,27 +490,27 @@ struct ValueKind<T> {
       // that followed `prev` last time is tried first, in compact text with its comma and
       // colon in one comparison.
       const std::size_t likely = next_field_[prev].load(std::memory_order_relaxed);
+      const int compact = read_compact_member_at(likely, r, first, seen, obj, prev, std::make_index_sequence<N>{});
+      if (compact > 0) continue;
+      if (compact < 0) return false;
       std::size_t i = likely;
-      const bool compact = r.at_member(first, Tables::members[likely]);
-      if (!compact) {
-        std::string_view key;
-        bool matched = false;
-        const Reader::Step step = r.next_key(first, key, Tables::patterns[likely], matched);
-        if (step == Reader::Step::Fail) return false;
-        if (step == Reader::Step::End) break;
-        if (!matched) {
-          const int found = Tables::index.find(key);
-          if (found < 0) {
-            if (!r.colon()) return false;
-            if (!r.skip_value()) {
-              r.push_key(key);  // skipping leaves the key's text in place
-              return false;
-            }
-            continue;
+      std::string_view key;
+      bool matched = false;
+      const Reader::Step step = r.next_key(first, key, Tables::patterns[likely], matched);
+      if (step == Reader::Step::Fail) return false;
+      if (step == Reader::Step::End) break;
+      if (!matched) {
+        const int found = Tables::index.find(key);
+        if (found < 0) {
+          if (!r.colon()) return false;
+          if (!r.skip_value()) {
+            r.push_key(key);  // skipping leaves the key's text in place
+            return false;
           }
-          i = static_cast<std::size_t>(found);
-          next_field_[prev].store(static_cast<std::uint8_t>(i), std::memory_order_relaxed);
+          continue;
         }
+        i = static_cast<std::size_t>(found);
+        next_field_[prev].store(static_cast<std::uint8_t>(i), std::memory_order_relaxed);
       }
       const std::uint64_t bit = std::uint64_t{1} << i;
       if (seen & bit) {
@@ -481,11 +518,7 @@ struct ValueKind<T> {
         return r.fail_duplicate_field(Tables::built.keys[i]);
       }
       seen |= bit;
-      if (compact) {
-        r.consume_known_colon();
-      } else if (!r.colon()) {
-        return false;
-      }
+      if (!r.colon()) return false;
       if (!Tables::read_field_at(i, r, obj)) {
         r.push_key(Tables::built.keys[i]);
         return false;
@@ -506,7 +539,7 @@ struct ValueKind<T> {
   }
 
   // Element i is the field at declaration position i.
-  static bool read_array(Reader& r, T& obj) {
+  static bool read_array(Reader& __restrict r, T& obj) {
     bool first = true;
     std::size_t i = 0;
     for (; i < N; ++i) {

@@ -436,7 +436,7 @@ bool Reader::read_text(std::string& out) {
 void Reader::start_texts() {
   // No decoded text is longer than its quoted form, so the rest of the document from this
   // text's first byte bounds every text still to come.
-  texts_ = TextBlock::make(static_cast<std::size_t>(end_ - p_), kUncounted);
+  texts_ = TextBlock::make_for_read(static_cast<std::size_t>(end_ - p_), kUncounted);
   texts_next_ = texts_->bytes();
 }
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "qovi_demo/src/json_types/digit_word.hpp"
 #include "qovi_demo/src/json_types/error.hpp"
 #include "qovi_demo/src/json_types/string_scan.hpp"
 #include "qovi_demo/src/json_types/text.hpp"
@@ -186,16 +185,14 @@ class Reader {
   QOVI_JSON_INLINE bool take_list_unsigned(bool after_comma, std::uint64_t max, std::uint64_t& out) noexcept {
     const char* at = p_ + (after_comma ? 1 : 0);
     if (end_ - at < 8 || (after_comma && *p_ != ',')) return false;
-    std::uint64_t w;
-    std::memcpy(&w, at, 8);
-    const std::uint64_t other = detail::non_digit_bytes(w);
-    if ((other & 0x80) != 0 || other == 0) return false;  // no digit first, or eight digits
-    const unsigned digits = static_cast<unsigned>(std::countr_zero(other)) / 8;
-    const char next = at[digits];
-    if ((next != ',' && next != ']') || (*at == '0' && digits > 1)) return false;
-    const std::uint64_t v = detail::digits_value(w, digits);
-    if (v > max) return false;
-    p_ = at + digits;
+    // Byte by byte: the branches follow the digits, so the next element's place does not
+    // wait for the arithmetic on this one.
+    const char* p = at;
+    std::uint64_t v = 0;
+    for (const char* limit = at + 7; p != limit && is_ascii_digit(*p); ++p)
+      v = v * 10 + static_cast<unsigned char>(*p - '0');
+    if (p == at || (*p != ',' && *p != ']') || (*at == '0' && p - at > 1) || v > max) return false;
+    p_ = p;
     out = v;
     return true;
   }
@@ -413,26 +410,6 @@ QOVI_JSON_INLINE bool Reader::read_unsigned(std::uint64_t& out, std::uint64_t ma
   // else (a fraction, an exponent, a leading zero, more digits, a sign, a value over
   // `max`) takes the full grammar, which also names the fault.
   if (is_ascii_digit(static_cast<char>(c))) {
-    if (end_ - p_ >= 8) {
-      // Up to seven digits from one word: find the first byte that is not a digit, then
-      // convert the digits before it in three steps of pairs.
-      std::uint64_t w;
-      std::memcpy(&w, p_, 8);
-      const std::uint64_t other = detail::non_digit_bytes(w);
-      if (other != 0) {
-        const unsigned digits = static_cast<unsigned>(std::countr_zero(other)) / 8;
-        const char next = p_[digits];
-        if (next != '.' && (next | 0x20) != 'e' && (c != '0' || digits == 1)) {
-          const std::uint64_t v = detail::digits_value(w, digits);
-          if (v <= max) {
-            p_ += digits;
-            out = v;
-            return true;
-          }
-        }
-        return read_unsigned_slow(c, out, max, expected);
-      }
-    }
     const char* p = p_;
     const char* limit = end_ - p > 19 ? p + 19 : end_;
     std::uint64_t v = 0;

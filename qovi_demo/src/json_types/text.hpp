@@ -28,16 +28,20 @@
 namespace qovi_demo::json_types {
 
 // Storage that texts share, released with the last reference to it. One allocation: the
-// count, then the bytes.
+// count and size, then the bytes.
 class TextBlock {
  public:
   // A block of `bytes` bytes that starts with `refs` references.
   static TextBlock* make(std::size_t bytes, std::size_t refs) {
     void* p = std::malloc(sizeof(TextBlock) + bytes);
     if (p == nullptr) throw std::bad_alloc();
-    return new (p) TextBlock(refs);
+    return new (p) TextBlock(refs, bytes);
   }
+  // The same for the texts of one read: the block that this thread kept from its last
+  // read serves again when it is large enough (see destroy).
+  static TextBlock* make_for_read(std::size_t bytes, std::size_t refs);
   char* bytes() noexcept { return reinterpret_cast<char*>(this + 1); }
+  std::size_t capacity() const noexcept { return capacity_; }
   void retain() noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
   // Drops `n` references at once; the last one frees the block.
   void release(std::size_t n = 1) noexcept {
@@ -53,14 +57,16 @@ class TextBlock {
   // References not yet released, as seen after every release of other threads that
   // brought the count here.
   std::size_t count() const noexcept { return refs_.load(std::memory_order_acquire); }
-  void destroy() noexcept {
-    this->~TextBlock();
-    std::free(this);
-  }
+  // Frees the block. A thread keeps one block of up to kKeptBytes for its next read (the
+  // larger, when it already keeps one), so that a read and its record's end cost no trip
+  // to the allocator for the texts.
+  void destroy() noexcept;
+  static constexpr std::size_t kKeptBytes = std::size_t{64} << 10;
 
  private:
-  explicit TextBlock(std::size_t refs) noexcept : refs_(refs) {}
+  TextBlock(std::size_t refs, std::size_t capacity) noexcept : refs_(refs), capacity_(capacity) {}
   std::atomic<std::size_t> refs_;
+  std::size_t capacity_;
 };
 static_assert(alignof(TextBlock) <= alignof(std::max_align_t));
 
