@@ -298,6 +298,33 @@ TEST(JsonRecords, TextsAreStoredWithExactlyTheirLength) {
 // in its own order, mixed with texts of another read and one of their own; the storage goes
 // with the last of them on whatever thread (the sanitizer build checks that no text is read
 // after its storage went and that none is left behind).
+// Lists of texts are read into room on the stack up to a point and go on the general way
+// after it: every length around that point reads whole, and a fault on either side is
+// named at its element.
+TEST(JsonRecords, TextListsOfEveryLengthAroundTheStackRoom) {
+  const auto texts = [](int n, int bad) {
+    std::string json = "[";
+    for (int i = 0; i < n; ++i)
+      json += (i ? "," : "") + (i == bad ? std::string("5") : "\"t" + std::to_string(i) + "\"");
+    return json + "]";
+  };
+  for (int n : {0, 1, 31, 32, 33, 70}) {
+    const auto list = read_ok<std::vector<Text>>(texts(n, -1));
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)], "t" + std::to_string(i));
+  }
+  const std::vector<std::pair<int, std::string>> faults = {
+      {31, "invalid type: integer `5`, expected a string at line 1 column 178 @31"},
+      {32, "invalid type: integer `5`, expected a string at line 1 column 184 @32"},
+      {39, "invalid type: integer `5`, expected a string at line 1 column 226 @39"},
+  };
+  for (const auto& [bad, expected] : faults) {
+    auto result = from_json<std::vector<Text>>(texts(40, bad));
+    ASSERT_FALSE(result.ok()) << bad;
+    EXPECT_EQ(result.error().to_string() + " @" + result.error().path_string(), expected);
+  }
+}
+
 // A thread keeps the texts' storage of a read whose texts are all gone and gives it to its
 // next read; storage that texts still use is never handed out again.
 TEST(JsonRecords, StorageOfGoneTextsServesTheNextRead) {

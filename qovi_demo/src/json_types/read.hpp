@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <new>
 #include <limits>
 #include <optional>
 #include <string>
@@ -169,6 +170,51 @@ struct ValueKind<std::vector<E>> {
     if (!r.open()) return false;
     ListScratch<E> scratch;
     return ListElements<E>::finish(r, scratch.list(), 0, out);
+  }
+};
+
+// A list of texts: up to kRoom are read into room on the stack (no scratch list, no blank
+// copies); a longer list goes on the general way after them.
+template <>
+struct ValueKind<std::vector<Text>> {
+  static constexpr std::size_t kRoom = 32;
+
+  // The texts made in the room so far, dropped when the read ends.
+  struct Room {
+    alignas(Text) unsigned char bytes[kRoom * sizeof(Text)];
+    std::size_t n = 0;
+    Text* at(std::size_t i) noexcept { return std::launder(reinterpret_cast<Text*>(bytes) + i); }
+    Text& add() noexcept { return *new (reinterpret_cast<Text*>(bytes) + n++) Text(); }
+    ~Room() {
+      for (std::size_t i = 0; i < n; ++i) at(i)->~Text();
+    }
+  };
+
+  static bool read(Reader& __restrict r, std::vector<Text>& out) {
+    int c;
+    if (!r.peek_value(c)) return false;
+    if (c != '[') return r.fail_invalid_type("a sequence");
+    if (!r.open()) return false;
+    Room room;
+    bool first = true;
+    while (room.n < kRoom) {
+      const Reader::Step step = r.next_element(first);
+      if (step == Reader::Step::Fail) return false;
+      if (step == Reader::Step::End) {
+        r.close();
+        if (!r.end_seq()) return false;
+        out.assign(std::make_move_iterator(room.at(0)), std::make_move_iterator(room.at(room.n)));
+        return true;
+      }
+      if (!r.read_text(room.add())) {
+        r.push_index(room.n - 1);
+        return false;
+      }
+    }
+    ListScratch<Text> scratch;
+    std::vector<Text>& elements = scratch.list();
+    elements.assign(std::make_move_iterator(room.at(0)), std::make_move_iterator(room.at(room.n)));
+    return ListElements<Text>::finish(r, elements, room.n, out);
   }
 };
 
