@@ -25,7 +25,7 @@ bool header_name_equal(std::string_view a, std::string_view b) noexcept {
 }
 
 void Headers::add(std::string_view name, std::string_view value) {
-  // A head is limited to a few KiB and a trailer to 64 KiB, far below the offsets' range.
+  // The headers of a message are limited to a few KiB, far below the offsets' range.
   const auto at = static_cast<std::uint32_t>(text_.size());
   text_.insert(text_.end(), name.begin(), name.end());
   text_.insert(text_.end(), value.begin(), value.end());
