@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,26 +12,19 @@
 #include <vector>
 
 #include "qovi_demo/src/playground/load_client.hpp"
+#include "qovi_demo/tests/playground/process.hpp"
 
 namespace qovi_demo::playground {
 namespace {
 
 // Listens on 127.0.0.1 at a free port.
 struct Listener {
-  int fd = -1;
-  int port = 0;
+  testing::HeldPort held;
+  int fd = held.fd();
+  int port = held.port();
   Listener() {
-    fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 64) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-      ADD_FAILURE() << "cannot listen";
-    port = ntohs(addr.sin_port);
+    if (!held.ok()) ADD_FAILURE() << "cannot listen";
   }
-  ~Listener() { ::close(fd); }
   std::string url() const { return "http://localhost:" + std::to_string(port) + "/api/render"; }
 };
 

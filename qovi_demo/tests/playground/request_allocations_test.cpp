@@ -4,9 +4,6 @@
 // what the whole request allocates less the routine's.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,6 +23,7 @@
 #include "qovi_demo/src/playground/routes.hpp"
 #include "qovi_demo/src/playground/server.hpp"
 #include "qovi_demo/tests/playground/allocation_counter.hpp"
+#include "qovi_demo/tests/playground/process.hpp"
 
 namespace qovi_demo::playground::testing {
 namespace {
@@ -34,19 +32,13 @@ namespace {
 // program's life: serving has no end, so the runtime and its threads are never stopped.
 int serving_port() {
   static const int port = [] {
-    start_console_writer();  // as the program does: timing lines leave the request path
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-      return 0;
+    start_console_writer();         // as the program does: timing lines leave the request path
+    auto* listener = new HeldPort;  // like the runtime, kept for the program's life
+    if (!listener->ok()) return 0;
     auto* runtime = new Runtime;
     auto* router = new Router(build_router(AppConfig{}));
-    std::thread([runtime, router, fd] { runtime->serve(*router, fd); }).detach();
-    return static_cast<int>(ntohs(addr.sin_port));
+    std::thread([runtime, router, fd = listener->fd()] { runtime->serve(*router, fd); }).detach();
+    return listener->port();
   }();
   return port;
 }
@@ -56,14 +48,8 @@ int serving_port() {
 class PlainConnection {
  public:
   explicit PlainConnection(int port) : in_(8 << 20) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<std::uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    timeval limit{10, 0};
-    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    fd_ = connect_loopback(port);
+    connected_ = fd_ >= 0;
   }
   ~PlainConnection() { ::close(fd_); }
   PlainConnection(const PlainConnection&) = delete;
