@@ -32,8 +32,8 @@ namespace {
 // program's life: serving has no end, so the runtime and its threads are never stopped.
 int serving_port() {
   static const int port = [] {
-    start_console_writer();         // as the program does: timing lines leave the request path
-    auto* listener = new HeldPort;  // like the runtime, kept for the program's life
+    start_console_writer();                          // as the program does: timing lines leave the request path
+    static HeldPort* const listener = new HeldPort;  // kept, and reachable, for the program's life
     if (!listener->ok()) return 0;
     auto* runtime = new Runtime;
     auto* router = new Router(build_router(AppConfig{}));
