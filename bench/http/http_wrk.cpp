@@ -1,19 +1,19 @@
 // The render API over HTTP, driven by wrk: qovi_playground's /api/render beside the React
 // app's /api/render under Node and under Bun (both in production mode, started by the
 // playground), for the home, search and listing pages at 1, 8 and 64 connections. The
-// engines take turns for every page and connection count, so that all three meet the
-// same machine. Printed per engine: requests per second, p50 and p99 latency; per row:
-// Qovi's ratio to Node and to Bun; for Qovi also the server's processor time per request,
-// the ten timed renders of a request as its answers in that run report them (the render
-// routine's time less its props read and less the check of the page's bytes; beside it
-// ten times the fastest pass, which leaves the slower passes out), what lies beyond them,
-// and the baseline: the processor time per request of a minimal server
-// answering the same bytes (`FixedAnswerServer`), measured in turn with the engines. Last,
-// the parse time the render API reports for the listing's props under load, beside the
-// typed reader's own time for the same text measured here and the read of the request
-// body around them.
+// engines take turns for every page and connection count, in rounds, so that all three
+// meet the same machine. Printed per engine: requests per second, p50 and p99 latency,
+// each the median of the rounds; per row: Qovi's ratio to Node and to Bun; for Qovi also,
+// from one more run amid the rounds, the server's processor time per request, the ten
+// timed renders of a request as its answers in that run report them (the render routine's
+// time less its props read and less the check of the page's bytes; beside it ten times
+// the fastest pass, which leaves the slower passes out), what lies beyond them, and the
+// baseline: the processor time per request of a minimal server answering the same bytes
+// (`FixedAnswerServer`), measured right after. Last, the parse time the render API
+// reports for the listing's props under load, beside the typed reader's own time for the
+// same text measured here and the read of the request body around them.
 //
-//   http_wrk [--duration SECONDS]        (default 3; other arguments are ignored)
+//   http_wrk [--duration SECONDS]        (a run's length, default 2; other arguments are ignored)
 #include <sys/socket.h>
 #include <netinet/in.h>
 #include <unistd.h>
@@ -52,6 +52,9 @@ using Clock = std::chrono::steady_clock;
 const char* const kPages[] = {"home", "search", "listing"};
 const int kConnections[] = {1, 8, 64};
 const char* const kEngines[] = {"qovi", "node", "bun"};
+// Runs per engine and cell, in turn with the other engines. One run's figure moved by up
+// to 40 % from run to run on this shared machine; the median of three moves less.
+constexpr int kRounds = 3;
 
 // A TCP port on the loopback interface that is free when asked.
 int free_port() {
@@ -114,6 +117,14 @@ double process_cpu_us(pid_t pid) {
   return (utime + stime) * 1e6 / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
+// The median of `values` (the lower middle one of an even count), or -1 when empty.
+double median_of(std::vector<double> values) {
+  if (values.empty()) return -1;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
 std::string write_temp(const std::string& name, const std::string& text) {
   const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
   std::ofstream(path, std::ios::binary) << text;
@@ -131,15 +142,25 @@ std::string lua_string(const std::string& text) {
   return out + "\"";
 }
 
-// wrk's script for POSTing the page with its default props. Every answer's timing headers
-// are kept, where the server sends them, and their medians printed at the end:
-// "timings <x-deser-us median> <x-deser-us mean> <x-e2e-us less x-deser-us, median>
-// <x-render-us median>". Every engine's runs use it, so that the client does the same
-// work per answer for all.
-std::string wrk_script(const std::string& page) {
-  std::string lua = "wrk.method = \"POST\"\nwrk.headers[\"Content-Type\"] = \"application/json\"\nwrk.body = " +
-                    lua_string(loadtest_render_body(page)) + "\n";
-  lua += R"lua(
+// wrk's scripts for POSTing the page with its default props, the same for every engine.
+// The load script does nothing per answer: it gives the requests per second and the
+// latencies. The timed script also keeps every answer's timing headers, where the server
+// sends them, and prints their medians at the end: "timings <x-deser-us median>
+// <x-deser-us mean> <x-e2e-us less x-deser-us, median> <x-render-us median>". Its
+// `response` hook makes wrk gather every answer's head and body into Lua strings, and the
+// client then spends more processor time per answer than the server, on the same
+// processors (home page, medians of 5 runs: 145 us at 8 connections and 235 us at 64,
+// against 109 and 122 us without the hook), so that the rate falls at 64 connections for
+// the client's sake. The timed script gives only the figures measured inside the servers.
+struct WrkScripts {
+  std::string load;
+  std::string timed;
+};
+
+WrkScripts wrk_scripts(const std::string& page) {
+  const std::string request = "wrk.method = \"POST\"\nwrk.headers[\"Content-Type\"] = \"application/json\"\nwrk.body = " +
+                              lua_string(loadtest_render_body(page)) + "\n";
+  const std::string timings = R"lua(
 local threads = {}
 function setup(thread) table.insert(threads, thread) end
 function init(args) deser, routine, fastest = {}, {}, {} end
@@ -164,7 +185,8 @@ function done(summary, latency, requests)
   io.write(string.format("timings %f %f %f %f\n", median(d), sum / #d, median(e), median(r)))
 end
 )lua";
-  return write_temp("qovi_http_wrk_" + page + ".lua", lua);
+  return {write_temp("qovi_http_wrk_" + page + ".lua", request),
+          write_temp("qovi_http_wrk_" + page + "_timed.lua", request + timings)};
 }
 
 struct WrkRun {
@@ -190,11 +212,13 @@ double duration_us(const std::string& text) {
 }
 
 WrkRun run_wrk(const std::string& url, const std::string& script, int connections, int seconds) {
-  // A client thread per connection at every count, so that each connection is driven alike
-  // at 1, 8 and 64: a wrk thread that reads the answers of several connections is what
-  // limits the rate (measured at 64 connections: 4 connections a thread gave under half the
-  // rate of one a thread, for this server and for a minimal one alike), and the figure would
-  // then be the client's rather than the server's.
+  // A client thread per connection at every count, so that each answer is read as soon as
+  // it comes. Fewer threads lowered the rate and raised the server's processor time per
+  // request: at 64 connections (home page, medians of 5 runs), 8 or 16 threads gave 32k and
+  // 31k requests/s at 106 and 98 us a request, a thread a connection 46k at 91 us.
+  // Nor is wrk given processors of its own: on this machine's 8, a client on 4 and the
+  // servers on the other 4 gave lower rates than sharing all 8, at 8 and at 64 connections,
+  // since the client spends about as much processor time per answer as the server.
   const int threads = connections;
   const std::string command = "wrk --latency -t" + std::to_string(threads) + " -c" + std::to_string(connections) +
                               " -d" + std::to_string(seconds) + "s -s " + script + " " + url + " 2>&1";
@@ -222,6 +246,21 @@ WrkRun run_wrk(const std::string& url, const std::string& script, int connection
   }
   ::pclose(out);
   return run;
+}
+
+// The requests per second and latencies of `runs`, each the median over them.
+WrkRun median_run(const std::vector<WrkRun>& runs) {
+  auto median = [&](double WrkRun::*figure) {
+    std::vector<double> values;
+    for (const WrkRun& run : runs) values.push_back(run.*figure);
+    return median_of(std::move(values));
+  };
+  WrkRun middle;
+  middle.rps = median(&WrkRun::rps);
+  middle.p50_us = median(&WrkRun::p50_us);
+  middle.p99_us = median(&WrkRun::p99_us);
+  middle.requests = median(&WrkRun::requests);
+  return middle;
 }
 
 // The typed reader's own time for the text, in microseconds: the fastest mean of a few
@@ -264,7 +303,7 @@ std::string ratio(double a, double b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int seconds = 3;
+  int seconds = 2;
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--duration") == 0) seconds = std::max(1, std::atoi(argv[i + 1]));
   if (std::system("command -v wrk >/dev/null 2>&1") != 0) {
@@ -296,59 +335,70 @@ int main(int argc, char** argv) {
   qovi_bench::FixedAnswerServer floor(std::max(2u, std::thread::hardware_concurrency()));
   const std::string floor_url = "http://127.0.0.1:" + std::to_string(floor.port()) + "/api/render";
 
+  std::printf("(req/s, p50, p99: medians of %d runs of %d s, the engines in turn; the rest: see below)\n", kRounds,
+              seconds);
   std::printf("%-8s %5s | %-28s | %-28s | %-28s | %7s %7s | %9s %9s %9s %9s %9s\n", "page", "conns",
               "qovi req/s  p50  p99", "node req/s  p50  p99", "bun req/s  p50  p99", "x node", "x bun", "cpu/req",
               "renders", "beyond", "floor", "10x fast");
+  std::map<int, WrkRun> listing_timed;  // by connections, for the parse time below
   for (const char* page : kPages) {
     const std::optional<std::string> answer =
         qovi_bench::AnswerConnection(playground.port).post("/api/render", loadtest_render_body(page));
     if (answer) floor.set_answer(*answer);
     const double check_us = answer ? utf8_check_us(qovi_bench::answer_body(*answer)) : -1;
-    std::map<std::string, std::string> scripts;
-    for (const char* engine : kEngines) {
-      scripts[engine] = wrk_script(page);
-      if (up[engine]) run_wrk(urls[engine], scripts[engine], 8, 1);  // warm-up
-    }
+    const WrkScripts scripts = wrk_scripts(page);
+    for (const char* engine : kEngines)
+      if (up[engine]) run_wrk(urls[engine], scripts.load, 8, 1);  // warm-up
     for (int connections : kConnections) {
-      std::map<std::string, WrkRun> runs;
-      double cpu_per_request = 0, fastest_passes_us = -1, renders_us = -1, floor_per_request = -1;
-      for (const char* engine : kEngines) {
-        if (!up[engine]) continue;
-        const bool qovi = engine == std::string("qovi");
-        const double cpu_before = qovi ? process_cpu_us(playground.pid) : 0;
-        runs[engine] = run_wrk(urls[engine], scripts[engine], connections, seconds);
-        if (qovi) {
-          const WrkRun& run = runs[engine];
-          if (run.requests > 0) cpu_per_request = (process_cpu_us(playground.pid) - cpu_before) / run.requests;
-          if (run.fastest_pass_median_us >= 0) fastest_passes_us = kTimedPasses * run.fastest_pass_median_us;
-          if (run.routine_median_us >= 0 && check_us >= 0) renders_us = run.routine_median_us - check_us;
+      std::map<std::string, std::vector<WrkRun>> runs;
+      WrkRun timed;
+      double cpu_us = 0, floor_us = -1;
+      auto report_errors = [&](const char* engine, const WrkRun& run) {
+        if (!run.errors.empty())
+          std::fprintf(stderr, "http_wrk: %s %s at %d connections:\n%s", engine, page, connections, run.errors.c_str());
+      };
+      for (int round = 0; round < kRounds; ++round) {
+        for (const char* engine : kEngines) {
+          if (!up[engine]) continue;
+          runs[engine].push_back(run_wrk(urls[engine], scripts.load, connections, seconds));
+          report_errors(engine, runs[engine].back());
         }
-        if (!runs[engine].errors.empty())
-          std::fprintf(stderr, "http_wrk: %s %s at %d connections:\n%s", engine, page, connections,
-                       runs[engine].errors.c_str());
+        if (round != kRounds / 2) continue;  // the timed runs once, amid the others
+        const double cpu_before = process_cpu_us(playground.pid);
+        timed = run_wrk(urls["qovi"], scripts.timed, connections, seconds);
+        report_errors("qovi", timed);
+        if (timed.requests > 0) cpu_us = (process_cpu_us(playground.pid) - cpu_before) / timed.requests;
+        if (answer) {
+          const double floor_before = floor.cpu_us();
+          const WrkRun baseline = run_wrk(floor_url, scripts.timed, connections, seconds);
+          if (baseline.requests > 0) floor_us = (floor.cpu_us() - floor_before) / baseline.requests;
+        }
       }
-      if (answer) {
-        const double floor_before = floor.cpu_us();
-        const WrkRun baseline = run_wrk(floor_url, scripts["qovi"], connections, seconds);
-        if (baseline.requests > 0) floor_per_request = (floor.cpu_us() - floor_before) / baseline.requests;
-      }
+      std::map<std::string, WrkRun> medians;
+      for (const auto& [engine, engine_runs] : runs) medians[engine] = median_run(engine_runs);
+      if (page == std::string("listing")) listing_timed[connections] = timed;
+      const double renders_us = timed.routine_median_us >= 0 && check_us >= 0 ? timed.routine_median_us - check_us : -1;
+      const double fastest_passes_us =
+          timed.fastest_pass_median_us >= 0 ? kTimedPasses * timed.fastest_pass_median_us : -1;
       auto cell = [&](const char* engine) {
         char buf[64];
-        const auto it = runs.find(engine);
-        if (it == runs.end()) return std::string("not running");
+        const auto it = medians.find(engine);
+        if (it == medians.end()) return std::string("not running");
         std::snprintf(buf, sizeof buf, "%9.0f %7.0fus %7.0fus", it->second.rps, it->second.p50_us, it->second.p99_us);
         return std::string(buf);
       };
+      auto rps = [&](const char* engine) { return medians.count(engine) ? medians[engine].rps : 0.0; };
       std::printf("%-8s %5d | %-28s | %-28s | %-28s | %7s %7s | %7.0fus %7.0fus %7.0fus %7.0fus %7.0fus\n", page,
                   connections, cell("qovi").c_str(), cell("node").c_str(), cell("bun").c_str(),
-                  ratio(runs["qovi"].rps, runs.count("node") ? runs["node"].rps : 0).c_str(),
-                  ratio(runs["qovi"].rps, runs.count("bun") ? runs["bun"].rps : 0).c_str(), cpu_per_request, renders_us,
-                  cpu_per_request - renders_us, floor_per_request, fastest_passes_us);
+                  ratio(rps("qovi"), rps("node")).c_str(), ratio(rps("qovi"), rps("bun")).c_str(), cpu_us, renders_us,
+                  cpu_us - renders_us, floor_us, fastest_passes_us);
       std::fflush(stdout);
     }
   }
   std::printf(
-      "(cpu/req: the server's processor time per request, user and system, over the run; renders: the median\n"
+      "(req/s, p50, p99: wrk with a script that does nothing per answer. The rest comes from one run of Qovi\n"
+      " and one of the minimal server amid those, with a script that reads every answer's timing headers:\n"
+      " cpu/req: the server's processor time per request, user and system, over the run; renders: the median\n"
       " over the run's answers of the render routine's time without its props read (x-e2e-us less x-deser-us: the\n"
       " view and all %d timed passes), less the check of the written bytes timed here; beyond:\n"
       " cpu/req less renders; floor: the processor time per request of a minimal server sending the same answer\n"
@@ -371,11 +421,9 @@ int main(int argc, char** argv) {
   // props checked and skipped where they stand, not copied).
   const double body_us = typed_read_us<RenderRequest>(loadtest_render_body("listing"));
   std::printf("  before it, the request body read around the props: %.1fus\n", body_us);
-  for (int connections : {1, 8, 64}) {
-    const WrkRun tallied = run_wrk(urls["qovi"], wrk_script("listing"), connections, seconds);
+  for (const auto& [connections, tallied] : listing_timed)
     std::printf("  reported over HTTP at %2d connections: median %.1fus (%s), mean %.1fus (%s)\n", connections,
                 tallied.deser_median_us, ratio(tallied.deser_median_us, reader_us).c_str(), tallied.deser_mean_us,
                 ratio(tallied.deser_mean_us, reader_us).c_str());
-  }
   return 0;
 }
