@@ -306,6 +306,31 @@ TEST(Escape, ALongReplacementSpillsIntoTheNextBytesPlace) {
   }
 }
 
+TEST(Escape, QuarterWindowsOfEveryOutputLengthMatchTheReference) {
+  // Each 16-byte quarter of a window is written with a 32-byte store when its output fits
+  // and a 64-byte one otherwise: outputs of 16 to 40 bytes ('<' adds three bytes, NUL two),
+  // in every quarter of a pair's first and second window, with and without a "&amp;" at
+  // the quarter's end whose ";" goes ahead of the next quarter's first byte.
+  for (std::size_t window : {0u, 64u}) {
+    for (std::size_t quarter = 0; quarter < 4; ++quarter) {
+      for (std::size_t lts = 0; lts <= 6; ++lts) {
+        for (std::size_t nuls = 0; nuls <= 3; ++nuls) {
+          for (bool amp_last : {false, true}) {
+            std::string s(256, 'q');
+            const std::size_t at = window + 16 * quarter;
+            for (std::size_t i = 0; i < lts; ++i) s[at + 2 * i] = '<';
+            for (std::size_t i = 0; i < nuls; ++i) s[at + 2 * i + 1] = '\0';
+            if (amp_last) s[at + 15] = '&';
+            expect_every_path(s, "window at " + std::to_string(window) + " quarter " + std::to_string(quarter) + " " +
+                                     std::to_string(lts) + " '<' " + std::to_string(nuls) + " NUL" +
+                                     (amp_last ? " then &" : ""));
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(Escape, RunsOfDenseAndOtherWindowsMatchTheReference) {
   // Windows go two at a time, each of a pair by its own path (4-byte slots, or another
   // where a special byte follows a long replacement; byte by byte with a C2). Every
