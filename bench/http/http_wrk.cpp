@@ -323,6 +323,7 @@ int main(int argc, char** argv) {
       {"node", "http://127.0.0.1:" + std::to_string(node_port) + "/api/render"},
       {"bun", "http://127.0.0.1:" + std::to_string(bun_port) + "/api/render"},
   };
+  const std::map<std::string, int> ports = {{"qovi", playground.port}, {"node", node_port}, {"bun", bun_port}};
   std::map<std::string, bool> up;
   for (const char* engine : kEngines) {
     up[engine] = wait_until_answering(urls[engine]);
@@ -347,8 +348,16 @@ int main(int argc, char** argv) {
     if (answer) floor.set_answer(*answer);
     const double check_us = answer ? utf8_check_us(qovi_bench::answer_body(*answer)) : -1;
     const WrkScripts scripts = wrk_scripts(page);
+    // An engine may still be rendering requests it read before wrk stopped (Node about a third
+    // of a second of processor time after 64 connections, Bun about a tenth), which the next
+    // engine's run would meet. One more request, answered after those, waits them out.
+    auto drive = [&](const char* engine, const std::string& script, int connections, int run_seconds) {
+      WrkRun run = run_wrk(urls[engine], script, connections, run_seconds);
+      qovi_bench::AnswerConnection(ports.at(engine)).post("/api/render", loadtest_render_body(page));
+      return run;
+    };
     for (const char* engine : kEngines)
-      if (up[engine]) run_wrk(urls[engine], scripts.load, 8, 1);  // warm-up
+      if (up[engine]) drive(engine, scripts.load, 8, 1);  // warm-up
     for (int connections : kConnections) {
       std::map<std::string, std::vector<WrkRun>> runs;
       WrkRun timed;
@@ -360,12 +369,12 @@ int main(int argc, char** argv) {
       for (int round = 0; round < kRounds; ++round) {
         for (const char* engine : kEngines) {
           if (!up[engine]) continue;
-          runs[engine].push_back(run_wrk(urls[engine], scripts.load, connections, seconds));
+          runs[engine].push_back(drive(engine, scripts.load, connections, seconds));
           report_errors(engine, runs[engine].back());
         }
         if (round != kRounds / 2) continue;  // the timed runs once, amid the others
         const double cpu_before = process_cpu_us(playground.pid);
-        timed = run_wrk(urls["qovi"], scripts.timed, connections, seconds);
+        timed = drive("qovi", scripts.timed, connections, seconds);
         report_errors("qovi", timed);
         if (timed.requests > 0) cpu_us = (process_cpu_us(playground.pid) - cpu_before) / timed.requests;
         if (answer) {
