@@ -306,6 +306,25 @@ TEST(Escape, ALongReplacementSpillsIntoTheNextBytesPlace) {
   }
 }
 
+TEST(Escape, AReplacementBeforeASpecialByteStartsInThePlainByteBeforeIt) {
+  // Where a special byte follows "&amp;" (in attributes "&#39;" too), the "&" goes with the
+  // plain byte before it, when there is one in the window; otherwise, as after "&quot;",
+  // the window takes another path. Runs of such bytes, after plain bytes, after spills and
+  // after other special bytes, at every offset of two windows: at window and quarter
+  // starts and ends, and around the next window's first byte.
+  const std::string layouts[] = {"a&<",  "a&&",   "a&&&<", "&a&<",  "&&<",   "<&<",    "a'<",   "a'&'",
+                                 "\"a&<", "a\"&<", "'a'<",  "a&\"",  "a'\"",  "a&0x",  "a&&&&&"};
+  for (std::string layout : layouts) {
+    for (char& c : layout)
+      if (c == '0') c = '\0';  // a NUL
+    for (std::size_t at = 0; at < 132; ++at) {
+      std::string s(200, 'a');
+      s.replace(at, layout.size(), layout);
+      expect_every_path(s, layout + " at " + std::to_string(at));
+    }
+  }
+}
+
 TEST(Escape, QuarterWindowsOfEveryOutputLengthMatchTheReference) {
   // Each 16-byte quarter of a window is written with a 32-byte store when its output fits
   // and a 64-byte one otherwise: outputs of 16 to 40 bytes ('<' adds three bytes, NUL two),
