@@ -13,15 +13,21 @@ void* __real_realloc(void* p, std::size_t n);
 
 namespace {
 std::atomic<std::size_t> g_allocations{0};
+thread_local std::size_t t_allocations = 0;  // a plain integer: no allocation of its own
+
+void count_one() noexcept {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  ++t_allocations;
+}
 
 void* counted(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  count_one();
   if (void* p = __real_malloc(n == 0 ? 1 : n)) return p;
   throw std::bad_alloc();
 }
 
 void* counted_aligned(std::size_t n, std::align_val_t align) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  count_one();
   const auto a = static_cast<std::size_t>(align);
   if (void* p = std::aligned_alloc(a, (n + a - 1) / a * a)) return p;
   throw std::bad_alloc();
@@ -30,6 +36,7 @@ void* counted_aligned(std::size_t n, std::align_val_t align) {
 
 namespace qovi_demo::playground::testing {
 std::size_t allocations_so_far() noexcept { return g_allocations.load(std::memory_order_relaxed); }
+std::size_t allocations_on_this_thread() noexcept { return t_allocations; }
 }  // namespace qovi_demo::playground::testing
 
 // GCC takes the free() below for a mismatch with the new it cannot see through.
@@ -58,15 +65,15 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 // The program's own calls of the C allocator, through `-Wl,--wrap=malloc` and the like.
 extern "C" {
 void* __wrap_malloc(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  count_one();
   return __real_malloc(n);
 }
 void* __wrap_calloc(std::size_t count, std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  count_one();
   return __real_calloc(count, n);
 }
 void* __wrap_realloc(void* p, std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  count_one();
   return __real_realloc(p, n);
 }
 }

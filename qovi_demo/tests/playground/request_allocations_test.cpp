@@ -1,7 +1,8 @@
 // What a render-API request allocates, served in this process over loopback on one
 // kept-alive connection: after a warm-up, nothing beyond the props' own record and view.
-// The render routine is counted on its own, on this thread, so that the server's part is
-// what the whole request allocates less the routine's.
+// The render routine is counted on its own, on this thread and by this thread's count (the
+// server's threads may still be finishing the last answer meanwhile), so that the server's
+// part is what the whole request allocates less the routine's.
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -101,22 +102,22 @@ std::string render_request(const std::string& page) {
 
 // The props of a render request as the routine reads them: the record and its view.
 std::size_t props_allocations(const std::string& page, std::string_view props) {
-  const std::size_t before = allocations_so_far();
+  const std::size_t before = allocations_on_this_thread();
   PageInput input(*page_kind(page));
   std::string error;
   EXPECT_TRUE(input.read(props, error)) << error;
   input.build_view();
-  return allocations_so_far() - before;
+  return allocations_on_this_thread() - before;
 }
 
 // The whole render routine on this thread: props, view, the timed passes and the check.
 std::size_t routine_allocations(const std::string& page, std::string_view props) {
-  const std::size_t before = allocations_so_far();
+  const std::size_t before = allocations_on_this_thread();
   {
     const std::optional<RenderOutcome> outcome = render_in_place_if_short(page, props);
     EXPECT_TRUE(outcome && std::holds_alternative<TimedPage>(*outcome));
   }
-  return allocations_so_far() - before;
+  return allocations_on_this_thread() - before;
 }
 
 TEST(RequestAllocations, TheServerPathAllocatesNothingPerRequestBeyondTheProps) {
