@@ -3,13 +3,13 @@
 // playground), for the home, search and listing pages at 1, 8 and 64 connections. The
 // engines take turns for every page and connection count, in rounds, so that all three
 // meet the same machine. Printed per engine: requests per second, p50 and p99 latency,
-// each the median of the rounds; per row: Qovi's ratio to Node and to Bun; for Qovi also,
-// from one more run amid the rounds, the server's processor time per request, the ten
-// timed renders of a request as its answers in that run report them (the render routine's
-// time less its props read and less the check of the page's bytes; beside it ten times
-// the fastest pass, which leaves the slower passes out), what lies beyond them, and the
-// baseline: the processor time per request of a minimal server answering the same bytes
-// (`FixedAnswerServer`), measured right after. Last, the parse time the render API
+// each the median of the rounds; per row: Qovi's ratio to Node and to Bun; for Qovi also
+// the server's processor time per request over the same runs, and its baseline: that of a
+// minimal server answering the same bytes (`FixedAnswerServer`), driven the same way after
+// each round; from one more run amid the rounds, the ten timed renders of a request as its
+// answers report them (the render routine's time less its props read and less the check
+// of the page's bytes; beside it ten times the fastest pass, which leaves the slower passes
+// out), and what lies beyond them in the processor time. Last, the parse time the render API
 // reports for the listing's props under load, beside the typed reader's own time for the
 // same text measured here and the read of the request body around them.
 //
@@ -194,6 +194,7 @@ struct WrkRun {
   double p50_us = 0;
   double p99_us = 0;
   double requests = 0;
+  double cpu_per_request_us = -1;  // the server's, where it was measured
   // The answers' timing headers, from servers that send them: "x-deser-us", the render
   // routine without its props read ("x-e2e-us" less "x-deser-us") and "x-render-us".
   double deser_median_us = -1;
@@ -260,6 +261,7 @@ WrkRun median_run(const std::vector<WrkRun>& runs) {
   middle.p50_us = median(&WrkRun::p50_us);
   middle.p99_us = median(&WrkRun::p99_us);
   middle.requests = median(&WrkRun::requests);
+  middle.cpu_per_request_us = median(&WrkRun::cpu_per_request_us);
   return middle;
 }
 
@@ -360,8 +362,8 @@ int main(int argc, char** argv) {
       if (up[engine]) drive(engine, scripts.load, 8, 1);  // warm-up
     for (int connections : kConnections) {
       std::map<std::string, std::vector<WrkRun>> runs;
+      std::vector<WrkRun> floor_runs;
       WrkRun timed;
-      double cpu_us = 0, floor_us = -1;
       auto report_errors = [&](const char* engine, const WrkRun& run) {
         if (!run.errors.empty())
           std::fprintf(stderr, "http_wrk: %s %s at %d connections:\n%s", engine, page, connections, run.errors.c_str());
@@ -369,23 +371,34 @@ int main(int argc, char** argv) {
       for (int round = 0; round < kRounds; ++round) {
         for (const char* engine : kEngines) {
           if (!up[engine]) continue;
-          runs[engine].push_back(drive(engine, scripts.load, connections, seconds));
-          report_errors(engine, runs[engine].back());
+          // Qovi's processor time is taken over the same runs as its rate: a client that
+          // reads every answer (the timed run below) is slower, and the server, waiting on
+          // it, sleeps and wakes more often per request (home page: about 115 us a request
+          // against about 67 us with this script).
+          const bool qovi = engine == std::string("qovi");
+          const double cpu_before = qovi ? process_cpu_us(playground.pid) : 0;
+          WrkRun run = drive(engine, scripts.load, connections, seconds);
+          if (qovi && run.requests > 0)  // and the one request that waits the run out
+            run.cpu_per_request_us = (process_cpu_us(playground.pid) - cpu_before) / (run.requests + 1);
+          report_errors(engine, run);
+          runs[engine].push_back(run);
         }
-        if (round != kRounds / 2) continue;  // the timed runs once, amid the others
-        const double cpu_before = process_cpu_us(playground.pid);
-        timed = drive("qovi", scripts.timed, connections, seconds);
-        report_errors("qovi", timed);
-        if (timed.requests > 0) cpu_us = (process_cpu_us(playground.pid) - cpu_before) / timed.requests;
+        // The baseline the same way, right after.
         if (answer) {
           const double floor_before = floor.cpu_us();
-          const WrkRun baseline = run_wrk(floor_url, scripts.timed, connections, seconds);
-          if (baseline.requests > 0) floor_us = (floor.cpu_us() - floor_before) / baseline.requests;
+          WrkRun baseline = run_wrk(floor_url, scripts.load, connections, seconds);
+          if (baseline.requests > 0) baseline.cpu_per_request_us = (floor.cpu_us() - floor_before) / baseline.requests;
+          floor_runs.push_back(baseline);
         }
+        if (round != kRounds / 2) continue;  // the timed run once, amid the others
+        timed = drive("qovi", scripts.timed, connections, seconds);
+        report_errors("qovi", timed);
       }
       std::map<std::string, WrkRun> medians;
       for (const auto& [engine, engine_runs] : runs) medians[engine] = median_run(engine_runs);
       if (page == std::string("listing")) listing_timed[connections] = timed;
+      const double cpu_us = medians.count("qovi") ? medians["qovi"].cpu_per_request_us : -1;
+      const double floor_us = floor_runs.empty() ? -1 : median_run(floor_runs).cpu_per_request_us;
       const double renders_us = timed.routine_median_us >= 0 && check_us >= 0 ? timed.routine_median_us - check_us : -1;
       const double fastest_passes_us =
           timed.fastest_pass_median_us >= 0 ? kTimedPasses * timed.fastest_pass_median_us : -1;
@@ -405,13 +418,13 @@ int main(int argc, char** argv) {
     }
   }
   std::printf(
-      "(req/s, p50, p99: wrk with a script that does nothing per answer. The rest comes from one run of Qovi\n"
-      " and one of the minimal server amid those, with a script that reads every answer's timing headers:\n"
-      " cpu/req: the server's processor time per request, user and system, over the run; renders: the median\n"
-      " over the run's answers of the render routine's time without its props read (x-e2e-us less x-deser-us: the\n"
-      " view and all %d timed passes), less the check of the written bytes timed here; beyond:\n"
-      " cpu/req less renders; floor: the processor time per request of a minimal server sending the same answer\n"
-      " bytes, driven the same way right after; 10x fast: %d times the median fastest pass, x-render-us)\n",
+      "(req/s, p50, p99, cpu/req and floor: wrk with a script that does nothing per answer, medians of the\n"
+      " runs. cpu/req: the server's processor time per request, user and system, over its runs; floor: the\n"
+      " same of a minimal server sending the same answer bytes, driven the same way right after each round.\n"
+      " renders and 10x fast come from one more run of Qovi amid those, with a script that reads every answer's\n"
+      " timing headers: renders: the median over its answers of the render routine's time without its props\n"
+      " read (x-e2e-us less x-deser-us: the view and all %d timed passes), less the check of the written bytes\n"
+      " timed here; beyond: cpu/req less renders; 10x fast: %d times the median fastest pass, x-render-us)\n",
       kTimedPasses, kTimedPasses);
 
   // The parse time the render API reports for the listing's props (wall time of the read,
