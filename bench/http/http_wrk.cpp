@@ -9,11 +9,13 @@
 // each round; from one more run amid the rounds, the ten timed renders of a request as its
 // answers report them (the render routine's time less its props read and less the check
 // of the page's bytes; beside it ten times the fastest pass, which leaves the slower passes
-// out), and what lies beyond them in the processor time. Last, the parse time the render API
-// reports for the listing's props under load, beside the typed reader's own time for the
-// same text measured here and the read of the request body around them.
+// out), and what lies beyond them in the processor time; and the client's own processor
+// time per request over Qovi's runs. Last, the parse time the render API reports for the
+// listing's props under load, beside the typed reader's own time for the same text
+// measured here and the read of the request body around them.
 //
 //   http_wrk [--duration SECONDS]        (a run's length, default 2; other arguments are ignored)
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <netinet/in.h>
 #include <unistd.h>
@@ -194,7 +196,8 @@ struct WrkRun {
   double p50_us = 0;
   double p99_us = 0;
   double requests = 0;
-  double cpu_per_request_us = -1;  // the server's, where it was measured
+  double cpu_per_request_us = -1;         // the server's, where it was measured
+  double client_cpu_per_request_us = -1;  // wrk's own
   // The answers' timing headers, from servers that send them: "x-deser-us", the render
   // routine without its props read ("x-e2e-us" less "x-deser-us") and "x-render-us".
   double deser_median_us = -1;
@@ -212,6 +215,15 @@ double duration_us(const std::string& text) {
   return v * 1e6;  // seconds
 }
 
+// Processor time (user and system) of this program's children that have ended and been
+// waited for, in microseconds: wrk's, once its run is over.
+double ended_children_cpu_us() {
+  rusage usage{};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  auto us = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_usec); };
+  return us(usage.ru_utime) + us(usage.ru_stime);
+}
+
 WrkRun run_wrk(const std::string& url, const std::string& script, int connections, int seconds) {
   // A client thread per connection at every count, so that each answer is read as soon as
   // it comes. Fewer threads lowered the rate and raised the server's processor time per
@@ -224,6 +236,7 @@ WrkRun run_wrk(const std::string& url, const std::string& script, int connection
   const std::string command = "wrk --latency -t" + std::to_string(threads) + " -c" + std::to_string(connections) +
                               " -d" + std::to_string(seconds) + "s -s " + script + " " + url + " 2>&1";
   WrkRun run;
+  const double client_before = ended_children_cpu_us();
   std::FILE* out = ::popen(command.c_str(), "r");
   if (!out) return run;
   char line[1024];
@@ -246,6 +259,7 @@ WrkRun run_wrk(const std::string& url, const std::string& script, int connection
       run.requests = std::atof(first.c_str());
   }
   ::pclose(out);
+  if (run.requests > 0) run.client_cpu_per_request_us = (ended_children_cpu_us() - client_before) / run.requests;
   return run;
 }
 
@@ -262,6 +276,7 @@ WrkRun median_run(const std::vector<WrkRun>& runs) {
   middle.p99_us = median(&WrkRun::p99_us);
   middle.requests = median(&WrkRun::requests);
   middle.cpu_per_request_us = median(&WrkRun::cpu_per_request_us);
+  middle.client_cpu_per_request_us = median(&WrkRun::client_cpu_per_request_us);
   return middle;
 }
 
@@ -340,9 +355,9 @@ int main(int argc, char** argv) {
 
   std::printf("(req/s, p50, p99: medians of %d runs of %d s, the engines in turn; the rest: see below)\n", kRounds,
               seconds);
-  std::printf("%-8s %5s | %-28s | %-28s | %-28s | %7s %7s | %9s %9s %9s %9s %9s\n", "page", "conns",
+  std::printf("%-8s %5s | %-28s | %-28s | %-28s | %7s %7s | %9s %9s %9s %9s %9s %9s\n", "page", "conns",
               "qovi req/s  p50  p99", "node req/s  p50  p99", "bun req/s  p50  p99", "x node", "x bun", "cpu/req",
-              "renders", "beyond", "floor", "10x fast");
+              "renders", "beyond", "floor", "10x fast", "client");
   std::map<int, WrkRun> listing_timed;  // by connections, for the parse time below
   for (const char* page : kPages) {
     const std::optional<std::string> answer =
@@ -398,6 +413,7 @@ int main(int argc, char** argv) {
       for (const auto& [engine, engine_runs] : runs) medians[engine] = median_run(engine_runs);
       if (page == std::string("listing")) listing_timed[connections] = timed;
       const double cpu_us = medians.count("qovi") ? medians["qovi"].cpu_per_request_us : -1;
+      const double client_us = medians.count("qovi") ? medians["qovi"].client_cpu_per_request_us : -1;
       const double floor_us = floor_runs.empty() ? -1 : median_run(floor_runs).cpu_per_request_us;
       const double renders_us = timed.routine_median_us >= 0 && check_us >= 0 ? timed.routine_median_us - check_us : -1;
       const double fastest_passes_us =
@@ -410,10 +426,10 @@ int main(int argc, char** argv) {
         return std::string(buf);
       };
       auto rps = [&](const char* engine) { return medians.count(engine) ? medians[engine].rps : 0.0; };
-      std::printf("%-8s %5d | %-28s | %-28s | %-28s | %7s %7s | %7.0fus %7.0fus %7.0fus %7.0fus %7.0fus\n", page,
-                  connections, cell("qovi").c_str(), cell("node").c_str(), cell("bun").c_str(),
+      std::printf("%-8s %5d | %-28s | %-28s | %-28s | %7s %7s | %7.0fus %7.0fus %7.0fus %7.0fus %7.0fus %7.0fus\n",
+                  page, connections, cell("qovi").c_str(), cell("node").c_str(), cell("bun").c_str(),
                   ratio(rps("qovi"), rps("node")).c_str(), ratio(rps("qovi"), rps("bun")).c_str(), cpu_us, renders_us,
-                  cpu_us - renders_us, floor_us, fastest_passes_us);
+                  cpu_us - renders_us, floor_us, fastest_passes_us, client_us);
       std::fflush(stdout);
     }
   }
@@ -424,7 +440,10 @@ int main(int argc, char** argv) {
       " renders and 10x fast come from one more run of Qovi amid those, with a script that reads every answer's\n"
       " timing headers: renders: the median over its answers of the render routine's time without its props\n"
       " read (x-e2e-us less x-deser-us: the view and all %d timed passes), less the check of the written bytes\n"
-      " timed here; beyond: cpu/req less renders; 10x fast: %d times the median fastest pass, x-render-us)\n",
+      " timed here; beyond: cpu/req less renders; 10x fast: %d times the median fastest pass, x-render-us.\n"
+      " client: wrk's own processor time per request over Qovi's runs. It shares the processors with the\n"
+      " server, so where the two together use them all, what the client spends more per request, as with a\n"
+      " thread per connection at 64, lowers the rate though the server spends no more)\n",
       kTimedPasses, kTimedPasses);
 
   // The parse time the render API reports for the listing's props (wall time of the read,
