@@ -47,16 +47,25 @@ install(TARGETS ${qovi_install_targets} EXPORT QoviTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
 # Headers keep their paths from the source root: #include "qovi_ui/src/components/...".
+# The helpers of the tests that live beside the sources (they include GoogleTest) stay out.
 foreach(dir itoa_lut qovi_core qovi_ir qovi_ui qovi_react)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/src/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir}/src
-    FILES_MATCHING PATTERN "*.hpp" PATTERN "*.h" PATTERN "*.inc")
+    FILES_MATCHING PATTERN "*.hpp" PATTERN "*.h" PATTERN "*.inc"
+    PATTERN "*_test_support.hpp" EXCLUDE)
 endforeach()
 
 set(qovi_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Qovi)
 install(EXPORT QoviTargets NAMESPACE Qovi:: DESTINATION ${qovi_package_dir})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/QoviConfig.cmake.in
   ${PROJECT_BINARY_DIR}/QoviConfig.cmake INSTALL_DESTINATION ${qovi_package_dir})
-install(FILES ${PROJECT_BINARY_DIR}/QoviConfig.cmake DESTINATION ${qovi_package_dir})
+# find_package(Qovi 0.1): before 1.0 a minor version may change the interface, so a request
+# is met by the same major and minor version with any patch level at or above it.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/QoviConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMinorVersion)
+# The package finds cmark-gfm's extensions with the tree's own find module.
+install(FILES ${PROJECT_BINARY_DIR}/QoviConfig.cmake ${PROJECT_BINARY_DIR}/QoviConfigVersion.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/FindCmarkGfmExtensions.cmake
+  DESTINATION ${qovi_package_dir})
 
 # Everything `cmake --install` copies, without the test programs:
 #   cmake --build build --target libraries && cmake --install build --prefix DIR
@@ -66,12 +75,13 @@ if(TARGET qovi_demo)
   add_dependencies(libraries qovi_demo)
 endif()
 
-# The README's examples, among them the C++ one built as a project of its own against a
-# fresh install prefix. The sanitizer build's libraries need the sanitizers in the program
-# that links them, which a reader's project has not: that build leaves the test out.
-if(QOVI_TESTS AND TARGET qovi_demo AND NOT QOVI_SANITIZE)
+# The README's examples, among them the C++ ones built as projects of their own against a
+# fresh install prefix, and the whole page one of them writes opened in Chromium. The
+# sanitizer build's libraries need the sanitizers in the program that links them, which a
+# reader's project has not: that build leaves the test out.
+if(QOVI_TESTS AND TARGET qovi_demo AND QOVI_NODE AND NOT QOVI_SANITIZE)
   add_test(NAME readme_examples
     COMMAND ${PROJECT_SOURCE_DIR}/tools/readme_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
-            ${PROJECT_BINARY_DIR}/readme_examples)
+            ${PROJECT_BINARY_DIR}/readme_examples ${QOVI_NODE})
   set_tests_properties(readme_examples PROPERTIES TIMEOUT 300)
 endif()

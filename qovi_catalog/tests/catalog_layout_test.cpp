@@ -11,6 +11,7 @@
 #include "qovi_core/src/shared/cdn.hpp"
 #include "qovi_core/src/shared/html_node.hpp"
 #include "qovi_core/tests/support/html.hpp"
+#include "qovi_ui/src/runtime/page_head.hpp"
 
 namespace catalog_layout_test {
 
@@ -76,37 +77,13 @@ TEST(CatalogLayout, WritesTheFrameInOrder) {
   const std::size_t header = page.find("<header ");
   const std::size_t theme = page.find(R"(<style type="text/tailwindcss">)");
   EXPECT_LT(page.find(R"(/npm/@tailwindcss/browser@4"></script>)"), theme);
-  EXPECT_EQ(page.find(qovi_catalog::layout::kThemeStyle), theme);
+  EXPECT_EQ(page.find(qovi_ui::page_head::kThemeStyle), theme);  // its bytes: page_head_test
   EXPECT_LT(theme, css);
   EXPECT_LT(css, runtime);
   EXPECT_LT(runtime, page.find("/* Focus outline visibility */"));
   EXPECT_LT(page.find("/* Reduced motion */"), body);
   EXPECT_LT(body, header);
   EXPECT_LT(header, page.find(kSidebarOpen));
-}
-
-// The framework's theme: every colour and radius the pages' utilities name, each the custom
-// property of the component stylesheet, and "dark:" under the root's class.
-TEST(CatalogLayout, ThemeMapsTheStylesheetsProperties) {
-  std::string expected = R"(<style type="text/tailwindcss">
-        @custom-variant dark (&:where(.dark, .dark *));
-        @theme inline {
-)";
-  for (std::string_view colour : {"background", "foreground"})
-    expected += "            --color-" + std::string(colour) + ": var(--" + std::string(colour) + ");\n";
-  for (std::string_view colour : {"primary", "secondary", "destructive", "muted", "accent", "card", "popover"}) {
-    const std::string c(colour);
-    expected += "            --color-" + c + ": var(--" + c + ");\n";
-    expected += "            --color-" + c + "-foreground: var(--" + c + "-foreground);\n";
-  }
-  for (std::string_view colour : {"border", "input", "ring"})
-    expected += "            --color-" + std::string(colour) + ": var(--" + std::string(colour) + ");\n";
-  expected += R"(            --radius-lg: var(--radius);
-            --radius-md: calc(var(--radius) - 2px);
-            --radius-sm: calc(var(--radius) - 4px);
-        }
-    </style>)";
-  EXPECT_EQ(qovi_catalog::layout::kThemeStyle, expected);
 }
 
 TEST(CatalogLayout, HeaderControlsCallTheToolsScript) {

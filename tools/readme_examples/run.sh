@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Runs the README's examples as a reader would, from a fresh install prefix:
-#   run.sh SOURCE_DIR BUILD_DIR WORK_DIR
+#   run.sh SOURCE_DIR BUILD_DIR WORK_DIR [NODE]
 # The tree in BUILD_DIR is installed into WORK_DIR/prefix; every code block that follows a
 # line "<!-- example: NAME -->" in the README is written to WORK_DIR/NAME; the blocks named
 # *.sh are then run there in README order, with PREFIX set, and their output is checked.
+# The whole page that page.sh writes is parsed as a browser would (tools/html_check) and
+# opened in Chromium (page.e2e.mjs) with NODE (default: node on PATH); last the package's
+# version, its headers and its dependency paths are checked.
 set -euo pipefail
 src=$1
 build=$2
 work=$3
+node=${4:-node}
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -44,13 +48,46 @@ while IFS= read -r name; do
       expect "$name" '<!DOCTYPE html>' 'Trail' ;;
     python_demo.sh)
       expect "$name" '<!DOCTYPE html>' 'Trail' ;;
+    page.sh)  # writes page.html, checked below
+      expect "$name" ;;
     *.sh)
       echo "no expectations for $name"
       fail=1 ;;
   esac
 done < <(grep '\.sh$' examples.list)
 
-for needed in hello.sh c_demo.sh python_demo.sh; do
+for needed in hello.sh c_demo.sh python_demo.sh page.sh; do
   grep -qx "$needed" examples.list || { echo "the README has no example $needed"; fail=1; }
 done
+
+# The whole page: no parse error and no element it did not write; then, in Chromium, the
+# card's looks and the menu's keyboard behaviour.
+if [[ -s page.html ]]; then
+  "$node" "$src/tools/html_check/check.mjs" --unique-ids page.html || fail=1
+  "$node" "$src/tools/readme_examples/page.e2e.mjs" "$work/page.html" || fail=1
+else
+  echo "page.sh wrote no page.html"
+  fail=1
+fi
+
+# The package: found at its own version only (the README's page asks for 0.1), without the
+# tests' headers, and naming no library path of the machine that built it.
+mkdir -p version_probe
+printf '%s\n' 'cmake_minimum_required(VERSION 3.25)' 'project(version_probe LANGUAGES NONE)' \
+  'find_package(Qovi 0.2 REQUIRED)' >version_probe/CMakeLists.txt
+if cmake -S version_probe -B version_probe/build -DCMAKE_PREFIX_PATH="$PREFIX" >version_probe.log 2>&1 ||
+  ! grep -q 'compatible with requested version "0.2"' version_probe.log; then
+  echo "find_package(Qovi 0.2) did not refuse the package for its version:"
+  cat version_probe.log
+  fail=1
+fi
+test_headers=$(find "$PREFIX/include" -name '*_test_support.hpp')
+if [[ -n $test_headers ]]; then
+  echo "the tests' headers are installed: $test_headers"
+  fail=1
+fi
+if grep -nF -e /usr/ -e "$build" "$PREFIX"/lib/cmake/Qovi/QoviTargets*.cmake; then
+  echo "the package names paths of the machine that built it (above)"
+  fail=1
+fi
 exit $fail

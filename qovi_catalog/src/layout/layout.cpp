@@ -2,6 +2,7 @@
 
 #include "qovi_core/src/shared/cdn.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
+#include "qovi_ui/src/runtime/page_head.hpp"
 
 namespace qovi_catalog::layout {
 
@@ -17,11 +18,12 @@ inline constexpr std::string_view kHeadOpen =
 
 // After the title: the dark-mode boot script (runs before the body is parsed, so a dark
 // page never flashes light), the Turbo module, the CSS framework's browser script and its
-// theme, the component stylesheet and runtime, the page's own style rules, and the body tag.
+// theme (the library's page head), the component stylesheet and runtime at the server's
+// routes, the page's own style rules, and the body tag.
 inline constexpr std::string_view kHeadRest =
     joined<R"( - Qovi UI</title><script>(function(){var s=localStorage.getItem('darkMode');if(s==='true'||(s===null&&window.matchMedia('(prefers-color-scheme:dark)').matches)){document.documentElement.classList.add('dark')}})()</script><script type="module" src=")",
-           piece<kNpmHost>, R"(/npm/@hotwired/turbo@8.0.23/dist/turbo.es2017-esm.js"></script><script src=")",
-           piece<kNpmHost>, R"(/npm/@tailwindcss/browser@4"></script>)", piece<kThemeStyle>,
+           piece<kNpmHost>, R"(/npm/@hotwired/turbo@8.0.23/dist/turbo.es2017-esm.js"></script>)",
+           piece<qovi_ui::page_head::kFrameworkScript>, piece<qovi_ui::page_head::kThemeStyle>,
            R"(<link rel="stylesheet" href="/qovi.css"><script src="/qovi.js" defer=""></script><style>
         .prose pre {
             background: #1e293b;

@@ -20,39 +20,6 @@
 
 namespace qovi_catalog::layout {
 
-// The colours and radii of the CSS framework's browser script, in the theme block it reads
-// from the head: each colour and radius utility ("bg-background", "border-border",
-// "rounded-md" ...) refers to a custom property of the component stylesheet ("/qovi.css"),
-// so the utilities follow its light and dark themes; "dark:" utilities apply under the
-// root's class "dark".
-inline constexpr std::string_view kThemeStyle = R"(<style type="text/tailwindcss">
-        @custom-variant dark (&:where(.dark, .dark *));
-        @theme inline {
-            --color-background: var(--background);
-            --color-foreground: var(--foreground);
-            --color-primary: var(--primary);
-            --color-primary-foreground: var(--primary-foreground);
-            --color-secondary: var(--secondary);
-            --color-secondary-foreground: var(--secondary-foreground);
-            --color-destructive: var(--destructive);
-            --color-destructive-foreground: var(--destructive-foreground);
-            --color-muted: var(--muted);
-            --color-muted-foreground: var(--muted-foreground);
-            --color-accent: var(--accent);
-            --color-accent-foreground: var(--accent-foreground);
-            --color-card: var(--card);
-            --color-card-foreground: var(--card-foreground);
-            --color-popover: var(--popover);
-            --color-popover-foreground: var(--popover-foreground);
-            --color-border: var(--border);
-            --color-input: var(--input);
-            --color-ring: var(--ring);
-            --radius-lg: var(--radius);
-            --radius-md: calc(var(--radius) - 2px);
-            --radius-sm: calc(var(--radius) - 4px);
-        }
-    </style>)";
-
 // The site section a page belongs to. Carried in the record; the frame does not depend on it.
 enum class SectionKind : std::uint8_t { Components = 0, Blocks = 1, Showcase = 2 };
 
