@@ -76,7 +76,7 @@ mkdir -p version_probe
 printf '%s\n' 'cmake_minimum_required(VERSION 3.25)' 'project(version_probe LANGUAGES NONE)' \
   'find_package(Qovi 0.2 REQUIRED)' >version_probe/CMakeLists.txt
 if cmake -S version_probe -B version_probe/build -DCMAKE_PREFIX_PATH="$PREFIX" >version_probe.log 2>&1 ||
-  ! grep -q 'compatible with requested version "0.2"' version_probe.log; then
+  ! grep -q 'QoviConfig.cmake, version: 0.1.0' version_probe.log; then
   echo "find_package(Qovi 0.2) did not refuse the package for its version:"
   cat version_probe.log
   fail=1
