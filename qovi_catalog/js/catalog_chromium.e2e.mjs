@@ -6,6 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { launchChromium } from '../../tools/browser/chromium.mjs';
+import { tokenColours } from '../../tools/browser/tokens.mjs';
 import { sitePaths, startServer } from './serve.mjs';
 
 const npm = (file) => readFileSync(new URL(`../../tools/browser/node_modules/${file}`, import.meta.url), 'utf8');
@@ -81,24 +82,26 @@ test('every served page loads without an error of its own', { timeout: 300000 },
 
 test('the framework colours, rounds and darkens with the stylesheet', async () => {
   await open('/components/button');
-  const looks = () => page.evaluate(() => {
-    const probe = (prop) => {
-      const el = document.createElement('div');
-      el.style.backgroundColor = `var(${prop})`;
-      document.body.append(el);
-      const colour = getComputedStyle(el).backgroundColor;
-      el.remove();
-      return colour;
-    };
-    const aside = getComputedStyle(document.querySelector('aside'));
+  const looks = async () => {
+    const tokens = await tokenColours(page, ['--background', '--card', '--border']);
+    const drawn = await page.evaluate(() => {
+      const aside = getComputedStyle(document.querySelector('aside'));
+      return {
+        body: getComputedStyle(document.body).backgroundColor,
+        card: aside.backgroundColor,
+        border: aside.borderRightColor,
+        moon: getComputedStyle(document.querySelector('[data-moon-icon]')).display,
+        sun: getComputedStyle(document.querySelector('[data-sun-icon]')).display,
+      };
+    });
     return {
-      body: [getComputedStyle(document.body).backgroundColor, probe('--background')],
-      card: [aside.backgroundColor, probe('--card')],
-      border: [aside.borderRightColor, probe('--border')],
-      moon: getComputedStyle(document.querySelector('[data-moon-icon]')).display,
-      sun: getComputedStyle(document.querySelector('[data-sun-icon]')).display,
+      body: [drawn.body, tokens['--background']],
+      card: [drawn.card, tokens['--card']],
+      border: [drawn.border, tokens['--border']],
+      moon: drawn.moon,
+      sun: drawn.sun,
     };
-  });
+  };
   const light = await looks();
   for (const name of ['body', 'card', 'border']) assert.equal(light[name][0], light[name][1], name);
   assert.deepEqual([light.moon, light.sun], ['none', 'block']);
@@ -111,6 +114,19 @@ test('the framework colours, rounds and darkens with the stylesheet', async () =
   assert.notEqual(dark.body[0], light.body[0]);
   assert.equal(dark.sun, 'none');
   await page.click('button[title="Toggle theme"]');  // back to light for the other tests
+  assert.deepEqual(page.errors, []);
+});
+
+// A bare `border` (the card's) takes the theme's border colour, not the text colour; cards
+// that a demo gives a border class of its own are left out.
+test('card page: the cards are framed in the border colour', async () => {
+  await open('/components/card');
+  const { '--border': border } = await tokenColours(page, ['--border']);
+  const frames = await page.evaluate(() => Array.from(document.querySelectorAll('[data-card]'))
+    .filter((card) => !Array.from(card.classList).some((c) => c.startsWith('border-')))
+    .map((card) => getComputedStyle(card).borderTopColor));
+  assert.ok(frames.length > 1);
+  assert.deepEqual(frames, frames.map(() => border));
   assert.deepEqual(page.errors, []);
 });
 

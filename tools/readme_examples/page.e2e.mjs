@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { launchChromium } from '../browser/chromium.mjs';
+import { tokenColours } from '../browser/tokens.mjs';
 
 const file = process.argv[2];
 if (!file) throw new Error('usage: node page.e2e.mjs PAGE.html');
@@ -48,30 +49,22 @@ after(async () => {
 });
 
 test('the card takes the theme: its surface, its rounding and its border colour', async () => {
-  const looks = await page.evaluate(() => {
-    const probe = (prop) => {  // a custom property of the stylesheet as the browser resolves it
-      const el = document.createElement('div');
-      el.style.backgroundColor = `var(${prop})`;
-      document.body.append(el);
-      const colour = getComputedStyle(el).backgroundColor;
-      el.remove();
-      return colour;
-    };
-    const card = getComputedStyle(document.querySelector('[data-card]'));
+  const tokens = await tokenColours(page, ['--border', '--card']);
+  const card = await page.evaluate(() => {
+    const style = getComputedStyle(document.querySelector('[data-card]'));
     return {
-      border: [card.borderTopColor, card.borderLeftColor, probe('--border')],
-      width: card.borderTopWidth,
-      text: card.color,
-      background: [card.backgroundColor, probe('--card')],
-      radius: card.borderTopLeftRadius,
+      borders: [style.borderTopColor, style.borderRightColor, style.borderBottomColor, style.borderLeftColor],
+      width: style.borderTopWidth,
+      text: style.color,
+      background: style.backgroundColor,
+      radius: style.borderTopLeftRadius,
     };
   });
-  assert.equal(looks.border[0], looks.border[2]);
-  assert.equal(looks.border[1], looks.border[2]);
-  assert.notEqual(looks.border[0], looks.text);  // not the text colour the framework would give
-  assert.equal(looks.width, '1px');
-  assert.equal(looks.background[0], looks.background[1]);
-  assert.equal(looks.radius, '12px');  // rounded-xl
+  assert.deepEqual(card.borders, Array(4).fill(tokens['--border']));
+  assert.notEqual(card.borders[0], card.text);  // not the text colour the framework would give
+  assert.equal(card.width, '1px');
+  assert.equal(card.background, tokens['--card']);
+  assert.equal(card.radius, '12px');  // rounded-xl
 });
 
 test('the dropdown menu opens, walks its rows and closes from the keyboard', async () => {
