@@ -32,7 +32,8 @@
   // GLOBAL EVENT DELEGATION
   // ===========================================================================
 
-  // The modal families, whose open roots share one stack for Escape and the scroll lock.
+  // The modal families, whose open roots are weighed together for Escape, Tab and the
+  // scroll lock.
   Modal.families.push(Dialog, Drawer);
 
   // The first handler that consumes an event ends its dispatch.

@@ -162,10 +162,10 @@
     shownRoots() {
       const open = this.openSelector();
       if (!open) return [];
-      const all = this.families.map((h) => h.selectors.root).join(", ");
+      const any = this.families.map((h) => h.selectors.root).join(", ");
+      const enclosing = (el) => (el.parentElement ? el.parentElement.closest(any) : null);
       return Array.prototype.filter.call(document.querySelectorAll(open), function (root) {
-        for (let outer = root.parentElement && root.parentElement.closest(all); outer;
-          outer = outer.parentElement && outer.parentElement.closest(all)) {
+        for (let outer = enclosing(root); outer; outer = enclosing(outer)) {
           if (stateOf(outer) !== "open") return false;
         }
         return true;
