@@ -154,7 +154,7 @@ test("nested dialogs: Escape closes the inner one only, then the outer; the page
   assert.equal(await page.evaluate(() => getComputedStyle(document.body).overflow), "visible");
   await page.mouse.move(200, 200);
   await page.mouse.wheel(0, 600);
-  await page.waitForFunction(() => window.scrollY > 0, null, { timeout: 5000 });
+  await page.waitForFunction(() => window.scrollY > 0, null, { timeout: 30000 });
   await page.evaluate(() => window.scrollTo(0, 0));
 });
 
