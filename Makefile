@@ -6,10 +6,14 @@ CMAKE_ARGS ?=
 # Options for qovi_playground: make run ARGS="--no-browser --ports 4000-4010"
 ARGS ?=
 
-.PHONY: setup build test test-sanitize bench run clean
+.PHONY: setup setup-run build test test-sanitize bench run clean
 
 setup:
 	@scripts/setup
+
+# What building and running need, without the tests' packages.
+setup-run:
+	@scripts/setup --run
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
@@ -41,8 +45,8 @@ bench: build
 	@if [ -x $(BUILD)/bench/http/http_wrk ]; then echo "== $(BUILD)/bench/http/http_wrk"; $(BUILD)/bench/http/http_wrk; fi
 
 # Builds the playground program alone (with the libraries and pages it serves, no test
-# program), then starts it.
-run: setup $(BUILD)/build.ninja
+# program), then starts it; installs none of the packages that only the tests use.
+run: setup-run $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target qovi_playground
 	exec $(BUILD)/qovi_demo/qovi_playground $(ARGS)
 

@@ -1,7 +1,7 @@
 // Writes a catalog page to standard output by its slug, for inspection and for the
 // browser-side checks: `catalog_page accordion`, `catalog_page /`, `catalog_page --list`.
 // `catalog_page --serve [PORT]` serves the whole site on http://localhost:PORT (3000 by
-// default; 0 takes any free port).
+// default; 0 takes any free port). `catalog_page --help` says all this.
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -15,9 +15,27 @@ namespace pages = qovi_catalog::pages;
 
 namespace {
 
+constexpr const char* kUsage = "usage: %s SLUG | --list | --serve [PORT] | --help\n";
+
 int usage(const char* program) {
-  std::fprintf(stderr, "usage: %s SLUG | --list | --serve [PORT]\n", program);
+  std::fprintf(stderr, kUsage, program);
   return 2;
+}
+
+int help(const char* program) {
+  std::printf(kUsage, program);
+  std::printf(
+      "\n"
+      "The component catalog's pages, rendered by this build.\n"
+      "\n"
+      "  SLUG            writes the page to standard output: \"accordion\", \"/\" for the home\n"
+      "                  page, \"blocks/login\"\n"
+      "  --list          writes the slug of every page, one a line\n"
+      "  --serve [PORT]  serves the whole site, with the showcase pages it links, on\n"
+      "                  http://localhost:PORT (3000 by default; 0 takes any free port)\n"
+      "                  until Ctrl-C\n"
+      "  --help          writes this text\n");
+  return 0;
 }
 
 int serve(const char* program, std::string_view port_text) {
@@ -41,11 +59,16 @@ int serve(const char* program, std::string_view port_text) {
 int main(int argc, char** argv) {
   if (argc < 2) return usage(argv[0]);
   const std::string_view arg = argv[1];
+  if (arg == "--help" || arg == "-h") return argc == 2 ? help(argv[0]) : usage(argv[0]);
   if (arg == "--serve") {
     if (argc > 3) return usage(argv[0]);
     return serve(argv[0], argc == 3 ? std::string_view(argv[2]) : std::string_view("3000"));
   }
   if (argc != 2) return usage(argv[0]);
+  if (arg.starts_with("-") && arg != "--list") {
+    std::fprintf(stderr, "%s: unknown option \"%s\"\n", argv[0], argv[1]);
+    return usage(argv[0]);
+  }
   if (arg == "--list") {
     for (const pages::PageEntry& entry : pages::page_entries())
       std::printf("%.*s\n", static_cast<int>(entry.slug.size()), entry.slug.data());

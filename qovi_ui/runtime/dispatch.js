@@ -32,6 +32,10 @@
   // GLOBAL EVENT DELEGATION
   // ===========================================================================
 
+  // The modal families, whose open roots are weighed together for Escape, Tab and the
+  // scroll lock.
+  Modal.families.push(Dialog, Drawer);
+
   // The first handler that consumes an event ends its dispatch.
   const clickHandlers = [
     Dialog, Drawer, Popover, Accordion, Collapsible, DropdownMenu, Menubar, Tabs, Toggle, Switch,

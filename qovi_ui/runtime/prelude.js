@@ -140,17 +140,55 @@
     content.setAttribute("data-side", side);
   }
 
-  // Page scrolling, locked while a dialog or drawer is open, comes back when the last one
-  // closes.
+  // Page scrolling, locked while a dialog or drawer is shown, comes back when the last one
+  // closes. A dialog hidden inside a closed one holds no lock.
   function releaseScrollLock() {
-    if (!document.querySelector('[data-dialog-root][data-state="open"], [data-drawer-root][data-state="open"]')) {
-      document.body.style.overflow = "";
-    }
+    if (Modal.shownRoots().length === 0) document.body.style.overflow = "";
   }
 
   // Opening, closing, clicks and keys shared by the modal families (dialogs and drawers):
   // a root holding a trigger and a portal, the portal an optional overlay and the content.
   const Modal = {
+    // The modal families' handlers (dialog and drawer), listed once they are defined.
+    families: [],
+
+    openSelector() {
+      return this.families.map((h) => h.selectors.root + '[data-state="open"]').join(", ");
+    },
+
+    // The open roots that can be seen, in document order. A root nested in a closed one
+    // is hidden with its portal, whatever its own state; of the open roots the last in the
+    // document is drawn over the others (a nested one, or one later on the page).
+    shownRoots() {
+      const open = this.openSelector();
+      if (!open) return [];
+      const any = this.families.map((h) => h.selectors.root).join(", ");
+      const enclosing = (el) => (el.parentElement ? el.parentElement.closest(any) : null);
+      return Array.prototype.filter.call(document.querySelectorAll(open), function (root) {
+        for (let outer = enclosing(root); outer; outer = enclosing(outer)) {
+          if (stateOf(outer) !== "open") return false;
+        }
+        return true;
+      });
+    },
+
+    topmost() {
+      const shown = this.shownRoots();
+      return shown.length > 0 ? shown[shown.length - 1] : null;
+    },
+
+    // Closes the open roots nested in `root`, innermost first, each by its own family's
+    // handler: they go with the root that holds them.
+    closeNested(root) {
+      const open = this.openSelector();
+      if (!open) return;
+      const nested = Array.prototype.slice.call(root.querySelectorAll(open)).reverse();
+      for (const inner of nested) {
+        const family = this.families.find((h) => inner.matches(h.selectors.root));
+        family.close(inner);
+      }
+    },
+
     parts(handler, root) {
       const s = handler.selectors;
       return {
@@ -187,6 +225,7 @@
       if (state.isAnimating || stateOf(root) !== "open") return;
       const p = this.parts(handler, root);
       if (!p.portal || !p.content) return;
+      this.closeNested(root);
       state.isAnimating = true;
       setState(root, "closed");
       setState(p.portal, "closed");
@@ -224,11 +263,12 @@
       return false;
     },
 
-    // Escape closes the first open root; Tab stays inside it.
+    // Escape closes the topmost shown root, and Tab stays inside it, when that root is of
+    // this handler's family; otherwise the key is left to the family it belongs to.
     handleKeydown(handler, event) {
       if (event.key !== "Escape" && event.key !== "Tab") return false;
-      const root = document.querySelector(handler.selectors.root + '[data-state="open"]');
-      if (!root) return false;
+      const root = this.topmost();
+      if (!root || !root.matches(handler.selectors.root)) return false;
       if (event.key === "Escape") handler.close(root);
       else handler.handleTab(root, event);
       return true;

@@ -38,7 +38,8 @@ function Photos({ data }: { data: ListingData }) {
         {shown.map((p, i) => (
           <button key={i} className={(i === 0 ? "col-span-2 row-span-2 " : "") + "cursor-pointer overflow-hidden transition-opacity hover:opacity-95"}
                   data-gallery-open="" data-gallery-index={i} data-gallery-src={p.src} data-gallery-alt={p.alt} type="button">
-            <AirImage src={p.src} alt={p.alt} className="h-full w-full object-cover" eager={i === 0} />
+            <AirImage src={p.src} alt={p.alt} className="h-full w-full object-cover" eager={i === 0}
+                      fetchPriority={i === 0 ? "high" : "low"} />
           </button>
         ))}
         <button className="absolute bottom-4 right-4 rounded-xl border border-[#222] bg-white px-4 py-2 text-sm font-medium text-[#222] shadow-sm hover:bg-[var(--air-soft)]" data-gallery-open="" data-gallery-index="0" type="button">
@@ -490,7 +491,7 @@ function Gallery({ data }: { data: ListingData }) {
         </div>
         <div className="gallery-stage">
           <div className="gallery-nav-slot"><button className="gallery-nav-btn" data-gallery-prev="" type="button" aria-label="Previous" disabled><Icon name="galleryPrev" /></button></div>
-          <div className="gallery-image-wrap">{first && <AirImage src={first.src} alt={first.alt} className="gallery-image" eager />}</div>
+          <div className="gallery-image-wrap">{first && <AirImage id="gallery-image" src={first.src} alt={first.alt} className="gallery-image" eager fetchPriority="auto" />}</div>
           <div className="gallery-nav-slot"><button className="gallery-nav-btn" data-gallery-next="" type="button" aria-label="Next"><Icon name="galleryNext" /></button></div>
         </div>
       </div>
@@ -499,12 +500,13 @@ function Gallery({ data }: { data: ListingData }) {
 }
 
 // With `islands` (the built-in data's page) the dates and the booking card are island
-// placeholders; otherwise both are rendered here.
-export function ListingPage({ data, islands = false }: { data: ListingData; islands?: boolean }) {
+// placeholders, and the page ends with the module that loads and mounts them (its text as
+// the in-process page writes it); otherwise both are rendered here.
+export function ListingPage({ data, islands }: { data: ListingData; islands?: { bootstrap: string } }) {
   const b = data.booking;
   const shared = bookingProps(data);
   return (
-    <AirbnbDocument title={`${data.title} | Airbnb`}>
+    <AirbnbDocument title={`${data.title} | Airbnb`} moduleScript={islands?.bootstrap}>
       <CompactHeader />
       <main id="site-content" data-airbnb-listing-page="">
         <div className="air-shell pt-8"><Photos data={data} /></div>

@@ -6,7 +6,8 @@ import { Document, Icon, InlineStyle } from "./parts.tsx";
 const IMPORT_MAP =
   '{"imports":{"react":"https://esm.sh/react@19","react/jsx-runtime":"https://esm.sh/react@19/jsx-runtime","react-dom":"https://esm.sh/react-dom@19","react-dom/client":"https://esm.sh/react-dom@19/client"}}';
 
-export function AirbnbDocument(props: { title: string; children: ReactNode }) {
+// `moduleScript`: the text of a module script that ends the body, after the footer.
+export function AirbnbDocument(props: { title: string; children: ReactNode; moduleScript?: string }) {
   const head = (
     <>
       <meta charSet="UTF-8" />
@@ -27,6 +28,7 @@ export function AirbnbDocument(props: { title: string; children: ReactNode }) {
       {props.children}
       <Disclaimer />
       <Footer />
+      {props.moduleScript !== undefined && <script type="module" dangerouslySetInnerHTML={{ __html: props.moduleScript }} />}
     </Document>
   );
 }

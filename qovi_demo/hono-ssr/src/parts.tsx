@@ -72,16 +72,25 @@ export function withPlainFallback(html: string): string {
 }
 
 // A showcase image: the page script swaps in the fallback when the file cannot load.
-export function AirImage(props: { src: string; alt: string; className: string; eager?: boolean }) {
+// Fetched at low priority unless the page says otherwise (the listing's first photo).
+export function AirImage(props: {
+  src: string;
+  alt: string;
+  className: string;
+  eager?: boolean;
+  id?: string;
+  fetchPriority?: "high" | "auto" | "low";
+}) {
   return (
     <img
+      id={props.id}
       data-air-image=""
       src={props.src}
       alt={props.alt}
       className={props.className}
       loading={props.eager ? "eager" : "lazy"}
       decoding="async"
-      fetchPriority="low"
+      fetchPriority={props.fetchPriority ?? "low"}
       data-fallback-src={IMAGE_FALLBACK}
     />
   );

@@ -10,12 +10,15 @@ import { CatalogPage } from "./nike-catalog.tsx";
 import { ProductPage } from "./nike-product.tsx";
 import type { ListingData, PageName } from "./types.ts";
 
-const readJson = (name: string) => JSON.parse(readFileSync(new URL(`../data/${name}`, import.meta.url), "utf8"));
+const readData = (name: string) => readFileSync(new URL(`../data/${name}`, import.meta.url), "utf8");
+const readJson = (name: string) => JSON.parse(readData(name));
 
 // The same page input as the playground's own renderer: its default props document.
 export const DEFAULT_PROPS: Record<PageName, unknown> = readJson("default-props.json");
 // The data the in-process page routes show (written by qovi_demo's builtin_pages_json).
 export const BUILTIN_DATA: Record<PageName, unknown> = readJson("builtin-pages.json");
+// The built-in listing's island bootstrap module (written by qovi_demo's listing_bootstrap_js).
+const LISTING_BOOTSTRAP = readData("listing-bootstrap.js");
 
 // eslint-disable-next-line @typescript-eslint/no-explicit-any
 const PAGES: Record<PageName, (props: any) => ReactElement> = {
@@ -35,9 +38,10 @@ export function renderPage(page: PageName, props: unknown): string {
 }
 
 // A page from the built-in data, as the in-process page routes show it: the listing with
-// its dates and booking card as island placeholders.
+// its dates and booking card as island placeholders and the module that mounts them.
 export function renderBuiltinPage(page: PageName): string {
   const data = BUILTIN_DATA[page];
-  const element = page === "listing" ? <ListingPage data={data as ListingData} islands /> : PAGES[page](data);
+  const element =
+    page === "listing" ? <ListingPage data={data as ListingData} islands={{ bootstrap: LISTING_BOOTSTRAP }} /> : PAGES[page](data);
   return "<!DOCTYPE html>" + withPlainFallback(renderToString(element));
 }

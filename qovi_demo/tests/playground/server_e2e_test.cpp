@@ -506,6 +506,38 @@ std::vector<std::string> fallback_addresses(const std::string& html) {
   return out;
 }
 
+// The module script that mounts a page's islands, whole, or "" when the page has none. The
+// version that Qovi gives a module path where the island file exists ("?v=1712...") is
+// dropped: the React app writes the paths plain.
+std::string island_bootstrap(const std::string& html) {
+  static constexpr std::string_view kOpen = "<script type=\"module\">import React";
+  static const std::regex kVersion("\\?v=[0-9]+\"");
+  const std::size_t at = html.find(kOpen);
+  if (at == std::string::npos) return "";
+  const std::size_t end = html.find("</script>", at);
+  if (end == std::string::npos) return "";
+  return std::regex_replace(html.substr(at, end + 9 - at), kVersion, "\"");
+}
+
+// Of every image in document order, its id and its fetch priority ("id=...;priority"), the
+// attribute names read in any letter case as a browser does.
+std::vector<std::string> image_ids_and_priorities(const std::string& html) {
+  static const std::regex kImage("<img\\b[^>]*>", std::regex::icase);
+  static const std::regex kId("\\sid=\"([^\"]*)\"", std::regex::icase);
+  static const std::regex kPriority("\\sfetchpriority=\"([^\"]*)\"", std::regex::icase);
+  std::vector<std::string> out;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), kImage); it != std::sregex_iterator(); ++it) {
+    const std::string tag = it->str();
+    std::smatch id;
+    std::smatch priority;
+    std::string entry = std::regex_search(tag, id, kId) ? "id=" + id[1].str() : "";
+    entry += ';';
+    if (std::regex_search(tag, priority, kPriority)) entry += priority[1].str();
+    out.push_back(entry);
+  }
+  return out;
+}
+
 // The local addresses of the sockets listening on `port` ("127.0.0.1"; IPv6 ones in hex).
 std::vector<std::string> listening_addresses(int port) {
   std::vector<std::string> out;
@@ -611,6 +643,22 @@ TEST(PlaygroundWithReactApp, ComparesLikeWithLike) {
           << api << " " << page << ": " << react_page.size() << " bytes against Qovi's " << qovi_page.size();
       EXPECT_EQ(fallback_addresses(react_page), fallback_addresses(qovi_page)) << api << " " << page;
     }
+  }
+
+  // The listing page routes write Qovi's document from the built-in data too: the same texts
+  // and the same bytes give or take 2%, with the module that mounts the islands, the gallery
+  // image's id and the photos' fetch priorities as Qovi writes them.
+  const std::string qovi_listing = http_get(first, "/showcase/airbnb/qovi/listing").body;
+  ASSERT_THAT(island_bootstrap(qovi_listing), HasSubstr("hydrateIslands();"));
+  EXPECT_THAT(image_ids_and_priorities(qovi_listing), ::testing::Contains("id=gallery-image;auto"));
+  for (const char* route : {"/showcase/airbnb/node/listing", "/showcase/airbnb/bun/listing"}) {
+    const std::string react_listing = http_get(first, route).body;
+    EXPECT_EQ(document_text(react_listing), document_text(qovi_listing)) << route;
+    EXPECT_NEAR(static_cast<double>(react_listing.size()) / static_cast<double>(qovi_listing.size()), 1.0, 0.02)
+        << route << ": " << react_listing.size() << " bytes against Qovi's " << qovi_listing.size();
+    EXPECT_EQ(fallback_addresses(react_listing), fallback_addresses(qovi_listing)) << route;
+    EXPECT_EQ(island_bootstrap(react_listing), island_bootstrap(qovi_listing)) << route;
+    EXPECT_EQ(image_ids_and_priorities(react_listing), image_ids_and_priorities(qovi_listing)) << route;
   }
 
   // The app reads the playground's own default page input.

@@ -1,10 +1,19 @@
-// The runtime in Chromium: a page with a dialog, a dropdown menu, tabs and a toaster,
-// served over HTTP with the script deferred in the head, driven by keyboard and mouse.
+// The runtime in Chromium: a page with a dialog, a dialog inside a dialog, a dropdown menu,
+// tabs and a toaster, served over HTTP with the script deferred in the head, driven by
+// keyboard and mouse. The page is taller than the window, so that it can scroll.
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { after, before, test } from "node:test";
 import { launchChromium } from "../../../tools/browser/chromium.mjs";
 import { RUNTIME, sample } from "../test/harness.mjs";
+
+// A dialog whose content holds another dialog's root; ids prefixed "outer-" and "inner-".
+function nestedDialogs() {
+  const outer = sample("dialog/md").replace(/id="/g, 'id="outer-');
+  const inner = sample("dialog/md").replace(/id="/g, 'id="inner-');
+  const at = outer.indexOf('<input id="outer-field"');
+  return outer.slice(0, at) + inner + outer.slice(at);
+}
 
 const PAGE = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Runtime</title>
 <script defer src="/qovi.js"></script>
@@ -13,10 +22,12 @@ const PAGE = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Runtime</t
 <div id="tb">${sample("tabs/no-loop")}</div>
 ${sample("dropdown_menu/bottom-start")}
 <div id="d">${sample("dialog/md")}</div>
+<div id="n">${nestedDialogs()}</div>
 <button id="notify" onclick="Qovi.Sonner.success('Saved &lt;it&gt;', { description: 'All good' })">Notify</button>
 <p id="outside">Outside</p>
 <!-- A long duration, so that a slow machine cannot time the toast out mid-test. -->
 ${sample("sonner/plain").replace('data-duration="4000"', 'data-duration="600000"')}
+<div style="height:3000px"></div>
 </body></html>`;
 
 let server;
@@ -118,6 +129,33 @@ test("dialog: opened by the mouse, Tab trapped inside, Escape closes and returns
   await page.click("#d [data-dialog-trigger]");
   await page.mouse.click(5, 5);  // on the overlay, outside the content
   assert.equal(await attr(root, "data-state"), "closed");
+});
+
+test("nested dialogs: Escape closes the inner one only, then the outer; the page scrolls again", async () => {
+  const outer = "#n > [data-dialog-root]";
+  const outerContent = `${outer} > [data-dialog-portal] > [data-dialog-content]`;
+  const inner = `${outerContent} [data-dialog-root]`;
+  const innerContent = `${inner} > [data-dialog-portal] > [data-dialog-content]`;
+  await page.evaluate(() => window.scrollTo(0, 0));
+  await page.click(`${outer} > [data-dialog-trigger]`);
+  await page.click(`${inner} > [data-dialog-trigger]`);
+  assert.equal(await attr(inner, "data-state"), "open");
+  await page.waitForFunction((s) => document.activeElement === document.querySelector(s), innerContent);
+  await page.keyboard.press("Escape");
+  assert.equal(await attr(inner, "data-state"), "closed");
+  assert.equal(await attr(outer, "data-state"), "open");
+  await page.waitForSelector(innerContent, { state: "hidden" });
+  assert.equal(await page.isVisible(outerContent), true);
+  assert.equal(await page.evaluate(() => document.body.style.overflow), "hidden");  // the outer still covers the page
+  await page.keyboard.press("Escape");
+  assert.equal(await attr(outer, "data-state"), "closed");
+  await page.waitForSelector(outerContent, { state: "hidden" });
+  // Both closed: nothing holds the scroll lock, and the wheel scrolls the page.
+  assert.equal(await page.evaluate(() => getComputedStyle(document.body).overflow), "visible");
+  await page.mouse.move(200, 200);
+  await page.mouse.wheel(0, 600);
+  await page.waitForFunction(() => window.scrollY > 0, null, { timeout: 30000 });
+  await page.evaluate(() => window.scrollTo(0, 0));
 });
 
 test("toast: raised from an inline handler, shown as text, closed by its button", async () => {

@@ -70,17 +70,17 @@ test("reopening is refused until the hide animation ends or 200 ms pass", async 
   assert.equal(d.root.dataset.state, "open");
 });
 
-test("two open dialogs: Escape closes the first in the document; scrolling comes back with the last close", async () => {
+test("two open dialogs: Escape closes the one drawn on top; scrolling comes back with the last close", async () => {
   const page = await modals("md", "sheet/right", "drawer/bottom");
   const [one, two] = page.roots;
   page.click(one.trigger);
   page.click(two.trigger);
   page.key("Escape");
-  assert.equal(one.root.dataset.state, "closed");
-  assert.equal(two.root.dataset.state, "open");
-  assert.equal(page.document.body.style.overflow, "hidden");  // the second still covers the page
-  page.key("Escape");
   assert.equal(two.root.dataset.state, "closed");
+  assert.equal(one.root.dataset.state, "open");
+  assert.equal(page.document.body.style.overflow, "hidden");  // the first still covers the page
+  page.key("Escape");
+  assert.equal(one.root.dataset.state, "closed");
   assert.equal(page.document.body.style.overflow, "");
   assert.equal(page.key("Escape").defaultPrevented, false);
   // A dialog and a drawer: closing either leaves the lock while the other is open, by any path.
@@ -98,6 +98,81 @@ test("two open dialogs: Escape closes the first in the document; scrolling comes
     assert.equal(both.roots[stillOpen].root.dataset.state, "open", name);
     assert.equal(both.document.body.style.overflow, "hidden", name);
   }
+});
+
+// A page with the named sample's root nested in the content of a "dialog/md" root, next to
+// its own field; the nested root's ids get an "inner-" prefix.
+async function nested(inner, { innerState } = {}) {
+  let markup = sample(inner.includes("/") ? inner : `dialog/${inner}`).replace(/id="/g, 'id="inner-');
+  if (innerState) markup = markup.replace('data-state="closed"', `data-state="${innerState}"`);
+  const outer = sample("dialog/md");
+  const at = outer.indexOf('<input id="field"');
+  const page = await load(outer.slice(0, at) + markup + outer.slice(at) + sample("dialog/md").replace(/id="/g, 'id="other-'));
+  page.roots = page.$$("[data-dialog-root], [data-drawer-root]").map((r) =>
+    modal(r, r.hasAttribute("data-drawer-root") ? "drawer" : "dialog")
+  );
+  return page;
+}
+
+test("nested dialogs: Escape and Tab go to the inner one, then to the outer", async () => {
+  for (const inner of ["md", "sheet/right", "alert_dialog/confirm", "drawer/bottom"]) {
+    const page = await nested(inner);
+    const [outer, nest] = page.roots;
+    page.click(outer.trigger);
+    page.click(nest.trigger);
+    page.clock.frame();
+    assert.equal(page.active, nest.content, inner);
+    // Tab wraps inside the inner content, not the outer one around it.
+    const inside = nest.content.querySelectorAll("button, [href], input");
+    inside[inside.length - 1].focus();
+    assert.equal(page.key("Tab").defaultPrevented, true, inner);
+    assert.equal(page.active, inside[0], inner);
+    page.key("Escape");
+    assert.equal(nest.root.dataset.state, "closed", inner);
+    assert.equal(outer.root.dataset.state, "open", inner);
+    assert.equal(page.active, nest.trigger, inner);
+    assert.equal(page.document.body.style.overflow, "hidden", inner);
+    page.key("Escape");
+    assert.equal(outer.root.dataset.state, "closed", inner);
+    assert.equal(page.document.body.style.overflow, "", inner);
+    assert.equal(page.key("Escape").defaultPrevented, false, inner);
+  }
+});
+
+test("closing a dialog closes the dialogs open inside it; a hidden one holds no scroll lock", async () => {
+  // By the outer's corner button, its overlay and the API.
+  const closes = [
+    ["corner button", (p, outer) => p.click(outer.content.lastElementChild)],
+    ["overlay", (p, outer) => p.click(outer.overlay)],
+    ["API", (p, outer) => p.Qovi.Dialog.close(outer.root)],
+  ];
+  for (const [name, close] of closes) {
+    const page = await nested("md");
+    const [outer, nest] = page.roots;
+    page.click(outer.trigger);
+    page.click(nest.trigger);
+    close(page, outer);
+    assert.equal(outer.root.dataset.state, "closed", name);
+    assert.equal(nest.root.dataset.state, "closed", name);
+    assert.equal(page.document.body.style.overflow, "", name);
+    assert.equal(page.active, outer.trigger, name);
+    page.clock.advance(250);
+    assert.equal(nest.portal.style.display, "none", name);
+    // Opened again, the outer shows without the inner.
+    page.click(outer.trigger);
+    assert.equal(nest.root.dataset.state, "closed", name);
+  }
+  // A root written open inside a closed one is hidden: it takes no key and holds no lock.
+  const page = await nested("md", { innerState: "open" });
+  const [, nest, other] = page.roots;
+  assert.equal(nest.root.dataset.state, "open");
+  page.click(other.trigger);
+  assert.equal(page.document.body.style.overflow, "hidden");
+  page.key("Escape");
+  assert.equal(other.root.dataset.state, "closed");
+  assert.equal(page.document.body.style.overflow, "");
+  assert.equal(page.key("Escape").defaultPrevented, false);
+  assert.equal(nest.root.dataset.state, "open");
 });
 
 test("focus trap: Tab wraps at the ends, Shift+Tab from the content itself is left alone", async () => {
