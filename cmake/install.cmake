@@ -74,4 +74,10 @@ if(QOVI_TESTS AND TARGET qovi_demo AND NOT QOVI_SANITIZE)
     COMMAND ${PROJECT_SOURCE_DIR}/tools/readme_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
             ${PROJECT_BINARY_DIR}/readme_examples)
   set_tests_properties(readme_examples PROPERTIES TIMEOUT 300)
+  # Every component header's example, and every component family through deduced types,
+  # built the same way.
+  add_test(NAME header_examples
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/header_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+            ${PROJECT_BINARY_DIR}/header_examples)
+  set_tests_properties(header_examples PROPERTIES TIMEOUT 600)
 endif()
