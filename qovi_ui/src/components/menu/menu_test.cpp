@@ -418,13 +418,14 @@ TEST(MenuDeduction, EveryPartDeducesFromItsInitialisers) {
           .children =
               Seq{MenubarTrigger{.children = "File"},
                   MenubarContent{.children = Seq{MenubarItem{.children = "New", .inset = true}, MenubarSeparator{}}}}}};
-  const std::string named_bar = html(Menubar<std::string_view>{
-      .children = html(MenubarMenu<std::string_view>{
-          .children =
-              html(MenubarTrigger<>{.children = "File"}) +
-              html(MenubarContent<std::string_view>{.children = html(MenubarItem<>{.children = "New", .inset = true}) +
-                                                                html(MenubarSeparator{})})})});
-  EXPECT_EQ(html(bar), named_bar);
+  using Rows = Seq<MenubarItem<>, MenubarSeparator>;
+  using Parts = Seq<MenubarTrigger<>, MenubarContent<Rows>>;
+  const Menubar<MenubarMenu<Parts>> named_bar{
+      .children = MenubarMenu<Parts>{
+          .children = Parts{MenubarTrigger<>{.children = "File"},
+                            MenubarContent<Rows>{.children = Rows{MenubarItem<>{.children = "New", .inset = true},
+                                                                  MenubarSeparator{}}}}}};
+  EXPECT_EQ(html(bar), html(named_bar));
 }
 
 }  // namespace
