@@ -84,4 +84,10 @@ if(QOVI_TESTS AND TARGET qovi_demo AND QOVI_NODE AND NOT QOVI_SANITIZE)
     COMMAND ${PROJECT_SOURCE_DIR}/tools/readme_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
             ${PROJECT_BINARY_DIR}/readme_examples ${QOVI_NODE})
   set_tests_properties(readme_examples PROPERTIES TIMEOUT 300)
+  # Every component header's example, and every component family through deduced types,
+  # built the same way: about fifty translation units, built in parallel.
+  add_test(NAME header_examples
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/header_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+            ${PROJECT_BINARY_DIR}/header_examples)
+  set_tests_properties(header_examples PROPERTIES TIMEOUT 1200 PROCESSORS 2)
 endif()

@@ -58,8 +58,8 @@ qovi_core::RenderResult write_container(Self&& self, qovi_core::web::WebContext<
   return {};
 }
 
-// ` class="base[ user]"`: the caller's class only when present and not empty. Class parts
-// are trusted text, copied unescaped.
+// ` class="base[ user]"`: the caller's class only when present and not empty, and
+// attribute-escaped.
 template <class W>
 void class_attr(qovi_core::web::WebContext<W>& cx, std::string_view base, std::optional<std::string_view> user) {
   qovi_core::shared::ClassParts<2> parts;

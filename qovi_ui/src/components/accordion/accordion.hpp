@@ -2,7 +2,14 @@
 // closed; the client runtime opens the items named by the root's value at page load and
 // handles clicks and keys by the data-accordion-* hooks.
 //
-//   Accordion<decltype(items)>{.type = AccordionType::Single, .value = "a", .children = items}.render(cx);
+// Example:
+//   auto faq = [](auto& c) -> RenderResult {
+//     QOVI_TRY(AccordionTrigger<>{.children = "Is it accessible?"}.render(c));
+//     return AccordionContent<>{.children = "Yes: it follows the WAI-ARIA pattern."}.render(c);
+//   };
+//   using Item = AccordionItem<decltype(faq)>;
+//   return Accordion<Item>{.collapsible = true, .value = "a11y", .children = Item{.value = "a11y", .children = faq}}
+//       .render(cx);
 //
 // Containers also offer open_tag(cx) and close_tag(cx), for callers that write their children in
 // place between the two.

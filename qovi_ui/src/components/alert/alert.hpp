@@ -2,8 +2,10 @@
 // optional title and description as its children. `data-alert*` and `data-variant` are
 // markers; the look comes from the classes.
 //
-//   Alert{.variant = AlertVariant::Destructive,
-//         .children = Seq{AlertTitle{.children = "Error"}, AlertDescription{.children = "..."}}}
+// Example:
+//   return Alert{.children = Seq{AlertTitle{.children = "Error"}, AlertDescription{.children = "Your session expired."}},
+//                .variant = AlertVariant::Destructive}
+//       .render(cx);
 #pragma once
 
 #include <cstdint>

@@ -3,8 +3,16 @@
 // root hook beside its own marker, its trigger is a DialogTrigger, and its portal, overlay,
 // panel and buttons carry the dialog's hooks. It has no corner close button.
 //
-//   AlertDialog<DialogTrigger<>, AlertDialogContent<decltype(body)>>{
-//       .trigger = {.children = "Delete account"}, .content = {.children = body}, .id = "delete"}
+// Example:
+//   #include "qovi_ui/src/components/dialog/dialog.hpp"
+//   auto body = [](auto& c) -> RenderResult {
+//     QOVI_TRY(AlertDialogTitle<>{.children = "Delete the account?"}.render(c));
+//     QOVI_TRY(AlertDialogCancel<>{.children = "Cancel"}.render(c));
+//     return AlertDialogAction<>{.children = "Delete"}.render(c);
+//   };
+//   return AlertDialog{.trigger = qovi_ui::dialog::DialogTrigger<>{.children = "Delete account"},
+//                      .content = AlertDialogContent{.children = body}, .id = "delete"}
+//       .render(cx);
 #pragma once
 
 #include <string_view>

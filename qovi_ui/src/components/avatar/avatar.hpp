@@ -3,9 +3,10 @@
 // by the runtime, through the `data-avatar`, `data-avatar-image` and `data-avatar-fallback`
 // hooks: it hides the fallback while the picture loads and shows it when the picture fails.
 //
-//   Avatar{.image = AvatarImage{.src = "/u/7.jpg", .alt = "Ada"},
-//          .fallback = AvatarFallback{.children = "AL", .size = AvatarSize::Lg},
-//          .size = AvatarSize::Lg}
+// Example:
+//   return Avatar<>{.image = AvatarImage{.src = "/u/7.jpg", .alt = "Ada"},
+//                   .fallback = AvatarFallback{.children = "AL", .size = AvatarSize::Lg}, .size = AvatarSize::Lg}
+//       .render(cx);
 #pragma once
 
 #include <array>

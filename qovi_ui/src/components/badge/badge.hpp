@@ -1,7 +1,8 @@
 // The badge: a small inline label, coloured by its variant. It carries the `data-badge`
 // marker and its variant as `data-variant`, and has no behaviour.
 //
-//   Badge{.variant = BadgeVariant::Outline, .children = "New"}.render(cx);
+// Example:
+//   return Badge{.variant = BadgeVariant::Outline, .children = "New"}.render(cx);
 //
 // The model for every component: props with defaults, one row table per variant axis that
 // the render and the recipe both read, fixed markup inline in document order.

@@ -2,8 +2,13 @@
 // ordered list of links, separators, an optional ellipsis and the current page. Pure
 // markup: every element names its part in data-slot, and nothing is scripted.
 //
-//   Breadcrumb{list}, BreadcrumbList{items and separators}, BreadcrumbItem{one link,
-//   ellipsis or page}
+// Example:
+//   auto items = [](auto& c) -> RenderResult {
+//     QOVI_TRY((BreadcrumbItem{.children = BreadcrumbLink{.href = "/", .children = "Home"}}.render(c)));
+//     QOVI_TRY(BreadcrumbSeparator<>{}.render(c));
+//     return BreadcrumbItem{.children = BreadcrumbPage{.children = "Settings"}}.render(c);
+//   };
+//   return Breadcrumb{.children = BreadcrumbList{.children = items}}.render(cx);
 //
 // Containers also offer open_tag(cx) and close_tag(cx), for callers that write their
 // children in place between the two.

@@ -3,8 +3,9 @@
 // behaviour: handler texts in data-onclick/-onblur/-onfocus and JavaScript expressions in
 // data-bind-disabled and data-bind-loading, which the forms runtime evaluates.
 //
-//   Button{.children = "Save"}.render(cx);
-//   Button{.size = ButtonSize::Sm, .variant = ButtonVariant::Outline, .children = "Cancel"}
+// Example:
+//   QOVI_TRY(Button{.children = "Save"}.render(cx));
+//   return Button{.size = ButtonSize::Sm, .variant = ButtonVariant::Outline, .children = "Cancel"}.render(cx);
 //
 // Its Markdown rendition writes only the label, with nothing that could read as HTML.
 #pragma once

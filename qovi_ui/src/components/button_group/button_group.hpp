@@ -2,6 +2,13 @@
 // classes take the inner corners and doubled borders off its direct children),
 // `ButtonGroupText` is a muted text box that sits in the strip like a button, and
 // `ButtonGroupSeparator` a thin divider between members.
+//
+// Example:
+//   #include "qovi_ui/src/components/button/button.hpp"
+//   using qovi_ui::button::Button;
+//   return ButtonGroup{.children = qovi_ui::Seq{Button{.children = "Archive"}, ButtonGroupSeparator{},
+//                                               ButtonGroupText{.children = "3 selected"}}}
+//       .render(cx);
 #pragma once
 
 #include <cstdint>

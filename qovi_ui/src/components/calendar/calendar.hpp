@@ -1,6 +1,9 @@
 // The month calendar component: one render over any writer type that works out the
 // month, then writes the root with the client runtime's hooks, one of the two headers,
 // the weekday row and the grid of day buttons.
+//
+// Example:
+//   return Calendar{.year = 2025, .month = 6, .selected = 12, .today = 9}.render(cx);
 #pragma once
 
 #include <array>
@@ -23,8 +26,7 @@
 namespace qovi_ui::calendar {
 
 // One month calendar. Day fields are day numbers of the displayed month; a number that
-// the month does not have marks nothing. `class_` is written unescaped: callers pass
-// fixed class texts without a double quote.
+// the month does not have marks nothing. `class_` is attribute-escaped.
 struct Calendar {
   std::optional<std::string_view> class_{};
   std::uint16_t year = 0;  // used unchanged

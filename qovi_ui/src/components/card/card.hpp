@@ -2,9 +2,11 @@
 // footer. Each part writes one element with its fixed classes, the caller's extra class
 // and a `data-card*` marker hook; no behaviour is bound to them.
 //
-//   Card{.children = Seq{CardHeader{.children = Seq{CardTitle{.children = "Notifications"},
-//                                                   CardDescription{.children = "Unread: 3"}}},
-//                        CardContent{.children = "..."}}}
+// Example:
+//   return Card{.children = Seq{CardHeader{.children = Seq{CardTitle{.children = "Notifications"},
+//                                                          CardDescription{.children = "Unread: 3"}}},
+//                               CardContent{.children = "..."}}}
+//       .render(cx);
 //
 // As Markdown, a card raises the heading base level while its parts are written, so a
 // title's heading follows the nesting of cards; descriptions and bodies are paragraphs.
@@ -93,10 +95,11 @@ struct CardTitle {
   }
 
   // A heading one level below the enclosing card's: the context adds its base level to
-  // the level given here, so inside one page-level card the title gets two marks.
+  // the level given here, so inside one page-level card the title gets two marks. Its text
+  // is escaped as the button's label is, so nothing in it reads as HTML.
   void render_md(qovi_core::md::MdContext& md) const {
     qovi_core::shared::ByteBuf escaped;
-    qovi_core::md::MdContext::escape_md(children, escaped);
+    qovi_core::md::MdContext::escape_md<true>(children, escaped);
     md.heading(md.base_level == 0 ? 1 : md.base_level, escaped.view());
   }
 };
@@ -113,7 +116,7 @@ struct CardDescription {
   }
 
   void render_md(qovi_core::md::MdContext& md) const {
-    md.text(children);
+    md.text_no_html(children);
     md.end_block();
   }
 };

@@ -109,4 +109,9 @@ TEST(CardMarkdown, DescriptionsAndBodiesAreParagraphsFooterLabelsRunTogether) {
   EXPECT_EQ(markdown(Card{.children = Seq{CardTitle{.children = "T"}, CardDescription{}, CardContent{}}}), "## T\n\n");
 }
 
+TEST(CardMarkdown, TitleAndDescriptionTextsNeverReadAsHtml) {
+  EXPECT_EQ(markdown(CardTitle{.children = "<b>Q&A</b>"}), "# \\<b\\>Q\\&A\\</b\\>\n\n");
+  EXPECT_EQ(markdown(CardDescription{.children = "a < b && c > d_"}), "a \\< b \\&\\& c \\> d\\_\n\n");
+}
+
 }  // namespace

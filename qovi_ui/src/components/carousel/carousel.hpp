@@ -3,8 +3,17 @@
 // both buttons enabled); the client runtime moves the track by the data-carousel* hooks.
 // The caller gives every part of one carousel the same orientation.
 //
-//   Carousel{.children = [&](auto& cx) { CarouselContent{.children = slides}.render(cx);
-//                                        CarouselPrevious{}.render(cx); CarouselNext{}.render(cx); }}
+// Example:
+//   auto slides = [](auto& c) -> RenderResult {
+//     QOVI_TRY(CarouselItem{.children = "1"}.render(c));
+//     return CarouselItem{.children = "2"}.render(c);
+//   };
+//   auto parts = [&](auto& c) -> RenderResult {
+//     QOVI_TRY(CarouselContent{.children = slides}.render(c));
+//     QOVI_TRY(CarouselPrevious{}.render(c));
+//     return CarouselNext{}.render(c);
+//   };
+//   return Carousel<decltype(parts)>{.class_ = "w-full max-w-xs", .children = parts}.render(cx);
 #pragma once
 
 #include <array>

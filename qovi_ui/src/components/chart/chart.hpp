@@ -1,5 +1,10 @@
 // The chart family: line, area, bar and donut charts drawn as inline SVG on the server,
 // with their shared scale, grid and number texts.
+//
+// Example:
+//   static constexpr ChartPoint kVisits[] = {{"Jan", 186}, {"Feb", 305}, {"Mar", 237}};
+//   QOVI_TRY(BarChart{.data = kVisits}.render(cx));
+//   return LineChart{.data = kVisits, .show_dots = true}.render(cx);
 #pragma once
 
 #include "qovi_ui/src/components/chart/bar_chart.hpp"

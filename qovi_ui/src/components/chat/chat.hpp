@@ -2,7 +2,9 @@
 // and the scrolling container. All classes of the bubble and the indicator come from one
 // recipe, `chat_bubble_classes`. The `data-chat-*` hooks and `data-role` are markers.
 //
-//   ChatBubble{.avatar = "AL", .name = "Ada", .content = "Hi!", .role = ChatRole::User}
+// Example:
+//   QOVI_TRY((ChatBubble{.avatar = "AL", .name = "Ada", .content = "Hi!", .role = ChatRole::User}.render(cx)));
+//   return ChatInput{.placeholder = "Type a message"}.render(cx);
 #pragma once
 
 #include <array>

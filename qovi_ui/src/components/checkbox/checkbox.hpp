@@ -3,6 +3,9 @@
 // from data-slot="checkbox", the checked state and the data-indeterminate marker) and, for
 // an icon other than the check mark, an inline style setting --checkbox-icon.
 //
+// Example:
+//   return Checkbox{.state = CheckboxState::Checked, .id = "terms", .name = "terms"}.render(cx);
+//
 // It also carries the client form model's hooks: a field registration gives the name,
 // data-field, data-rules and data-validate-on; the reactive disabled and aria-invalid
 // attributes give their server-rendered state and, when bound, data-bind-* expressions.

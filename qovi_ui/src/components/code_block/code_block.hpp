@@ -1,6 +1,9 @@
 // The code block: source code in a bordered, horizontally scrollable block. Rust code is
 // highlighted (`hl-*` spans that a page's theme stylesheet colours); code without a
 // language is shown escaped. `data-code-block` and `data-lang` are markers for styling.
+//
+// Example:
+//   return CodeBlock{.code = "fn main() { println!(\"hi\"); }", .lang = CodeLang::Rust}.render(cx);
 #pragma once
 
 #include <optional>

@@ -3,8 +3,12 @@
 // page load, then toggles both on click, Enter or Space. The sidebar's collapsible menu
 // item and its menu button in trigger form write the same hooks.
 //
-//   Collapsible<decltype(body)>{.open = true, .class_ = "w-[350px] space-y-2", .children = body}
-//     body: ... CollapsibleTrigger{...} ... CollapsibleContent{...}
+// Example:
+//   auto body = [](auto& c) -> RenderResult {
+//     QOVI_TRY(CollapsibleTrigger{.children = "Show the repositories"}.render(c));
+//     return CollapsibleContent{.children = "@radix-ui/colors"}.render(c);
+//   };
+//   return Collapsible{.open = true, .class_ = "w-[350px] space-y-2", .children = body}.render(cx);
 //
 // Root and content also offer open_tag(cx) and close_tag(cx), for callers that write their
 // children in place between the two.

@@ -5,7 +5,10 @@
 // can share a page. Values reach them only through escaped attributes, and a style only
 // when they are a CSS colour: anything else is left out of it.
 //
-//   ColorPicker{.swatches = kSwatches, .name = "accent", .placeholder = "Pick a colour", .value = "#ef4444"}
+// Example:
+//   static constexpr Swatch kSwatches[] = {{"#ef4444", "Red"}, {"#3b82f6", "Blue"}};
+//   return ColorPicker{.swatches = kSwatches, .name = "accent", .placeholder = "Pick a colour", .value = "#ef4444"}
+//       .render(cx);
 #pragma once
 
 #include <optional>

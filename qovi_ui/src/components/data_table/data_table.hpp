@@ -4,6 +4,18 @@
 // (`DataTablePagination`, inside the root after the table). The runtime reads the rows
 // through the table's `data-table-body` and `data-table-row` hooks and recomputes the
 // pagination's values from them at load.
+//
+// Example:
+//   #include "qovi_ui/src/components/children_render.hpp"
+//   #include "qovi_ui/src/components/table/table.hpp"
+//   using namespace qovi_ui::table;
+//   auto rows = [](auto& c) -> RenderResult {
+//     QOVI_TRY((TableHeader{.children = TableRow{.children = TableHead{
+//                              .children = DataTableColumnHeader{.column = "email", .title = "Email", .sortable = true}}}}
+//                  .render(c)));
+//     return TableBody{.children = TableRow{.children = TableCell{.children = "ada@example.com"}}}.render(c);
+//   };
+//   return DataTable{.id = "users", .children = qovi_ui::Seq{Table{.children = rows}, DataTablePagination{}}}.render(cx);
 #pragma once
 
 #include <cstdint>
@@ -59,7 +71,7 @@ struct DataTable {
 // finds the column's cells by the position of the enclosing head cell.
 struct DataTableColumnHeader {
   std::string_view column{};                 // the column name, a plain identifier
-  std::optional<std::string_view> class_{};  // added to the base class, unescaped
+  std::optional<std::string_view> class_{};  // added to the base class, attribute-escaped
   std::optional<std::string_view> title{};   // the visible label
   bool sortable = false;
 

@@ -2,8 +2,14 @@
 // dialog is written closed with its portal hidden; the client runtime opens and closes it
 // through the data-dialog-* hooks, moves the focus into the panel and keeps Tab there.
 //
-//   Dialog{.trigger = DialogTrigger<>{.children = "Edit profile"},
-//          .content = DialogContent<decltype(body)>{.children = body}}
+// Example:
+//   auto body = [](auto& c) -> RenderResult {
+//     QOVI_TRY(DialogTitle<>{.children = "Edit profile"}.render(c));
+//     return DialogClose<>{.children = "Done"}.render(c);
+//   };
+//   return Dialog<DialogTrigger<>, DialogContent<decltype(body)>>{
+//       .trigger = DialogTrigger<>{.children = "Edit profile"}, .content = DialogContent<decltype(body)>{.children = body}}
+//       .render(cx);
 //
 // The body normally writes a DialogHeader (title and description), its own content and a
 // DialogFooter whose buttons are wrapped in DialogClose.

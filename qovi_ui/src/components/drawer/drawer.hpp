@@ -3,10 +3,13 @@
 // client runtime opens, closes, traps the focus in and drags it through the data-drawer-*
 // hooks (its own, not the dialog's).
 //
-//   Drawer<DrawerTrigger<>, DrawerContent<decltype(body)>>{
-//       .trigger = DrawerTrigger<>{.children = "Open"},
-//       .content = DrawerContent<decltype(body)>{.direction = DrawerDirection::Right, .children = body},
-//       .direction = DrawerDirection::Right}
+// Example:
+//   auto body = [](auto& c) -> RenderResult { return DrawerTitle<>{.children = "Move goal"}.render(c); };
+//   using Content = DrawerContent<decltype(body)>;
+//   return Drawer<DrawerTrigger<>, Content>{.trigger = DrawerTrigger<>{.children = "Open"},
+//                                           .content = Content{.direction = DrawerDirection::Right, .children = body},
+//                                           .direction = DrawerDirection::Right}
+//       .render(cx);
 //
 // The root's direction and the content's are separate props; callers give both the same.
 #pragma once

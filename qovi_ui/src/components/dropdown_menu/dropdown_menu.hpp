@@ -1,6 +1,17 @@
 // The dropdown menu: a trigger wrapping the caller's element and a hidden panel of rows,
 // written closed; the client runtime opens, places and closes it by the data-dropdown-*
 // hooks.
+//
+// Example:
+//   #include "qovi_ui/src/components/button/button.hpp"
+//   auto rows = [](auto& c) -> RenderResult {
+//     QOVI_TRY(DropdownMenuLabel{.children = "My account"}.render(c));
+//     QOVI_TRY(DropdownMenuSeparator{}.render(c));
+//     return DropdownMenuItem{.children = "Log out"}.render(c);
+//   };
+//   return DropdownMenu{.trigger = DropdownMenuTrigger{.children = qovi_ui::button::Button{.children = "Open"}},
+//                       .content = DropdownMenuContent{.children = rows}}
+//       .render(cx);
 #pragma once
 
 #include <array>
@@ -8,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/render/traits.hpp"
@@ -60,7 +72,7 @@ inline constexpr std::array<EnumText<DropdownMenuState>, 1> kStates{{{DropdownMe
 // element (a button, a sidebar menu button, any render), which it writes unchanged.
 template <class C = std::string_view>
 struct DropdownMenuTrigger {
-  std::optional<C> children{};
+  C children{};
   // The wrapper's whole class attribute (no base class), attribute-escaped; absent
   // writes no class attribute.
   std::optional<std::string_view> class_{};
@@ -70,7 +82,7 @@ struct DropdownMenuTrigger {
     cx.chunk(R"(<span data-dropdown-trigger="" aria-haspopup="menu" aria-expanded="false")");
     cx.attr_if("class", class_);
     cx.chunk(">");
-    QOVI_TRY(menu::rows::detail::render_optional(cx, children));
+    QOVI_TRY(qovi_core::render::render_child(cx, children));
     cx.chunk("</span>");
     return {};
   }
@@ -80,14 +92,14 @@ struct DropdownMenuTrigger {
 template <class C = std::string_view>
 struct DropdownMenuContent {
   std::optional<std::string_view> class_{};
-  std::optional<C> children{};
+  C children{};
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
     cx.chunk(R"(<div data-dropdown-content="" data-state="closed" role="menu" tabindex="-1")");
     menu::rows::detail::class_attr(cx, kContentClass, class_);
     cx.chunk(R"( style="display: none;">)");
-    QOVI_TRY(menu::rows::detail::render_optional(cx, children));
+    QOVI_TRY(qovi_core::render::render_child(cx, children));
     cx.chunk("</div>");
     return {};
   }
@@ -117,6 +129,15 @@ struct DropdownMenu {
     return {};
   }
 };
+
+// A menu given its parts deduces their types, as `DropdownMenu{.trigger = ..., .content = ...}`.
+// The parts stay optional members, so a menu written without them is still the bare root.
+// A guide reads the initialisers by position, so it wants both parts first; an enumeration
+// is never taken for a part (a menu without parts names its types: `DropdownMenu<>{...}`).
+template <class T, class Ct>
+requires(!std::is_enum_v<T> && !std::is_enum_v<Ct>)
+    DropdownMenu(T, Ct, DropdownMenuSide = {}, DropdownMenuAlign = {}, DropdownMenuState = {})
+->DropdownMenu<T, Ct>;
 
 template <class C = std::string_view>
 using DropdownMenuSubTrigger = menu::rows::SubTrigger<DropdownFamily, C>;

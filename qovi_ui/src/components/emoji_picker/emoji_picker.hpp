@@ -4,7 +4,11 @@
 // emoji button) that hold no value of the instance: they find the picker's parts from its
 // root hook, so pickers need no ids and any number can share a page.
 //
-//   EmojiPicker{.categories = kCategories, .name = "mood", .placeholder = "Pick an emoji", .searchable = true}
+// Example:
+//   static constexpr EmojiEntry kFaces[] = {{"\U0001F600", "Grinning face"}, {"\u2764\uFE0F", "Red heart"}};
+//   static constexpr EmojiCategory kCategories[] = {{"Smileys", kFaces}};
+//   return EmojiPicker{.categories = kCategories, .name = "mood", .placeholder = "Pick an emoji", .searchable = true}
+//       .render(cx);
 #pragma once
 
 #include <optional>
@@ -64,7 +68,7 @@ struct EmojiPicker {
   std::string_view name{};         // the hidden input's name; always written
   std::string_view placeholder{};  // the label when the value is unset or not listed
   std::optional<std::string_view> value{};
-  std::optional<std::string_view> class_{};  // trusted class list of the root
+  std::optional<std::string_view> class_{};  // extra classes of the root, attribute-escaped
   bool searchable = false;
 
   template <class W>

@@ -4,10 +4,14 @@
 // sections of a form. The members carry no behaviour: their classes address each other
 // through their data-slot values and the field's data-invalid state.
 //
-//   Field{.invalid = true, .children = [&](auto& cx) -> RenderResult {
-//     QOVI_TRY(FieldLabel{.html_for = "email", .children = "Email"}.render(cx));
-//     ... the control ...
-//     return FieldError{.children = "Enter a valid e-mail address."}.render(cx); }}
+// Example:
+//   #include "qovi_ui/src/components/input/input.hpp"
+//   auto parts = [](auto& c) -> RenderResult {
+//     QOVI_TRY((FieldLabel{.html_for = "email", .children = "Email"}.render(c)));
+//     QOVI_TRY((qovi_ui::input::Input{.input_type = qovi_ui::input::InputType::Email, .id = "email"}.render(c)));
+//     return FieldError{.children = "Enter a valid e-mail address."}.render(c);
+//   };
+//   return Field{.invalid = true, .children = parts}.render(cx);
 //
 // Container members take anything a render accepts as children (text is escaped,
 // components and callables render in place); the label, description and separator take

@@ -2,7 +2,9 @@
 // record's presentation attributes (defaults where it leaves them out) and "shrink-0"
 // plus the caller's class. Static decoration: no hook, no ARIA, no script.
 //
-//   Icon{.icon = *lucide::find("Mail"), .size = IconSize::Lg, .class_ = "text-primary"}
+// Example:
+//   #include "qovi_ui/src/components/icon/icon_sets.hpp"
+//   return Icon{.icon = lucide::find("Mail"), .size = IconSize::Lg, .class_ = "text-primary"}.render(cx);
 //
 // The record's stroke width, line cap and line join are written only when it carries all
 // three (the full form); otherwise none of them (the short form).
@@ -28,7 +30,7 @@ inline constexpr std::array<std::string_view, 6> kSizeTexts{"12", "16", "20", "2
 struct Icon {
   const IconData* icon = &EMPTY_ICON;  // not owned; static data
   IconSize size = IconSize::Default;
-  std::optional<std::string_view> class_{};  // trusted class list, after "shrink-0"
+  std::optional<std::string_view> class_{};  // extra classes after "shrink-0", attribute-escaped
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {

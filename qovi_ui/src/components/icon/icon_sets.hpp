@@ -1,8 +1,11 @@
 // The two icon sets carried as data: the Lucide icons and the brand logos, generated at
 // build time from their npm packages (qovi_ui/icons) into static, sorted tables.
 //
-//   Icon{.icon = *lucide::find("ChevronDown"), .size = IconSize::Sm}
-//   Icon{.icon = *brands::find("github")}
+//   Icon{.icon = lucide::find("ChevronDown"), .size = IconSize::Sm}
+//   Icon{.icon = brands::find("github")}
+//
+// `find` gives nullptr for a name the set does not have: check it before drawing a name
+// that is not fixed in the program.
 #pragma once
 
 #include <cstdint>

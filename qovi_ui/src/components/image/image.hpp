@@ -4,7 +4,8 @@
 // `data-image` hook. A placeholder wraps it in a `div` whose background shows the preview
 // while the picture loads and which keeps the aspect ratio when both sizes are known.
 //
-//   Image{.src = "/p/1.jpg", .alt = "Beach", .width = 800, .height = 600, .fit = ImageFit::Cover}
+// Example:
+//   return Image{.src = "/p/1.jpg", .alt = "Beach", .width = 800, .height = 600, .fit = ImageFit::Cover}.render(cx);
 //
 // Its own escaper writes every value (through the context's `raw` and `chunk`); the render
 // context's escape setting is not read, so the same record always gives the same bytes.
@@ -83,7 +84,7 @@ struct Image {
   std::optional<std::uint32_t> height{};
   std::optional<std::string_view> srcset{};  // written when present, also when empty
   std::optional<std::string_view> sizes{};
-  std::optional<std::string_view> class_{};  // trusted class list; skipped when empty
+  std::optional<std::string_view> class_{};  // extra classes, attribute-escaped; skipped when empty
   // The preview's URL; its presence selects the wrapper. A URL that would end the CSS
   // `url(...)` it is written into is refused: the picture is then written without wrapper.
   std::optional<std::string_view> placeholder{};

@@ -2,7 +2,8 @@
 // class, the validation hooks of an optional field registration and the reactive hooks
 // of its disabled and invalid states.
 //
-//   Input{.input_type = InputType::Email, .id = "email", .placeholder = "m@example.com"}
+// Example:
+//   return Input{.input_type = InputType::Email, .id = "email", .placeholder = "m@example.com"}.render(cx);
 #pragma once
 
 #include <cstdint>

@@ -3,10 +3,14 @@
 // input that carries the form value, and the caller's groups of slots and separators;
 // the runtime copies typed characters into the slots.
 //
-//   InputOTP{.max_length = 6, .children = [](auto& cx) -> RenderResult {
-//     QOVI_TRY((InputOTPGroup{.children = slots 0..2}.render(cx)));
-//     QOVI_TRY(InputOTPSeparator{}.render(cx));
-//     return InputOTPGroup{.children = slots 3..5}.render(cx); }}
+// Example:
+//   #include "qovi_ui/src/components/children_render.hpp"
+//   auto slots = [](auto& c) -> RenderResult {
+//     QOVI_TRY((InputOTPGroup{.children = qovi_ui::Seq{InputOTPSlot{.index = 0}, InputOTPSlot{.index = 1}}}.render(c)));
+//     QOVI_TRY(InputOTPSeparator{}.render(c));
+//     return InputOTPGroup{.children = qovi_ui::Seq{InputOTPSlot{.index = 2}, InputOTPSlot{.index = 3}}}.render(c);
+//   };
+//   return InputOTP{.max_length = 4, .children = slots}.render(cx);
 //
 // Slots are numbered 0, 1, 2 ... across all groups in document order: the runtime moves
 // the caret to a clicked slot's index.

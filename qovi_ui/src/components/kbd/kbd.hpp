@@ -1,7 +1,9 @@
 // Keyboard keys: `Kbd` is one key cap, `KbdGroup` lines up the keys of one shortcut (the
 // caller writes the keys and anything between them).
 //
-//   KbdGroup{.children = [](auto& cx) { ... Kbd{.children = "Ctrl"} ... "+" ... }}
+// Example:
+//   return KbdGroup{.children = qovi_ui::Seq{Kbd{.children = "Ctrl"}, std::string_view("+"), Kbd{.children = "K"}}}
+//       .render(cx);
 #pragma once
 
 #include <optional>

@@ -1,7 +1,8 @@
 // The label: the caption of a form control, tied to it by `for` naming the control's id.
 // Its base class dims it inside a disabled styling group and after a disabled peer.
 //
-//   Label{.text = "Email", .html_for = "email"}
+// Example:
+//   return Label{.text = "Email", .html_for = "email"}.render(cx);
 #pragma once
 
 #include <optional>

@@ -1,6 +1,9 @@
 // The Markdown component: a Markdown text rendered as HTML with fixed utility classes on
 // every element. Fenced code marked "rust" or "rs" becomes a highlighted code block.
 //
+// Example:
+//   return Markdown{.content = "# Notes\n\nSee [the guide](https://example.com)."}.render(cx);
+//
 // The text may come from the people a page serves, so by default nothing in it reaches
 // the page as markup: inline HTML is escaped and shown as text, HTML blocks are dropped
 // whole, and a link or image destination whose scheme is not http, https or mailto (an

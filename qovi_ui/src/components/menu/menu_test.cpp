@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "qovi_core/tests/support/test_names.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/components/dropdown_menu/dropdown_menu.hpp"
 #include "qovi_ui/src/components/menubar/menubar.hpp"
 
@@ -14,6 +16,7 @@ namespace {
 using namespace qovi_ui::dropdown_menu;
 using namespace qovi_ui::menubar;
 using namespace qovi_test::names;
+using qovi_ui::Seq;
 
 // The fixed texts as the system defines them, each with its byte count.
 constexpr std::string_view kItem =
@@ -366,6 +369,63 @@ TEST(Menubar, BarMenuTriggerAndPanel) {
   const std::string odd = html(MenubarContent<>{.align = R"(e"nd)", .class_ = "w-64", .children = ""});
   EXPECT_NE(odd.find(R"( data-align="e&quot;nd" role="menu")"), std::string::npos);
   EXPECT_NE(odd.find(s(kMbContent) + R"( w-64" style=)"), std::string::npos);
+}
+
+// Every part deduces its children's type from its designated initialisers, as the other
+// components do, and writes what the part with the type named writes.
+TEST(MenuDeduction, EveryPartDeducesFromItsInitialisers) {
+  const auto trigger = DropdownMenuTrigger{.children = FakeButton{"Open"}, .class_ = "w-full"};
+  static_assert(std::is_same_v<decltype(trigger), const DropdownMenuTrigger<FakeButton>>);
+  EXPECT_EQ(html(trigger), html(DropdownMenuTrigger<FakeButton>{.children = FakeButton{"Open"}, .class_ = "w-full"}));
+
+  auto rows = [](auto& cx) -> RenderResult {
+    QOVI_TRY((DropdownMenuLabel{.children = "Edit", .inset = true}.render(cx)));
+    QOVI_TRY((DropdownMenuGroup{.children = DropdownMenuItem{.children = "Undo", .disabled = true}}.render(cx)));
+    QOVI_TRY((DropdownMenuCheckboxItem{.children = "Bar", .checked = true}.render(cx)));
+    QOVI_TRY((DropdownMenuRadioGroup{.value = "a", .children = DropdownMenuRadioItem{.value = "a", .children = "A"}}.render(
+        cx)));
+    QOVI_TRY((DropdownMenuShortcut{.children = "Ctrl+Z"}.render(cx)));
+    return DropdownMenuSub{.trigger = DropdownMenuSubTrigger{.children = "More"},
+                           .content = DropdownMenuSubContent{.children = DropdownMenuItem{.children = "Find"}}}
+        .render(cx);
+  };
+  auto named_rows = [](auto& cx) -> RenderResult {
+    QOVI_TRY((DropdownMenuLabel<>{.children = "Edit", .inset = true}.render(cx)));
+    QOVI_TRY((DropdownMenuGroup<DropdownMenuItem<>>{.children = DropdownMenuItem<>{.children = "Undo", .disabled = true}}
+                  .render(cx)));
+    QOVI_TRY((DropdownMenuCheckboxItem<>{.children = "Bar", .checked = true}.render(cx)));
+    QOVI_TRY((DropdownMenuRadioGroup<DropdownMenuRadioItem<>>{.value = "a",
+                                                              .children =
+                                                                  DropdownMenuRadioItem<>{.value = "a", .children = "A"}}
+                  .render(cx)));
+    QOVI_TRY((DropdownMenuShortcut<>{.children = "Ctrl+Z"}.render(cx)));
+    using Sub = DropdownMenuSub<DropdownMenuSubTrigger<>, DropdownMenuSubContent<DropdownMenuItem<>>>;
+    return Sub{.trigger = {.children = "More"}, .content = {.children = DropdownMenuItem<>{.children = "Find"}}}.render(
+        cx);
+  };
+  const auto menu =
+      DropdownMenu{.trigger = trigger, .content = DropdownMenuContent{.children = rows}, .side = DropdownMenuSide::Top};
+  static_assert(std::is_same_v<decltype(menu),
+                               const DropdownMenu<DropdownMenuTrigger<FakeButton>, DropdownMenuContent<decltype(rows)>>>);
+  const DropdownMenu<DropdownMenuTrigger<FakeButton>, DropdownMenuContent<decltype(named_rows)>>
+      named{.trigger = trigger,
+            .content = DropdownMenuContent<decltype(named_rows)>{.children = named_rows},
+            .side = DropdownMenuSide::Top};
+  EXPECT_EQ(html(menu), html(named));
+
+  const auto bar = Menubar{
+      .children = MenubarMenu{
+          .children =
+              Seq{MenubarTrigger{.children = "File"},
+                  MenubarContent{.children = Seq{MenubarItem{.children = "New", .inset = true}, MenubarSeparator{}}}}}};
+  using Rows = Seq<MenubarItem<>, MenubarSeparator>;
+  using Parts = Seq<MenubarTrigger<>, MenubarContent<Rows>>;
+  const Menubar<MenubarMenu<Parts>> named_bar{
+      .children = MenubarMenu<Parts>{
+          .children = Parts{MenubarTrigger<>{.children = "File"},
+                            MenubarContent<Rows>{.children = Rows{MenubarItem<>{.children = "New", .inset = true},
+                                                                  MenubarSeparator{}}}}}};
+  EXPECT_EQ(html(bar), html(named_bar));
 }
 
 }  // namespace

@@ -46,13 +46,6 @@ constexpr std::string_view checked_word(bool checked) noexcept { return checked 
 
 namespace detail {
 
-// Renders optional children; absent children write nothing.
-template <class W, class C>
-qovi_core::RenderResult render_optional(qovi_core::web::WebContext<W>& cx, const std::optional<C>& children) {
-  if (children) return qovi_core::render::render_child(cx, *children);
-  return {};
-}
-
 // The children and the closing tag of a box whose opening markup is already written.
 template <class W, class C>
 qovi_core::RenderResult children_and_close(qovi_core::web::WebContext<W>& cx, const C& children) {
@@ -69,7 +62,7 @@ qovi_core::RenderResult box(qovi_core::web::WebContext<W>& cx, std::string_view 
 }
 
 // ` class="base[ user][ pl-8]"`: the caller's class when present and not empty, then the
-// indent. Class parts are trusted text, copied unescaped.
+// indent. The caller's class is attribute-escaped; the fixed parts are written as they are.
 template <class W>
 void class_attr(qovi_core::web::WebContext<W>& cx, std::string_view base, std::optional<std::string_view> user,
                 bool inset = false) {
@@ -82,10 +75,10 @@ void class_attr(qovi_core::web::WebContext<W>& cx, std::string_view base, std::o
 // An item's whole markup after its opening chunk (for items with and without `inset`).
 template <class W, class C>
 qovi_core::RenderResult item_rest(qovi_core::web::WebContext<W>& cx, std::optional<std::string_view> user, bool inset,
-                                  const std::optional<C>& children) {
+                                  const C& children) {
   class_attr(cx, kItemClass, user, inset);
   cx.chunk(">");
-  QOVI_TRY(render_optional(cx, children));
+  QOVI_TRY(qovi_core::render::render_child(cx, children));
   cx.chunk("</div>");
   return {};
 }
@@ -95,8 +88,7 @@ qovi_core::RenderResult item_rest(qovi_core::web::WebContext<W>& cx, std::option
 // is the indicator drawn while checked.
 template <class W, class C>
 qovi_core::RenderResult choice_rest(qovi_core::web::WebContext<W>& cx, bool checked, std::string_view roles,
-                                    std::optional<std::string_view> user, std::string_view mark,
-                                    const std::optional<C>& children) {
+                                    std::optional<std::string_view> user, std::string_view mark, const C& children) {
   const std::string_view word = checked_word(checked);
   cx.attr(word);
   cx.chunk(roles);
@@ -108,7 +100,7 @@ qovi_core::RenderResult choice_rest(qovi_core::web::WebContext<W>& cx, bool chec
   cx.chunk(R"(">)");
   if (checked) cx.chunk(mark);
   cx.chunk("</span>");
-  QOVI_TRY(render_optional(cx, children));
+  QOVI_TRY(qovi_core::render::render_child(cx, children));
   cx.chunk("</div>");
   return {};
 }
@@ -137,7 +129,7 @@ struct Group {
 // An actionable row.
 template <class F, class C = std::string_view>
 struct Item {
-  std::optional<C> children{};
+  C children{};
   std::optional<std::string_view> class_{};
   bool disabled = false;
 
@@ -151,7 +143,7 @@ struct Item {
 // An actionable row that can be indented ("pl-8" after the caller's class).
 template <class F, class C = std::string_view>
 struct InsetItem {
-  std::optional<C> children{};
+  C children{};
   std::optional<std::string_view> class_{};
   bool disabled = false;
   bool inset = false;
@@ -166,7 +158,7 @@ struct InsetItem {
 // A heading row.
 template <class F, class C = std::string_view>
 struct Label {
-  std::optional<C> children{};
+  C children{};
   std::optional<std::string_view> class_{};
   bool inset = false;
 
@@ -175,7 +167,7 @@ struct Label {
     cx.chunk(joined<"<div data-", F::kHook, R"(-label="")">);
     detail::class_attr(cx, F::kLabelClass, class_, inset);
     cx.chunk(">");
-    QOVI_TRY(detail::render_optional(cx, children));
+    QOVI_TRY(qovi_core::render::render_child(cx, children));
     cx.chunk("</div>");
     return {};
   }
@@ -195,7 +187,7 @@ struct Separator {
 // The keyboard-shortcut hint at the end of an item's row.
 template <class F, class C = std::string_view>
 struct Shortcut {
-  std::optional<C> children{};
+  C children{};
   std::optional<std::string_view> class_{};
 
   template <class W>
@@ -203,7 +195,7 @@ struct Shortcut {
     cx.chunk(joined<"<span data-", F::kHook, R"(-shortcut="")">);
     detail::class_attr(cx, kShortcutClass, class_);
     cx.chunk(">");
-    QOVI_TRY(detail::render_optional(cx, children));
+    QOVI_TRY(qovi_core::render::render_child(cx, children));
     cx.chunk("</span>");
     return {};
   }
@@ -213,7 +205,7 @@ struct Shortcut {
 template <class F, class C = std::string_view>
 struct CheckboxItem {
   std::optional<std::string_view> class_{};
-  std::optional<C> children{};
+  C children{};
   bool checked = false;
   bool disabled = false;
 
@@ -249,7 +241,7 @@ struct RadioItem {
   bool checked = false;
   bool disabled = false;
   std::optional<std::string_view> class_{};
-  std::optional<C> children{};
+  C children{};
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
@@ -266,7 +258,7 @@ struct RadioItem {
 // The row that opens a sub-menu: a title and a chevron pointing right.
 template <class F, class C = std::string_view>
 struct SubTrigger {
-  std::optional<C> children{};
+  C children{};
   std::optional<std::string_view> class_{};
   bool inset = false;
 
@@ -277,7 +269,7 @@ struct SubTrigger {
                R"(-sub-trigger="" data-state="closed" role="menuitem" aria-haspopup="menu" aria-expanded="false" tabindex="-1")">);
     detail::class_attr(cx, kSubTriggerClass, class_, inset);
     cx.chunk(">");
-    QOVI_TRY(detail::render_optional(cx, children));
+    QOVI_TRY(qovi_core::render::render_child(cx, children));
     cx.chunk(joined<piece<kChevronRight>, "</div>">);
     return {};
   }

@@ -1,5 +1,15 @@
 // The menubar: a row of menus, each a trigger button and a hidden panel of rows, written
 // closed; the client runtime opens, switches and closes them by the data-menubar-* hooks.
+//
+// Example:
+//   #include "qovi_ui/src/components/children_render.hpp"
+//   auto file = [](auto& c) -> RenderResult {
+//     QOVI_TRY(MenubarTrigger{.children = "File"}.render(c));
+//     return MenubarContent{.children = qovi_ui::Seq{MenubarItem{.children = "New tab"}, MenubarSeparator{},
+//                                                    MenubarItem{.children = "Print"}}}
+//         .render(c);
+//   };
+//   return Menubar{.children = MenubarMenu{.children = file}}.render(cx);
 #pragma once
 
 #include <optional>
@@ -57,7 +67,7 @@ struct MenubarMenu {
 // The button of one menu, around its title.
 template <class C = std::string_view>
 struct MenubarTrigger {
-  std::optional<C> children{};
+  C children{};
   std::optional<std::string_view> class_{};
 
   template <class W>
@@ -66,7 +76,7 @@ struct MenubarTrigger {
         R"(<button data-menubar-trigger="" type="button" role="menuitem" aria-haspopup="menu" aria-expanded="false" data-state="closed")");
     menu::rows::detail::class_attr(cx, kTriggerClass, class_);
     cx.chunk(">");
-    QOVI_TRY(menu::rows::detail::render_optional(cx, children));
+    QOVI_TRY(qovi_core::render::render_child(cx, children));
     cx.chunk("</button>");
     return {};
   }

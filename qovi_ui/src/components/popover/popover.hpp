@@ -2,10 +2,12 @@
 // callers place inside the panel. The runtime finds the parts through their
 // data-popover-* hooks and opens, positions, focuses and closes the panel.
 //
-//   Popover<std::string_view, decltype(body)>{
-//       .side = PopoverSide::Top,
-//       .trigger = PopoverTrigger<>{.children = "Open"},
-//       .content = PopoverContent<decltype(body)>{.children = body}}
+// Example:
+//   auto body = [](auto& c) -> RenderResult { return PopoverClose{.children = "Close"}.render(c); };
+//   return Popover<std::string_view, decltype(body)>{.side = PopoverSide::Top,
+//                                                     .trigger = PopoverTrigger<>{.children = "Open"},
+//                                                     .content = PopoverContent<decltype(body)>{.children = body}}
+//       .render(cx);
 //
 // A popover given `open` is written open throughout: the root, the panel (shown) and the
 // trigger's aria-expanded, so that the first click closes what the reader sees.

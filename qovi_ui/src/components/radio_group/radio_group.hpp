@@ -2,8 +2,12 @@
 // `RadioGroupItem`, one native radio button. The two are independent: the caller writes
 // the items inside the group's children, gives each the group's name and labels it.
 //
-//   RadioGroup{.name = "plan", .children = [&](auto& cx) {
-//     return RadioGroupItem{.value = "free", .name = "plan", .id = "free"}.render(cx); }}
+// Example:
+//   auto items = [](auto& c) -> RenderResult {
+//     QOVI_TRY((RadioGroupItem{.value = "free", .name = "plan", .id = "free", .checked = true}.render(c)));
+//     return RadioGroupItem{.value = "pro", .name = "plan", .id = "pro"}.render(c);
+//   };
+//   return RadioGroup{.name = "plan", .children = items}.render(cx);
 #pragma once
 
 #include <cstdint>

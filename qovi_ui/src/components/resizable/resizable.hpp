@@ -3,8 +3,13 @@
 // the size bookkeeping are the client runtime's, which finds groups, handles and panels
 // by their data-slot values.
 //
-//   ResizablePanelGroup{.children = [&](auto& cx) { ResizablePanel{.size = 50, ...}.render(cx);
-//     ResizableHandle{.with_handle = true}.render(cx); ResizablePanel{.size = 50, ...}.render(cx); }}
+// Example:
+//   auto panels = [](auto& c) -> RenderResult {
+//     QOVI_TRY((ResizablePanel{.size = 50, .children = "One"}.render(c)));
+//     QOVI_TRY(ResizableHandle{.with_handle = true}.render(c));
+//     return ResizablePanel{.size = 50, .children = "Two"}.render(c);
+//   };
+//   return ResizablePanelGroup{.children = panels}.render(cx);
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 // The scroll area: a clipping box whose inner viewport scrolls natively; the component
 // stylesheet gives the viewport's scrollbars their thin, themed look. No script.
 //
-//   ScrollArea<decltype(list)>{.class_ = "h-72 w-48 rounded-md border", .children = list}
+// Example:
+//   return ScrollArea{.class_ = "h-72 w-48 rounded-md border", .children = "A long list of tags"}.render(cx);
 #pragma once
 
 #include <array>

@@ -3,7 +3,8 @@
 // marked selected. Like the text input it carries the validation hooks of an optional
 // field registration and the reactive hooks of its disabled and invalid states.
 //
-//   Select{.options = {{"en", "English"}, {"fr", "French"}}, .value = "fr", .name = "lang"}
+// Example:
+//   return Select{.options = {{"en", "English"}, {"fr", "French"}}, .value = "fr", .name = "lang"}.render(cx);
 #pragma once
 
 #include <optional>

@@ -1,6 +1,9 @@
 // The separator: a thin horizontal or vertical rule. Its orientation is written as
 // `data-orientation`; its role says whether it is only visual ("none") or a real
 // separator.
+//
+// Example:
+//   return Separator{.orientation = SeparatorOrientation::Vertical, .decorative = false}.render(cx);
 #pragma once
 
 #include <cstdint>

@@ -3,9 +3,12 @@
 // opens and closes it; only its panel differs, marked data-sheet-content and carrying
 // data-side, from which the stylesheet picks the slide animation of that edge.
 //
-//   Sheet<SheetTrigger<>, SheetContent<decltype(body)>>{
-//       .trigger = SheetTrigger<>{.children = "Open"},
-//       .content = SheetContent<decltype(body)>{.side = SheetSide::Left, .children = body}}
+// Example:
+//   auto body = [](auto& c) -> RenderResult { return SheetTitle<>{.children = "Edit profile"}.render(c); };
+//   using Content = SheetContent<decltype(body)>;
+//   return Sheet<SheetTrigger<>, Content>{.trigger = SheetTrigger<>{.children = "Open"},
+//                                         .content = Content{.side = SheetSide::Left, .children = body}}
+//       .render(cx);
 #pragma once
 
 #include <array>

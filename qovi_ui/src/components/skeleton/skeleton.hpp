@@ -1,5 +1,8 @@
 // The skeleton: an empty, pulsing placeholder block; its size and shape come from the
 // caller's class.
+//
+// Example:
+//   return Skeleton{.class_ = "h-4 w-[250px]"}.render(cx);
 #pragma once
 
 #include <optional>

@@ -2,7 +2,8 @@
 // region's settings. Toasts exist only in the browser: the runtime's toast API finds the
 // list, builds one item per toast and inserts it there.
 //
-//   Toaster{.position = ToasterPosition::TopCenter, .duration = 6000}
+// Example:
+//   return Toaster{.position = ToasterPosition::TopCenter, .duration = 6000}.render(cx);
 //
 // The runtime reads data-rich-colors as on only when it is "true", and data-close-button
 // as on unless it is "false": the flags are written in those forms.

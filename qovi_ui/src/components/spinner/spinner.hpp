@@ -1,5 +1,8 @@
 // The spinner: an inline SVG arc that spins through its classes, with role="status". It
 // stands alone, and the button writes one while it is loading.
+//
+// Example:
+//   return Spinner{.size = SpinnerSize::Lg}.render(cx);
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,9 @@
 // sliding thumb (an empty span). The checked state is written as `aria-checked` and as
 // `data-state` on both, so classes keyed on the state move the thumb; the client runtime
 // finds it by `data-switch` and flips the state. It takes part in no form submission.
+//
+// Example:
+//   return Switch{.checked = true, .id = "airplane", .aria_label = "Airplane mode"}.render(cx);
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,8 @@
 // head cell, cell and caption. Each writes one element with its `data-table*` marker hook
 // and fixed classes; head and body cells also take an extra class. Callers compose them:
 //
-//   Table{.children = [&](auto& cx) { ... TableBody{.children = ...}.render(cx) ... }}
+// Example:
+//   return Table{.children = TableBody{.children = TableRow{.children = TableCell{.children = "INV001"}}}}.render(cx);
 //
 // Children are anything a render accepts (text is escaped, components and callables are
 // rendered in place); absent children write nothing between the tags.

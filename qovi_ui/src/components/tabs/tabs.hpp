@@ -3,8 +3,15 @@
 // load and handles clicks and keys with the orientation, activation mode and looping that
 // the markup states.
 //
-//   Tabs<decltype(body)>{.value = "account", .children = body}
-//     body: TabsList{...triggers...}, then one TabsContent per tab
+// Example:
+//   auto body = [](auto& c) -> RenderResult {
+//     QOVI_TRY((TabsList{.children = qovi_ui::Seq{TabsTrigger<>{.value = "account", .children = "Account"},
+//                                                TabsTrigger<>{.value = "password", .children = "Password"}}}
+//                  .render(c)));
+//     QOVI_TRY((TabsContent{.value = "account", .children = "Your account."}.render(c)));
+//     return TabsContent{.value = "password", .children = "Your password."}.render(c);
+//   };
+//   return Tabs{.value = "account", .children = body}.render(cx);
 //
 // Containers also offer open_tag(cx) and close_tag(cx), for callers that write their children in
 // place between the two.

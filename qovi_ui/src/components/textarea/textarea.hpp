@@ -2,7 +2,8 @@
 // the validation hooks of an optional field registration, the reactive hooks of its
 // disabled and invalid states, and its value as the element's text.
 //
-//   Textarea{.placeholder = "Type your message here.", .class_ = "resize-none"}
+// Example:
+//   return Textarea{.placeholder = "Type your message here.", .class_ = "resize-none"}.render(cx);
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,9 @@
 // The toggle: a two-state button. Its pressed state is written as `data-state` ("on" or
 // "off") and `aria-pressed`, its disabled state as `data-disabled` and the `disabled`
 // attribute; the client runtime finds it by `data-toggle` and flips the state.
+//
+// Example:
+//   return Toggle{.pressed = true, .aria_label = "Bold", .children = "B"}.render(cx);
 #pragma once
 
 #include <cstdint>

@@ -2,10 +2,11 @@
 // focus. Always written closed; the runtime shows the bubble after the root's delay,
 // places it on the chosen side and hides it when the pointer or the focus leaves.
 //
-//   Tooltip<TooltipTrigger<>, TooltipContent<>>{
-//       .delay = TooltipDelay::Short,
-//       .trigger = TooltipTrigger<>{.children = "Hover me"},
-//       .content = TooltipContent<>{.children = "Add to library"}}
+// Example:
+//   return Tooltip<TooltipTrigger<>, TooltipContent<>>{.delay = TooltipDelay::Short,
+//                                                      .trigger = TooltipTrigger<>{.children = "Hover me"},
+//                                                      .content = TooltipContent<>{.children = "Add to library"}}
+//       .render(cx);
 #pragma once
 
 #include <array>
