@@ -174,7 +174,8 @@ void watch_child(pid_t pid, std::shared_ptr<EngineStatus> engine) {
     pid_t waited;
     do waited = ::waitpid(pid, &status, 0);
     while (waited < 0 && errno == EINTR);
-    const std::string how = waited == pid ? exit_description(status) : "status unknown (" + os_error_text(errno) + ")";
+    const int err = errno;
+    const std::string how = waited == pid ? exit_description(status) : "status unknown (" + os_error_text(err) + ")";
     engine->ended(how);
     console_line("  " + engine->name() + " (pid " + std::to_string(pid) + ") stopped: " + how + "\n");
   }).detach();
@@ -201,8 +202,9 @@ void start_children(const std::filesystem::path& app_folder, const StartOptions&
     std::fprintf(log, "  Hono server starting (pid %d)\n", static_cast<int>(*started.pid));
     std::fflush(log);  // before any line of its end
     watch_child(*started.pid, {engines, &engines->node});
-  } else
+  } else {
     std::fprintf(log, "  Warning: Could not start Hono server: %s\n", started.error.c_str());
+  }
 
   if (!metadata_readable(app_folder)) return;
   ChildSpec bun{"bun",
@@ -216,8 +218,9 @@ void start_children(const std::filesystem::path& app_folder, const StartOptions&
     std::fprintf(log, "  Bun server starting (pid %d)\n", static_cast<int>(*started.pid));
     std::fflush(log);
     watch_child(*started.pid, {engines, &engines->bun});
-  } else
+  } else {
     std::fprintf(log, "  Warning: Could not start Bun server: %s\n", started.error.c_str());
+  }
   std::fflush(log);
 }
 
