@@ -195,9 +195,10 @@ class DeadlineSlot {
 // The connections of one I/O thread that wait between requests: kept alive and idle, or
 // with a head not yet whole, or lingering after their last answer. They are listed in the
 // order they began to wait, so the first has waited longest. When the connection table is
-// full the acceptor closes the connection that has waited longest (`close_longest`), on
-// its own thread, to make room: a connection busy with a request is never listed. Used on
-// its thread only, except the time of its longest wait, which the acceptor reads.
+// full the acceptor has the connection that has waited longest closed (`close_longest`),
+// on its own thread, to make room: a connection busy with a request is never listed. Used
+// on its thread only, except the time of its longest wait, which the acceptor reads, and
+// the count of connections leaving to make room, which all threads share.
 class WaitingConnections {
  public:
   struct Entry {
@@ -206,9 +207,13 @@ class WaitingConnections {
     Entry* prev = nullptr;
     Entry* next = nullptr;
     bool listed = false;
+    bool closed_for_room = false;
   };
 
   static constexpr Clock::rep kNone = std::numeric_limits<Clock::rep>::max();
+
+  // `leaving`: the server's count of connections asked to make room and not yet ended.
+  explicit WaitingConnections(std::atomic<std::size_t>& leaving) : leaving_(leaving) {}
 
   // `entry` waits from now on, after every connection listed before it.
   void wait(Entry& entry) {
@@ -227,14 +232,23 @@ class WaitingConnections {
     unlist(entry);
     publish();
   }
-  // Closes the connection that has waited longest; false when none waits.
-  bool close_longest() {
+  // `entry`'s connection has ended.
+  void gone(Entry& entry) {
+    leave(entry);
+    if (entry.closed_for_room) leaving_.fetch_sub(1);
+  }
+  // Closes the connection that has waited longest, which leaves the count of those leaving
+  // once it has ended; when none waits, the count is given back at once.
+  void close_longest() {
     Entry* longest = head_;
-    if (!longest) return false;
+    if (!longest) {
+      leaving_.fetch_sub(1);
+      return;
+    }
     leave(*longest);
+    longest->closed_for_room = true;
     beast::error_code ignored;
     longest->socket->close(ignored);
-    return true;
   }
   // When the longest wait began, as a count of the clock's ticks; `kNone` when none waits.
   Clock::rep longest_since() const noexcept { return longest_since_.load(std::memory_order_relaxed); }
@@ -253,6 +267,7 @@ class WaitingConnections {
   Entry* head_ = nullptr;
   Entry* tail_ = nullptr;
   std::atomic<Clock::rep> longest_since_{kNone};
+  std::atomic<std::size_t>& leaving_;
 };
 
 // A connection's place among its thread's waiting connections for as long as it lives.
@@ -262,7 +277,7 @@ class WaitingSlot {
     entry_.socket = &socket;
     waiting_.wait(entry_);  // a new connection waits for its first head
   }
-  ~WaitingSlot() { waiting_.leave(entry_); }
+  ~WaitingSlot() { waiting_.gone(entry_); }
   WaitingSlot(const WaitingSlot&) = delete;
   WaitingSlot& operator=(const WaitingSlot&) = delete;
 
@@ -314,13 +329,14 @@ std::optional<Response> head_refusal(const beast::error_code& ec) {
 class Server {
  public:
   // `contexts`: one per I/O thread, each run by that thread alone, with its deadlines and
-  // its waiting connections.
+  // its waiting connections, which count those leaving to make room in `leaving`.
   Server(std::vector<asio::io_context*> contexts, std::vector<Deadlines*> deadlines,
-         std::vector<WaitingConnections*> waiting, asio::thread_pool& pool, asio::thread_pool& loadtest_pool,
-         const Router& router, const ServerLimits& limits)
+         std::vector<WaitingConnections*> waiting, std::atomic<std::size_t>& leaving, asio::thread_pool& pool,
+         asio::thread_pool& loadtest_pool, const Router& router, const ServerLimits& limits)
       : contexts_(std::move(contexts)),
         deadlines_(std::move(deadlines)),
         waiting_(std::move(waiting)),
+        leaving_(leaving),
         pool_(pool),
         loadtest_pool_(loadtest_pool),
         router_(router),
@@ -341,7 +357,7 @@ class Server {
         // Answers are written at once where the socket takes them (`write_response`).
         socket.non_blocking(true, ec);
         ec = {};
-        if (open_.load() >= limits_.max_connections && !make_room()) {
+        if (!has_room() && !make_room()) {
           socket.close(ec);  // full of busy connections: this one goes at once
           continue;
         }
@@ -555,13 +571,21 @@ class Server {
       dropped += co_await c.socket.async_read_some(asio::buffer(sink), asio::redirect_error(use_awaitable, ec));
   }
 
+  // Whether the table holds one more connection. Connections asked to make room no longer
+  // count: each newcomer past the limit has one closed for it, however long their threads
+  // take to end them.
+  bool has_room() const {
+    const std::size_t leaving = leaving_.load();
+    const std::size_t open = open_.load();
+    return open < leaving || open - leaving < limits_.max_connections;
+  }
+
   // Room for a newcomer when the table is full: the connection that has waited longest
   // between requests, on any I/O thread, is closed on its thread, and the newcomer stays.
-  // A closed connection leaves the count once its thread has ended it, so a few closings
-  // may be under way at once; past that margin, or when every connection is busy with a
-  // request, there is no room and the newcomer goes.
+  // When every connection is busy with a request, or so many wait to be ended that their
+  // sockets might run short, there is no room and the newcomer goes.
   bool make_room() {
-    if (open_.load() >= limits_.max_connections + kClosingMargin) return false;
+    if (open_.load() >= limits_.max_connections + kMostLeaving) return false;
     std::size_t chosen = waiting_.size();
     Clock::rep longest = WaitingConnections::kNone;
     for (std::size_t i = 0; i < waiting_.size(); ++i) {
@@ -572,14 +596,17 @@ class Server {
       }
     }
     if (chosen == waiting_.size()) return false;
+    leaving_.fetch_add(1);
     asio::post(*contexts_[chosen], [waiting = waiting_[chosen]] { waiting->close_longest(); });
     return true;
   }
-  static constexpr std::size_t kClosingMargin = 64;
+  // Below the descriptors the program keeps in reserve beyond the limit (see main).
+  static constexpr std::size_t kMostLeaving = 256;
 
   std::vector<asio::io_context*> contexts_;
   std::vector<Deadlines*> deadlines_;
   std::vector<WaitingConnections*> waiting_;
+  std::atomic<std::size_t>& leaving_;
   asio::thread_pool& pool_;
   asio::thread_pool& loadtest_pool_;
   const Router& router_;
@@ -592,6 +619,7 @@ class Server {
 struct Runtime::Impl {
   using WorkGuard = asio::executor_work_guard<asio::io_context::executor_type>;
   // One per context, made when serving starts; destroyed last, after the connections.
+  std::atomic<std::size_t> leaving{0};
   std::vector<std::unique_ptr<WaitingConnections>> waiting;
   // One context per I/O thread; the hint of one thread lets each skip the locking that
   // threads sharing a context need.
@@ -649,11 +677,11 @@ void Runtime::serve(const Router& router, int listen_fd, const ServerLimits& lim
     contexts.push_back(context.get());
     impl_->deadlines.push_back(std::make_unique<Deadlines>(*context, tick));
     deadlines.push_back(impl_->deadlines.back().get());
-    impl_->waiting.push_back(std::make_unique<WaitingConnections>());
+    impl_->waiting.push_back(std::make_unique<WaitingConnections>(impl_->leaving));
     waiting.push_back(impl_->waiting.back().get());
   }
-  Server server(std::move(contexts), std::move(deadlines), std::move(waiting), impl_->pool, impl_->loadtest_pool,
-                router, limits);
+  Server server(std::move(contexts), std::move(deadlines), std::move(waiting), impl_->leaving, impl_->pool,
+                impl_->loadtest_pool, router, limits);
   std::promise<void> done;
   asio::co_spawn(first, server.accept_loop(std::move(acceptor)), [&](std::exception_ptr) { done.set_value(); });
   done.get_future().wait();

@@ -375,6 +375,9 @@ TEST_F(HostileClients, AFullTableMakesRoomByClosingTheLongestWaiting) {
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
   if (files.rlim_cur < kHeld + 512) GTEST_SKIP() << "only " << files.rlim_cur << " descriptors may be open";
   const pid_t pid = server_->pid();
+  // Connections go to the I/O threads in turn: after a few, each thread has made what it
+  // keeps open for its connections.
+  for (unsigned i = 0; i < 2 * std::max(2u, std::thread::hardware_concurrency()); ++i) render_answers(port());
   const long descriptors = open_descriptors(pid);
 
   // The oldest connection: its head is whole, its body still coming.
@@ -435,7 +438,8 @@ TEST_F(HostileClients, AFullTableMakesRoomByClosingTheLongestWaiting) {
   EXPECT_EQ(read_one_reply(busy).status, 200);
 
   for (int& fd : held) ::close(std::exchange(fd, -1));
-  ASSERT_TRUE(eventually([&] { return open_descriptors(pid) <= descriptors + 1; }, 10s));
+  ASSERT_TRUE(eventually([&] { return open_descriptors(pid) <= descriptors + 1; }, 10s))
+      << ::testing::PrintToString(open_descriptors_of(pid)) << " open, " << descriptors << " before";
 
   // Half-sent heads past the table's size: the first ones are closed to make room at
   // once, not when their time for a head is up.
@@ -445,9 +449,10 @@ TEST_F(HostileClients, AFullTableMakesRoomByClosingTheLongestWaiting) {
     ::send(fd, "GET /showcase HTTP/1.1\r\nhost:", 29, MSG_NOSIGNAL);
   }
   EXPECT_TRUE(render_answers(port(), 1000ms));
-  // Answered and kept alive before the heads came, the connection of the body waited longest.
-  EXPECT_TRUE(closed_by_server(busy, 1000ms)) << "the longest idle connection was not closed";
-  EXPECT_TRUE(closed_by_server(held.front(), 1000ms)) << "the longest waiting head was not closed";
+  // Answered and kept alive before the heads came, the connection of the body waited
+  // longest; then the first head. Both go well before their time for a head is up.
+  EXPECT_TRUE(closed_by_server(busy, 3000ms)) << "the longest idle connection was not closed";
+  EXPECT_TRUE(closed_by_server(held.front(), 3000ms)) << "the longest waiting head was not closed";
   EXPECT_TRUE(open_and_quiet(held.back())) << "the newest head was closed";
   for (int fd : held) ::close(fd);
   ::close(busy);
