@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "qovi_demo/src/playground/engine_status.hpp"
+
 namespace qovi_demo::playground {
 
 struct AppConfig {
@@ -21,6 +23,9 @@ struct AppConfig {
   // The port the server bound, stored once it is known (the router is built before): the
   // load test measures this server's render API there.
   std::shared_ptr<std::atomic<int>> served_port = std::make_shared<std::atomic<int>>(3001);
+  // The processes of the outside servers, as the start-up watches them (the router is built
+  // before they start): the proxies tell an ended one from one not yet listening.
+  std::shared_ptr<Engines> engines = std::make_shared<Engines>();
 };
 
 // The catalog's public folder: the demo directory's parent, then qovi_catalog/public.

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   start_console_writer();
   Runtime runtime;
   const Router router = build_router(app);
-  start_children(app_folder(app), opts, stderr);
+  start_children(app_folder(app), opts, app.engines, stderr);
   const auto listener = bind_first_free_port(opts.host, opts.first_port, opts.last_port);
   if (!listener) {
     std::fprintf(stderr, "Error: Could not bind to any port %d-%d\n", opts.first_port, opts.last_port);

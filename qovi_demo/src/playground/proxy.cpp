@@ -34,6 +34,13 @@ bool plain_header_value(std::string_view v) noexcept {
 
 Response server_not_ready() { return plain_text(502, "Server not ready"); }
 
+Response upstream_unreachable(const EngineStatus* engine) {
+  if (engine) {
+    if (auto how = engine->ended_how()) return plain_text(502, engine->name() + " not running: " + *how);
+  }
+  return server_not_ready();
+}
+
 int upstream_status(int status) noexcept { return status >= 100 && status <= 999 ? status : 502; }
 
 std::string decode_utf8_lossy(std::string_view bytes) {
@@ -91,26 +98,26 @@ std::string rewrite_showcase_links(std::string_view html, std::string_view engin
   return replace_all(replace_all(html, "/showcase/airbnb/qovi", airbnb), "/showcase/nike/qovi", nike);
 }
 
-Fetch proxy_html(std::string url, std::string engine) {
+Fetch proxy_html(std::string url, std::string engine, EngineRef status) {
   Fetch f;
   f.request.method = Method::Get;
   f.request.url = std::move(url);
-  f.finish = [engine = std::move(engine)](UpstreamResult result) {
-    if (!result) return server_not_ready();
+  f.finish = [engine = std::move(engine), status = std::move(status)](UpstreamResult result) {
+    if (!result) return upstream_unreachable(status.get());
     std::string text = rewrite_showcase_links(decode_utf8_lossy(result->body), engine);
     return respond(upstream_status(result->status), kTextHtml, std::move(text));
   };
   return f;
 }
 
-Fetch proxy_render_to(std::string url, std::string body) {
+Fetch proxy_render_to(std::string url, std::string body, EngineRef status) {
   Fetch f;
   f.request.method = Method::Post;
   f.request.url = std::move(url);
   f.request.headers.add("content-type", kApplicationJson);
   f.request.body = std::move(body);
-  f.finish = [](UpstreamResult result) {
-    if (!result) return server_not_ready();
+  f.finish = [status = std::move(status)](UpstreamResult result) {
+    if (!result) return upstream_unreachable(status.get());
     Response r;
     r.status = upstream_status(result->status);
     for (std::string_view name : kCopiedRenderHeaders)
@@ -121,12 +128,12 @@ Fetch proxy_render_to(std::string url, std::string body) {
   return f;
 }
 
-Fetch proxy_node_assets(std::string_view base, std::string_view path) {
+Fetch proxy_node_assets(std::string_view base, std::string_view path, EngineRef status) {
   Fetch f;
   f.request.method = Method::Get;
   f.request.url = std::string(base) + "/_next/" + std::string(path);
-  f.finish = [](UpstreamResult result) {
-    if (!result) return server_not_ready();
+  f.finish = [status = std::move(status)](UpstreamResult result) {
+    if (!result) return upstream_unreachable(status.get());
     const auto type = result->headers.find("content-type");
     const std::string_view content_type =
         type && plain_header_value(*type) ? *type : std::string_view("application/octet-stream");

@@ -4,24 +4,33 @@
 // own upstream exchange; nothing is kept between requests and nothing is logged.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "qovi_demo/src/playground/engine_status.hpp"
 #include "qovi_demo/src/playground/reply.hpp"
 
 namespace qovi_demo::playground {
 
+// The outside server's process as far as it is known, for the answer when the server does
+// not answer; null when the playground started none.
+using EngineRef = std::shared_ptr<const EngineStatus>;
+
 // GET `url`, answer its body as HTML (decoded lossily, links rewritten for `engine`).
-Fetch proxy_html(std::string url, std::string engine);
+Fetch proxy_html(std::string url, std::string engine, EngineRef status = nullptr);
 // POST `body` to `url` as JSON; pass back status, the copied render headers and the body.
-Fetch proxy_render_to(std::string url, std::string body);
+Fetch proxy_render_to(std::string url, std::string body, EngineRef status = nullptr);
 // GET `base` + "/_next/" + `path`; pass back status, content type and bytes.
-Fetch proxy_node_assets(std::string_view base, std::string_view path);
+Fetch proxy_node_assets(std::string_view base, std::string_view path, EngineRef status = nullptr);
 
 // The building blocks, exposed for tests.
 
 // The answer when no upstream answer arrived: 502 "Server not ready".
 Response server_not_ready();
+// The same, except once the engine's process has ended: 502 naming the engine and how it
+// ended ("Hono server not running: exit status 1").
+Response upstream_unreachable(const EngineStatus* engine);
 // An upstream status from 100 to 999 is passed on; any other becomes 502.
 int upstream_status(int status) noexcept;
 // UTF-8 with every maximal invalid subsequence replaced by U+FFFD.

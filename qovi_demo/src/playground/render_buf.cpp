@@ -22,8 +22,12 @@ struct ThreadBuf {
 thread_local ThreadBuf t_render_buf;
 
 using Writer = qovi_core::shared::PageWriter;
-// One block of slack over the largest page: a block switch may leave a block's tail empty.
-constexpr std::size_t kMaxBlocks = kMaxPageBytes / Writer::kBlockSize + 1;
+// Room for any page up to the bound, whatever tails its block switches leave empty: a write
+// that does not fit a block's rest starts the next block and stays whole in it, so any two
+// blocks in a row hold more than one block's worth, and the full blocks of a writer that
+// reached this bound hold more than the bound. A page is refused by its byte count
+// (`written`), never by the room its blocks happened to leave.
+constexpr std::size_t kMaxBlocks = 2 * (kMaxPageBytes / Writer::kBlockSize) + 2;
 // What a writer keeps between leases: room for every page the default input makes (the
 // largest is under 200 KB).
 constexpr std::size_t kKeptBlocks = 4;

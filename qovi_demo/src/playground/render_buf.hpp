@@ -17,9 +17,9 @@ double elapsed_us(std::chrono::steady_clock::time_point from, std::chrono::stead
 // This thread's page writer, lent for one render pass. The writer is created on the
 // thread's first lease and lives until the thread ends. It keeps its blocks between
 // leases up to a modest size, and gives back the rest when a lease of a larger page ends;
-// it never holds more than the largest page allowed (`kMaxPageBytes`): a larger one is
-// only counted (`overflowed`). A second lease on the same thread while one is held is a
-// program fault and aborts.
+// it holds any page up to the largest allowed (`kMaxPageBytes`), and never more than twice
+// that: past its room a larger page is only counted (`written`). A second lease on the
+// same thread while one is held is a program fault and aborts.
 class RenderBufLease {
  public:
   RenderBufLease();

@@ -45,8 +45,9 @@ std::optional<RenderOutcome> timed_render(std::string_view page, std::string_vie
       input.render_into(writer);
       const double b = thread_cpu_us();
       if (b - a < fastest) fastest = b - a;
-      // The writer kept only the bound's worth of a larger page: refused, after one pass.
-      if (writer.overflowed()) return RenderFailure{422, page_too_large(writer.written())};
+      // A page over the bound is refused after one pass, whether the writer kept it whole
+      // or only counted the bytes past its room.
+      if (writer.written() > kMaxPageBytes) return RenderFailure{422, page_too_large(writer.written())};
       if (writer.written() > budget) return std::nullopt;
     }
     // The end of the lease leaves a page within the current block as written.

@@ -1,5 +1,9 @@
 #include "qovi_demo/src/playground/request_parser.hpp"
 
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/rfc7230.hpp>
+
 #include <limits>
 #include <stdexcept>
 
@@ -23,12 +27,28 @@ void RequestParser::on_request_impl(verb, string_view method, string_view target
   out_.target.assign(target.data(), target.size());
 }
 
-void RequestParser::on_field_impl(field, string_view name, string_view value, error_code&) {
+void RequestParser::on_field_impl(field f, string_view name, string_view value, error_code&) {
   // A field too long for the table fails the request, as before; trailers are read and dropped.
   if (name.size() > kMaxFieldText) throw std::length_error("field name too large");
   if (value.size() > kMaxFieldText) throw std::length_error("field value too large");
   if (header_done_) return;
+  if (f == field::transfer_encoding) note_transfer_codings(value);
   out_.headers.add(std::string_view(name.data(), name.size()), trimmed({value.data(), value.size()}));
+}
+
+void RequestParser::note_transfer_codings(string_view value) {
+  transfer_coded_ = true;
+  // The codings of several fields follow one another; a field that names none changes nothing.
+  for (const string_view coding : boost::beast::http::token_list{value})
+    chunked_last_ = boost::beast::iequals(coding, "chunked");
+}
+
+// A request body is framed by its length or by chunks, and chunked must be the last coding
+// applied: any other body has no end that this server and a proxy in front of it would
+// agree on, so its request is refused (and the connection with it) rather than read.
+void RequestParser::on_header_impl(error_code& ec) {
+  header_done_ = true;
+  if (transfer_coded_ && !chunked_last_) ec = boost::beast::http::error::bad_transfer_encoding;
 }
 
 void RequestParser::on_body_init_impl(const boost::optional<std::uint64_t>& content_length, error_code&) {

@@ -24,15 +24,20 @@ class RequestParser : public boost::beast::http::basic_parser<true> {
   void on_request_impl(verb, string_view method, string_view target, int, error_code&) override;
   void on_response_impl(int, string_view, int, error_code&) override {}
   void on_field_impl(field, string_view name, string_view value, error_code&) override;
-  void on_header_impl(error_code&) override { header_done_ = true; }
+  void on_header_impl(error_code& ec) override;
   void on_body_init_impl(const boost::optional<std::uint64_t>& content_length, error_code&) override;
   std::size_t on_body_impl(string_view body, error_code&) override;
   void on_chunk_header_impl(std::uint64_t, string_view, error_code&) override {}
   std::size_t on_chunk_body_impl(std::uint64_t, string_view body, error_code&) override;
   void on_finish_impl(error_code&) override {}
 
+  void note_transfer_codings(string_view value);
+
   Request& out_;
   bool header_done_ = false;
+  // Whether the head named a transfer coding, and whether the last one it named is chunked.
+  bool transfer_coded_ = false;
+  bool chunked_last_ = false;
 };
 
 }  // namespace qovi_demo::playground

@@ -26,19 +26,23 @@ Router build_router(const AppConfig& config) {
   Router r;
   const std::string node = config.node_base;
   const std::string bun = config.bun_base;
+  const EngineRef node_status(config.engines, &config.engines->node);
+  const EngineRef bun_status(config.engines, &config.engines->bun);
   const std::filesystem::path pub = public_root(config);
 
-  auto html_proxy = [](std::string url, const char* engine) {
-    return [url = std::move(url), engine](Request&, const Params&) -> Reply { return proxy_html(url, engine); };
-  };
-  auto html_rest_proxy = [](std::string prefix, const char* engine) {
-    return [prefix = std::move(prefix), engine](Request&, const Params& p) -> Reply {
-      return proxy_html(prefix + std::string(p.get("path")), engine);
+  auto html_proxy = [](std::string url, const char* engine, EngineRef status) {
+    return [url = std::move(url), engine, status](Request&, const Params&) -> Reply {
+      return proxy_html(url, engine, status);
     };
   };
-  auto render_proxy = [](std::string url) {
-    return [url = std::move(url)](Request& req, const Params&) -> Reply {
-      return proxy_render_to(url, std::move(req.body));
+  auto html_rest_proxy = [](std::string prefix, const char* engine, EngineRef status) {
+    return [prefix = std::move(prefix), engine, status](Request&, const Params& p) -> Reply {
+      return proxy_html(prefix + std::string(p.get("path")), engine, status);
+    };
+  };
+  auto render_proxy = [](std::string url, EngineRef status) {
+    return [url = std::move(url), status](Request& req, const Params&) -> Reply {
+      return proxy_render_to(url, std::move(req.body), status);
     };
   };
   auto files = [](std::filesystem::path folder, const char* param, FileKind kind, bool offload) {
@@ -72,17 +76,19 @@ Router build_router(const AppConfig& config) {
   r.get("/showcase/airbnb/qovi/listing", fixed<showcase_airbnb_listing>);
   r.get("/showcase/nike/qovi", fixed<showcase_nike_catalog>);
   r.get("/showcase/nike/qovi/product", fixed<showcase_nike_pdp>);
-  r.post("/api/render-node", BodyKind::Raw, render_proxy(node + "/api/render"));
-  r.get("/showcase/airbnb/node", html_proxy(node + "/", "node"));
-  r.get("/showcase/airbnb/node/*path", html_rest_proxy(node + "/", "node"));
-  r.get("/showcase/nike/node", html_proxy(node + "/nike", "node"));
-  r.get("/showcase/nike/node/*path", html_rest_proxy(node + "/nike/", "node"));
-  r.get("/_next/*path", [node](Request&, const Params& p) -> Reply { return proxy_node_assets(node, p.get("path")); });
-  r.post("/api/render-bun", BodyKind::Raw, render_proxy(bun + "/api/render"));
-  r.get("/showcase/airbnb/bun", html_proxy(bun + "/", "bun"));
-  r.get("/showcase/airbnb/bun/*path", html_rest_proxy(bun + "/", "bun"));
-  r.get("/showcase/nike/bun", html_proxy(bun + "/nike", "bun"));
-  r.get("/showcase/nike/bun/*path", html_rest_proxy(bun + "/nike/", "bun"));
+  r.post("/api/render-node", BodyKind::Raw, render_proxy(node + "/api/render", node_status));
+  r.get("/showcase/airbnb/node", html_proxy(node + "/", "node", node_status));
+  r.get("/showcase/airbnb/node/*path", html_rest_proxy(node + "/", "node", node_status));
+  r.get("/showcase/nike/node", html_proxy(node + "/nike", "node", node_status));
+  r.get("/showcase/nike/node/*path", html_rest_proxy(node + "/nike/", "node", node_status));
+  r.get("/_next/*path", [node, node_status](Request&, const Params& p) -> Reply {
+    return proxy_node_assets(node, p.get("path"), node_status);
+  });
+  r.post("/api/render-bun", BodyKind::Raw, render_proxy(bun + "/api/render", bun_status));
+  r.get("/showcase/airbnb/bun", html_proxy(bun + "/", "bun", bun_status));
+  r.get("/showcase/airbnb/bun/*path", html_rest_proxy(bun + "/", "bun", bun_status));
+  r.get("/showcase/nike/bun", html_proxy(bun + "/nike", "bun", bun_status));
+  r.get("/showcase/nike/bun/*path", html_rest_proxy(bun + "/nike/", "bun", bun_status));
   r.get("/showcase/airbnb", fixed<showcase_airbnb_home>);
   r.get("/showcase/airbnb/search", fixed<showcase_airbnb_search>);
   r.get("/showcase/airbnb/listing", fixed<showcase_airbnb_listing>);

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <future>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -191,6 +192,103 @@ class DeadlineSlot {
   Deadlines::Entry entry_;
 };
 
+// The connections of one I/O thread that wait between requests: kept alive and idle, or
+// with a head not yet whole, or lingering after their last answer. They are listed in the
+// order they began to wait, so the first has waited longest. When the connection table is
+// full the acceptor has the connection that has waited longest closed (`close_longest`),
+// on its own thread, to make room: a connection busy with a request is never listed. Used
+// on its thread only, except the time of its longest wait, which the acceptor reads, and
+// the count of connections leaving to make room, which all threads share.
+class WaitingConnections {
+ public:
+  struct Entry {
+    tcp::socket* socket = nullptr;
+    Clock::time_point since{};
+    Entry* prev = nullptr;
+    Entry* next = nullptr;
+    bool listed = false;
+    bool closed_for_room = false;
+  };
+
+  static constexpr Clock::rep kNone = std::numeric_limits<Clock::rep>::max();
+
+  // `leaving`: the server's count of connections asked to make room and not yet ended.
+  explicit WaitingConnections(std::atomic<std::size_t>& leaving) : leaving_(leaving) {}
+
+  // `entry` waits from now on, after every connection listed before it.
+  void wait(Entry& entry) {
+    if (entry.listed) unlist(entry);
+    entry.since = Clock::now();
+    entry.listed = true;
+    entry.prev = tail_;
+    entry.next = nullptr;
+    (tail_ ? tail_->next : head_) = &entry;
+    tail_ = &entry;
+    publish();
+  }
+  // `entry` is busy with a request, or gone.
+  void leave(Entry& entry) {
+    if (!entry.listed) return;
+    unlist(entry);
+    publish();
+  }
+  // `entry`'s connection has ended.
+  void gone(Entry& entry) {
+    leave(entry);
+    if (entry.closed_for_room) leaving_.fetch_sub(1);
+  }
+  // Closes the connection that has waited longest, which leaves the count of those leaving
+  // once it has ended; when none waits, the count is given back at once.
+  void close_longest() {
+    Entry* longest = head_;
+    if (!longest) {
+      leaving_.fetch_sub(1);
+      return;
+    }
+    leave(*longest);
+    longest->closed_for_room = true;
+    beast::error_code ignored;
+    longest->socket->close(ignored);
+  }
+  // When the longest wait began, as a count of the clock's ticks; `kNone` when none waits.
+  Clock::rep longest_since() const noexcept { return longest_since_.load(std::memory_order_relaxed); }
+
+ private:
+  void unlist(Entry& entry) {
+    (entry.prev ? entry.prev->next : head_) = entry.next;
+    (entry.next ? entry.next->prev : tail_) = entry.prev;
+    entry.prev = entry.next = nullptr;
+    entry.listed = false;
+  }
+  void publish() {
+    longest_since_.store(head_ ? head_->since.time_since_epoch().count() : kNone, std::memory_order_relaxed);
+  }
+
+  Entry* head_ = nullptr;
+  Entry* tail_ = nullptr;
+  std::atomic<Clock::rep> longest_since_{kNone};
+  std::atomic<std::size_t>& leaving_;
+};
+
+// A connection's place among its thread's waiting connections for as long as it lives.
+class WaitingSlot {
+ public:
+  WaitingSlot(WaitingConnections& waiting, tcp::socket& socket) : waiting_(waiting) {
+    entry_.socket = &socket;
+    waiting_.wait(entry_);  // a new connection waits for its first head
+  }
+  ~WaitingSlot() { waiting_.gone(entry_); }
+  WaitingSlot(const WaitingSlot&) = delete;
+  WaitingSlot& operator=(const WaitingSlot&) = delete;
+
+  void waiting() { waiting_.wait(entry_); }
+  void busy() { waiting_.leave(entry_); }
+
+ private:
+  WaitingConnections& waiting_;
+  WaitingConnections::Entry entry_;
+};
+
 // Counts an open connection for as long as it lives.
 class ConnectionSlot {
  public:
@@ -230,11 +328,15 @@ std::optional<Response> head_refusal(const beast::error_code& ec) {
 
 class Server {
  public:
-  // `contexts`: one per I/O thread, each run by that thread alone, with its deadlines.
-  Server(std::vector<asio::io_context*> contexts, std::vector<Deadlines*> deadlines, asio::thread_pool& pool,
+  // `contexts`: one per I/O thread, each run by that thread alone, with its deadlines and
+  // its waiting connections, which count those leaving to make room in `leaving`.
+  Server(std::vector<asio::io_context*> contexts, std::vector<Deadlines*> deadlines,
+         std::vector<WaitingConnections*> waiting, std::atomic<std::size_t>& leaving, asio::thread_pool& pool,
          asio::thread_pool& loadtest_pool, const Router& router, const ServerLimits& limits)
       : contexts_(std::move(contexts)),
         deadlines_(std::move(deadlines)),
+        waiting_(std::move(waiting)),
+        leaving_(leaving),
         pool_(pool),
         loadtest_pool_(loadtest_pool),
         router_(router),
@@ -255,13 +357,14 @@ class Server {
         // Answers are written at once where the socket takes them (`write_response`).
         socket.non_blocking(true, ec);
         ec = {};
-        if (open_.load() >= limits_.max_connections) {
-          socket.close(ec);  // full: this one goes at once, the open ones keep their answers
+        if (!has_room() && !make_room()) {
+          socket.close(ec);  // full of busy connections: this one goes at once
           continue;
         }
         try {
           auto executor = socket.get_executor();
-          asio::co_spawn(executor, session(std::move(socket), ConnectionSlot(open_), *deadlines_[io]),
+          asio::co_spawn(executor,
+                         session(std::move(socket), ConnectionSlot(open_), *deadlines_[io], *waiting_[io]),
                          [](std::exception_ptr e) {
                            if (!e) return;
                            try {
@@ -291,9 +394,11 @@ class Server {
   enum class Stage : unsigned char { Reading, Handling, Writing };
 
   struct Connection {
-    Connection(tcp::socket s, Deadlines& deadlines) : socket(std::move(s)), deadline(deadlines, socket) {}
+    Connection(tcp::socket s, Deadlines& deadlines, WaitingConnections& waiting)
+        : socket(std::move(s)), deadline(deadlines, socket), waiting(waiting, socket) {}
     tcp::socket socket;
     DeadlineSlot deadline;  // closes the socket when the current step's time is up
+    WaitingSlot waiting;    // listed while the connection waits between requests
     beast::flat_buffer buffer;
     Stage stage = Stage::Reading;
     // The request being served and the head of its answer: kept from one request to the
@@ -317,8 +422,9 @@ class Server {
   }
 
   // `slot` counts the connection until the session ends.
-  awaitable<void> session(tcp::socket socket, [[maybe_unused]] ConnectionSlot slot, Deadlines& deadlines) {
-    Connection c(std::move(socket), deadlines);
+  awaitable<void> session(tcp::socket socket, [[maybe_unused]] ConnectionSlot slot, Deadlines& deadlines,
+                          WaitingConnections& waiting) {
+    Connection c(std::move(socket), deadlines, waiting);
     std::optional<Response> last_word;
     try {
       co_await serve_connection(c);
@@ -357,6 +463,7 @@ class Server {
         if (auto refusal = head_refusal(ec)) co_await answer_and_close(c, *refusal);
         co_return;
       }
+      c.waiting.busy();  // from its whole head to its answer, a request keeps its connection
 
       Request& request = c.request;
       const bool head = request.method == Method::Head;
@@ -403,6 +510,7 @@ class Server {
         co_await linger(c);
         co_return;
       }
+      c.waiting.waiting();
     }
   }
 
@@ -442,6 +550,7 @@ class Server {
   // The last answer of a connection, then the close. (The answer's outcome is kept in a
   // variable: GCC 12 miscompiles a co_await in an if's condition followed by one in its branch.)
   awaitable<void> answer_and_close(Connection& c, Response& response) {
+    c.waiting.busy();
     c.stage = Stage::Writing;
     c.deadline.expires_after(limits_.write_timeout);
     auto rest = write_at_once(c.socket, response, false, false, c.head);
@@ -454,6 +563,7 @@ class Server {
   // so that an answer given before the request was read whole (413) is not lost to a reset.
   static awaitable<void> linger(Connection& c) {
     beast::error_code ec;
+    c.waiting.waiting();  // its answers are out: it may go to make room
     c.socket.shutdown(tcp::socket::shutdown_send, ec);
     c.deadline.expires_after(std::chrono::seconds(2));
     char sink[16384];
@@ -461,8 +571,42 @@ class Server {
       dropped += co_await c.socket.async_read_some(asio::buffer(sink), asio::redirect_error(use_awaitable, ec));
   }
 
+  // Whether the table holds one more connection. Connections asked to make room no longer
+  // count: each newcomer past the limit has one closed for it, however long their threads
+  // take to end them.
+  bool has_room() const {
+    const std::size_t leaving = leaving_.load();
+    const std::size_t open = open_.load();
+    return open < leaving || open - leaving < limits_.max_connections;
+  }
+
+  // Room for a newcomer when the table is full: the connection that has waited longest
+  // between requests, on any I/O thread, is closed on its thread, and the newcomer stays.
+  // When every connection is busy with a request, or so many wait to be ended that their
+  // sockets might run short, there is no room and the newcomer goes.
+  bool make_room() {
+    if (open_.load() >= limits_.max_connections + kMostLeaving) return false;
+    std::size_t chosen = waiting_.size();
+    Clock::rep longest = WaitingConnections::kNone;
+    for (std::size_t i = 0; i < waiting_.size(); ++i) {
+      const Clock::rep since = waiting_[i]->longest_since();
+      if (since < longest) {
+        longest = since;
+        chosen = i;
+      }
+    }
+    if (chosen == waiting_.size()) return false;
+    leaving_.fetch_add(1);
+    asio::post(*contexts_[chosen], [waiting = waiting_[chosen]] { waiting->close_longest(); });
+    return true;
+  }
+  // Below the descriptors the program keeps in reserve beyond the limit (see main).
+  static constexpr std::size_t kMostLeaving = 256;
+
   std::vector<asio::io_context*> contexts_;
   std::vector<Deadlines*> deadlines_;
+  std::vector<WaitingConnections*> waiting_;
+  std::atomic<std::size_t>& leaving_;
   asio::thread_pool& pool_;
   asio::thread_pool& loadtest_pool_;
   const Router& router_;
@@ -474,6 +618,9 @@ class Server {
 
 struct Runtime::Impl {
   using WorkGuard = asio::executor_work_guard<asio::io_context::executor_type>;
+  // One per context, made when serving starts; destroyed last, after the connections.
+  std::atomic<std::size_t> leaving{0};
+  std::vector<std::unique_ptr<WaitingConnections>> waiting;
   // One context per I/O thread; the hint of one thread lets each skip the locking that
   // threads sharing a context need.
   std::vector<std::unique_ptr<asio::io_context>> contexts;
@@ -525,12 +672,16 @@ void Runtime::serve(const Router& router, int listen_fd, const ServerLimits& lim
       std::clamp<Clock::duration>(shortest / 8, std::chrono::milliseconds(1), std::chrono::milliseconds(250));
   std::vector<asio::io_context*> contexts;
   std::vector<Deadlines*> deadlines;
+  std::vector<WaitingConnections*> waiting;
   for (auto& context : impl_->contexts) {
     contexts.push_back(context.get());
     impl_->deadlines.push_back(std::make_unique<Deadlines>(*context, tick));
     deadlines.push_back(impl_->deadlines.back().get());
+    impl_->waiting.push_back(std::make_unique<WaitingConnections>(impl_->leaving));
+    waiting.push_back(impl_->waiting.back().get());
   }
-  Server server(std::move(contexts), std::move(deadlines), impl_->pool, impl_->loadtest_pool, router, limits);
+  Server server(std::move(contexts), std::move(deadlines), std::move(waiting), impl_->leaving, impl_->pool,
+                impl_->loadtest_pool, router, limits);
   std::promise<void> done;
   asio::co_spawn(first, server.accept_loop(std::move(acceptor)), [&](std::exception_ptr) { done.set_value(); });
   done.get_future().wait();

@@ -13,7 +13,10 @@
 namespace qovi_demo::playground {
 
 // What one connection may take of the server. A connection that breaks a time limit is
-// closed; one that arrives while `max_connections` are open is closed at once.
+// closed. One that arrives while `max_connections` are open takes the place of the one
+// that has waited longest between requests (kept alive and idle, or with its head not yet
+// whole), which is closed; when every open connection is busy with a request, the
+// newcomer is closed at once.
 struct ServerLimits {
   // From a connection's start, or from the first byte of a later request, to its whole head.
   std::chrono::milliseconds head_timeout{5'000};

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <thread>
 
+#include "qovi_demo/src/playground/console.hpp"
+
 extern char** environ;
 
 namespace qovi_demo::playground {
@@ -155,7 +157,32 @@ std::string quoted_path(const std::filesystem::path& path) {
   return out + "\"";
 }
 
-void start_children(const std::filesystem::path& app_folder, const StartOptions& options, std::FILE* log) {
+std::string exit_description(int wait_status) {
+  if (WIFEXITED(wait_status)) return "exit status " + std::to_string(WEXITSTATUS(wait_status));
+  if (WIFSIGNALED(wait_status)) {
+    const int sig = WTERMSIG(wait_status);
+    std::string out = "killed by signal " + std::to_string(sig);
+    if (const char* abbrev = ::sigabbrev_np(sig)) out += std::string(" (SIG") + abbrev + ")";
+    return out;
+  }
+  return "wait status " + std::to_string(wait_status);
+}
+
+void watch_child(pid_t pid, std::shared_ptr<EngineStatus> engine) {
+  std::thread([pid, engine = std::move(engine)] {
+    int status = 0;
+    pid_t waited;
+    do waited = ::waitpid(pid, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    const int err = errno;
+    const std::string how = waited == pid ? exit_description(status) : "status unknown (" + os_error_text(err) + ")";
+    engine->ended(how);
+    console_line("  " + engine->name() + " (pid " + std::to_string(pid) + ") stopped: " + how + "\n");
+  }).detach();
+}
+
+void start_children(const std::filesystem::path& app_folder, const StartOptions& options,
+                    const std::shared_ptr<Engines>& engines, std::FILE* log) {
   if (!metadata_readable(app_folder)) {
     std::fprintf(log, "  Hono app not found at %s, skipping\n", quoted_path(app_folder).c_str());
     return;
@@ -171,10 +198,13 @@ void start_children(const std::filesystem::path& app_folder, const StartOptions&
   std::fprintf(log, "  Starting Hono SSR server on port %d...\n", options.node_port);
   std::fflush(log);
   SpawnResult started = spawn_child(node);
-  if (started.pid)
+  if (started.pid) {
     std::fprintf(log, "  Hono server starting (pid %d)\n", static_cast<int>(*started.pid));
-  else
+    std::fflush(log);  // before any line of its end
+    watch_child(*started.pid, {engines, &engines->node});
+  } else {
     std::fprintf(log, "  Warning: Could not start Hono server: %s\n", started.error.c_str());
+  }
 
   if (!metadata_readable(app_folder)) return;
   ChildSpec bun{"bun",
@@ -184,10 +214,13 @@ void start_children(const std::filesystem::path& app_folder, const StartOptions&
   std::fprintf(log, "  Starting Bun SSR server on port %d...\n", options.bun_port);
   std::fflush(log);
   started = spawn_child(bun);
-  if (started.pid)
+  if (started.pid) {
     std::fprintf(log, "  Bun server starting (pid %d)\n", static_cast<int>(*started.pid));
-  else
+    std::fflush(log);
+    watch_child(*started.pid, {engines, &engines->bun});
+  } else {
     std::fprintf(log, "  Warning: Could not start Bun server: %s\n", started.error.c_str());
+  }
   std::fflush(log);
 }
 

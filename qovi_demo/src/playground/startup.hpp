@@ -7,10 +7,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "qovi_demo/src/playground/engine_status.hpp"
 
 namespace qovi_demo::playground {
 
@@ -41,8 +44,18 @@ struct SpawnResult {
 SpawnResult spawn_child(const ChildSpec& spec);
 
 // Starts the Node and Bun children when the app folder exists, writing their lines. Both
-// run with NODE_ENV=production on top of the inherited environment.
-void start_children(const std::filesystem::path& app_folder, const StartOptions& options, std::FILE* log);
+// run with NODE_ENV=production on top of the inherited environment. Each child started is
+// watched (`watch_child`) with its engine's status.
+void start_children(const std::filesystem::path& app_folder, const StartOptions& options,
+                    const std::shared_ptr<Engines>& engines, std::FILE* log);
+
+// Waits for the child `pid` on a thread of its own. When it ends it is reaped, `engine`
+// records how, and one console line says so: "  Hono server (pid 4242) stopped: exit
+// status 1".
+void watch_child(pid_t pid, std::shared_ptr<EngineStatus> engine);
+
+// A child's wait status in words: "exit status 3", "killed by signal 9 (SIGKILL)".
+std::string exit_description(int wait_status);
 
 // A bound, listening socket on the first free port of the range, and that port.
 struct Listener {

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -20,10 +21,12 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "qovi_demo/tests/playground/matchers.hpp"
 #include "qovi_demo/tests/playground/process.hpp"
+#include "qovi_demo/tests/playground/sized_page.hpp"
 
 namespace qovi_demo::playground::testing {
 namespace {
@@ -137,6 +140,24 @@ bool eventually(Done done, std::chrono::milliseconds limit) {
   return true;
 }
 
+// True when the server ends the connection `fd` within `limit`: its close, or its reset.
+bool closed_by_server(int fd, std::chrono::milliseconds limit) {
+  timeval tv{static_cast<time_t>(limit.count() / 1000), static_cast<suseconds_t>(limit.count() % 1000 * 1000)};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    if (n == 0) return true;
+    if (n < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
+  }
+}
+
+// True while the connection `fd` is open and has nothing to read: looked at without waiting.
+bool open_and_quiet(int fd) {
+  char byte;
+  return ::recv(fd, &byte, 1, MSG_DONTWAIT) < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
 class HostileClients : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -216,6 +237,54 @@ TEST_F(HostileClients, EveryBrokenRequestIsAnsweredOrClosedAndServingGoesOn) {
   EXPECT_EQ(fault_lines, 2u);
 }
 
+// A body whose transfer codings do not end in chunked has no end the server could agree
+// on with a proxy in front of it: the request is refused and the connection closed, so what
+// was sent as its body is never served as a request of its own.
+TEST_F(HostileClients, TransferCodingsNotEndingInChunkedCloseTheConnection) {
+  const std::string smuggled = "GET /showcase HTTP/1.1\r\nhost: x\r\n\r\n";
+  for (const char* target : {"/api/render", "/api/render-node"}) {
+    for (const char* codings : {"gzip", "xchunked", "chunked, identity"}) {
+      SCOPED_TRACE(std::string(target) + " with " + codings);
+      const std::string raw = "POST " + std::string(target) +
+                              " HTTP/1.1\r\nhost: x\r\ncontent-type: application/json\r\ntransfer-encoding: " +
+                              codings + "\r\n\r\n" + smuggled;
+      const int fd = connect_loopback(port());
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::send(fd, raw.data(), raw.size(), MSG_NOSIGNAL), static_cast<ssize_t>(raw.size()));
+      const HttpReply reply = read_one_reply(fd);
+      EXPECT_EQ(reply.status, 400);
+      EXPECT_EQ(reply.header("connection"), "close");
+      // The server ends the connection itself, with nothing after its answer.
+      EXPECT_TRUE(closed_by_server(fd, 3000ms));
+      ::close(fd);
+    }
+  }
+}
+
+// A page of exactly the bound is written; one byte more is refused.
+TEST_F(HostileClients, ThePageBoundHoldsToTheByte) {
+  const auto post = [](const std::string& props) {
+    return http_post(port(), "/api/render", R"({"page":"home","props":)" + props + "}");
+  };
+  const auto size_of = [&](const std::string& props) -> std::size_t {
+    const HttpReply r = post(props);
+    return r.status == 200 ? r.body.size() : size_in_refusal(r.body).value_or(0);
+  };
+  constexpr std::size_t kBound = 16'777'216;
+  const auto at_bound = home_props_of_size(kBound, size_of);
+  ASSERT_TRUE(at_bound);
+  const HttpReply page = post(*at_bound);
+  EXPECT_EQ(page.status, 200);
+  EXPECT_EQ(page.body.size(), kBound);
+  EXPECT_EQ(page.header("x-html-size"), std::to_string(kBound));
+
+  const auto over = home_props_of_size(kBound + 1, size_of);
+  ASSERT_TRUE(over);
+  const HttpReply refused = post(*over);
+  EXPECT_EQ(refused.status, 422);
+  EXPECT_EQ(refused.body, R"({"error":"page too large: 16777217 bytes of HTML, at most 16777216"})");
+}
+
 TEST_F(HostileClients, CountsPastTheLimitsAndUnknownPagesAreRefused) {
   struct Case {
     const char* body;
@@ -264,7 +333,7 @@ TEST_F(HostileClients, OneLoadTestAtATimeAndRendersGoOnBesideIt) {
   EXPECT_EQ(http_post(port(), "/api/loadtest", R"({"page":"search","iterations":1,"concurrency":1})").status, 200);
 }
 
-TEST_F(HostileClients, IdleAndHalfSentConnectionsAreClosedAndCapped) {
+TEST_F(HostileClients, IdleAndHalfSentConnectionsAreClosedInTime) {
   // A kept-alive connection that has been answered once.
   const int kept = connect_loopback(port());
   ASSERT_GE(kept, 0);
@@ -273,22 +342,19 @@ TEST_F(HostileClients, IdleAndHalfSentConnectionsAreClosedAndCapped) {
   EXPECT_EQ(read_one_reply(kept).status, 200);
   const long descriptors = open_descriptors(server_->pid());
 
+  // Fewer than the table holds: none of them is closed to make room.
   std::vector<int> idle;
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 500; ++i) {
     const int fd = connect_loopback(port());
     if (fd < 0) break;
     if (i % 10 == 0) ::send(fd, "GET /showcase HTTP/1.1\r\nhost:", 29, MSG_NOSIGNAL);  // a head never finished
     idle.push_back(fd);
   }
-  EXPECT_EQ(idle.size(), 2000u);
-  // Past the cap new connections are closed at once; the ones held are closed when their
-  // time for a head is up, and the render API answers again.
-  EXPECT_TRUE(eventually([&] { return render_answers(port()); }, kHeadTimeout + 3s));
+  EXPECT_EQ(idle.size(), 500u);
+  EXPECT_TRUE(render_answers(port()));
+  // Each is closed when its time for a head is up.
   for (int fd : idle) {
-    char byte;
-    timeval tv{3, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    EXPECT_LE(::recv(fd, &byte, 1, 0), 0) << "an idle connection stayed open";
+    EXPECT_TRUE(closed_by_server(fd, kHeadTimeout + 3s)) << "an idle connection stayed open";
     ::close(fd);
   }
   // The kept-alive connection waits longer than a head may take, and still serves.
@@ -297,6 +363,99 @@ TEST_F(HostileClients, IdleAndHalfSentConnectionsAreClosedAndCapped) {
   ::close(kept);
   EXPECT_TRUE(eventually([&] { return open_descriptors(server_->pid()) <= descriptors - 1; }, 5s))
       << open_descriptors(server_->pid()) << " descriptors open, " << descriptors << " with one connection";
+}
+
+// More connections than the table holds, kept alive and asking again now and then, or
+// holding half a head: each newcomer takes the place of the connection that has waited
+// longest between requests, so a client that renders once a second is answered within the
+// second throughout; a connection busy with a request keeps its place.
+TEST_F(HostileClients, AFullTableMakesRoomByClosingTheLongestWaiting) {
+  constexpr int kHeld = 1100;  // the table holds 1,024
+  rlimit files{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+  if (files.rlim_cur < kHeld + 512) GTEST_SKIP() << "only " << files.rlim_cur << " descriptors may be open";
+  const pid_t pid = server_->pid();
+  // Connections go to the I/O threads in turn: after a few, each thread has made what it
+  // keeps open for its connections.
+  for (unsigned i = 0; i < 2 * std::max(2u, std::thread::hardware_concurrency()); ++i) render_answers(port());
+  const long descriptors = open_descriptors(pid);
+
+  // The oldest connection: its head is whole, its body still coming.
+  const std::string body = R"({"page":"home","props":null})";
+  const std::string head = "POST /api/render-node HTTP/1.1\r\nhost: x\r\ncontent-length: " +
+                           std::to_string(body.size()) + "\r\n\r\n";
+  const int busy = connect_loopback(port());
+  ASSERT_GE(busy, 0);
+  ASSERT_TRUE(::send(busy, head.data(), head.size(), MSG_NOSIGNAL) > 0);
+  ASSERT_EQ(::send(busy, body.data(), 5, MSG_NOSIGNAL), 5);
+
+  // Kept-alive connections, each asking for a short answer once a round and opened again
+  // when the server closed it.
+  const std::string ask = "GET /nowhere HTTP/1.1\r\nhost: x\r\n\r\n";  // 404, kept alive
+  std::vector<int> held(kHeld, -1);
+  std::atomic<bool> stop{false};
+  std::atomic<int> rounds{0};
+  std::atomic<long> reopened{0};
+  auto refresh = [&](int& fd) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (fd < 0) {
+        fd = connect_loopback(port());
+        if (fd < 0) return;
+        timeval tv{2, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+      }
+      if (::send(fd, ask.data(), ask.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(ask.size()) &&
+          read_one_reply(fd).status == 404)
+        return;
+      ::close(fd);  // closed to make room: back in line
+      fd = -1;
+      ++reopened;
+    }
+  };
+  std::thread refresher([&] {
+    while (!stop) {
+      const auto round_start = std::chrono::steady_clock::now();
+      for (int& fd : held) refresh(fd);
+      ++rounds;
+      std::this_thread::sleep_until(round_start + 500ms);
+    }
+  });
+  ASSERT_TRUE(eventually([&] { return rounds >= 1; }, 30s));
+  std::vector<bool> answered;
+  for (int second = 0; second < 4; ++second) {
+    std::this_thread::sleep_for(1s);
+    answered.push_back(render_answers(port(), 1000ms));
+  }
+  stop = true;
+  refresher.join();
+  EXPECT_THAT(answered, ::testing::Each(true)) << "renders answered within a second, one per second";
+  EXPECT_GT(reopened.load(), 0) << "no connection was closed to make room";
+
+  // The busy connection kept its place: the rest of its body brings its answer.
+  ASSERT_EQ(::send(busy, body.data() + 5, body.size() - 5, MSG_NOSIGNAL), static_cast<ssize_t>(body.size() - 5));
+  timeval tv{10, 0};
+  ::setsockopt(busy, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  EXPECT_EQ(read_one_reply(busy).status, 200);
+
+  for (int& fd : held) ::close(std::exchange(fd, -1));
+  ASSERT_TRUE(eventually([&] { return open_descriptors(pid) <= descriptors + 1; }, 10s))
+      << ::testing::PrintToString(open_descriptors_of(pid)) << " open, " << descriptors << " before";
+
+  // Half-sent heads past the table's size: the first ones are closed to make room at
+  // once, not when their time for a head is up.
+  for (int& fd : held) {
+    fd = connect_loopback(port());
+    ASSERT_GE(fd, 0);
+    ::send(fd, "GET /showcase HTTP/1.1\r\nhost:", 29, MSG_NOSIGNAL);
+  }
+  EXPECT_TRUE(render_answers(port(), 1000ms));
+  // Answered and kept alive before the heads came, the connection of the body waited
+  // longest; then the first head. Both go well before their time for a head is up.
+  EXPECT_TRUE(closed_by_server(busy, 3000ms)) << "the longest idle connection was not closed";
+  EXPECT_TRUE(closed_by_server(held.front(), 3000ms)) << "the longest waiting head was not closed";
+  EXPECT_TRUE(open_and_quiet(held.back())) << "the newest head was closed";
+  for (int fd : held) ::close(fd);
+  ::close(busy);
 }
 
 // A client that takes its pages slowly gets them whole, while the connections of the

@@ -1,6 +1,9 @@
 // The proxies' answers to upstream answers made up in memory.
 #include "qovi_demo/src/playground/proxy.hpp"
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "qovi_demo/tests/playground/support.hpp"
@@ -26,6 +29,28 @@ TEST(Proxy, NoAnswerIsServerNotReady) {
     EXPECT_EQ(r.status, 502);
     EXPECT_EQ(r.body.view(), "Server not ready");
     EXPECT_EQ(content_type(r), "text/plain; charset=utf-8");
+  }
+}
+
+// No answer from an engine whose process has ended says so, by name; one that still runs
+// (or that the playground did not start) is not ready yet. An answer passes either way.
+TEST(Proxy, NoAnswerFromAnEndedEngineIsNotRunning) {
+  auto engine = std::make_shared<EngineStatus>("Bun server");
+  const auto fetches = [&] {
+    return std::vector<Fetch>{proxy_html("http://localhost:1/", "bun", engine),
+                              proxy_render_to("http://localhost:1/api/render", "", engine),
+                              proxy_node_assets("http://localhost:1", "a.js", engine)};
+  };
+  for (Fetch& f : fetches()) EXPECT_EQ(f.finish(std::nullopt).body.view(), "Server not ready");
+  engine->ended("exit status 3");
+  for (Fetch& f : fetches()) {
+    const Response r = f.finish(std::nullopt);
+    EXPECT_EQ(r.status, 502);
+    EXPECT_EQ(r.body.view(), "Bun server not running: exit status 3");
+    EXPECT_EQ(content_type(r), "text/plain; charset=utf-8");
+    UpstreamReply answered;
+    answered.status = 200;
+    EXPECT_EQ(f.finish(answered).status, 200);
   }
 }
 

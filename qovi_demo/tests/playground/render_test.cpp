@@ -17,6 +17,7 @@
 #include "qovi_demo/src/playground/page_input.hpp"
 #include "qovi_demo/src/playground/render_buf.hpp"
 #include "qovi_demo/src/playground/render_timing.hpp"
+#include "qovi_demo/tests/playground/sized_page.hpp"
 
 namespace qovi_demo::playground {
 namespace {
@@ -174,6 +175,26 @@ TEST(RenderWithTiming, PagesAreBoundedByTheirEscapedSize) {
   EXPECT_THAT(large.message, ::testing::MatchesRegex("page too large: [0-9]{8,} bytes of HTML, at most 16777216"));
   // The thread's writer renders on after the refusal, and no longer holds the large page.
   EXPECT_EQ(rendered("home", home(100, 100)).html.view(), small.html.view());
+}
+
+// The bound is the page's byte count, to the byte, whatever room its blocks left.
+TEST(RenderWithTiming, ThePageBoundHoldsToTheByte) {
+  const auto size_of = [](const std::string& props) -> std::size_t {
+    RenderOutcome outcome = render_with_timing("home", props);
+    if (auto* page = std::get_if<TimedPage>(&outcome)) return page->html.size();
+    return testing::size_in_refusal(std::get<RenderFailure>(outcome).message).value_or(0);
+  };
+  const auto at_bound = testing::home_props_of_size(kMaxPageBytes, size_of);
+  ASSERT_TRUE(at_bound);
+  const TimedPage page = rendered("home", *at_bound);
+  EXPECT_EQ(page.html.size(), kMaxPageBytes);
+  EXPECT_THAT(page.html.view(), EndsWith("</body></html>"));
+
+  const auto over = testing::home_props_of_size(kMaxPageBytes + 1, size_of);
+  ASSERT_TRUE(over);
+  const RenderFailure refusal = refused("home", *over);
+  EXPECT_EQ(refusal.status, 422);
+  EXPECT_EQ(refusal.message, "page too large: 16777217 bytes of HTML, at most 16777216");
 }
 
 TEST(RenderWithTiming, ConcurrentRendersUseTheirOwnWriters) {

@@ -85,5 +85,32 @@ TEST(RequestParser, LimitsHold) {
                std::length_error);
 }
 
+// A body is framed by its length or by chunks, with chunked the last coding: any other
+// request naming a transfer coding is refused once its head is read, before any of what
+// follows could be taken as its body or as a request of its own.
+TEST(RequestParser, TransferCodingsMustEndInChunked) {
+  const std::string smuggled = "GET /showcase HTTP/1.1\r\nHost: x\r\n\r\n";
+  for (const char* codings : {"gzip", "xchunked", "chunked, identity", "", "Chunked, gzip"}) {
+    SCOPED_TRACE(codings);
+    Request r;
+    EXPECT_EQ(read(std::string("POST /api/render HTTP/1.1\r\nTransfer-Encoding: ") + codings + "\r\n\r\n" + smuggled, r),
+              http::error::bad_transfer_encoding);
+    // A length beside such a coding frames nothing either.
+    EXPECT_EQ(read(std::string("POST /x HTTP/1.1\r\nTransfer-Encoding: ") + codings + "\r\nContent-Length: 3\r\n\r\nabc", r),
+              http::error::bad_transfer_encoding);
+  }
+  // Chunked last, over one field or two, in any letter case: the chunks are the body.
+  for (const char* fields : {"Transfer-Encoding: gzip, CHUNKED\r\n", "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n"}) {
+    SCOPED_TRACE(fields);
+    Request r;
+    EXPECT_FALSE(read(std::string("POST /c HTTP/1.1\r\n") + fields + "\r\n3\r\nabc\r\n0\r\n\r\n", r));
+    EXPECT_EQ(r.body, "abc");
+  }
+  // Chunked and then another coding in a later field.
+  Request r;
+  EXPECT_EQ(read("POST /c HTTP/1.1\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: gzip\r\n\r\n0\r\n\r\n", r),
+            http::error::bad_transfer_encoding);
+}
+
 }  // namespace
 }  // namespace qovi_demo::playground

@@ -2,6 +2,7 @@
 // scripted upstream servers, asked over real sockets.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string_view>
@@ -368,6 +370,65 @@ TEST(PlaygroundStart, AppFolderMissingAndUpstreamsDown) {
     EXPECT_EQ(r.header("content-type"), "text/plain; charset=utf-8");
   }
   EXPECT_EQ(http_get(first, "/showcase/airbnb/qovi").status, 200);
+}
+
+// True once no process `pid` exists any more, not even as a zombie: it has been reaped.
+bool reaped(pid_t pid, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::filesystem::exists("/proc/" + std::to_string(pid))) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(20ms);  // a process that is not ours: no event to wait on
+  }
+  return true;
+}
+
+// A child that ends, on its own or killed, is reaped; one console line says which server
+// stopped and how; and its proxies answer that it is not running, which the playground
+// page shows in place of its figures.
+TEST(PlaygroundStart, AnEndedChildIsReapedReportedAndNotRunning) {
+  Sandbox sandbox;
+  sandbox.dir.write("bin/bun", "#!/bin/sh\nexit 3\n", true);
+  const int first = free_port_range(3);  // nothing listens on the two ports after it
+  Started s = start_server(run_args(first, first, sandbox.demo_dir(), first + 1, first + 2), sandbox.env());
+  ASSERT_EQ(s.port, first);
+  std::map<std::string, pid_t> pids;
+  const std::regex pid_line("  (Hono|Bun) server starting \\(pid ([0-9]+)\\)");
+  for (const auto& l : s.lines) {
+    std::smatch m;
+    if (std::regex_match(l, m, pid_line)) pids[m[1]] = std::stoi(m[2]);
+  }
+  ASSERT_EQ(pids.size(), 2u);
+  const std::string node_stopped = "  Hono server (pid " + std::to_string(pids["Hono"]) + ") stopped: ";
+  const std::string bun_stopped = "  Bun server (pid " + std::to_string(pids["Bun"]) + ") stopped: ";
+
+  // Node runs but does not listen: not ready, as before.
+  EXPECT_FALSE(process_ends(pids["Hono"], 0ms));
+  HttpReply r = http_post(first, "/api/render-node", "{}");
+  EXPECT_EQ(r.status, 502);
+  EXPECT_EQ(r.body, "Server not ready");
+
+  ASSERT_EQ(::kill(pids["Hono"], SIGKILL), 0);
+  s.process->read_lines_until(bun_stopped, 10s);
+  const std::vector<std::string> lines = s.process->read_lines_until(node_stopped, 10s);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), bun_stopped + "exit status 3"), 1) << ::testing::PrintToString(lines);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), node_stopped + "killed by signal 9 (SIGKILL)"), 1)
+      << ::testing::PrintToString(lines);
+  for (const auto& [name, pid] : pids) EXPECT_TRUE(reaped(pid, 5s)) << name << " server left a zombie";
+
+  const struct {
+    HttpReply reply;
+    std::string body;
+  } answers[] = {
+      {http_post(first, "/api/render-node", "{}"), "Hono server not running: killed by signal 9 (SIGKILL)"},
+      {http_get(first, "/showcase/nike/node/product"), "Hono server not running: killed by signal 9 (SIGKILL)"},
+      {http_post(first, "/api/render-bun", "{}"), "Bun server not running: exit status 3"},
+      {http_get(first, "/showcase/airbnb/bun"), "Bun server not running: exit status 3"},
+  };
+  for (const auto& a : answers) {
+    EXPECT_EQ(a.reply.status, 502);
+    EXPECT_EQ(a.reply.body, a.body);
+    EXPECT_EQ(a.reply.header("content-type"), "text/plain; charset=utf-8");
+  }
 }
 
 TEST(PlaygroundStart, TakenPortIsSkipped) {

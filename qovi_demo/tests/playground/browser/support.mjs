@@ -14,13 +14,15 @@ export function freePort() {
   });
 }
 
-// Starts the playground without its children (the demo folder does not exist) and without
-// a browser. `banner` resolves with the served port once the banner is written.
-export function startPlayground(port, extraArgs = []) {
-  const args = ['--no-browser', '--ports', `${port}-${port}`, '--demo-dir', '/nonexistent/qovi_demo', ...extraArgs];
-  const child = spawn(BIN, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+// Starts the playground without a browser, and without its children unless `demoDir` names
+// a demo folder (with `env` added to the environment, a PATH to fake servers for one).
+// `banner` resolves with the served port once the banner is written; `console()` is what
+// the program wrote to standard error so far.
+export function startPlayground(port, extraArgs = [], { demoDir = '/nonexistent/qovi_demo', env = {} } = {}) {
+  const args = ['--no-browser', '--ports', `${port}-${port}`, '--demo-dir', demoDir, ...extraArgs];
+  const child = spawn(BIN, args, { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, ...env } });
+  let text = '';
   const banner = new Promise((resolve, reject) => {
-    let text = '';
     child.stderr.on('data', (chunk) => {
       text += chunk;
       const m = text.match(/Qovi Playground running at http:\/\/localhost:(\d+)/);
@@ -28,5 +30,5 @@ export function startPlayground(port, extraArgs = []) {
     });
     child.on('exit', (code) => reject(new Error(`playground exited with ${code}: ${text}`)));
   });
-  return { child, banner };
+  return { child, banner, console: () => text };
 }
