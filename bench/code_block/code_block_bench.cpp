@@ -114,21 +114,19 @@ const std::string& code_50000_raw_prefixes() {
   return code;
 }
 
-#define QOVI_HIGHLIGHT_WORST_INPUT(name)                                                         \
-  void BM_highlight_##name(benchmark::State& state) {                                           \
-    for (auto _ : state) {                                                                      \
-      ByteBuf out = highlight_to_html(name(), CodeLang::Rust);                                  \
-      benchmark::DoNotOptimize(out.data());                                                     \
-    }                                                                                           \
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * name().size()));     \
-  }                                                                                             \
-  BENCHMARK(BM_highlight_##name);                                                               \
-  void BM_floor_plain_document_as_##name(benchmark::State& state) {                             \
-    static const std::string doc = qovi_bench::plain_document(name().size());                  \
-    qovi_bench::run_cmark_gfm_html(state, doc);                                                 \
-  }                                                                                             \
-  BENCHMARK(BM_floor_plain_document_as_##name);                                                 \
-  QOVI_BENCH_BESIDE(BM_highlight_##name, BM_floor_plain_document_as_##name)
+void run_highlight(benchmark::State& state, const std::string& code) {
+  RUST_CONFIG.get();  // built once per process, outside the timing
+  for (auto _ : state) {
+    ByteBuf out = highlight_to_html(code, CodeLang::Rust);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * code.size()));
+}
+
+#define QOVI_HIGHLIGHT_WORST_INPUT(name)                                              \
+  void BM_highlight_##name(benchmark::State& state) { run_highlight(state, name()); } \
+  BENCHMARK(BM_highlight_##name);                                                     \
+  QOVI_BESIDE_PLAIN_DOCUMENT(BM_highlight_##name, name)
 
 QOVI_HIGHLIGHT_WORST_INPUT(code_100kb_of_quotes);
 QOVI_HIGHLIGHT_WORST_INPUT(code_50000_raw_prefixes);

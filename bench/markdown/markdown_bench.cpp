@@ -92,6 +92,7 @@ const std::vector<std::string>& rust_fences() {
 }
 
 void run_markdown(benchmark::State& state, const std::string& doc) {
+  qovi_ui::code_block::RUST_CONFIG.get();  // built once per process, outside the timing
   const Markdown md{.content = doc};
   ByteBuf out;
   for (auto _ : state) {
@@ -176,15 +177,10 @@ const std::string& fence_50000_raw_prefixes() {
   return text;
 }
 
-#define QOVI_MARKDOWN_WORST_INPUT(name)                                                         \
-  void BM_markdown_##name(benchmark::State& state) { run_markdown(state, name()); }             \
-  BENCHMARK(BM_markdown_##name);                                                                \
-  void BM_floor_plain_document_as_##name(benchmark::State& state) {                             \
-    static const std::string doc = qovi_bench::plain_document(name().size());                  \
-    run_cmark_gfm_html(state, doc);                                                             \
-  }                                                                                             \
-  BENCHMARK(BM_floor_plain_document_as_##name);                                                 \
-  QOVI_BENCH_BESIDE(BM_markdown_##name, BM_floor_plain_document_as_##name)
+#define QOVI_MARKDOWN_WORST_INPUT(name)                                             \
+  void BM_markdown_##name(benchmark::State& state) { run_markdown(state, name()); } \
+  BENCHMARK(BM_markdown_##name);                                                    \
+  QOVI_BESIDE_PLAIN_DOCUMENT(BM_markdown_##name, name)
 
 QOVI_MARKDOWN_WORST_INPUT(table_20000_columns);
 QOVI_MARKDOWN_WORST_INPUT(table_10000_by_200);
