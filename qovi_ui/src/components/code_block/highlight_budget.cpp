@@ -83,13 +83,13 @@ TSTree* ParseBudget::parse(TSParser* parser) noexcept {
     tree = ts_parser_parse(parser, nullptr, TSInput{this, read, TSInputEncodingUTF8});
   }
   ts_parser_set_cancellation_flag(parser, nullptr);
-  if (cancelled_ && tree) {
-    // Finished after all, but past the budget: the result must not depend on where
-    // tree-sitter happened to look at the flag.
-    ts_tree_delete(tree);
-    tree = nullptr;
-  }
-  return tree;
+  if (!cancelled_) return tree;
+  // Past the budget. A parse that finished after all is dropped too, so that the result
+  // does not depend on where tree-sitter happened to look at the flag; a cancelled one
+  // is not resumed by the parser's next use.
+  if (tree) ts_tree_delete(tree);
+  ts_parser_reset(parser);
+  return nullptr;
 }
 
 bool query_within_budget(TSNode root) noexcept {
