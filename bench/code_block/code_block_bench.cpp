@@ -123,9 +123,9 @@ void run_highlight(benchmark::State& state, const std::string& code) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * code.size()));
 }
 
-#define QOVI_HIGHLIGHT_WORST_INPUT(name)                                              \
+#define QOVI_HIGHLIGHT_WORST_INPUT(name) \
   void BM_highlight_##name(benchmark::State& state) { run_highlight(state, name()); } \
-  BENCHMARK(BM_highlight_##name);                                                     \
+  BENCHMARK(BM_highlight_##name); \
   QOVI_BESIDE_PLAIN_DOCUMENT(BM_highlight_##name, name)
 
 QOVI_HIGHLIGHT_WORST_INPUT(code_100kb_of_quotes);

@@ -51,10 +51,10 @@ inline std::string plain_document(std::size_t bytes) {
 
 // Registers cmark-gfm's render of a plain document as long as `input()` and prints the
 // benchmark `figure` beside it.
-#define QOVI_BESIDE_PLAIN_DOCUMENT(figure, input)                                   \
-  void BM_floor_plain_document_as_##input(benchmark::State& state) {               \
-    static const std::string doc = ::qovi_bench::plain_document(input().size());   \
-    ::qovi_bench::run_cmark_gfm_html(state, doc);                                  \
-  }                                                                                \
-  BENCHMARK(BM_floor_plain_document_as_##input);                                   \
+#define QOVI_BESIDE_PLAIN_DOCUMENT(figure, input) \
+  void BM_floor_plain_document_as_##input(benchmark::State& state) { \
+    static const std::string doc = ::qovi_bench::plain_document(input().size()); \
+    ::qovi_bench::run_cmark_gfm_html(state, doc); \
+  } \
+  BENCHMARK(BM_floor_plain_document_as_##input); \
   QOVI_BENCH_BESIDE(figure, BM_floor_plain_document_as_##input)

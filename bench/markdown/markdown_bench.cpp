@@ -177,9 +177,9 @@ const std::string& fence_50000_raw_prefixes() {
   return text;
 }
 
-#define QOVI_MARKDOWN_WORST_INPUT(name)                                             \
+#define QOVI_MARKDOWN_WORST_INPUT(name) \
   void BM_markdown_##name(benchmark::State& state) { run_markdown(state, name()); } \
-  BENCHMARK(BM_markdown_##name);                                                    \
+  BENCHMARK(BM_markdown_##name); \
   QOVI_BESIDE_PLAIN_DOCUMENT(BM_markdown_##name, name)
 
 QOVI_MARKDOWN_WORST_INPUT(table_20000_columns);

@@ -162,8 +162,8 @@ TEST(Markdown, TablesPastTheBoundAreText) {
   std::string one_cell_rows = "|a|b|c|d|\n|-|-|-|-|";
   for (int i = 0; i < 3000; ++i) one_cell_rows += "\nx";
 
-  for (const std::string& text : {pipe_table(129, 3), pipe_table(20000, 2), pipe_table(2000, 200),
-                                  "> " + pipe_table(200, 2), one_cell_rows})
+  for (const std::string& text :
+       {pipe_table(129, 3), pipe_table(20000, 2), pipe_table(2000, 200), "> " + pipe_table(200, 2), one_cell_rows})
     EXPECT_THAT(body(text), StartsWith(text.starts_with(">") ? "<blockquote" : p)) << text.substr(0, 40);
   EXPECT_EQ(body(pipe_table(200, 3)), p + pipe_table(200, 3) + "</p>") << "the text shows as written";
   EXPECT_EQ(body("a|" + pipe_table(200, 2).substr(1) + "|"), p + "a|" + pipe_table(200, 2).substr(1) + "|</p>");
