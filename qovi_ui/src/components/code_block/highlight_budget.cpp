@@ -14,6 +14,11 @@ namespace {
 // about 1.5 KB.
 constexpr std::uint64_t kWorkPerByte = 160;
 constexpr std::uint64_t kSpareWork = std::uint64_t{256} << 10;
+// Real code is read about twice over. A lexer scanning ahead to the end of the code (an
+// unclosed raw string) moves the furthest byte read there at once, so its reading has a
+// bound of its own, on the whole code.
+constexpr std::uint64_t kReadsPerByte = 8;
+constexpr std::uint64_t kSpareReads = std::uint64_t{256} << 10;
 
 // The lexer reads the code in pieces of this size, so that its reading can be counted.
 // Any size of at least 4 bytes gives the same tree.
@@ -70,6 +75,8 @@ const char* ParseBudget::read(void* self, std::uint32_t byte, TSPoint, std::uint
   }
   const auto piece = static_cast<std::uint32_t>(std::min<std::size_t>(kReadPiece, budget.code_.size() - byte));
   budget.progress_ = std::max<std::uint64_t>(budget.progress_, byte);
+  budget.read_ += piece;
+  if (budget.read_ > kReadsPerByte * budget.code_.size() + kSpareReads) budget.cancelled_ = 1;
   budget.charge(piece);
   *bytes_read = piece;
   return budget.code_.data() + byte;

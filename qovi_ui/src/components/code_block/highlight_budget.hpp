@@ -19,8 +19,9 @@ void count_tree_sitter_allocations() noexcept;
 
 // The parse of one piece of code under a budget. The parser's work is measured as the
 // bytes it allocates plus the bytes its lexer reads; it may not exceed a fixed amount per
-// byte of code read so far, plus a fixed spare. Past that the parse is cancelled and
-// `parse` gives no tree. The budget counts the allocations of its own thread only.
+// byte of code read so far, plus a fixed spare, and its lexer may read the code only a
+// few times over. Past either the parse is cancelled and `parse` gives no tree. The
+// budget counts the allocations of its own thread only.
 class ParseBudget {
  public:
   explicit ParseBudget(std::string_view code) noexcept : code_(code) {}
@@ -39,6 +40,7 @@ class ParseBudget {
 
   std::string_view code_;
   std::uint64_t work_ = 0;
+  std::uint64_t read_ = 0;      // bytes handed to the lexer
   std::uint64_t progress_ = 0;  // the furthest byte the lexer has asked for
   std::size_t cancelled_ = 0;   // tree-sitter's cancellation flag
 };
