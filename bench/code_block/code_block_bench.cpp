@@ -1,7 +1,8 @@
 // Highlighting 100 KB of Rust (the test corpus, repeated), through the code block and
 // through the highlighter alone, beside its floor: tree-sitter parsing the same code and a
 // query cursor running the same highlights query over the tree, with nothing written.
-// memcpy of the highlighted output stands beside them too.
+// memcpy of the highlighted output stands beside them too. Last, the worst inputs, which
+// the highlighter gives up on, beside cmark-gfm's render of a plain document of their size.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/markdown/cmark_floor.hpp"
 #include "bench/support/highlight_floor.hpp"
 #include "bench/support/memcpy_baseline.hpp"
 #include "bench/support/ratio.hpp"
@@ -96,5 +98,37 @@ void BM_memcpy_plain_block_output(benchmark::State& state) {
 }
 BENCHMARK(BM_memcpy_plain_block_output);
 QOVI_BENCH_BESIDE(BM_code_block_plain, BM_memcpy_plain_block_output);
+
+// Code the parser recovers from slowly; it is written escaped without spans.
+std::string repeated(std::string_view piece, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+const std::string& code_100kb_of_quotes() {
+  static const std::string code = repeated("'", 100 * 1024);
+  return code;
+}
+const std::string& code_50000_raw_prefixes() {
+  static const std::string code = repeated("r#", 50000);
+  return code;
+}
+
+void run_highlight(benchmark::State& state, const std::string& code) {
+  RUST_CONFIG.get();  // built once per process, outside the timing
+  for (auto _ : state) {
+    ByteBuf out = highlight_to_html(code, CodeLang::Rust);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * code.size()));
+}
+
+#define QOVI_HIGHLIGHT_WORST_INPUT(name) \
+  void BM_highlight_##name(benchmark::State& state) { run_highlight(state, name()); } \
+  BENCHMARK(BM_highlight_##name); \
+  QOVI_BESIDE_PLAIN_DOCUMENT(BM_highlight_##name, name)
+
+QOVI_HIGHLIGHT_WORST_INPUT(code_100kb_of_quotes);
+QOVI_HIGHLIGHT_WORST_INPUT(code_50000_raw_prefixes);
 
 }  // namespace

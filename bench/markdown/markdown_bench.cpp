@@ -4,14 +4,12 @@
 // the highlighting floor of its Rust fences added, and the same text with plain code only.
 // memcpy of the component's output stands beside them too.
 #include <benchmark/benchmark.h>
-#include <cmark-gfm-core-extensions.h>
-#include <cmark-gfm.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/markdown/cmark_floor.hpp"
 #include "bench/support/highlight_floor.hpp"
 #include "bench/support/memcpy_baseline.hpp"
 #include "bench/support/ratio.hpp"
@@ -94,6 +92,7 @@ const std::vector<std::string>& rust_fences() {
 }
 
 void run_markdown(benchmark::State& state, const std::string& doc) {
+  qovi_ui::code_block::RUST_CONFIG.get();  // built once per process, outside the timing
   const Markdown md{.content = doc};
   ByteBuf out;
   for (auto _ : state) {
@@ -104,25 +103,8 @@ void run_markdown(benchmark::State& state, const std::string& doc) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
-// cmark-gfm's own rendering: parse with the same extensions, then its HTML renderer.
-void cmark_gfm_html(const std::string& doc) {
-  cmark_parser* parser = cmark_parser_new(CMARK_OPT_DEFAULT);
-  for (const char* name : {"table", "strikethrough", "tasklist"})
-    cmark_parser_attach_syntax_extension(parser, cmark_find_syntax_extension(name));
-  cmark_parser_feed(parser, doc.data(), doc.size());
-  cmark_node* root = cmark_parser_finish(parser);
-  char* html = cmark_render_html(root, CMARK_OPT_DEFAULT, cmark_parser_get_syntax_extensions(parser));
-  benchmark::DoNotOptimize(html);
-  std::free(html);
-  cmark_node_free(root);
-  cmark_parser_free(parser);
-}
-
-void run_cmark_gfm_html(benchmark::State& state, const std::string& doc) {
-  cmark_gfm_core_extensions_ensure_registered();
-  for (auto _ : state) cmark_gfm_html(doc);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
-}
+using qovi_bench::cmark_gfm_html;
+using qovi_bench::run_cmark_gfm_html;
 
 // Repeated: each ratio to a floor stands on the medians and minimums of five runs.
 void BM_markdown_100kb(benchmark::State& state) { run_markdown(state, document()); }
@@ -135,7 +117,6 @@ QOVI_BENCH_BESIDE(BM_markdown_100kb, BM_floor_cmark_gfm_html);
 // floor (tree-sitter's parse and query cursor over each), beside which the component's own
 // share shows.
 void BM_floor_cmark_gfm_html_and_rust_fences(benchmark::State& state) {
-  cmark_gfm_core_extensions_ensure_registered();
   for (auto _ : state) {
     cmark_gfm_html(document());
     for (const std::string& code : rust_fences()) qovi_bench::parse_and_query(code);
@@ -160,5 +141,50 @@ void BM_memcpy_markdown_output(benchmark::State& state) {
 }
 BENCHMARK(BM_memcpy_markdown_output);
 QOVI_BENCH_BESIDE(BM_markdown_100kb, BM_memcpy_markdown_output);
+
+// The worst inputs: tables past the bound, which are written as text, and Rust fences the
+// highlighter gives up on, each beside cmark-gfm's render of a plain document of the same
+// size (the time a text that long costs when nothing in it is hard).
+std::string pipe_table(std::size_t columns, std::size_t rows) {
+  std::string header = "|", delimiter = "|";
+  for (std::size_t i = 0; i < columns; ++i) {
+    header += "a|";
+    delimiter += "-|";
+  }
+  std::string out = header + "\n" + delimiter + "\n";
+  for (std::size_t i = 2; i < rows; ++i) out += header + "\n";
+  return out;
+}
+std::string rust_fence(std::string_view piece, std::size_t times) {
+  std::string out = "```rust\n";
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out + "\n```\n";
+}
+const std::string& table_20000_columns() {
+  static const std::string text = pipe_table(20000, 3);
+  return text;
+}
+const std::string& table_10000_by_200() {
+  static const std::string text = pipe_table(10000, 200);
+  return text;
+}
+const std::string& fence_100kb_of_quotes() {
+  static const std::string text = rust_fence("'", 100 * 1024);
+  return text;
+}
+const std::string& fence_50000_raw_prefixes() {
+  static const std::string text = rust_fence("r#", 50000);
+  return text;
+}
+
+#define QOVI_MARKDOWN_WORST_INPUT(name) \
+  void BM_markdown_##name(benchmark::State& state) { run_markdown(state, name()); } \
+  BENCHMARK(BM_markdown_##name); \
+  QOVI_BESIDE_PLAIN_DOCUMENT(BM_markdown_##name, name)
+
+QOVI_MARKDOWN_WORST_INPUT(table_20000_columns);
+QOVI_MARKDOWN_WORST_INPUT(table_10000_by_200);
+QOVI_MARKDOWN_WORST_INPUT(fence_100kb_of_quotes);
+QOVI_MARKDOWN_WORST_INPUT(fence_50000_raw_prefixes);
 
 }  // namespace

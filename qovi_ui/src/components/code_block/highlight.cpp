@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "qovi_ui/src/components/code_block/highlight_budget.hpp"
 #include "qovi_ui/src/components/code_block/highlight_config.hpp"
 
 extern "C" const TSLanguage* tree_sitter_rust(void);
@@ -104,8 +105,10 @@ bool HighlightConfig::predicates_hold(const TSQueryMatch& match, std::string_vie
 const HighlightConfig& LazyRustConfig::get() const {
   // A function-local static is the one-time guard: concurrent first callers wait for the
   // one that builds it. Held by pointer so that it is never destroyed.
-  static const HighlightConfig* const config =
-      new HighlightConfig(build_highlight_config(tree_sitter_rust(), "rust", rust_highlights_query()));
+  static const HighlightConfig* const config = [] {
+    count_tree_sitter_allocations();
+    return new HighlightConfig(build_highlight_config(tree_sitter_rust(), "rust", rust_highlights_query()));
+  }();
   return *config;
 }
 
@@ -224,34 +227,6 @@ void write_spans(std::string_view code, const std::vector<Capture>& spans, qovi_
   text_to(static_cast<std::uint32_t>(code.size()));
 }
 
-// Whether the query cursor may run over the tree. It pays, at every node it visits, for
-// every node above it, so deep nesting (thousands of `{` or `B<`) makes it quadratic:
-// seconds to minutes for 100 KB. Trees whose nodes lie deeper on average than any real
-// code are shown plain instead; the walk that tells costs one step per node.
-bool nesting_allows_query(TSNode root) {
-  constexpr std::uint64_t kDepthPerNode = 64;
-  constexpr std::uint64_t kSpareDepth = std::uint64_t{1} << 20;
-  TSTreeCursor cursor = ts_tree_cursor_new(root);
-  std::uint64_t depth = 0, total_depth = 0, nodes = 0;
-  for (bool more = true; more;) {
-    total_depth += depth;
-    ++nodes;
-    if (ts_tree_cursor_goto_first_child(&cursor)) {
-      ++depth;
-      continue;
-    }
-    while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
-      if (!ts_tree_cursor_goto_parent(&cursor)) {
-        more = false;
-        break;
-      }
-      --depth;
-    }
-  }
-  ts_tree_cursor_delete(&cursor);
-  return total_depth <= kDepthPerNode * nodes + kSpareDepth;
-}
-
 qovi_core::shared::ByteBuf escaped_only(std::string_view code) {
   qovi_core::shared::ByteBuf out(code.size());
   html_escape_into(code, out);
@@ -266,10 +241,12 @@ qovi_core::shared::ByteBuf highlight_to_html(std::string_view code, std::optiona
 
   std::unique_ptr<TSParser, ParserDelete> parser(ts_parser_new());
   if (!ts_parser_set_language(parser.get(), config.language)) return escaped_only(code);
-  std::unique_ptr<TSTree, TreeDelete> tree(
-      ts_parser_parse_string(parser.get(), nullptr, code.data(), static_cast<std::uint32_t>(code.size())));
+  // Code that would take the parser or the query far longer than real code is shown
+  // escaped without spans.
+  ParseBudget budget(code);
+  std::unique_ptr<TSTree, TreeDelete> tree(budget.parse(parser.get()));
   if (!tree) return escaped_only(code);
-  if (!nesting_allows_query(ts_tree_root_node(tree.get()))) return escaped_only(code);
+  if (!query_within_budget(ts_tree_root_node(tree.get()))) return escaped_only(code);
 
   Captures captures = collect_captures(config, ts_tree_root_node(tree.get()), code);
   decide(captures);

@@ -325,6 +325,51 @@ TEST(Highlight, DeepNestingIsShownPlain) {
   }
 }
 
+// 100 KB of the corpus, whole lines.
+std::string corpus_100kb() {
+  const std::string corpus = read_file(QOVI_UI_TEST_DATA "/highlight_corpus.rs");
+  std::string code;
+  while (code.size() < 100 * 1024) code += corpus;
+  return code;
+}
+
+// Code that the parser recovers from slowly, or that leaves one error over thousands of
+// tokens for the query to walk, is written exactly as plain code is; real code keeps its
+// spans, dense tables and long files included.
+TEST(Highlight, CodeBeyondTheBudgetIsShownPlain) {
+  const std::string corpus = corpus_100kb();
+  std::string numbers = "const A: &[u8] = &[";
+  for (int i = 0; numbers.size() < 20000; ++i) numbers += std::to_string(i % 256) + ", ";
+  numbers += "];\n";
+  struct Case {
+    std::string_view what;
+    std::string code;
+    bool highlighted;
+  };
+  const Case cases[] = {
+      {"100 KB of '", std::string(100 * 1024, '\''), false},
+      {"50,000 r#", repeat("r#", 50000), false},
+      {"unclosed raw strings", repeat("r#\"", 20000), false},
+      {"unclosed byte strings", repeat("b\"", 20000), false},
+      {"lifetimes", repeat("'a ", 20000), false},
+      {"lets without a name", repeat("let ", 25000), false},
+      {"real code, then a flood of '", corpus + std::string(20000, '\''), false},
+      {"100 KB of real code", corpus, true},
+      {"a table of numbers", numbers, true},
+      {"real code with a syntax error", corpus.substr(0, corpus.size() / 2) + "fn (" + corpus.substr(corpus.size() / 2),
+       true},
+  };
+  for (const Case& c : cases) {
+    const std::string out = rust(c.code);
+    if (c.highlighted) {
+      EXPECT_THAT(out, HasSubstr("<span")) << c.what;
+      EXPECT_EQ(read_fragment(out).text, c.code) << c.what;
+    } else {
+      EXPECT_EQ(out, plain(c.code)) << c.what;
+    }
+  }
+}
+
 TEST(Highlight, ConcurrentFirstUseGivesTheSameOutput) {
   const std::string code = "fn main() { let s = \"<&>\"; x.len(); }";
   std::vector<std::string> outs(4);

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "qovi_ui/src/components/markdown/table_bound.hpp"
+
 // Node types that the extensions library registers at run time; exported by the library,
 // declared in its private headers only.
 extern "C" {
@@ -51,9 +53,12 @@ const Extensions& extensions() {
 // turns. Walking a finished tree needs no lock.
 std::mutex parse_mutex;
 
-cmark_node* parse(std::string_view content) {
+// Parses `content`, first pointed at a copy in `storage` when its tables are bounded.
+cmark_node* parse(std::string_view& content, std::string& storage) {
   const Extensions& ext = extensions();
   std::lock_guard lock(parse_mutex);
+  // The bound reads the text once without extensions; that parse takes its turn too.
+  content = bound_tables(content, storage);
   cmark_parser* parser = cmark_parser_new(CMARK_OPT_DEFAULT);
   cmark_parser_attach_syntax_extension(parser, ext.table);
   cmark_parser_attach_syntax_extension(parser, ext.strikethrough);
@@ -122,7 +127,7 @@ Event task_marker(cmark_node* item) {
 }  // namespace
 
 EventReader::EventReader(std::string_view content) : content_(content) {
-  document_ = parse(content);
+  document_ = parse(content_, bounded_content_);
   iter_ = cmark_iter_new(document_);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 struct cmark_node;
@@ -69,7 +70,8 @@ class EventReader {
   void translate(bool enter, cmark_node* node);
   void push(const Event& e) { pending_[pending_count_++] = e; }
 
-  std::string_view content_;
+  std::string bounded_content_;  // the text with its oversized tables broken, when it has any
+  std::string_view content_;     // the text the parser reads
   cmark_node* document_ = nullptr;
   cmark_iter* iter_ = nullptr;
   Event pending_[3];  // the events of one node, handed out before the next node is read

@@ -138,6 +138,47 @@ TEST(Markdown, Tables) {
   expect_bodies(std::begin(cases), std::end(cases));
 }
 
+// `rows` rows of `columns` cells "a", the second row a delimiter row.
+std::string pipe_table(std::size_t columns, std::size_t rows) {
+  std::string header = "|", delimiter = "|";
+  for (std::size_t i = 0; i < columns; ++i) {
+    header += "a|";
+    delimiter += "-|";
+  }
+  std::string out = header + "\n" + delimiter;
+  for (std::size_t i = 2; i < rows; ++i) out += "\n" + header;
+  return out;
+}
+
+// A table wider than the bound, or with more cells than its text has bytes, is one
+// paragraph of its text; tables up to the bound, and tables in code, stay as they are.
+TEST(Markdown, TablesPastTheBoundAreText) {
+  const std::string p = R"(<p class="leading-7 mb-4">)";
+  const std::string pre =
+      R"(<pre class="overflow-x-auto rounded-lg border border-border p-4 text-sm leading-relaxed mb-4 font-mono"><code>)";
+  const std::string table = R"(<table class="w-full border-collapse my-4 text-sm">)";
+  const std::string ordinary = "| A |\n|---|\n| 1 |";
+  const std::string ordinary_html = body(ordinary);
+  std::string one_cell_rows = "|a|b|c|d|\n|-|-|-|-|";
+  for (int i = 0; i < 3000; ++i) one_cell_rows += "\nx";
+
+  for (const std::string& text :
+       {pipe_table(129, 3), pipe_table(20000, 2), pipe_table(2000, 200), "> " + pipe_table(200, 2), one_cell_rows})
+    EXPECT_THAT(body(text), StartsWith(text.starts_with(">") ? "<blockquote" : p)) << text.substr(0, 40);
+  EXPECT_EQ(body(pipe_table(200, 3)), p + pipe_table(200, 3) + "</p>") << "the text shows as written";
+  EXPECT_EQ(body("a|" + pipe_table(200, 2).substr(1) + "|"), p + "a|" + pipe_table(200, 2).substr(1) + "|</p>");
+
+  EXPECT_THAT(body(pipe_table(128, 3)), StartsWith(table));
+  EXPECT_THAT(body(pipe_table(4, 1000)), StartsWith(table));
+  EXPECT_EQ(body("```\n" + pipe_table(200, 2) + "\n```"), pre + pipe_table(200, 2) + "\n</code></pre>");
+  const std::string wide = pipe_table(200, 2);
+  const std::string indented = "    " + wide.substr(0, wide.find('\n')) + "\n    " + wide.substr(wide.find('\n') + 1);
+  EXPECT_EQ(body(indented), pre + wide + "\n</code></pre>");
+  // Ordinary tables around a bounded one keep their markup.
+  EXPECT_EQ(body(ordinary + "\n\n" + pipe_table(200, 2) + "\n\n" + ordinary),
+            ordinary_html + p + pipe_table(200, 2) + "</p>" + ordinary_html);
+}
+
 TEST(Markdown, RustFencesBecomeCodeBlocks) {
   for (std::string_view info : {"rust", "rs"}) {
     const std::string out = body("```" + std::string(info) + "\nfn main() {}\n```");
@@ -262,6 +303,20 @@ TEST(Markdown, LongRustFenceOnASmallStack) {
   std::string out;
   qovi_test::run_on_small_stack([&] { out = body("```rust\nfn f() { let a = " + caps + "; }\n```"); });
   EXPECT_THAT(out, HasSubstr(R"(<span class="hl-constructor">)" + caps + "</span>"));
+}
+
+// A Rust fence the highlighter gives up on is still a Rust code block, its code escaped
+// without spans.
+TEST(Markdown, PathologicalRustFenceIsWrittenPlain) {
+  for (const std::string& code : {std::string(100 * 1024, '\''), std::string(50000 * 2, '#')}) {
+    std::string fence = code;
+    if (code[0] == '#')
+      for (std::size_t i = 0; i < fence.size(); i += 2) fence[i] = 'r';
+    const std::string out = body("```rust\n" + fence + "\n```");
+    EXPECT_THAT(out, StartsWith(R"(<div data-code-block="" data-lang="rust")"));
+    EXPECT_THAT(out, HasSubstr(R"(<code class="font-mono">)" + fence + "\n</code>"));
+    EXPECT_THAT(out, Not(HasSubstr("<span")));
+  }
 }
 
 TEST(Markdown, OddInputIsWritten) {
