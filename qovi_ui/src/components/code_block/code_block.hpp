@@ -21,7 +21,7 @@ namespace qovi_ui::code_block {
 
 struct CodeBlock {
   std::string_view code = {};
-  std::optional<std::string_view> class_ = {};  // appended to the wrapper's classes, unescaped
+  std::optional<std::string_view> class_ = {};  // appended to the wrapper's classes, attribute-escaped
   std::optional<CodeLang> lang = {};            // absent: plain text
 
   template <class W>
