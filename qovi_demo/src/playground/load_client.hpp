@@ -1,6 +1,9 @@
-// The load test's HTTP client: POSTs over loopback with Boost.Beast, every request of a
-// batch on its own connection, all of them in flight together on one private I/O context.
-// Every step of a request has a time limit, so a server that never answers fails the
+// The load test's HTTP client: POSTs over loopback with Boost.Beast on kept-alive
+// connections, so that the client costs less per request than the servers it measures.
+// Request i of a batch goes on the URL's connection i, opened on first use and kept for the
+// next batches until the client turns to another URL; the connections are spread over
+// threads of the client's own, one a connection up to one a processor, so that no one
+// thread's reading of answers sets the rate. Every step of a request has a time limit, so a server that never answers fails the
 // request instead of holding the batch.
 #pragma once
 
@@ -23,14 +26,23 @@ struct LoadTimeouts {
 
 class HttpLoadClient final : public LoadClient {
  public:
-  explicit HttpLoadClient(LoadTimeouts timeouts = {});
+  // `max_threads` 0: as many as the machine has processors.
+  explicit HttpLoadClient(LoadTimeouts timeouts = {}, unsigned max_threads = 0);
   ~HttpLoadClient() override;
   HttpLoadClient(const HttpLoadClient&) = delete;
   HttpLoadClient& operator=(const HttpLoadClient&) = delete;
 
+  // One request on the URL's first connection, its answer read whole and not timed: the
+  // connection stays open for the batches.
   void warm_up(const std::string& url, const std::string& body) override;
   std::vector<Exchange> batch(const std::string& url, const std::string& body, std::size_t count,
                               RoundtripEnd end) override;
+  double cpu_us() const override;
+
+  // Connections opened so far, over all URLs (a reused connection is not counted again).
+  std::size_t connections_opened() const;
+  // Threads the client runs its connections on.
+  std::size_t threads() const;
 
  private:
   struct Impl;

@@ -80,14 +80,17 @@ enum class RoundtripEnd : unsigned char { Body, Head };
 class LoadClient {
  public:
   virtual ~LoadClient() = default;
-  // POSTs `body` to `url` and waits for the response head or a failure; the response is
-  // dropped unread and failures are ignored.
+  // POSTs `body` to `url` and waits for the answer or a failure; what it measured is
+  // dropped and failures are ignored.
   virtual void warm_up(const std::string& url, const std::string& body) = 0;
   // POSTs `count` requests with `body` to `url` all at once and waits for every one of them;
   // the results come in request order. A request that fails measures the time until its
   // failure and reports no render time.
   virtual std::vector<Exchange> batch(const std::string& url, const std::string& body, std::size_t count,
                                       RoundtripEnd end) = 0;
+  // Processor time (user and system) the client's own threads have used so far, in
+  // microseconds; 0 for a client that runs no threads of its own.
+  virtual double cpu_us() const { return 0; }
 };
 
 struct LoadTargets {
