@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <latch>
@@ -57,7 +58,7 @@ std::optional<Url> parse_url(std::string_view url) {
   return out;
 }
 
-// The whole request as sent, built once per batch and shared by its requests.
+// The whole request as sent, built once per run and shared by its requests.
 std::string request_text(const Url& url, const std::string& body) {
   std::string out = "POST " + url.target + " HTTP/1.1\r\nHost: " + url.host + ":" + url.port +
                     "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
@@ -66,16 +67,22 @@ std::string request_text(const Url& url, const std::string& body) {
   return out;
 }
 
-// What one exchange is asked to do.
-struct Order {
+// The requests of one run, shared by its connections: each takes the next request number
+// when its previous exchange has ended, until all are taken.
+struct Run {
   const std::string* request = nullptr;
   RoundtripEnd end = RoundtripEnd::Body;
-  Exchange* result = nullptr;  // none: a warm-up, whose figures are dropped
-  std::latch* done = nullptr;
+  std::size_t total = 0;
+  std::atomic<std::size_t> next{0};
+  std::vector<Exchange>* results = nullptr;  // none: a warm-up, whose figures are dropped
+  std::latch* done = nullptr;                // counted down once by each connection of the run
 };
 
+// How much one read of an answer takes at most.
+constexpr std::size_t kReadBytes = 64 * 1024;
+
 // How a connection shows that the server had closed it (as a server may with one that lay
-// idle between batches): the end of the stream, a reset, a broken pipe.
+// idle between runs): the end of the stream, a reset, a broken pipe.
 bool closed_by_peer(error_code ec) {
   return ec == http::error::end_of_stream || ec == asio::error::eof || ec == asio::error::connection_reset ||
          ec == asio::error::broken_pipe || ec == asio::error::connection_aborted;
@@ -87,15 +94,17 @@ bool closed_by_peer(error_code ec) {
 class Connection {
  public:
   Connection(asio::io_context& ioc, const tcp::resolver::results_type& endpoints, const LoadTimeouts& timeouts)
-      : stream_(ioc), endpoints_(endpoints), timeouts_(timeouts) {}
+      : stream_(ioc), endpoints_(endpoints), timeouts_(timeouts) {
+    // The parser takes what each read brings out of the buffer, so it never grows by
+    // itself: room for large reads from the start, or a page comes a few hundred bytes a call.
+    buffer_.reserve(kReadBytes);
+  }
 
-  // Runs `order` on this connection's thread; counts the order's latch down when it is over.
-  void start(Order order) {
-    order_ = order;
-    retried_ = false;
-    start_ = Clock::now();
-    if (open_) return send();
-    connect();
+  // Takes requests of `run` one after the other on this connection's thread, until none is
+  // left; then counts the run's latch down.
+  void start(Run& run) {
+    run_ = &run;
+    next_request();
   }
 
   std::size_t opened() const { return opened_; }
@@ -104,6 +113,22 @@ class Connection {
 
  private:
   double elapsed() const { return elapsed_us(start_, Clock::now()); }
+
+  void next_request() {
+    index_ = run_->next.fetch_add(1, std::memory_order_relaxed);
+    if (index_ >= run_->total) {
+      std::latch* done = run_->done;
+      run_ = nullptr;
+      return done->count_down();
+    }
+    retried_ = false;
+    start_ = Clock::now();
+    if (open_) return send();
+    connect();
+  }
+
+  // Where this exchange's figures go, or nothing for a warm-up.
+  Exchange* result() { return run_->results ? &(*run_->results)[index_] : nullptr; }
 
   void connect() {
     stream_.expires_after(timeouts_.connect);
@@ -120,7 +145,7 @@ class Connection {
 
   void send() {
     stream_.expires_after(timeouts_.send);
-    asio::async_write(stream_, asio::buffer(*order_.request), [this](error_code ec, std::size_t) {
+    asio::async_write(stream_, asio::buffer(*run_->request), [this](error_code ec, std::size_t) {
       if (ec) return retry_or_fail(ec);
       parser_.emplace();
       parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
@@ -144,11 +169,11 @@ class Connection {
     if (ec) return retry_or_fail(ec);
     const auto& head = parser_->get();
     status_ = static_cast<int>(head.result_int());
-    if (order_.end == RoundtripEnd::Head && order_.result) {
+    if (run_->end == RoundtripEnd::Head && result()) {
       const auto field = head.find("x-render-us");
       const std::optional<std::string> reported =
           field == head.end() ? std::nullopt : std::optional<std::string>(std::string(field->value()));
-      *order_.result = Exchange{elapsed(), reported_render_us(reported), status_, {}};
+      *result() = Exchange{elapsed(), reported_render_us(reported), status_, {}};
     }
     stream_.expires_after(timeouts_.body);
     read_body();
@@ -167,16 +192,16 @@ class Connection {
 
   // A body that breaks off is ignored: the request still ends here, and the connection with it.
   void on_body(error_code ec) {
-    if (order_.end == RoundtripEnd::Body && order_.result) *order_.result = Exchange{elapsed(), 0, status_, {}};
+    if (run_->end == RoundtripEnd::Body && result()) *result() = Exchange{elapsed(), 0, status_, {}};
     if (ec || !parser_->keep_alive()) close();
     reused_ = open_;
-    finish();
+    next_request();
   }
 
   void fail(error_code ec) {
-    if (order_.result) *order_.result = Exchange{elapsed(), 0, 0, ec.message()};
+    if (result()) *result() = Exchange{elapsed(), 0, 0, ec.message()};
     close();
-    finish();
+    next_request();
   }
 
   void close() {
@@ -188,19 +213,14 @@ class Connection {
     reused_ = false;
   }
 
-  void finish() {
-    std::latch* done = order_.done;
-    order_ = {};
-    done->count_down();
-  }
-
   boost::beast::tcp_stream stream_;
   const tcp::resolver::results_type& endpoints_;
   const LoadTimeouts& timeouts_;
   boost::beast::flat_buffer buffer_;
   std::optional<http::response_parser<http::buffer_body>> parser_;
-  std::array<char, 64 * 1024> scratch_;
-  Order order_;
+  std::array<char, kReadBytes> scratch_;
+  Run* run_ = nullptr;
+  std::size_t index_ = 0;  // of the request in its run
   Clock::time_point start_;
   int status_ = 0;
   bool open_ = false;
@@ -300,18 +320,19 @@ struct HttpLoadClient::Impl {
     for (auto it = targets.begin(); it != targets.end();) it = it->first == url ? std::next(it) : targets.erase(it);
   }
 
-  void run(const std::string& url, const std::string& body, std::size_t count, RoundtripEnd end,
-           std::vector<Exchange>* results) {
-    if (count == 0) return;
+  void run(const std::string& url, const std::string& body, std::size_t total, std::size_t concurrency,
+           RoundtripEnd end, std::vector<Exchange>* results) {
+    if (total == 0) return;
+    const std::size_t connections = std::min(std::max<std::size_t>(concurrency, 1), total);
     close_all_but(url);
     Target& target = lookup(url);
-    prepare(target, count);
+    prepare(target, connections);
     const std::string request = request_text(target.url, body);
-    std::latch done(static_cast<std::ptrdiff_t>(count));
-    for (std::size_t i = 0; i < count; ++i) {
+    std::latch done(static_cast<std::ptrdiff_t>(connections));
+    Run run{.request = &request, .end = end, .total = total, .results = results, .done = &done};
+    for (std::size_t i = 0; i < connections; ++i) {
       Connection* connection = target.connections[i].get();
-      const Order order{&request, end, results ? &(*results)[i] : nullptr, &done};
-      asio::post(connection->executor(), [connection, order] { connection->start(order); });
+      asio::post(connection->executor(), [connection, &run] { connection->start(run); });
     }
     done.wait();
   }
@@ -324,13 +345,13 @@ HttpLoadClient::HttpLoadClient(LoadTimeouts timeouts, unsigned max_threads) : im
 HttpLoadClient::~HttpLoadClient() = default;
 
 void HttpLoadClient::warm_up(const std::string& url, const std::string& body) {
-  impl_->run(url, body, 1, RoundtripEnd::Body, nullptr);
+  impl_->run(url, body, 1, 1, RoundtripEnd::Body, nullptr);
 }
 
-std::vector<Exchange> HttpLoadClient::batch(const std::string& url, const std::string& body, std::size_t count,
-                                            RoundtripEnd end) {
-  std::vector<Exchange> results(count);
-  impl_->run(url, body, count, end, &results);
+std::vector<Exchange> HttpLoadClient::run(const std::string& url, const std::string& body, std::size_t total,
+                                          std::size_t concurrency, RoundtripEnd end) {
+  std::vector<Exchange> results(total);
+  impl_->run(url, body, total, concurrency, end, &results);
   return results;
 }
 

@@ -1,10 +1,12 @@
 // The load test's HTTP client: POSTs over loopback with Boost.Beast on kept-alive
 // connections, so that the client costs less per request than the servers it measures.
-// Request i of a batch goes on the URL's connection i, opened on first use and kept for the
-// next batches until the client turns to another URL; the connections are spread over
-// threads of the client's own, one a connection up to one a processor, so that no one
-// thread's reading of answers sets the rate. Every step of a request has a time limit, so a server that never answers fails the
-// request instead of holding the batch.
+// A run with a concurrency of n goes on the URL's first n connections, opened on first use
+// and kept for the next runs until the client turns to another URL; each connection sends
+// its next request as soon as its answer is in, on the thread it belongs to. The
+// connections are spread over threads of the client's own, one a connection up to one a
+// processor, so that no one thread's reading of answers sets the rate, and no request waits
+// for another thread to be woken. Every step of a request has a time limit, so a server
+// that never answers fails the request instead of holding the run.
 #pragma once
 
 #include <chrono>
@@ -33,10 +35,10 @@ class HttpLoadClient final : public LoadClient {
   HttpLoadClient& operator=(const HttpLoadClient&) = delete;
 
   // One request on the URL's first connection, its answer read whole and not timed: the
-  // connection stays open for the batches.
+  // connection stays open for the runs.
   void warm_up(const std::string& url, const std::string& body) override;
-  std::vector<Exchange> batch(const std::string& url, const std::string& body, std::size_t count,
-                              RoundtripEnd end) override;
+  std::vector<Exchange> run(const std::string& url, const std::string& body, std::size_t total,
+                            std::size_t concurrency, RoundtripEnd end) override;
   double cpu_us() const override;
 
   // Connections opened so far, over all URLs (a reused connection is not counted again).

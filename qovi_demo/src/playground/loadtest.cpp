@@ -80,7 +80,7 @@ double process_cpu_us() {
 }
 
 // The answered requests' times, how many failed and the first failure; the processor time
-// the client and this whole process spent over the batches.
+// the client and this whole process spent over the requests.
 struct HttpSamples {
   std::vector<double> roundtrips;
   std::vector<double> renders;
@@ -91,8 +91,9 @@ struct HttpSamples {
   double process_cpu_us = 0;
 };
 
-// Warm-up requests, then batches of `concurrency` (the last one smaller) until
-// `iterations` requests were sent; each batch starts when the previous one has ended.
+// Warm-up requests, then `iterations` requests with `concurrency` of them in flight: each
+// starts as soon as one before it has ended. (In batches, each waiting for the slowest
+// request of the one before, the rate was the client's waiting and waking, not the server's.)
 HttpSamples http_phase(LoadClient& client, const std::string& url, const std::string& body, const LoadTestPlan& plan,
                        RoundtripEnd end) {
   for (int i = 0; i < kHttpWarmUps; ++i) client.warm_up(url, body);
@@ -101,16 +102,14 @@ HttpSamples http_phase(LoadClient& client, const std::string& url, const std::st
   out.renders.reserve(plan.iterations);
   const double client_before = client.cpu_us(), process_before = process_cpu_us();
   const Clock::time_point start = Clock::now();
-  for (std::uint64_t s = 0; s < plan.iterations; s += plan.concurrency) {
-    const std::uint64_t size = std::min(plan.concurrency, plan.iterations - s);
-    for (const Exchange& e : client.batch(url, body, static_cast<std::size_t>(size), end)) {
-      if (!answered(e)) {
-        if (out.failed++ == 0) out.first_error = failure_text(e);
-        continue;
-      }
-      out.roundtrips.push_back(e.roundtrip_us);
-      out.renders.push_back(e.render_us);
+  for (const Exchange& e : client.run(url, body, static_cast<std::size_t>(plan.iterations),
+                                     static_cast<std::size_t>(plan.concurrency), end)) {
+    if (!answered(e)) {
+      if (out.failed++ == 0) out.first_error = failure_text(e);
+      continue;
     }
+    out.roundtrips.push_back(e.roundtrip_us);
+    out.renders.push_back(e.render_us);
   }
   out.duration = Clock::now() - start;
   out.client_cpu_us = client.cpu_us() - client_before;

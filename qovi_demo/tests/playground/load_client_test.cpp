@@ -161,10 +161,10 @@ std::string keep_alive_reply(std::size_t body_bytes, bool chunked) {
   return "HTTP/1.1 200 OK\r\nx-render-us: 3\r\ntransfer-encoding: chunked\r\n\r\n" + half + half + "0\r\n\r\n";
 }
 
-// Batch after batch go on the same connections, one a request of the largest batch, spread
-// over threads of the client's own; answers larger than the client's read buffer, sent
+// Run after run goes on the same connections, at most one a request in flight, spread over
+// threads of the client's own; answers larger than the client's read buffer, sent
 // whole or in chunks, are read to their end each time.
-TEST(HttpLoadClient, KeepsItsConnectionsAliveAcrossBatches) {
+TEST(HttpLoadClient, KeepsItsConnectionsAliveAcrossRuns) {
   for (bool chunked : {false, true}) {
     SCOPED_TRACE(chunked ? "chunked" : "content-length");
     KeepAliveServer server(keep_alive_reply(200'000, chunked), 0);
@@ -187,17 +187,40 @@ TEST(HttpLoadClient, KeepsItsConnectionsAliveAcrossBatches) {
     }
     EXPECT_EQ(all[0].render_us, 3.0);  // read from the head
     EXPECT_EQ(all[5].render_us, 0.0);  // timed to the body's end
-    EXPECT_EQ(client.connections_opened(), 5u);
-    EXPECT_EQ(server.accepted(), 5);
+    // At most one connection a request in flight (fewer where one's answer came before
+    // another's thread had started), each opened once.
+    const int opened = server.accepted();
+    EXPECT_GE(opened, 1);
+    EXPECT_LE(opened, 5);
+    EXPECT_EQ(client.connections_opened(), static_cast<std::size_t>(opened));
     EXPECT_EQ(server.answered(), 10 + 31);
     EXPECT_EQ(client.threads(), 3u);
     EXPECT_GT(client.cpu_us(), 0.0);
 
     // Turning to another server closes the connections to the first.
     EXPECT_EQ(client.batch(next.url(), body, 2, RoundtripEnd::Body)[1].status, 200);
-    EXPECT_EQ(server.closed_waiting_for(5), 5);
-    EXPECT_EQ(client.connections_opened(), 7u);
+    EXPECT_EQ(server.closed_waiting_for(opened), opened);
+    EXPECT_EQ(client.connections_opened(), static_cast<std::size_t>(opened + next.accepted()));
   }
+}
+
+// A run of more requests than its concurrency: each connection sends its next request when
+// its answer is in, so no more connections are opened than requests are in flight, and the
+// results come in request order.
+TEST(HttpLoadClient, ARunKeepsItsConcurrencyInFlightOnAsManyConnections) {
+  KeepAliveServer server(keep_alive_reply(1000, false), 0);
+  HttpLoadClient client;
+  const std::vector<Exchange> results = client.run(server.url(), "{}", 25, 3, RoundtripEnd::Head);
+  ASSERT_EQ(results.size(), 25u);
+  for (const Exchange& e : results) {
+    EXPECT_EQ(e.status, 200) << e.error;
+    EXPECT_EQ(e.render_us, 3.0);
+  }
+  EXPECT_LE(server.accepted(), 3);
+  EXPECT_EQ(server.answered(), 25);
+  EXPECT_EQ(client.run(server.url(), "{}", 2, 5, RoundtripEnd::Body).size(), 2u);  // never more than requests
+  EXPECT_LE(server.accepted(), 3);
+  EXPECT_EQ(client.connections_opened(), static_cast<std::size_t>(server.accepted()));
 }
 
 // A server that closed a kept-alive connection while it lay idle: the request goes again
