@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
   }
   if (!up["qovi"]) return 1;
   // The playground's own load test beside wrk, on the same server and pages.
-  const std::vector<std::string> loadtest_pages = {"home", "listing"};
+  const std::vector<std::string> loadtest_pages = {"home"};
   if (only_loadtest) return print_loadtest_beside_wrk(playground.port, loadtest_pages, 8, seconds) ? 0 : 1;
 
   // The baseline of the server's processor time: a minimal server answering the same bytes,

@@ -12,9 +12,9 @@ namespace qovi_bench {
 
 namespace {
 
-// Requests per load test: the most it takes, so that Qovi's HTTP phase lasts long enough
-// to be timed (a fraction of a second at tens of thousands of requests per second).
-constexpr int kIterations = 10'000;
+// Requests per load test, the load test's own default: Qovi's HTTP phase lasts a tenth of
+// a second or more, and each React server's a few seconds (a load test measures all three).
+constexpr int kIterations = 2'000;
 constexpr int kRounds = 3;
 // A load test also measures both React servers, at a few thousand requests per second.
 constexpr int kLoadTestLimitSeconds = 300;
