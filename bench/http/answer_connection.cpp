@@ -29,7 +29,7 @@ bool AnswerConnection::connect() {
   fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd_ < 0) return false;
   // A server that stops answering fails the exchange instead of holding the caller.
-  const timeval limit{5, 0};
+  const timeval limit{limit_seconds_, 0};
   ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
   sockaddr_in addr{};

@@ -10,7 +10,8 @@ namespace qovi_bench {
 
 class AnswerConnection {
  public:
-  explicit AnswerConnection(int port) : port_(port) {}
+  // `limit_seconds`: how long one wait for the server may take.
+  explicit AnswerConnection(int port, int limit_seconds = 5) : port_(port), limit_seconds_(limit_seconds) {}
   ~AnswerConnection();
   AnswerConnection(const AnswerConnection&) = delete;
   AnswerConnection& operator=(const AnswerConnection&) = delete;
@@ -24,6 +25,7 @@ class AnswerConnection {
   void close();
 
   int port_;
+  int limit_seconds_;
   int fd_ = -1;
 };
 

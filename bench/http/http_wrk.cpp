@@ -12,9 +12,11 @@
 // out), and what lies beyond them in the processor time; and the client's own processor
 // time per request over Qovi's runs. Last, the parse time the render API reports for the
 // listing's props under load, beside the typed reader's own time for the same text
-// measured here and the read of the request body around them.
+// measured here and the read of the request body around them; and the playground's own
+// load test beside wrk at concurrency 8 (loadtest_beside_wrk.hpp).
 //
-//   http_wrk [--duration SECONDS]        (a run's length, default 2; other arguments are ignored)
+//   http_wrk [--duration SECONDS] [--only-loadtest]
+//     (a run's length, default 2; the load test beside wrk alone; other arguments are ignored)
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <netinet/in.h>
@@ -38,6 +40,8 @@
 
 #include "bench/http/answer_connection.hpp"
 #include "bench/http/fixed_answer_server.hpp"
+#include "bench/http/loadtest_beside_wrk.hpp"
+#include "bench/http/wrk.hpp"
 #include "bench/support/playground_child.hpp"
 #include "qovi_demo/src/json_types/json_types.hpp"
 #include "qovi_demo/src/playground/default_props.hpp"
@@ -49,6 +53,7 @@
 namespace {
 
 using namespace qovi_demo::playground;
+using namespace qovi_bench;
 using Clock = std::chrono::steady_clock;
 
 const char* const kPages[] = {"home", "search", "listing"};
@@ -57,32 +62,6 @@ const char* const kEngines[] = {"qovi", "node", "bun"};
 // Runs per engine and cell, in turn with the other engines. One run's figure moved by up
 // to 40 % from run to run on this shared machine; the median of three moves less.
 constexpr int kRounds = 3;
-
-// A TCP port on the loopback interface that is free when asked.
-int free_port() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  int port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-    port = ntohs(addr.sin_port);
-  ::close(fd);
-  return port;
-}
-
-// Asks `url` until it answers with a page: the apps start in the background.
-bool wait_until_answering(const std::string& url) {
-  HttpLoadClient client;
-  const auto deadline = Clock::now() + std::chrono::seconds(60);
-  while (Clock::now() < deadline) {
-    if (client.batch(url, loadtest_render_body("home"), 1, RoundtripEnd::Head)[0].status == 200) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the child's own start: no event to wait on
-  }
-  return false;
-}
 
 // The server's check of the written bytes (valid UTF-8), timed here on the answer's body:
 // the median of batches of checks, per check, in microseconds.
@@ -119,167 +98,6 @@ double process_cpu_us(pid_t pid) {
   return (utime + stime) * 1e6 / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-// The median of `values` (the lower middle one of an even count), or -1 when empty.
-double median_of(std::vector<double> values) {
-  if (values.empty()) return -1;
-  const auto middle = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
-
-std::string write_temp(const std::string& name, const std::string& text) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
-  std::ofstream(path, std::ios::binary) << text;
-  return path.string();
-}
-
-// A Lua quoted string for any bytes.
-std::string lua_string(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "\\%03u", c);
-    out += (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') ? std::string(1, static_cast<char>(c)) : buf;
-  }
-  return out + "\"";
-}
-
-// wrk's scripts for POSTing the page with its default props, the same for every engine.
-// The load script does nothing per answer: it gives the requests per second and the
-// latencies. The timed script also keeps every answer's timing headers, where the server
-// sends them, and prints their medians at the end: "timings <x-deser-us median>
-// <x-deser-us mean> <x-e2e-us less x-deser-us, median> <x-render-us median>". Its
-// `response` hook makes wrk gather every answer's head and body into Lua strings, and the
-// client then spends more processor time per answer than the server, on the same
-// processors (home page, medians of 5 runs: 145 us at 8 connections and 235 us at 64,
-// against 109 and 122 us without the hook), so that the rate falls at 64 connections for
-// the client's sake. The timed script gives only the figures measured inside the servers.
-struct WrkScripts {
-  std::string load;
-  std::string timed;
-};
-
-WrkScripts wrk_scripts(const std::string& page) {
-  const std::string request = "wrk.method = \"POST\"\nwrk.headers[\"Content-Type\"] = \"application/json\"\nwrk.body = " +
-                              lua_string(loadtest_render_body(page)) + "\n";
-  const std::string timings = R"lua(
-local threads = {}
-function setup(thread) table.insert(threads, thread) end
-function init(args) deser, routine, fastest = {}, {}, {} end
-function response(status, headers, body)
-  local d, e, r = tonumber(headers["x-deser-us"]), tonumber(headers["x-e2e-us"]), tonumber(headers["x-render-us"])
-  if d and e and r then
-    table.insert(deser, d); table.insert(routine, e - d); table.insert(fastest, r)
-  end
-end
-local function median(all)
-  table.sort(all)
-  return all[math.floor((#all + 1) / 2)]
-end
-function done(summary, latency, requests)
-  local d, e, r, sum = {}, {}, {}, 0
-  for _, t in ipairs(threads) do
-    for _, v in ipairs(t:get("deser")) do table.insert(d, v); sum = sum + v end
-    for _, v in ipairs(t:get("routine")) do table.insert(e, v) end
-    for _, v in ipairs(t:get("fastest")) do table.insert(r, v) end
-  end
-  if #d == 0 then return end
-  io.write(string.format("timings %f %f %f %f\n", median(d), sum / #d, median(e), median(r)))
-end
-)lua";
-  return {write_temp("qovi_http_wrk_" + page + ".lua", request),
-          write_temp("qovi_http_wrk_" + page + "_timed.lua", request + timings)};
-}
-
-struct WrkRun {
-  double rps = 0;
-  double p50_us = 0;
-  double p99_us = 0;
-  double requests = 0;
-  double cpu_per_request_us = -1;         // the server's, where it was measured
-  double client_cpu_per_request_us = -1;  // wrk's own
-  // The answers' timing headers, from servers that send them: "x-deser-us", the render
-  // routine without its props read ("x-e2e-us" less "x-deser-us") and "x-render-us".
-  double deser_median_us = -1;
-  double deser_mean_us = -1;
-  double routine_median_us = -1;
-  double fastest_pass_median_us = -1;
-  std::string errors;  // socket errors and answers that were not 2xx, as wrk prints them
-};
-
-double duration_us(const std::string& text) {
-  const double v = std::atof(text.c_str());
-  if (text.find("us") != std::string::npos) return v;
-  if (text.find("ms") != std::string::npos) return v * 1e3;
-  if (text.find("m") != std::string::npos) return v * 60e6;
-  return v * 1e6;  // seconds
-}
-
-// Processor time (user and system) of this program's children that have ended and been
-// waited for, in microseconds: wrk's, once its run is over.
-double ended_children_cpu_us() {
-  rusage usage{};
-  ::getrusage(RUSAGE_CHILDREN, &usage);
-  auto us = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_usec); };
-  return us(usage.ru_utime) + us(usage.ru_stime);
-}
-
-WrkRun run_wrk(const std::string& url, const std::string& script, int connections, int seconds) {
-  // A client thread per connection at every count, so that each answer is read as soon as
-  // it comes. Fewer threads lowered the rate and raised the server's processor time per
-  // request: at 64 connections (home page, medians of 5 runs), 8 or 16 threads gave 32k and
-  // 31k requests/s at 106 and 98 us a request, a thread a connection 46k at 91 us.
-  // Nor is wrk given processors of its own: on this machine's 8, a client on 4 and the
-  // servers on the other 4 gave lower rates than sharing all 8, at 8 and at 64 connections,
-  // since the client spends about as much processor time per answer as the server.
-  const int threads = connections;
-  const std::string command = "wrk --latency -t" + std::to_string(threads) + " -c" + std::to_string(connections) +
-                              " -d" + std::to_string(seconds) + "s -s " + script + " " + url + " 2>&1";
-  WrkRun run;
-  const double client_before = ended_children_cpu_us();
-  std::FILE* out = ::popen(command.c_str(), "r");
-  if (!out) return run;
-  char line[1024];
-  while (std::fgets(line, sizeof line, out)) {
-    std::istringstream in(line);
-    std::string first, second;
-    in >> first >> second;
-    if (first == "50%")
-      run.p50_us = duration_us(second);
-    else if (first == "99%")
-      run.p99_us = duration_us(second);
-    else if (first == "Requests/sec:")
-      run.rps = std::atof(second.c_str());
-    else if (first == "timings") {
-      run.deser_median_us = std::atof(second.c_str());
-      in >> run.deser_mean_us >> run.routine_median_us >> run.fastest_pass_median_us;
-    } else if (first == "Socket" || first == "Non-2xx")
-      run.errors += std::string(line);
-    else if (std::strstr(line, "requests in"))
-      run.requests = std::atof(first.c_str());
-  }
-  ::pclose(out);
-  if (run.requests > 0) run.client_cpu_per_request_us = (ended_children_cpu_us() - client_before) / run.requests;
-  return run;
-}
-
-// The requests per second and latencies of `runs`, each the median over them.
-WrkRun median_run(const std::vector<WrkRun>& runs) {
-  auto median = [&](double WrkRun::*figure) {
-    std::vector<double> values;
-    for (const WrkRun& run : runs) values.push_back(run.*figure);
-    return median_of(std::move(values));
-  };
-  WrkRun middle;
-  middle.rps = median(&WrkRun::rps);
-  middle.p50_us = median(&WrkRun::p50_us);
-  middle.p99_us = median(&WrkRun::p99_us);
-  middle.requests = median(&WrkRun::requests);
-  middle.cpu_per_request_us = median(&WrkRun::cpu_per_request_us);
-  middle.client_cpu_per_request_us = median(&WrkRun::client_cpu_per_request_us);
-  return middle;
-}
-
 // The typed reader's own time for the text, in microseconds: the fastest mean of a few
 // rounds of reads, on this thread alone.
 template <class Record>
@@ -310,19 +128,15 @@ double routine_parse_us(const std::string& page, const std::string& props) {
   return times[times.size() / 2];
 }
 
-std::string ratio(double a, double b) {
-  if (!(a > 0) || !(b > 0)) return "-";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1fx", a / b);
-  return buf;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   int seconds = 2;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], "--duration") == 0) seconds = std::max(1, std::atoi(argv[i + 1]));
+  bool only_loadtest = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--duration") == 0 && i + 1 < argc) seconds = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--only-loadtest") == 0) only_loadtest = true;
+  }
   if (std::system("command -v wrk >/dev/null 2>&1") != 0) {
     std::fprintf(stderr, "http_wrk: wrk is not installed (scripts/setup installs it)\n");
     return 1;
@@ -347,6 +161,9 @@ int main(int argc, char** argv) {
     if (!up[engine]) std::fprintf(stderr, "http_wrk: %s did not answer; its figures are left out\n", engine);
   }
   if (!up["qovi"]) return 1;
+  // The playground's own load test beside wrk, on the same server and pages.
+  const std::vector<std::string> loadtest_pages = {"home"};
+  if (only_loadtest) return print_loadtest_beside_wrk(playground.port, loadtest_pages, 8, seconds) ? 0 : 1;
 
   // The baseline of the server's processor time: a minimal server answering the same bytes,
   // on as many threads as the playground has I/O threads (one a processor, at least two).
@@ -466,5 +283,5 @@ int main(int argc, char** argv) {
     std::printf("  reported over HTTP at %2d connections: median %.1fus (%s), mean %.1fus (%s)\n", connections,
                 tallied.deser_median_us, ratio(tallied.deser_median_us, reader_us).c_str(), tallied.deser_mean_us,
                 ratio(tallied.deser_mean_us, reader_us).c_str());
-  return 0;
+  return print_loadtest_beside_wrk(playground.port, loadtest_pages, 8, seconds) ? 0 : 1;
 }

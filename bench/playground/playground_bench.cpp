@@ -1,8 +1,9 @@
 // The render API beside the React app's: the same page and props POSTed over loopback to
 // qovi_playground's /api/render and to the app's /api/render under Node, in batches of
-// concurrent requests. Each row reports requests per second ("items_per_second") and the
-// server's own render time from "x-render-us"; a summary compares the two per page, and
-// memcpy of the page's bytes stands beside them as the baseline.
+// concurrent requests. Each row reports requests per second ("rps") and the server's own
+// render time from "x-render-us"; after the table a summary gives per page the medians of
+// both over the repetitions, and Qovi's ratios to Node, its baseline: the same requests from
+// the same client to the other engine, in the same run.
 //
 // The program starts qovi_playground (which starts the app under Node) on ports of its own
 // and stops it at the end. Without Node or the app, the Node rows are skipped.
@@ -11,20 +12,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "bench/support/memcpy_baseline.hpp"
 #include "bench/support/playground_child.hpp"
-#include "bench/support/ratio.hpp"
+#include "bench/support/rate_summary.hpp"
 #include "bench/support/ratio_report.hpp"
 #include "qovi_demo/src/playground/load_client.hpp"
 #include "qovi_demo/src/playground/loadtest.hpp"
-#include "qovi_demo/src/playground/render_timing.hpp"
-#include "qovi_demo/src/playground/default_props.hpp"
 
 namespace {
 
@@ -33,12 +29,6 @@ using namespace qovi_demo::playground;
 constexpr int kFirstPort = 3941, kLastPort = 3950, kNodePort = 3951, kBunPort = 3952;
 constexpr std::size_t kConcurrency = 16;
 const char* const kPages[] = {"home", "search", "listing", "nike-catalog", "nike-pdp"};
-
-struct Measured {
-  double rps = 0;
-  double render_us = 0;
-};
-std::map<std::string, Measured> g_results;  // "engine page" -> last run
 
 std::string g_qovi_url;
 std::string g_node_url = "http://localhost:" + std::to_string(kNodePort) + "/api/render";
@@ -78,12 +68,6 @@ void drive(benchmark::State& state, const std::string& engine, const std::string
   const double render_us = answered ? render_sum / static_cast<double>(answered) : 0;
   state.counters["render_us"] = render_us;
   state.counters["rps"] = benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate);
-  g_results[engine + " " + page] = {0, render_us};
-}
-
-void BM_Memcpy(benchmark::State& state, std::string page) {
-  const RenderOutcome outcome = render_with_timing(page, *default_props_for(page));
-  qovi_bench::run_memcpy_baseline(state, std::get<TimedPage>(outcome).html.view());
 }
 
 void BM_Qovi(benchmark::State& state, std::string page) { drive(state, "qovi", g_qovi_url, page); }
@@ -94,45 +78,6 @@ void BM_Node(benchmark::State& state, std::string page) {
     return;
   }
   drive(state, "node", g_node_url, page);
-}
-
-// Requests per second as Google Benchmark saw them, picked from its report.
-class SummaryReporter : public qovi_bench::RatioReporter {
- public:
-  using RatioReporter::RatioReporter;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const std::string name = run.benchmark_name();
-      const auto rps = run.counters.find("rps");
-      if (rps == run.counters.end() || run.error_occurred) continue;
-      for (const char* engine : {"qovi", "node"}) {
-        const std::string prefix = std::string(engine == std::string("qovi") ? "BM_Qovi/" : "BM_Node/");
-        if (name.rfind(prefix, 0) == 0) {
-          const std::string page = name.substr(prefix.size(), name.find('/', prefix.size()) - prefix.size());
-          g_results[std::string(engine) + " " + page].rps = rps->second.value;
-        }
-      }
-    }
-    RatioReporter::ReportRuns(runs);
-  }
-};
-
-void print_summary() {
-  std::printf("\n%-14s %12s %12s %8s %14s %14s %10s\n", "page", "qovi req/s", "node req/s", "x", "qovi render",
-              "node render", "x");
-  for (const char* page : kPages) {
-    const auto q = g_results.find(std::string("qovi ") + page);
-    const auto n = g_results.find(std::string("node ") + page);
-    if (q == g_results.end()) continue;
-    if (n == g_results.end() || n->second.rps == 0) {
-      std::printf("%-14s %12.0f %12s %8s %12.1fus %14s %10s\n", page, q->second.rps, "-", "-", q->second.render_us, "-",
-                  "-");
-      continue;
-    }
-    std::printf("%-14s %12.0f %12.0f %7.1fx %12.1fus %12.1fus %9.0fx\n", page, q->second.rps, n->second.rps,
-                q->second.rps / n->second.rps, q->second.render_us, n->second.render_us,
-                q->second.render_us > 0 ? n->second.render_us / q->second.render_us : 0.0);
-  }
 }
 
 }  // namespace
@@ -154,17 +99,14 @@ int main(int argc, char** argv) {
   if (!g_node_ready)
     std::fprintf(stderr, "playground_bench: the React app under Node did not answer; its rows are skipped\n");
 
+  qovi_bench::RateSummaryLayout layout{"qovi", "BM_Qovi/", "node", "BM_Node/", {}};
   for (const char* page : kPages) {
-    benchmark::RegisterBenchmark((std::string("BM_Memcpy/") + page).c_str(), BM_Memcpy, std::string(page));
     benchmark::RegisterBenchmark((std::string("BM_Qovi/") + page).c_str(), BM_Qovi, std::string(page))->UseRealTime();
     benchmark::RegisterBenchmark((std::string("BM_Node/") + page).c_str(), BM_Node, std::string(page))->UseRealTime();
-    // Each engine's request beside the memcpy of the page it answers.
-    qovi_bench::beside(std::string("BM_Qovi/") + page, std::string("BM_Memcpy/") + page);
-    qovi_bench::beside(std::string("BM_Node/") + page, std::string("BM_Memcpy/") + page);
+    layout.pages.push_back(page);
   }
-  SummaryReporter reporter(console);
+  qovi_bench::RateSummaryReporter reporter(console, std::move(layout));
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  print_summary();
   benchmark::Shutdown();
   return 0;
 }

@@ -29,12 +29,6 @@ bool stdout_is_colour_terminal() {
 
 bool truthy(std::string_view v) { return v == "true" || v == "yes" || v == "1" || v == "on"; }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 double unit_scale(benchmark::TimeUnit u) {
   switch (u) {
     case benchmark::kSecond: return 1e9;
@@ -47,6 +41,12 @@ double unit_scale(benchmark::TimeUnit u) {
 std::string short_name(const std::string& name) { return name.rfind("BM_", 0) == 0 ? name.substr(3) : name; }
 
 }  // namespace
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 bool beside(std::string figure, std::string baseline) {
   pairs().emplace_back(std::move(figure), std::move(baseline));

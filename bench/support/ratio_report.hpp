@@ -18,6 +18,9 @@ namespace qovi_bench {
 // The value of `--name=value` among the arguments (the last one counts), or nullptr.
 const char* flag_value(int argc, char** argv, std::string_view name);
 
+// The median of `values` (the mean of the two middle ones of an even count); not empty.
+double median(std::vector<double> values);
+
 // The console's options as the arguments ask for them: colour on a terminal unless
 // --benchmark_color says otherwise, counters as columns with --benchmark_counters_tabular=true.
 benchmark::ConsoleReporter::OutputOptions console_options(int argc, char** argv);

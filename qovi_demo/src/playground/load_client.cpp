@@ -1,17 +1,28 @@
 #include "qovi_demo/src/playground/load_client.hpp"
 
+#include <pthread.h>
+#include <time.h>
+
 #include <boost/asio/connect.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <latch>
 #include <limits>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "qovi_demo/src/playground/render_buf.hpp"
 
@@ -47,133 +58,316 @@ std::optional<Url> parse_url(std::string_view url) {
   return out;
 }
 
-// One POST on a connection of its own. `result` receives the roundtrip (and the reported
-// render time when the roundtrip ends with the head) once the exchange is over.
-class PostExchange : public std::enable_shared_from_this<PostExchange> {
+// The whole request as sent, built once per run and shared by its requests.
+std::string request_text(const Url& url, const std::string& body) {
+  std::string out = "POST " + url.target + " HTTP/1.1\r\nHost: " + url.host + ":" + url.port +
+                    "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                    "\r\n\r\n";
+  out += body;
+  return out;
+}
+
+// The requests of one run, shared by its connections: each takes the next request number
+// when its previous exchange has ended, until all are taken.
+struct Run {
+  const std::string* request = nullptr;
+  RoundtripEnd end = RoundtripEnd::Body;
+  std::size_t total = 0;
+  std::atomic<std::size_t> next{0};
+  std::vector<Exchange>* results = nullptr;  // none: a warm-up, whose figures are dropped
+  std::latch* done = nullptr;                // counted down once by each connection of the run
+};
+
+// How much one read of an answer takes at most.
+constexpr std::size_t kReadBytes = 64 * 1024;
+
+// How a connection shows that the server had closed it (as a server may with one that lay
+// idle between runs): the end of the stream, a reset, a broken pipe.
+bool closed_by_peer(error_code ec) {
+  return ec == http::error::end_of_stream || ec == asio::error::eof || ec == asio::error::connection_reset ||
+         ec == asio::error::broken_pipe || ec == asio::error::connection_aborted;
+}
+
+// One kept-alive connection, driven by one thread's I/O context, one exchange at a time.
+// The body of an answer is read through a fixed buffer and dropped: the load test measures
+// the answer, not the copying of it.
+class Connection {
  public:
-  enum class Mode { WarmUp, ToBody, ToHead };
-
-  PostExchange(asio::io_context& ioc, const tcp::resolver::results_type& endpoints, const Url& url,
-               const std::string& body, Mode mode, const LoadTimeouts& timeouts, Exchange* result)
-      : stream_(ioc),
-        endpoints_(endpoints),
-        mode_(mode),
-        timeouts_(timeouts),
-        result_(result) {
-    request_.method(http::verb::post);
-    request_.target(url.target);
-    request_.set(http::field::host, url.host + ":" + url.port);
-    request_.set(http::field::content_type, "application/json");
-    request_.body() = body;
-    request_.prepare_payload();
-    parser_.body_limit(std::numeric_limits<std::uint64_t>::max());
+  Connection(asio::io_context& ioc, const tcp::resolver::results_type& endpoints, const LoadTimeouts& timeouts)
+      : stream_(ioc), endpoints_(endpoints), timeouts_(timeouts) {
+    // The parser takes what each read brings out of the buffer, so it never grows by
+    // itself: room for large reads from the start, or a page comes a few hundred bytes a call.
+    buffer_.reserve(kReadBytes);
   }
 
-  void start() {
-    start_ = Clock::now();
-    stream_.expires_after(timeouts_.connect);
-    stream_.async_connect(endpoints_, [self = shared_from_this()](error_code ec, const tcp::endpoint&) {
-      if (ec) return self->fail(ec);
-      self->stream_.expires_after(self->timeouts_.send);
-      http::async_write(self->stream_, self->request_, [self](error_code ec, std::size_t) {
-        if (ec) return self->fail(ec);
-        self->stream_.expires_after(self->timeouts_.head);
-        http::async_read_header(self->stream_, self->buffer_, self->parser_,
-                                [self](error_code ec, std::size_t) { self->on_head(ec); });
-      });
-    });
+  // Takes requests of `run` one after the other on this connection's thread, until none is
+  // left; then counts the run's latch down.
+  void start(Run& run) {
+    run_ = &run;
+    next_request();
   }
+
+  std::size_t opened() const { return opened_; }
+  // The executor of the thread this connection runs on: every step of it goes there.
+  auto executor() { return stream_.get_executor(); }
 
  private:
   double elapsed() const { return elapsed_us(start_, Clock::now()); }
 
-  void fail(error_code ec) {
-    if (result_) *result_ = Exchange{elapsed(), 0, 0, ec.message()};
-    close();
+  void next_request() {
+    index_ = run_->next.fetch_add(1, std::memory_order_relaxed);
+    if (index_ >= run_->total) {
+      std::latch* done = run_->done;
+      run_ = nullptr;
+      return done->count_down();
+    }
+    retried_ = false;
+    start_ = Clock::now();
+    if (open_) return send();
+    connect();
+  }
+
+  // Where this exchange's figures go, or nothing for a warm-up.
+  Exchange* result() { return run_->results ? &(*run_->results)[index_] : nullptr; }
+
+  void connect() {
+    stream_.expires_after(timeouts_.connect);
+    stream_.async_connect(endpoints_, [this](error_code ec, const tcp::endpoint&) {
+      if (ec) return fail(ec);
+      ++opened_;
+      open_ = true;
+      reused_ = false;
+      error_code ignored;
+      stream_.socket().set_option(tcp::no_delay(true), ignored);
+      send();
+    });
+  }
+
+  void send() {
+    stream_.expires_after(timeouts_.send);
+    asio::async_write(stream_, asio::buffer(*run_->request), [this](error_code ec, std::size_t) {
+      if (ec) return retry_or_fail(ec);
+      parser_.emplace();
+      parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
+      stream_.expires_after(timeouts_.head);
+      http::async_read_header(stream_, buffer_, *parser_, [this](error_code ec, std::size_t) { on_head(ec); });
+    });
+  }
+
+  // A connection kept from an earlier exchange that the server had closed meanwhile: the
+  // request goes again once on a new one, within the same roundtrip.
+  void retry_or_fail(error_code ec) {
+    if (reused_ && !retried_ && buffer_.size() == 0 && closed_by_peer(ec)) {
+      retried_ = true;
+      close();
+      return connect();
+    }
+    fail(ec);
   }
 
   void on_head(error_code ec) {
-    if (ec) return fail(ec);
-    if (mode_ == Mode::WarmUp) return close();  // the body is never read
-    if (mode_ == Mode::ToHead) {
-      const auto& head = parser_.get();
+    if (ec) return retry_or_fail(ec);
+    const auto& head = parser_->get();
+    status_ = static_cast<int>(head.result_int());
+    if (run_->end == RoundtripEnd::Head && result()) {
       const auto field = head.find("x-render-us");
       const std::optional<std::string> reported =
           field == head.end() ? std::nullopt : std::optional<std::string>(std::string(field->value()));
-      *result_ = Exchange{elapsed(), reported_render_us(reported), static_cast<int>(head.result_int()), {}};
+      *result() = Exchange{elapsed(), reported_render_us(reported), status_, {}};
     }
     stream_.expires_after(timeouts_.body);
-    http::async_read(stream_, buffer_, parser_, [self = shared_from_this()](error_code, std::size_t) {
-      // A body that breaks off is ignored: the request still ends here.
-      if (self->mode_ == Mode::ToBody)
-        *self->result_ = Exchange{self->elapsed(), 0, static_cast<int>(self->parser_.get().result_int()), {}};
-      self->close();
+    read_body();
+  }
+
+  void read_body() {
+    if (parser_->is_done()) return on_body({});
+    parser_->get().body().data = scratch_.data();
+    parser_->get().body().size = scratch_.size();
+    http::async_read_some(stream_, buffer_, *parser_, [this](error_code ec, std::size_t) {
+      if (ec == http::error::need_buffer) ec = {};
+      if (ec) return on_body(ec);
+      read_body();
     });
+  }
+
+  // A body that breaks off is ignored: the request still ends here, and the connection with it.
+  void on_body(error_code ec) {
+    if (run_->end == RoundtripEnd::Body && result()) *result() = Exchange{elapsed(), 0, status_, {}};
+    if (ec || !parser_->keep_alive()) close();
+    reused_ = open_;
+    next_request();
+  }
+
+  void fail(error_code ec) {
+    if (result()) *result() = Exchange{elapsed(), 0, 0, ec.message()};
+    close();
+    next_request();
   }
 
   void close() {
     error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
     stream_.close();
+    buffer_.clear();
+    open_ = false;
+    reused_ = false;
   }
 
   boost::beast::tcp_stream stream_;
   const tcp::resolver::results_type& endpoints_;
-  Mode mode_;
   const LoadTimeouts& timeouts_;
-  Exchange* result_;
-  http::request<http::string_body> request_;
-  http::response_parser<http::string_body> parser_;
   boost::beast::flat_buffer buffer_;
+  std::optional<http::response_parser<http::buffer_body>> parser_;
+  std::array<char, kReadBytes> scratch_;
+  Run* run_ = nullptr;
+  std::size_t index_ = 0;  // of the request in its run
   Clock::time_point start_;
+  int status_ = 0;
+  bool open_ = false;
+  bool reused_ = false;   // open since an earlier exchange
+  bool retried_ = false;  // this exchange went again on a new connection
+  std::size_t opened_ = 0;
+};
+
+// A thread of the client with the I/O context its connections run on.
+struct Worker {
+  asio::io_context ioc{1};
+  asio::executor_work_guard<asio::io_context::executor_type> guard = asio::make_work_guard(ioc);
+  std::thread thread{[this] { ioc.run(); }};
+  clockid_t cpu_clock{};
+
+  Worker() {
+    if (::pthread_getcpuclockid(thread.native_handle(), &cpu_clock) != 0) cpu_clock = clockid_t{-1};
+  }
+  double cpu_us() const {
+    timespec t{};
+    if (cpu_clock == clockid_t{-1} || ::clock_gettime(cpu_clock, &t) != 0) return 0;
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+  }
+  void stop() {
+    guard.reset();
+    ioc.stop();
+    if (thread.joinable()) thread.join();
+  }
+};
+
+// A URL's parts, addresses and connections (connection i on worker i modulo their count).
+struct Target {
+  Url url;
+  tcp::resolver::results_type endpoints;  // none when the URL or the name does not resolve
+  std::vector<std::unique_ptr<Connection>> connections;
 };
 
 }  // namespace
 
 struct HttpLoadClient::Impl {
   LoadTimeouts timeouts;
-  asio::io_context ioc;
-  std::map<std::string, std::pair<Url, tcp::resolver::results_type>> resolved;  // by URL
+  unsigned max_threads = 1;
+  std::vector<std::unique_ptr<Worker>> workers;
+  std::map<std::string, Target> targets;  // by URL
+  std::size_t retired_opened = 0;         // connections opened to URLs since closed
 
-  // The URL's parts and addresses; none when the URL or the name does not resolve, so
-  // every request to it fails at once.
-  const std::pair<Url, tcp::resolver::results_type>& lookup(const std::string& url) {
-    auto it = resolved.find(url);
-    if (it != resolved.end()) return it->second;
-    std::pair<Url, tcp::resolver::results_type> entry;
-    if (const std::optional<Url> parsed = parse_url(url)) {
-      entry.first = *parsed;
-      tcp::resolver resolver(ioc);
-      error_code ec;
-      entry.second = resolver.resolve(parsed->host, parsed->port, ec);
-    }
-    return resolved.emplace(url, std::move(entry)).first->second;
+  ~Impl() {
+    for (auto& worker : workers) worker->stop();
+    targets.clear();  // the connections before the contexts they were made on
   }
 
-  void run(const std::string& url, const std::string& body, std::size_t count, PostExchange::Mode mode,
-           std::vector<Exchange>* results) {
-    const auto& [parsed, endpoints] = lookup(url);
-    for (std::size_t i = 0; i < count; ++i)
-      std::make_shared<PostExchange>(ioc, endpoints, parsed, body, mode, timeouts, results ? &(*results)[i] : nullptr)
-          ->start();
-    ioc.restart();
-    ioc.run();
+  Target& lookup(const std::string& url) {
+    auto it = targets.find(url);
+    if (it != targets.end()) return it->second;
+    Target entry;
+    if (const std::optional<Url> parsed = parse_url(url)) {
+      entry.url = *parsed;
+      asio::io_context resolving;
+      tcp::resolver resolver(resolving);
+      error_code ec;
+      entry.endpoints = resolver.resolve(parsed->host, parsed->port, ec);
+    }
+    return targets.emplace(url, std::move(entry)).first->second;
+  }
+
+  // Threads for `count` connections, up to the limit; connections for `count` requests.
+  void prepare(Target& target, std::size_t count) {
+    const std::size_t threads = std::min<std::size_t>(std::max<std::size_t>(count, 1), max_threads);
+    while (workers.size() < threads) workers.push_back(std::make_unique<Worker>());
+    while (target.connections.size() < count) {
+      Worker& worker = *workers[target.connections.size() % workers.size()];
+      target.connections.push_back(std::make_unique<Connection>(worker.ioc, target.endpoints, timeouts));
+    }
+  }
+
+  // Closes the connections to every URL but `url`: the load test is done with a server
+  // when it turns to the next, and open connections to all three would hold four times
+  // the concurrency in file descriptors. Each goes on its own thread.
+  void close_all_but(const std::string& url) {
+    std::vector<std::unique_ptr<Connection>> retired;
+    for (auto& [other, target] : targets)
+      if (other != url)
+        for (auto& connection : target.connections) {
+          retired_opened += connection->opened();
+          retired.push_back(std::move(connection));
+        }
+    if (retired.empty()) return;
+    std::latch done(static_cast<std::ptrdiff_t>(retired.size()));
+    for (auto& connection : retired) {
+      Connection* c = connection.release();
+      asio::post(c->executor(), [c, &done] {
+        delete c;
+        done.count_down();
+      });
+    }
+    done.wait();
+    for (auto it = targets.begin(); it != targets.end();) it = it->first == url ? std::next(it) : targets.erase(it);
+  }
+
+  void run(const std::string& url, const std::string& body, std::size_t total, std::size_t concurrency,
+           RoundtripEnd end, std::vector<Exchange>* results) {
+    if (total == 0) return;
+    const std::size_t connections = std::min(std::max<std::size_t>(concurrency, 1), total);
+    close_all_but(url);
+    Target& target = lookup(url);
+    prepare(target, connections);
+    const std::string request = request_text(target.url, body);
+    std::latch done(static_cast<std::ptrdiff_t>(connections));
+    Run run{.request = &request, .end = end, .total = total, .results = results, .done = &done};
+    for (std::size_t i = 0; i < connections; ++i) {
+      Connection* connection = target.connections[i].get();
+      asio::post(connection->executor(), [connection, &run] { connection->start(run); });
+    }
+    done.wait();
   }
 };
 
-HttpLoadClient::HttpLoadClient(LoadTimeouts timeouts) : impl_(std::make_unique<Impl>()) { impl_->timeouts = timeouts; }
+HttpLoadClient::HttpLoadClient(LoadTimeouts timeouts, unsigned max_threads) : impl_(std::make_unique<Impl>()) {
+  impl_->timeouts = timeouts;
+  impl_->max_threads = max_threads ? max_threads : std::max(1u, std::thread::hardware_concurrency());
+}
 HttpLoadClient::~HttpLoadClient() = default;
 
 void HttpLoadClient::warm_up(const std::string& url, const std::string& body) {
-  impl_->run(url, body, 1, PostExchange::Mode::WarmUp, nullptr);
+  impl_->run(url, body, 1, 1, RoundtripEnd::Body, nullptr);
 }
 
-std::vector<Exchange> HttpLoadClient::batch(const std::string& url, const std::string& body, std::size_t count,
-                                            RoundtripEnd end) {
-  std::vector<Exchange> results(count);
-  impl_->run(url, body, count, end == RoundtripEnd::Head ? PostExchange::Mode::ToHead : PostExchange::Mode::ToBody,
-             &results);
+std::vector<Exchange> HttpLoadClient::run(const std::string& url, const std::string& body, std::size_t total,
+                                          std::size_t concurrency, RoundtripEnd end) {
+  std::vector<Exchange> results(total);
+  impl_->run(url, body, total, concurrency, end, &results);
   return results;
 }
+
+double HttpLoadClient::cpu_us() const {
+  double total = 0;
+  for (const auto& worker : impl_->workers) total += worker->cpu_us();
+  return total;
+}
+
+std::size_t HttpLoadClient::connections_opened() const {
+  std::size_t total = impl_->retired_opened;
+  for (const auto& [url, target] : impl_->targets)
+    for (const auto& connection : target.connections) total += connection->opened();
+  return total;
+}
+
+std::size_t HttpLoadClient::threads() const { return impl_->workers.size(); }
 
 }  // namespace qovi_demo::playground

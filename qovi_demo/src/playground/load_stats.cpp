@@ -53,6 +53,10 @@ double request_rate(std::uint64_t answered, std::chrono::nanoseconds elapsed) {
   return static_cast<double>(answered) / seconds_of(elapsed);
 }
 
+double per_request(double total_us, std::uint64_t requests) {
+  return requests ? total_us / static_cast<double>(requests) : std::numeric_limits<double>::quiet_NaN();
+}
+
 namespace {
 
 void append_member(std::string& out, const char* name, double value) {
@@ -90,6 +94,8 @@ void append_engine(std::string& out, const EngineResult& e) {
   } else {
     append_json_string(out, e.first_error);
   }
+  append_member(out, ",\"client_us\":", e.client_us);
+  append_member(out, ",\"server_us\":", e.server_us);
   out.push_back('}');
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ struct EngineResult {
   // here and left out of the latencies and the request rate.
   std::uint64_t failed = 0;
   std::string first_error;  // empty when none failed
+  // The HTTP phase's cost per request, in microseconds: the client's own processor time,
+  // beside the server's time (this program: its processor time less the client's; an
+  // outside server, which answers on one thread: the phase's time per answered request).
+  // Where the first comes near the second, the client may be what sets the rate. Not a
+  // number (written null) when unknown.
+  double client_us = std::numeric_limits<double>::quiet_NaN();
+  double server_us = std::numeric_limits<double>::quiet_NaN();
 };
 
 EngineResult engine_result(std::uint64_t iterations, std::chrono::nanoseconds elapsed, const LatencyStats& ssr,
@@ -47,6 +55,9 @@ EngineResult engine_result(std::uint64_t iterations, std::chrono::nanoseconds el
 // `answered` requests over the phase's elapsed time, per second: infinite or not-a-number
 // for a phase of no measurable time.
 double request_rate(std::uint64_t answered, std::chrono::nanoseconds elapsed);
+
+// `total_us` shared over `requests`: not a number for no requests.
+double per_request(double total_us, std::uint64_t requests);
 
 // {"qovi":{...},"react":{...},"bun":{...}}, compact, members in fixed order.
 std::string loadtest_response_json(const EngineResult& qovi, const EngineResult& react, const EngineResult& bun);

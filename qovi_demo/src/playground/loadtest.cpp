@@ -1,5 +1,7 @@
 #include "qovi_demo/src/playground/loadtest.hpp"
 
+#include <time.h>
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -70,36 +72,48 @@ std::vector<double> timed_in_process(const std::string& page, const std::string&
   return samples;
 }
 
-// The answered requests' times, how many failed and the first failure.
+// Processor time (user and system) of this whole process so far, in microseconds.
+double process_cpu_us() {
+  timespec t{};
+  if (::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0;
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The answered requests' times, how many failed and the first failure; the processor time
+// the client and this whole process spent over the requests.
 struct HttpSamples {
   std::vector<double> roundtrips;
   std::vector<double> renders;
   Clock::duration duration{};
   std::uint64_t failed = 0;
   std::string first_error;
+  double client_cpu_us = 0;
+  double process_cpu_us = 0;
 };
 
-// Warm-up requests, then batches of `concurrency` (the last one smaller) until
-// `iterations` requests were sent; each batch starts when the previous one has ended.
+// Warm-up requests, then `iterations` requests with `concurrency` of them in flight: each
+// starts as soon as one before it has ended. (In batches, each waiting for the slowest
+// request of the one before, the rate was the client's waiting and waking, not the server's.)
 HttpSamples http_phase(LoadClient& client, const std::string& url, const std::string& body, const LoadTestPlan& plan,
                        RoundtripEnd end) {
   for (int i = 0; i < kHttpWarmUps; ++i) client.warm_up(url, body);
   HttpSamples out;
   out.roundtrips.reserve(plan.iterations);
   out.renders.reserve(plan.iterations);
+  const double client_before = client.cpu_us(), process_before = process_cpu_us();
   const Clock::time_point start = Clock::now();
-  for (std::uint64_t s = 0; s < plan.iterations; s += plan.concurrency) {
-    const std::uint64_t size = std::min(plan.concurrency, plan.iterations - s);
-    for (const Exchange& e : client.batch(url, body, static_cast<std::size_t>(size), end)) {
-      if (!answered(e)) {
-        if (out.failed++ == 0) out.first_error = failure_text(e);
-        continue;
-      }
-      out.roundtrips.push_back(e.roundtrip_us);
-      out.renders.push_back(e.render_us);
+  for (const Exchange& e : client.run(url, body, static_cast<std::size_t>(plan.iterations),
+                                     static_cast<std::size_t>(plan.concurrency), end)) {
+    if (!answered(e)) {
+      if (out.failed++ == 0) out.first_error = failure_text(e);
+      continue;
     }
+    out.roundtrips.push_back(e.roundtrip_us);
+    out.renders.push_back(e.render_us);
   }
   out.duration = Clock::now() - start;
+  out.client_cpu_us = client.cpu_us() - client_before;
+  out.process_cpu_us = process_cpu_us() - process_before;
   return out;
 }
 
@@ -110,12 +124,18 @@ EngineResult result_of(std::uint64_t iterations, Clock::duration duration, std::
   return engine_result(iterations, std::chrono::duration_cast<std::chrono::nanoseconds>(duration), ssr, roundtrip);
 }
 
-// An outside server's result: its answered requests per second, its failures.
+// An outside server's result: its answered requests per second, its failures, and the
+// client's processor time per request beside the server's time per request. An outside
+// server answers on one thread, so its time per request is the phase's time over the
+// requests it answered (when the client is the slower, it has idle time in it too).
 EngineResult http_result(std::uint64_t iterations, HttpSamples& samples) {
+  const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(samples.duration);
   EngineResult r = result_of(iterations, samples.duration, samples.renders, samples.roundtrips);
-  r.rps = request_rate(samples.roundtrips.size(), std::chrono::duration_cast<std::chrono::nanoseconds>(samples.duration));
+  r.rps = request_rate(samples.roundtrips.size(), elapsed);
   r.failed = samples.failed;
   r.first_error = samples.first_error;
+  r.client_us = per_request(samples.client_cpu_us, iterations);
+  r.server_us = 1e6 / r.rps;
   return r;
 }
 
@@ -178,6 +198,10 @@ std::string run_loadtest(const LoadTestPlan& plan, LoadClient& client, const Loa
   qovi.http_rps = self_http.rps;
   qovi.failed = self.failed;
   qovi.first_error = self.first_error;
+  // This server runs in this process beside the client: its processor time is the
+  // process's over the phase less the client's.
+  qovi.client_us = per_request(self.client_cpu_us, plan.iterations);
+  qovi.server_us = per_request(self.process_cpu_us - self.client_cpu_us, plan.iterations);
 
   HttpSamples node = http_phase(client, targets.node_render_url, body, plan, RoundtripEnd::Head);
   const EngineResult react = http_result(plan.iterations, node);

@@ -37,7 +37,7 @@ struct LoadTestRequest {
 inline constexpr std::uint64_t kDefaultConcurrency = 50;
 inline constexpr std::uint64_t kDefaultIterations = 2000;
 // Every engine keeps its samples in memory, a test runs for as long as its requests take
-// and every request of a batch holds two sockets of this process: larger counts are refused.
+// and every request in flight holds two sockets of this process: larger counts are refused.
 inline constexpr std::uint64_t kMaxIterations = 10'000;
 inline constexpr std::uint64_t kMaxConcurrency = 256;
 inline constexpr int kInProcessWarmUps = 50;
@@ -50,7 +50,7 @@ struct LoadTestPlan {
 };
 
 // The plan of a request after its defaults, or why it is refused: a page that is not one of
-// the five, a concurrency of 0 (the batches would have no step) or counts over the limits.
+// the five, a concurrency of 0 (no request could be in flight) or counts over the limits.
 std::variant<LoadTestPlan, std::string> plan_loadtest(const LoadTestRequest& request);
 
 // The render API's body for the page with its default props: {"page":...,"props":...},
@@ -80,14 +80,22 @@ enum class RoundtripEnd : unsigned char { Body, Head };
 class LoadClient {
  public:
   virtual ~LoadClient() = default;
-  // POSTs `body` to `url` and waits for the response head or a failure; the response is
-  // dropped unread and failures are ignored.
+  // POSTs `body` to `url` and waits for the answer or a failure; what it measured is
+  // dropped and failures are ignored.
   virtual void warm_up(const std::string& url, const std::string& body) = 0;
-  // POSTs `count` requests with `body` to `url` all at once and waits for every one of them;
-  // the results come in request order. A request that fails measures the time until its
-  // failure and reports no render time.
-  virtual std::vector<Exchange> batch(const std::string& url, const std::string& body, std::size_t count,
-                                      RoundtripEnd end) = 0;
+  // POSTs `body` to `url` `total` times with at most `concurrency` requests in flight: a
+  // request starts as soon as one before it has ended, so that a slow answer holds back only
+  // its own connection. Waits for every one of them; the results come in request order. A
+  // request that fails measures the time until its failure and reports no render time.
+  virtual std::vector<Exchange> run(const std::string& url, const std::string& body, std::size_t total,
+                                    std::size_t concurrency, RoundtripEnd end) = 0;
+  // `count` requests all in flight together.
+  std::vector<Exchange> batch(const std::string& url, const std::string& body, std::size_t count, RoundtripEnd end) {
+    return run(url, body, count, count, end);
+  }
+  // Processor time (user and system) the client's own threads have used so far, in
+  // microseconds; 0 for a client that runs no threads of its own.
+  virtual double cpu_us() const { return 0; }
 };
 
 struct LoadTargets {

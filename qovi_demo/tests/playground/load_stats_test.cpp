@@ -132,6 +132,8 @@ TEST(LoadStats, ResponseBodyHasTheFixedShape) {
   qovi.has_http = true;
   qovi.http_duration_ms = 2.5;
   qovi.http_rps = 800;
+  qovi.client_us = 12.5;
+  qovi.server_us = 40;
   EngineResult idle = engine_result(0, std::chrono::nanoseconds(0), {}, {});
   EngineResult down = idle;
   down.failed = 3;
@@ -139,13 +141,15 @@ TEST(LoadStats, ResponseBodyHasTheFixedShape) {
   const std::string engine = R"({"total_requests":2,"duration_ms":1.0,"rps":2000.0,)"
                              R"("ssr_us":{"avg":15.0,"p50":10.0,"p99":20.0,"min":10.0,"max":20.0},)"
                              R"("roundtrip_us":{"avg":200.0,"p50":100.0,"p99":300.0,"min":100.0,"max":300.0},)"
-                             R"("http_duration_ms":2.5,"http_rps":800.0,"failed":0,"first_error":null})";
+                             R"("http_duration_ms":2.5,"http_rps":800.0,"failed":0,"first_error":null,)"
+                             R"("client_us":12.5,"server_us":40.0})";
   const std::string empty = R"({"total_requests":0,"duration_ms":0.0,"rps":null,)"
                             R"("ssr_us":{"avg":0.0,"p50":0.0,"p99":0.0,"min":0.0,"max":0.0},)"
                             R"("roundtrip_us":{"avg":0.0,"p50":0.0,"p99":0.0,"min":0.0,"max":0.0},)";
   EXPECT_EQ(loadtest_response_json(qovi, idle, down),
-            "{\"qovi\":" + engine + ",\"react\":" + empty + R"("failed":0,"first_error":null})" + ",\"bun\":" + empty +
-                R"("failed":3,"first_error":"Connection \"refused\""})" + "}");
+            "{\"qovi\":" + engine + ",\"react\":" + empty + R"("failed":0,"first_error":null,"client_us":null,"server_us":null})" +
+                ",\"bun\":" + empty +
+                R"("failed":3,"first_error":"Connection \"refused\"","client_us":null,"server_us":null})" + "}");
 }
 
 }  // namespace

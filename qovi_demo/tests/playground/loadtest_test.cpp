@@ -82,18 +82,20 @@ TEST(ReportedRenderTime, OnlyPlainFiniteDecimalNumbersCount) {
   for (const auto& [header, value] : cases) EXPECT_EQ(reported_render_us(header), value) << header.value_or("<none>");
 }
 
-// Answers every request at once: roundtrips count up per URL, outside servers report 7us.
-// With `servers_down` the outside servers refuse every connection; `failing` lists the
-// request numbers (counted over the whole test from 0) that are answered with status 500.
+// Answers every request at once: roundtrips count up per run (10, 11, ... for the first,
+// 20, 21, ... for the second), outside servers report 7us. With `servers_down` the outside
+// servers refuse every connection; `failing` lists the request numbers (counted over the
+// whole test from 0) that are answered with status 500.
 class FakeClient : public LoadClient {
  public:
-  struct Batch {
+  struct Run {
     std::string url;
-    std::size_t size;
+    std::size_t total;
+    std::size_t concurrency;
     RoundtripEnd end;
   };
   std::vector<std::string> warm_ups;
-  std::vector<Batch> batches;
+  std::vector<Run> runs;
   std::string last_body;
   bool servers_down = false;
   std::vector<std::size_t> failing;
@@ -103,13 +105,13 @@ class FakeClient : public LoadClient {
     warm_ups.push_back(url);
     last_body = body;
   }
-  std::vector<Exchange> batch(const std::string& url, const std::string& body, std::size_t count,
-                              RoundtripEnd end) override {
-    batches.push_back({url, count, end});
+  std::vector<Exchange> run(const std::string& url, const std::string& body, std::size_t total,
+                            std::size_t concurrency, RoundtripEnd end) override {
+    runs.push_back({url, total, concurrency, end});
     last_body = body;
     std::vector<Exchange> out;
-    for (std::size_t i = 0; i < count; ++i, ++sent) {
-      const double roundtrip = static_cast<double>(batches.size() * 10 + i);
+    for (std::size_t i = 0; i < total; ++i, ++sent) {
+      const double roundtrip = static_cast<double>(runs.size() * 10 + i);
       if (servers_down && end == RoundtripEnd::Head) {
         out.push_back({roundtrip, 0.0, 0, "Connection refused"});
       } else {
@@ -123,7 +125,7 @@ class FakeClient : public LoadClient {
 
 const LoadTargets kTargets{.self_render_url = "http://localhost:3004/api/render"};
 
-TEST(RunLoadTest, ThreeEnginesWithBatchesOfTheConcurrency) {
+TEST(RunLoadTest, ThreeEnginesWithTheirRequestsAtTheConcurrency) {
   FakeClient client;
   const auto answer = nlohmann::json::parse(run_loadtest({"home", 5, 2}, client, kTargets));
 
@@ -132,40 +134,48 @@ TEST(RunLoadTest, ThreeEnginesWithBatchesOfTheConcurrency) {
        {"http://localhost:3004/api/render", "http://localhost:3100/api/render", "http://localhost:3200/api/render"})
     expected_warm_ups.insert(expected_warm_ups.end(), 10, url);
   EXPECT_EQ(client.warm_ups, expected_warm_ups);
-  ASSERT_EQ(client.batches.size(), 9u);
-  std::vector<std::size_t> sizes;
-  for (const auto& b : client.batches) sizes.push_back(b.size);
-  EXPECT_THAT(sizes, ElementsAre(2, 2, 1, 2, 2, 1, 2, 2, 1));
-  EXPECT_EQ(client.batches[0].end, RoundtripEnd::Body);
-  EXPECT_EQ(client.batches[3].url, "http://localhost:3100/api/render");
-  EXPECT_EQ(client.batches[3].end, RoundtripEnd::Head);
-  EXPECT_EQ(client.batches[8].url, "http://localhost:3200/api/render");
+  ASSERT_EQ(client.runs.size(), 3u);
+  for (const auto& r : client.runs) {
+    EXPECT_EQ(r.total, 5u);
+    EXPECT_EQ(r.concurrency, 2u);
+  }
+  EXPECT_EQ(client.runs[0].end, RoundtripEnd::Body);
+  EXPECT_EQ(client.runs[1].url, "http://localhost:3100/api/render");
+  EXPECT_EQ(client.runs[1].end, RoundtripEnd::Head);
+  EXPECT_EQ(client.runs[2].url, "http://localhost:3200/api/render");
   EXPECT_THAT(client.last_body, StartsWith(R"({"page":"home","props":{)"));
 
   for (const char* engine : {"qovi", "react", "bun"}) EXPECT_EQ(answer[engine]["total_requests"], 5) << engine;
-  // This server's roundtrips: 10, 11 | 20, 21 | 30.
+  // This server's roundtrips: 10 to 14.
   EXPECT_EQ(answer["qovi"]["roundtrip_us"]["min"], 10.0);
-  EXPECT_EQ(answer["qovi"]["roundtrip_us"]["p50"], 20.0);
-  EXPECT_EQ(answer["qovi"]["roundtrip_us"]["max"], 30.0);
+  EXPECT_EQ(answer["qovi"]["roundtrip_us"]["p50"], 12.0);
+  EXPECT_EQ(answer["qovi"]["roundtrip_us"]["max"], 14.0);
   EXPECT_GT(answer["qovi"]["ssr_us"]["max"].get<double>(), 0.0);  // the page was written
   EXPECT_EQ(answer["react"]["ssr_us"]["avg"], 7.0);
-  EXPECT_EQ(answer["bun"]["roundtrip_us"]["min"], 70.0);
+  EXPECT_EQ(answer["bun"]["roundtrip_us"]["min"], 30.0);
+  // A client without threads of its own spends nothing: for the outside servers the time
+  // per request is the phase's over the answered requests.
+  EXPECT_EQ(answer["react"]["client_us"], 0.0);
+  EXPECT_NEAR(answer["react"]["server_us"].get<double>(), answer["react"]["duration_ms"].get<double>() * 1000 / 5,
+              1e-6);
+  EXPECT_GE(answer["qovi"]["server_us"].get<double>(), 0.0);
 }
 
-TEST(RunLoadTest, ConcurrencyAboveIterationsIsOneBatchAndZeroIterationsNone) {
+TEST(RunLoadTest, ConcurrencyAboveIterationsAndZeroIterations) {
   FakeClient one;
   (void)run_loadtest({"search", 3, 50}, one, kTargets);
-  ASSERT_EQ(one.batches.size(), 3u);
-  EXPECT_EQ(one.batches[0].size, 3u);
+  ASSERT_EQ(one.runs.size(), 3u);
+  EXPECT_EQ(one.runs[0].total, 3u);
 
   FakeClient none;
   const auto answer = nlohmann::json::parse(run_loadtest({"home", 0, 50}, none, kTargets));
-  EXPECT_TRUE(none.batches.empty());
+  for (const auto& r : none.runs) EXPECT_EQ(r.total, 0u);
   EXPECT_EQ(none.warm_ups.size(), 30u);
   for (const char* engine : {"qovi", "react", "bun"}) {
     EXPECT_EQ(answer[engine]["total_requests"], 0);
     EXPECT_EQ(answer[engine]["ssr_us"]["p99"], 0.0);
     EXPECT_EQ(answer[engine]["roundtrip_us"]["avg"], 0.0);
+    EXPECT_TRUE(answer[engine]["client_us"].is_null());  // no requests: nothing per request
   }
 }
 
@@ -217,8 +227,9 @@ TEST(RunLoadTest, FailuresAreCountedApartAndQoviCarriesItsHttpFigures) {
   const auto& node = answer["react"];
   EXPECT_EQ(node["failed"], 2);
   EXPECT_EQ(node["total_requests"], 5);
-  EXPECT_EQ(node["roundtrip_us"]["min"], 40.0);  // 41 and 50 failed: 40, 51, 60 remain
-  EXPECT_EQ(node["roundtrip_us"]["max"], 60.0);
+  EXPECT_EQ(node["roundtrip_us"]["min"], 20.0);  // 21 and 22 failed: 20, 23, 24 remain
+  EXPECT_EQ(node["roundtrip_us"]["p50"], 23.0);
+  EXPECT_EQ(node["roundtrip_us"]["max"], 24.0);
   EXPECT_NEAR(node["rps"].get<double>(), 3 / (node["duration_ms"].get<double>() / 1000), 1e-6);
   EXPECT_FALSE(answer["react"].contains("http_rps"));
   EXPECT_EQ(answer["bun"]["failed"], 0);

@@ -392,6 +392,8 @@ describe('playground page', () => {
       assert.match(lines[1], /^Qovi in-process \(no HTTP\): [\d.]+K? renders\/s$/);
       assert.equal(result.qovi.failed, 0);
       assert.ok(result.qovi.http_rps > 0, `Qovi's HTTP rate: ${result.qovi.http_rps}`);
+      assert.ok(result.qovi.client_us > 0 && result.qovi.server_us > 0,
+        `the client's and the server's time per request: ${result.qovi.client_us}, ${result.qovi.server_us}`);
       assert.deepEqual(await overlay.locator('h3').allTextContents(),
         ['SSR Render Time', 'HTTP Roundtrip', 'SSR Render Time', 'HTTP Roundtrip']);
       // The stand-ins report 999.94 and 0.04 µs for every render.
@@ -422,8 +424,8 @@ describe('playground page', () => {
       const engine = (extra) => ({ total_requests: 500, duration_ms: 100, rps: 5000, ssr_us: stats(10),
         roundtrip_us: stats(200), failed: 0, first_error: null, ...extra });
       const fake = {
-        qovi: engine({ ssr_us: stats(0), http_rps: 4000, http_duration_ms: 125 }),
-        react: engine({ rps: 400, failed: 3, first_error: 'HTTP 500' }),
+        qovi: engine({ ssr_us: stats(0), http_rps: 4000, http_duration_ms: 125, client_us: 45, server_us: 60 }),
+        react: engine({ rps: 400, failed: 3, first_error: 'HTTP 500', client_us: 40, server_us: 2500 }),
         bun: engine({ rps: 0, ssr_us: stats(0), roundtrip_us: stats(0), failed: 500,
           first_error: 'Connection refused' }),
       };
@@ -437,6 +439,9 @@ describe('playground page', () => {
       assert.equal(fakeLines[0], '500 iterations · listing page · HTTP throughput: Qovi 4.0K req/s ' +
         'vs Node 400 req/s(Qovi 10.0x) vs Bun not running: Connection refused');
       assert.equal(await overlay.locator('.lt-failures').textContent(), 'Node: 3 of 500 requests failed (HTTP 500)');
+      // The client's own time near Qovi's server's is said; far below Node's, and unknown for Bun, it is not.
+      assert.deepEqual(await overlay.locator('.lt-client').allTextContents(), ['Qovi: the load client spent 45.0 µs ' +
+        'per request, the server 60.0 µs, so this rate may be the client\'s limit rather than the server\'s.']);
       const fakeBars = await overlay.locator('.lt-bar-head').allTextContents();
       assert.deepEqual(fakeBars.slice(0, 3), ['Qovi (C++)0.0 µs', 'Hono (Node)10.0 µs',
         'Hono (Bun)not running: Connection refused']);
