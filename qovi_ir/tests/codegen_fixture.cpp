@@ -33,7 +33,8 @@ std::string module(const qovi_ir::form::FormIR& form, bool minify) {
   return codegen::form::FormCodegen::generate_js(form, {std::nullopt, minify});
 }
 
-// The form's script in both layouts, and its module in a script element in both.
+// The form's script in both layouts and minified, its bare module likewise, and its module
+// in a script element in both layouts.
 nlohmann::json outputs(const qovi_ir::form::FormIR& form) {
   nlohmann::json out;
   out["id"] = std::string(form.id);
@@ -42,6 +43,10 @@ nlohmann::json outputs(const qovi_ir::form::FormIR& form) {
   out["fields"] = std::move(fields);
   out["script"] = script(form, false);
   out["script_min"] = script(form, true);
+  out["script_minified"] = codegen::runtime::minify(out["script"].get<std::string>());
+  out["module"] = module(form, false);
+  out["module_min"] = module(form, true);
+  out["module_minified"] = codegen::runtime::minify(out["module"].get<std::string>());
   out["module_element"] = codegen::form::FormCodegen::generate_script(form, {std::nullopt, false});
   out["module_element_min"] = codegen::form::FormCodegen::generate_script(form, {std::nullopt, true});
   return out;
@@ -106,6 +111,7 @@ int main(int argc, char** argv) {
       {"random.json", random.dump()},
       {"hostile.json", hostile().dump()},
       {"cross.json", outputs(qovi_ir_test::cross_field_form()).dump()},
+      {"inherited.json", outputs(qovi_ir_test::inherited_names_form()).dump()},
   };
   for (const auto& [name, text] : files) {
     if (!write_file(dir / name, text)) {

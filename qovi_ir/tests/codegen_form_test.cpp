@@ -327,3 +327,25 @@ TEST(FormCodegen, ValidationFunctions) {
 }
 
 }  // namespace
+
+namespace {
+
+// "__proto__" as a plain key would set the object's prototype: it is a computed key in
+// every section of the configuration and in object values.
+TEST(FormCodegen, ProtoNamesAreKeysOfTheirOwn) {
+  FormIR form = FormIR::with_id("p");
+  form.signals.push_back(SignalDef{{"__proto__"}, Value(1)});
+  FieldDef f = FieldDef::named("__proto__");
+  f.format = FieldFormat{FieldFormatKind::Phone, {}};
+  form.fields.push_back(std::move(f).with_rule(R::Required{"r"}).with_rule(R::Async{"/c", 5, "m"}));
+  EXPECT_EQ(call(form, true),
+            "createForm('p', {signals: {['__proto__']: 1},fields: {['__proto__']: ''},rules: {['__proto__']: ["
+            "(v) => (typeof v === 'boolean' ? v : !!String(v ?? '').trim()) || 'r',"
+            "]},asyncRules: {['__proto__']: [{ endpoint: '/c', debounce: 5, message: 'm' }]},"
+            "formats: {['__proto__']: 'phone'},});");
+  qovi_ir::value::Value::Object pairs;
+  pairs.push_back({"__proto__", Value(1)});
+  EXPECT_EQ(expr_js(lit(Value(pairs))), "{ ['__proto__']: 1 }");
+}
+
+}  // namespace

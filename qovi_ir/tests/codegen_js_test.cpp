@@ -88,7 +88,7 @@ constexpr std::string_view kSignupScript = R"js((function(){
   const $ = (s) => document.querySelector(s);
   const $$ = (s) => document.querySelectorAll(s);
   const validate = (name) => {
-    const rules = $v[name];
+    const rules = Object.hasOwn($v, name) && $v[name];
     if (!rules) return true;
     const val = $f[name];
     for (const rule of rules) {
@@ -106,7 +106,7 @@ constexpr std::string_view kSignupScript = R"js((function(){
     if (input) input.setAttribute('aria-invalid', $e[name] ? 'true' : 'false');
   };
   const isFormValid = () => Object.values($e).every(e => e === null);
-  const debounceTimers = {};
+  const debounceTimers = Object.create(null);
   const debounce = (key, ms, fn) => {
     clearTimeout(debounceTimers[key]);
     debounceTimers[key] = setTimeout(fn, ms);
@@ -451,6 +451,28 @@ TEST(JsCodegen, Skeleton) {
   FormIR no_rules = FormIR::with_id("f");
   no_rules.fields.push_back(FieldDef::named("a"));
   EXPECT_NE(generate(no_rules).find("  const $v = {\n  };\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// "__proto__" as a plain key would set the object's prototype: it is a computed key in
+// every table of the script and in object values; the other names stay plain keys.
+TEST(JsCodegen, ProtoNamesAreKeysOfTheirOwn) {
+  FormIR form = FormIR::with_id("p");
+  form.signals.push_back(SignalDef{{"__proto__"}, Value(1)});
+  form.signals.push_back(SignalDef{{"constructor"}, Value(2)});
+  form.fields.push_back(FieldDef::named("__proto__").with_rule(ValidationRule::Required{"r"}));
+  const std::string js = generate(form, true);
+  for (const char* part : {R"(const $s = {["__proto__"]: 1,constructor: 2};)", R"(const $f = {["__proto__"]: ""};)",
+                           R"(const $e = {["__proto__"]: null};)", R"(const $t = {["__proto__"]: false};)",
+                           R"(const $v = {["__proto__"]: [)", "$t.__proto__ = true;"})
+    EXPECT_NE(js.find(part), std::string::npos) << part;
+  qovi_ir::value::Value::Object pairs;
+  pairs.push_back({"__proto__", Value(1)});
+  pairs.push_back({"a", Value(2)});
+  EXPECT_EQ(expr_js(lit(Value(pairs))), R"({["__proto__"]: 1, a: 2})");
 }
 
 }  // namespace

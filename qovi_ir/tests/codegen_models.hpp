@@ -329,4 +329,40 @@ inline FormIR signup_form() {
   return form;
 }
 
+// Names every object inherits, as fields and signals: each keeps its own value and rules.
+inline constexpr qovi_ir::types::Text kInheritedNames[] = {"__proto__", "constructor", "toString",
+                                                           "valueOf",   "hasOwnProperty", "isPrototypeOf"};
+
+// Every inherited name is a signal holding its own name and a field; the field
+// "__proto__" is required and must be letters, the others start with their own name and
+// have no rules. On mount "#s<i>" and "#f<i>" show signal and field i, and "#obj" the
+// member "__proto__" of an object value; a submit that passes writes "sent" into "#done".
+inline FormIR inherited_names_form() {
+  using R = ValidationRule;
+  static constexpr qovi_ir::types::Text kSignalEchoes[] = {"#s0", "#s1", "#s2", "#s3", "#s4", "#s5"};
+  static constexpr qovi_ir::types::Text kFieldEchoes[] = {"#f0", "#f1", "#f2", "#f3", "#f4", "#f5"};
+  FormIR form = FormIR::with_id("inherited");
+  Stmts mount;
+  for (std::size_t i = 0; i < std::size(kInheritedNames); ++i) {
+    const qovi_ir::types::Text name = kInheritedNames[i];
+    form.signals.push_back(SignalDef{{name}, Value(name)});
+    FieldDef field = FieldDef::named(name);
+    if (i == 0) {
+      field = std::move(field).with_rule(R::Required{"Say something"}).with_rule(R::Pattern{"^[a-z]+$", "Letters only"});
+    } else {
+      field.initial = Value(name);
+    }
+    form.fields.push_back(std::move(field));
+    mount.push_back(Stmt::SetText{kSignalEchoes[i], Expr::Signal{{name}}});
+    mount.push_back(Stmt::SetText{kFieldEchoes[i], Expr::Field{{name}}});
+  }
+  Value::Object box;
+  box.push_back({"__proto__", Value("kept")});
+  form.signals.push_back(SignalDef{{"box"}, Value(std::move(box))});
+  mount.push_back(Stmt::SetText{"#obj", Expr::Prop{Expr::Signal{{"box"}}, "__proto__"}});
+  form.effects.push_back(Effect{Trigger::Mount{}, std::move(mount), std::nullopt});
+  form.options.on_submit = stmts(Stmt::SetText{"#done", lit(Value("sent"))});
+  return form;
+}
+
 }  // namespace qovi_ir_test

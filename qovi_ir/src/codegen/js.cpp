@@ -25,7 +25,7 @@ constexpr HelperLine kHelpers[] = {
     {0, "const $ = (s) => document.querySelector(s);"},
     {0, "const $$ = (s) => document.querySelectorAll(s);"},
     {0, "const validate = (name) => {"},
-    {1, "const rules = $v[name];"},
+    {1, "const rules = Object.hasOwn($v, name) && $v[name];"},
     {1, "if (!rules) return true;"},
     {1, "const val = $f[name];"},
     {1, "for (const rule of rules) {"},
@@ -43,7 +43,7 @@ constexpr HelperLine kHelpers[] = {
     {1, "if (input) input.setAttribute('aria-invalid', $e[name] ? 'true' : 'false');"},
     {0, "};"},
     {0, "const isFormValid = () => Object.values($e).every(e => e === null);"},
-    {0, "const debounceTimers = {};"},
+    {0, "const debounceTimers = Object.create(null);"},
     {0, "const debounce = (key, ms, fn) => {"},
     {1, "clearTimeout(debounceTimers[key]);"},
     {1, "debounceTimers[key] = setTimeout(fn, ms);"},
@@ -322,7 +322,7 @@ void JsCodegen::emit_form(const FormIR& form) {
     output += "const $s = {";
     for (std::size_t i = 0; i < form.signals.size(); ++i) {
       if (i) output += ',';
-      output += form.signals[i].id.text;
+      key(form.signals[i].id.text);
       output += ": ";
       emit_value(form.signals[i].initial);
     }
@@ -370,7 +370,7 @@ void JsCodegen::emit_fields(const FormIR& form) {
     output += " = {";
     for (std::size_t i = 0; i < form.fields.size(); ++i) {
       if (i) output += ',';
-      output += form.fields[i].name;
+      key(form.fields[i].name);
       output += ": ";
       value_of(form.fields[i]);
     }
@@ -393,7 +393,7 @@ void JsCodegen::emit_fields(const FormIR& form) {
     const ::qovi_ir::form::FieldDef& f = form.fields[i];
     if (f.rules.empty()) continue;
     begin_line();
-    output += f.name;
+    key(f.name);
     output += ": [";
     end_line();
     ++level;

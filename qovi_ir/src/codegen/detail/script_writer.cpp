@@ -240,7 +240,7 @@ void ScriptWriter::emit_expr(const Expr& e) {
           output += st.value.object_open;
           for (std::size_t i = 0; i < x.entries.size(); ++i) {
             if (i) output += ", ";
-            output += x.entries[i].first;
+            write_key(x.entries[i].first, st.value.quote, output);
             output += ": ";
             emit_expr(x.entries[i].second);
           }

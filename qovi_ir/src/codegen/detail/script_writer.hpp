@@ -111,6 +111,8 @@ class ScriptWriter {
   void emit_shared_stmt(const stmt::Stmt& s);
   // Starts a line "<select><selector>')?.<rest>".
   void on_selector(types::Selector sel, std::string_view rest);
+  // A name of the model as an object literal's key (see write_key).
+  void key(std::string_view name) { write_key(name, style_->value.quote, output); }
   // A variable of the model, as a binding or a read (see ScriptStyle::own_names).
   void write_var(types::VarId var);
 
