@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
       {"hostile.json", hostile().dump()},
       {"cross.json", outputs(qovi_ir_test::cross_field_form()).dump()},
       {"inherited.json", outputs(qovi_ir_test::inherited_names_form()).dump()},
+      {"mended.json", outputs(qovi_ir_test::mended_form()).dump()},
   };
   for (const auto& [name, text] : files) {
     if (!write_file(dir / name, text)) {

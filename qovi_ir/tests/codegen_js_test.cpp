@@ -223,7 +223,11 @@ TEST(JsCodegen, Expressions) {
       {Expr::Index{x, lit(Value(0))}, "(x)[0]"},
       {Expr::Neg{x}, "-(x)"},
       {Expr::Ternary{x, y, lit(Value(1))}, "(x ? y : 1)"},
-      {Expr::Concat{exprs(x)}, "(x)"},
+      // A concatenation is a text, also as a receiver.
+      {Expr::Concat{exprs(x)}, "String(x)"},
+      {Expr::Concat{exprs(lit(Value("a")))}, R"(("a"))"},
+      {Expr::Concat{exprs(x, y)}, "('' + x + y)"},
+      {Expr::Len{Expr::Concat{exprs(lit(Value(174)))}}, "(String(174)).length"},
       {Expr::Concat{exprs(x, lit(Value("!")))}, R"((x + "!"))"},
       {Expr::Concat{{}}, "''"},
       {Expr::Trim{x}, "(x).trim()"},
@@ -359,9 +363,11 @@ TEST(JsCodegen, ValidationRules) {
       {R::Matches{{"password"}, "m"}, R"((v, f) => v === f.password || "m")"},
       {R::Async{"/api/check", 250, "taken"}, R"({async: true, endpoint: "/api/check", debounce: 250, message: "taken"})"},
       {R::Custom{Expr::FormValid{}, "m"}, R"((v, f) => (isFormValid()) || "m")"},
+      // All: every member in order, the first failing one's message.
       {R::All{both},
-       R"([(v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0) || "r", (v) => !v || /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(v) || "e"])"},
-      {R::All{{}}, "[]"},
+       R"((v, f) => [(v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0) || "r", (v) => !v || /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(v) || "e"])"
+       ".reduce((m, r) => m === true && typeof r === 'function' ? r(v, f) : m, true)"},
+      {R::All{{}}, "(v, f) => [].reduce((m, r) => m === true && typeof r === 'function' ? r(v, f) : m, true)"},
       {R::Uuid{"m"}, "() => true"},
       {R::Any{both, "m"}, "() => true"},
   };
@@ -397,6 +403,23 @@ TEST(JsCodegen, ModelVariablesKeepClearOfTheScriptsNames) {
   }
   EXPECT_EQ(block_js(stmts(Stmt::For{{"e"}, qovi_ir::types::VarId{"valid"}, var("xs"), stmts()})),
             "for (let valid_ = 0; valid_ < (xs).length; valid_++) {\n  const e_ = (xs)[valid_];\n}\n");
+}
+
+// Two binders with one name: the body reads the one bound last (the item, the element),
+// and the other gets a name that nothing in its scope reads.
+TEST(JsCodegen, TwoBindersWithOneName) {
+  const Expr xs = var("xs");
+  EXPECT_EQ(expr_js(Expr::Reduce{xs, {"a"}, {"a"}, Expr::Add{var("a"), var("a")}, lit(Value(0))}),
+            "(xs).reduce((a_, a) => (a + a), 0)");
+  EXPECT_EQ(expr_js(Expr::Reduce{xs, {"a"}, {"a"}, Expr::Add{var("a"), var("a_")}, lit(Value(0))}),
+            "(xs).reduce((a__, a) => (a + a_), 0)");
+  EXPECT_EQ(expr_js(Expr::Reduce{xs, {"e"}, {"e"}, var("e"), lit(Value(0))}), "(xs).reduce((e__, e_) => e_, 0)");
+  // Nested: the outer accumulator keeps clear of the inner one too.
+  EXPECT_EQ(expr_js(Expr::Reduce{xs, {"a"}, {"a"}, Expr::Reduce{var("a"), {"a"}, {"a"}, var("a"), var("a")}, lit(Value(0))}),
+            "(xs).reduce((a__, a) => (a).reduce((a_, a) => a, a), 0)");
+  EXPECT_EQ(block_js(stmts(Stmt::For{{"x"}, qovi_ir::types::VarId{"x"}, xs,
+                                     stmts(Stmt::Log{var("x_"), qovi_ir::stmt::LogLevel::Log})})),
+            "for (let x__ = 0; x__ < (xs).length; x__++) {\n  const x = (xs)[x__];\n  console.log(x_);\n}\n");
 }
 
 // The script's skeleton: what is written for which parts of the form.

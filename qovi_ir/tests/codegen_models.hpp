@@ -365,4 +365,42 @@ inline FormIR inherited_names_form() {
   return form;
 }
 
+// What the script and the module once got wrong, to be run in a page: on mount "#len"
+// shows the length of a one-part concatenation of the number 174, "#cat" the
+// concatenation of 1 and 2, "#reduce" a reduction of [1, 2, 3] whose accumulator and item
+// share a name (the item doubled: 6), "#for" the last element of a loop whose index is
+// named like its element. The field "code" has All(Required, All(MinLength 3, Pattern
+// letters), MaxLength 5), the field "deep" a Required inside 500 nested All rules; a
+// submit that passes writes "sent" into "#done".
+inline FormIR mended_form() {
+  using R = ValidationRule;
+  FormIR form = FormIR::with_id("mended");
+  std::vector<R> inner;
+  inner.push_back(R::MinLength{3, "Too short"});
+  inner.push_back(R::Pattern{"^[a-z]+$", "Letters only"});
+  std::vector<R> outer;
+  outer.push_back(R::Required{"Need a code"});
+  outer.push_back(R::All{std::move(inner)});
+  outer.push_back(R::MaxLength{5, "Too long"});
+  form.fields.push_back(FieldDef::named("code").with_rule(R::All{std::move(outer)}));
+  R deep = R::Required{"Deep down"};
+  for (int i = 0; i < 500; ++i) {
+    std::vector<R> one;
+    one.push_back(std::move(deep));
+    deep = R::All{std::move(one)};
+  }
+  form.fields.push_back(FieldDef::named("deep").with_rule(std::move(deep)));
+  const Value one_two_three(Value::Array{Value(1), Value(2), Value(3)});
+  form.effects.push_back(Effect{
+      Trigger::Mount{},
+      stmts(Stmt::SetText{"#len", Expr::Len{Expr::Concat{exprs(lit(Value(174)))}}},
+            Stmt::SetText{"#cat", Expr::Concat{exprs(lit(Value(1)), lit(Value(2)))}},
+            Stmt::SetText{"#reduce", Expr::Reduce{lit(one_two_three), {"a"}, {"a"}, Expr::Add{var("a"), var("a")},
+                                                   lit(Value(0))}},
+            Stmt::For{{"x"}, qovi_ir::types::VarId{"x"}, lit(one_two_three), stmts(Stmt::SetText{"#for", var("x")})}),
+      std::nullopt});
+  form.options.on_submit = stmts(Stmt::SetText{"#done", lit(Value("sent"))});
+  return form;
+}
+
 }  // namespace qovi_ir_test

@@ -57,7 +57,8 @@ const cd::ScriptStyle kStyle{
     // A checkbox's value is a boolean and a number input's a number.
     .required = "(v) => (typeof v === 'boolean' ? v : !!String(v ?? '').trim())",
     .custom_params = "(v, f, s)",
-    .all_rules = {"(v, f, s) => [", "].every(r => r(v, f, s) === true) || 'Invalid'"},
+    // Every member in order, the first failing one's message.
+    .all_rules = {"(v, f, s) => [", "].reduce((m, r) => m === true ? r(v, f, s) : m, true)"},
     .inline_async_rules = false,  // server checks have a section of their own
 };
 
