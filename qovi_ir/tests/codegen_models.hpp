@@ -370,8 +370,9 @@ inline FormIR inherited_names_form() {
 // concatenation of 1 and 2, "#reduce" a reduction of [1, 2, 3] whose accumulator and item
 // share a name (the item doubled: 6), "#for" the last element of a loop whose index is
 // named like its element. The field "code" has All(Required, All(MinLength 3, Pattern
-// letters), MaxLength 5), the field "deep" a Required inside 500 nested All rules; a
-// submit that passes writes "sent" into "#done".
+// letters), MaxLength 5), the field "deep" a Required inside 500 nested All rules, the
+// field "quote" a pattern holding an apostrophe and then a message with double spaces and
+// "//" (which a minifier must leave alone); a submit that passes writes "sent" into "#done".
 inline FormIR mended_form() {
   using R = ValidationRule;
   FormIR form = FormIR::with_id("mended");
@@ -390,6 +391,9 @@ inline FormIR mended_form() {
     deep = R::All{std::move(one)};
   }
   form.fields.push_back(FieldDef::named("deep").with_rule(std::move(deep)));
+  form.fields.push_back(FieldDef::named("quote")
+                            .with_rule(R::Pattern{"^[a-z']+$", "Letters  or  apostrophes"})
+                            .with_rule(R::MinLength{2, "Two  or more // please"}));
   const Value one_two_three(Value::Array{Value(1), Value(2), Value(3)});
   form.effects.push_back(Effect{
       Trigger::Mount{},

@@ -4,14 +4,15 @@ import { OUTPUT_VARIANTS, openOutput, read } from "../lib/harness.mjs";
 
 // Texts, reductions, loops and nested All rules in every output of one form: a
 // concatenation is a text (also as a receiver), two binders with one name parse and the
-// body reads the later one, and an All rule checks its members in order and shows the
-// first failing member's own message, 500 levels deep too.
+// body reads the later one, an All rule checks its members in order and shows the
+// first failing member's own message (500 levels deep too), and a pattern holding an
+// apostrophe leaves the messages after it whole in the minified outputs.
 const form = JSON.parse(read("mended.json"));
 const field = (name) => `<input name="${name}" type="text"><span data-error="${name}" hidden></span>`;
-const body = field("code") + field("deep") + ["len", "cat", "reduce", "for", "done"].map((id) => `<p id="${id}"></p>`).join("");
+const body = field("code") + field("deep") + field("quote") + ["len", "cat", "reduce", "for", "done"].map((id) => `<p id="${id}"></p>`).join("");
 
 for (const variant of OUTPUT_VARIANTS) {
-  test(`${variant.key}: concatenations, binders with one name and All rules`, async () => {
+  test(`${variant.key}: concatenations, binders with one name, All rules and patterns`, async () => {
     const page = await openOutput(form, variant, body);
     assert.equal(page.$("#len").textContent, "3");
     assert.equal(page.$("#cat").textContent, "12");
@@ -35,6 +36,12 @@ for (const variant of OUTPUT_VARIANTS) {
     }
     page.type("deep", "x");
     assert.equal(page.errorText("deep"), null);
+    // A pattern with an apostrophe, and the messages after it, survive every layout.
+    for (const [typed, message] of [["it's1", "Letters  or  apostrophes"], ["'", "Two  or more // please"], ["it's", null]]) {
+      page.type("quote", typed);
+      page.blur("quote");
+      assert.equal(page.errorText("quote"), message, typed);
+    }
     assert.equal(page.$("#done").textContent, "");
     page.submit();
     await page.clock.advance(0);
