@@ -1,0 +1,103 @@
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import vm from "node:vm";
+import { OUTPUT_VARIANTS, openOutput, read } from "../lib/harness.mjs";
+
+// A thousand random forms (drawn by the fixture program from a seed it writes beside them)
+// over every expression, statement, trigger and rule kind, their fields, signals,
+// variables and keys named from a pool of reserved words, "__proto__", every member of
+// Object.prototype, the generators' own names and names outside ASCII, their texts
+// hostile. Every output of each form parses as V8 reads it, and in a page: a required
+// field blocks the submit with its own message, then a value its pattern refuses with the
+// pattern's message; once every field holds a valid value the form submits, and its
+// signals and fields read back their values.
+const { seed: SEED, forms: ALL_FORMS } = JSON.parse(read("probed.json"));
+// QOVI_PROBED_PART "k/n" takes every n-th form from the k-th on, so that ctest runs the
+// parts side by side.
+const [PART, PARTS] = (process.env.QOVI_PROBED_PART ?? "1/1").split("/").map(Number);
+const FORMS = ALL_FORMS.filter((_, i) => i % PARTS === PART - 1);
+
+const field = ({ name }) => `<input name="${name}" type="text"><span data-error="${name}" hidden></span>`;
+
+function pageBody(form) {
+  return (
+    form.fields.map(field).join("") +
+    `<div id="a" tabindex="0"></div><p id="b" class="note"></p><span id="out"></span>` +
+    `<button id="go" type="button">Go</button><span id="done"></span>` +
+    form.signals.map((_, i) => `<span id="sig${i}"></span>`).join("") +
+    form.fields.map((_, i) => `<span id="fld${i}"></span>`).join("")
+  );
+}
+
+// The text an element shows once a value is assigned to its textContent.
+const shown = (value) => (value === null ? "" : String(value));
+
+// The text between a script element's tags, as generated.
+function inner(element) {
+  const open = '<script type="module">';
+  assert.ok(element.startsWith(open) && element.endsWith("</script>"));
+  return element.slice(open.length, -"</script>".length);
+}
+
+function parse(form, variant) {
+  const text = form[variant.key];
+  if (!variant.module) new vm.Script(text, { filename: `${form.id}.js` });
+  else new vm.SourceTextModule(variant.bare ? text : inner(text), { identifier: `${form.id}.mjs` });
+}
+
+async function check(form, variant) {
+  parse(form, variant);
+  const page = await openOutput(form, variant, pageBody(form));
+  const submit = async () => {
+    page.submit();
+    await page.clock.advance(0);
+  };
+  const ruled = form.fields.filter((f) => f.ruled);
+
+  // Empty: every required field shows its own message, and nothing is sent.
+  for (const f of ruled) page.type(f.name, "");
+  await submit();
+  for (const f of ruled) assert.equal(page.errorText(f.name), f.required, `required message of ${f.name}`);
+  assert.equal(page.$("#done").textContent, ruled.length ? "" : "sent", "an invalid form is not sent");
+
+  // A value the pattern refuses: the pattern's own message.
+  if (ruled.length) {
+    page.$("#done").textContent = "";
+    for (const f of ruled) page.type(f.name, f.bad);
+    await submit();
+    for (const f of ruled) assert.equal(page.errorText(f.name), f.pattern, `pattern message of ${f.name}`);
+    assert.equal(page.$("#done").textContent, "", "an invalid form is not sent");
+  }
+
+  // Valid values: no message once checked, sent, and everything reads back.
+  for (const f of form.fields) {
+    page.type(f.name, f.valid);
+    page.blur(f.name);
+  }
+  for (const f of ruled) assert.equal(page.errorText(f.name), null, `no message on ${f.name}`);
+  await submit();
+  assert.equal(page.$("#done").textContent, "sent", "a valid form is sent");
+  form.signals.forEach((s, i) => assert.equal(page.$(`#sig${i}`).textContent, shown(s.value), `signal ${s.name}`));
+  form.fields.forEach((f, i) => assert.equal(page.$(`#fld${i}`).textContent, f.valid, `field ${f.name}`));
+  const unhandled = page.unhandled();
+  page.window.close();
+  assert.deepEqual(unhandled.map((e) => String(e?.stack ?? e)), []);
+}
+
+// Four groups, so that a failure names its part of the run.
+const GROUPS = 4;
+for (let g = 0; g < GROUPS; g++) {
+  test(`probed forms, part ${PART} of ${PARTS}, group ${g + 1} of ${GROUPS}: every output parses, checks its rules, submits and reads back`, async () => {
+    for (let i = g; i < FORMS.length; i += GROUPS) {
+      for (const variant of OUTPUT_VARIANTS) {
+        try {
+          await check(FORMS[i], variant);
+        } catch (error) {
+          error.message =
+            `form ${FORMS[i].id} (${variant.key}), seed ${SEED}; repeat with QOVI_FORMS_SEED=${SEED}: ` + error.message;
+          throw error;
+        }
+      }
+    }
+  });
+}
