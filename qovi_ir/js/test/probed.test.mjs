@@ -1,6 +1,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import vm from "node:vm";
+import { Worker, isMainThread, parentPort, workerData } from "node:worker_threads";
 import { OUTPUT_VARIANTS, openOutput, read } from "../lib/harness.mjs";
 
 // A thousand random forms (drawn by the fixture program from a seed it writes beside them)
@@ -15,7 +16,6 @@ const { seed: SEED, forms: ALL_FORMS } = JSON.parse(read("probed.json"));
 // QOVI_PROBED_PART "k/n" takes every n-th form from the k-th on, so that ctest runs the
 // parts side by side.
 const [PART, PARTS] = (process.env.QOVI_PROBED_PART ?? "1/1").split("/").map(Number);
-const FORMS = ALL_FORMS.filter((_, i) => i % PARTS === PART - 1);
 
 const field = ({ name }) => `<input name="${name}" type="text"><span data-error="${name}" hidden></span>`;
 
@@ -84,20 +84,45 @@ async function check(form, variant) {
   assert.deepEqual(unhandled.map((e) => String(e?.stack ?? e)), []);
 }
 
-// Four groups, so that a failure names its part of the run.
-const GROUPS = 4;
-for (let g = 0; g < GROUPS; g++) {
-  test(`probed forms, part ${PART} of ${PARTS}, group ${g + 1} of ${GROUPS}: every output parses, checks its rules, submits and reads back`, async () => {
-    for (let i = g; i < FORMS.length; i += GROUPS) {
-      for (const variant of OUTPUT_VARIANTS) {
-        try {
-          await check(FORMS[i], variant);
-        } catch (error) {
-          error.message =
-            `form ${FORMS[i].id} (${variant.key}), seed ${SEED}; repeat with QOVI_FORMS_SEED=${SEED}: ` + error.message;
-          throw error;
-        }
+// Each run of CHUNK forms goes to a worker thread of its own, whose end frees what the
+// pages leave behind (a module evaluated in a page's context keeps it alive); the worker
+// reports the first failure of its forms.
+const CHUNK = 50;
+
+async function checkAll(indices) {
+  for (const i of indices) {
+    for (const variant of OUTPUT_VARIANTS) {
+      try {
+        await check(ALL_FORMS[i], variant);
+      } catch (error) {
+        return `form ${ALL_FORMS[i].id} (${variant.key}), seed ${SEED}; repeat with QOVI_FORMS_SEED=${SEED}:\n` +
+          String(error?.stack ?? error);
       }
     }
+  }
+  return null;
+}
+
+function inWorker(indices) {
+  return new Promise((resolve, reject) => {
+    const worker = new Worker(new URL(import.meta.url), { workerData: { indices } });
+    worker.once("message", resolve);
+    worker.once("error", reject);
+    worker.once("exit", (code) => reject(new Error(`worker exited with ${code}`)));
   });
+}
+
+if (isMainThread) {
+  const mine = ALL_FORMS.map((_, i) => i).filter((i) => i % PARTS === PART - 1);
+  for (let from = 0; from < mine.length; from += CHUNK) {
+    const indices = mine.slice(from, from + CHUNK);
+    test(`probed forms ${ALL_FORMS[indices[0]].id} to ${ALL_FORMS[indices.at(-1)].id} (part ${PART} of ${PARTS}): every output parses, checks its rules, submits and reads back`, async () => {
+      const failure = await inWorker(indices);
+      assert.equal(failure, null, failure ?? "");
+    });
+  }
+} else {
+  const failure = await checkAll(workerData.indices);
+  parentPort.postMessage(failure);
+  process.exit(0);
 }
