@@ -737,7 +737,8 @@ class RandomForms {
     using R = ValidationRule;
     FieldDef f = FieldDef::named(name);
     if (chance(2)) f.initial = Value(text());
-    FieldProbe probe{name};
+    FieldProbe probe;
+    probe.name = name;
     const bool number = chance(2);
     probe.valid = number ? "42" : "ada@example.com";
     if (!chance(3)) {
