@@ -240,6 +240,11 @@ class RandomForms {
     return k == "toString" || k == "valueOf" ? "__proto__" : k;
   }
 
+  bool fields_unprintable() const {
+    return std::find(fields_.begin(), fields_.end(), "toString") != fields_.end() ||
+           std::find(fields_.begin(), fields_.end(), "valueOf") != fields_.end();
+  }
+
   // `n` distinct pool names.
   std::vector<std::string_view> pool_sample(std::size_t n) {
     std::vector<std::string_view> names(std::begin(kPoolNames), std::end(kPoolNames));
@@ -336,7 +341,9 @@ class RandomForms {
     }
     if (t == Ty::Any) add([&] { return Expr(Expr::FieldError{{field_name()}}); });
     if (t == Ty::Obj || t == Ty::Any) {
-      add([] { return Expr(Expr::FormData{}); });
+      // A copy of the field values with a field named "toString" or "valueOf" cannot
+      // become a text: such forms do not read it where a text may be made of it.
+      if (!fields_unprintable()) add([] { return Expr(Expr::FormData{}); });
       if (c.event) {
         add([] { return Expr(Expr::Event{}); });
         add([] { return Expr(Expr::Target{}); });
