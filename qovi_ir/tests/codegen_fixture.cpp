@@ -1,6 +1,9 @@
 // Writes the generated scripts and modules and the forms runtime into a directory, for
 // the JavaScript tests: `qovi_ir_codegen_fixture <directory>`.
 #include <cstdio>
+#include <cstdlib>
+#include <type_traits>
+#include <variant>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,7 +36,8 @@ std::string module(const qovi_ir::form::FormIR& form, bool minify) {
   return codegen::form::FormCodegen::generate_js(form, {std::nullopt, minify});
 }
 
-// The form's script in both layouts, and its module in a script element in both.
+// The form's script in both layouts and minified, its bare module likewise, and its module
+// in a script element in both layouts.
 nlohmann::json outputs(const qovi_ir::form::FormIR& form) {
   nlohmann::json out;
   out["id"] = std::string(form.id);
@@ -42,17 +46,17 @@ nlohmann::json outputs(const qovi_ir::form::FormIR& form) {
   out["fields"] = std::move(fields);
   out["script"] = script(form, false);
   out["script_min"] = script(form, true);
+  out["script_minified"] = codegen::runtime::minify(out["script"].get<std::string>());
+  out["module"] = module(form, false);
+  out["module_min"] = module(form, true);
+  out["module_minified"] = codegen::runtime::minify(out["module"].get<std::string>());
   out["module_element"] = codegen::form::FormCodegen::generate_script(form, {std::nullopt, false});
   out["module_element_min"] = codegen::form::FormCodegen::generate_script(form, {std::nullopt, true});
   return out;
 }
 
-// Random forms over every kind, from a fixed seed; fails when some kind was never drawn.
-bool random_forms(nlohmann::json& out) {
-  constexpr std::size_t kForms = 200;
-  qovi_ir_test::RandomForms gen(20261215);
-  nlohmann::json forms = nlohmann::json::array();
-  for (std::size_t i = 0; i < kForms; ++i) forms.push_back(outputs(gen.next("f" + std::to_string(i))));
+// Whether the generator drew every kind of every family; names the kinds it missed.
+bool every_kind_drawn(const qovi_ir_test::RandomForms& gen) {
   bool all = true;
   const std::pair<const char*, const std::vector<bool>*> seen[] = {{"expression", &gen.exprs_seen},
                                                                    {"statement", &gen.stmts_seen},
@@ -65,10 +69,80 @@ bool random_forms(nlohmann::json& out) {
       all = false;
     }
   }
+  return all;
+}
+
+// Random forms over every kind, from a fixed seed; fails when some kind was never drawn.
+bool random_forms(nlohmann::json& out) {
+  constexpr std::size_t kForms = 200;
+  qovi_ir_test::RandomForms gen(20261215);
+  nlohmann::json forms = nlohmann::json::array();
+  for (std::size_t i = 0; i < kForms; ++i) forms.push_back(outputs(gen.next("f" + std::to_string(i))));
+  const bool all = every_kind_drawn(gen);
   nlohmann::json fields = nlohmann::json::array();
   for (std::string_view name : qovi_ir_test::kFieldNames) fields.push_back(std::string(name));
   out = {{"page_fields", std::move(fields)}, {"forms", std::move(forms)}};
   return all;
+}
+
+nlohmann::json to_json(const qovi_ir::value::Value& v) {
+  using qovi_ir::value::Value;
+  return std::visit(
+      [](const auto& x) -> nlohmann::json {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, Value::Null>) {
+          return nullptr;
+        } else if constexpr (std::is_same_v<T, qovi_ir::types::Text>) {
+          return std::string(x);
+        } else if constexpr (std::is_same_v<T, Value::Array>) {
+          nlohmann::json items = nlohmann::json::array();
+          for (const Value& item : x) items.push_back(to_json(item));
+          return items;
+        } else if constexpr (std::is_same_v<T, Value::Object>) {
+          nlohmann::json pairs = nlohmann::json::object();
+          for (const auto& [key, item] : x) pairs[std::string(key)] = to_json(item);
+          return pairs;
+        } else {
+          return x;
+        }
+      },
+      v.data);
+}
+
+// The seed of the probed forms: QOVI_FORMS_SEED when set (to repeat a run), else fixed.
+std::uint64_t probed_seed() {
+  const char* text = std::getenv("QOVI_FORMS_SEED");
+  return text && *text ? std::strtoull(text, nullptr, 10) : 20261216;
+}
+
+// Forms with names from the whole pool, each with what a page must see of it; fails when
+// some kind was never drawn.
+bool probed_forms(nlohmann::json& out) {
+  constexpr std::size_t kForms = 1000;
+  const std::uint64_t seed = probed_seed();
+  qovi_ir_test::RandomForms gen(seed);
+  nlohmann::json forms = nlohmann::json::array();
+  for (std::size_t i = 0; i < kForms; ++i) {
+    qovi_ir_test::Probes probes;
+    nlohmann::json form = outputs(gen.next_probed("p" + std::to_string(i), probes));
+    nlohmann::json fields = nlohmann::json::array();
+    for (const auto& f : probes.fields) {
+      nlohmann::json field = {{"name", std::string(f.name)}, {"ruled", f.ruled}, {"valid", std::string(f.valid)}};
+      if (f.ruled) {
+        field["bad"] = std::string(f.bad);
+        field["required"] = std::string(f.required);
+        field["pattern"] = std::string(f.pattern);
+      }
+      fields.push_back(std::move(field));
+    }
+    nlohmann::json signals = nlohmann::json::array();
+    for (const auto& sig : probes.signals) signals.push_back({{"name", std::string(sig.name)}, {"value", to_json(sig.value)}});
+    form["fields"] = std::move(fields);
+    form["signals"] = std::move(signals);
+    forms.push_back(std::move(form));
+  }
+  out = {{"seed", seed}, {"forms", std::move(forms)}};
+  return every_kind_drawn(gen);
 }
 
 nlohmann::json hostile() {
@@ -89,7 +163,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = argv[1];
   std::filesystem::create_directories(dir);
   nlohmann::json random;
-  if (!random_forms(random)) return 1;
+  nlohmann::json probed;
+  if (!random_forms(random) || !probed_forms(probed)) return 1;
   const auto everything = qovi_ir_test::every_variant_form();
   const auto signup = qovi_ir_test::signup_form();
   const std::pair<const char*, std::string> files[] = {
@@ -104,8 +179,11 @@ int main(int argc, char** argv) {
       {"signup.mjs", module(signup, false)},
       {"signup.min.mjs", module(signup, true)},
       {"random.json", random.dump()},
+      {"probed.json", probed.dump()},
       {"hostile.json", hostile().dump()},
       {"cross.json", outputs(qovi_ir_test::cross_field_form()).dump()},
+      {"inherited.json", outputs(qovi_ir_test::inherited_names_form()).dump()},
+      {"mended.json", outputs(qovi_ir_test::mended_form()).dump()},
   };
   for (const auto& [name, text] : files) {
     if (!write_file(dir / name, text)) {

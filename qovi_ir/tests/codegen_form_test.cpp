@@ -209,8 +209,13 @@ TEST(FormCodegen, ValuesAndExpressions) {
       {Expr::Index{x, lit(Value(1))}, "x[1]"},
       {Expr::Sub{x, lit(Value(-1))}, "(x - -1)"},
       {Expr::Concat{{}}, "''"},
-      {Expr::Concat{exprs(x)}, "x"},
-      {Expr::Concat{exprs(x, x)}, "(x + x)"},
+      // A concatenation is a text, also as a receiver.
+      {Expr::Concat{exprs(x)}, "String(x)"},
+      {Expr::Concat{exprs(lit(Value("a")))}, "'a'"},
+      {Expr::Concat{exprs(x, x)}, "('' + x + x)"},
+      {Expr::Concat{exprs(x, lit(Value("!")), x)}, "(x + '!' + x)"},
+      {Expr::Len{Expr::Concat{exprs(lit(Value(174)))}}, "String(174).length"},
+      {Expr::Len{Expr::Concat{exprs(Expr::Concat{exprs(lit(Value(1)), lit(Value(2)))})}}, "('' + 1 + 2).length"},
       {Expr::Substring{x, lit(Value(1)), std::nullopt}, "x.substring(1)"},
       {Expr::Slice{x, lit(Value(1)), lit(Value(2))}, "x.slice(1, 2)"},
       {Expr::Replace{x, lit(Value("a")), lit(Value("b"))}, "x.replace('a', 'b')"},
@@ -299,6 +304,15 @@ TEST(FormCodegen, ModelVariablesKeepClearOfTheModulesNames) {
             "xs.reduce((res_, set_) => set_, 0)");
 }
 
+// A reduction whose accumulator and item share a name: the body reads the item, and the
+// accumulator gets a name the body does not read.
+TEST(FormCodegen, ReductionWithOneNameForBothBinders) {
+  EXPECT_EQ(expr_js(Expr::Reduce{var("xs"), {"a"}, {"a"}, Expr::Add{var("a"), var("a")}, lit(Value(0))}),
+            "xs.reduce((a_, a) => (a + a), 0)");
+  EXPECT_EQ(expr_js(Expr::Reduce{var("xs"), {"res"}, {"res"}, var("res__"), lit(Value(0))}),
+            "xs.reduce((res__, res_) => res___, 0)");
+}
+
 TEST(FormCodegen, ValidationFunctions) {
   std::vector<R> both;
   both.push_back(R::Required{"r"});
@@ -315,15 +329,37 @@ TEST(FormCodegen, ValidationFunctions) {
       // A check is called with (value, field values, signals): it has no `form`.
       {R::Custom{Expr::Eq{Expr::Field{{"a"}}, Expr::Signal{{"b"}}}, "m"}, "(v, f, s) => ((f.a === s.b)) || 'm'"},
       {R::Custom{Expr::Map{var("xs"), {"f"}, Expr::Concat{exprs(var("f"), Expr::Field{{"a"}}, Expr::FormData{})}}, "m"},
-       "(v, f, s) => (xs.map(f_ => (f_ + f.a + { ...f }))) || 'm'"},
+       "(v, f, s) => (xs.map(f_ => ('' + f_ + f.a + { ...f }))) || 'm'"},
       {R::Custom{Expr::FieldError{{"a"}}, "m"},
        "(v, f, s) => (undefined /* TODO: FieldError { id: FieldId(\"a\") } */) || 'm'"},
       {R::All{both},
        "(v, f, s) => [(v) => (typeof v === 'boolean' ? v : !!String(v ?? '').trim()) || 'r', () => true]"
-       ".every(r => r(v, f, s) === true) || 'Invalid'"},
+       ".reduce((m, r) => m === true ? r(v, f, s) : m, true)"},
       {R::Slug{"m"}, "() => true"},
   };
   for (const auto& [r, js] : cases) EXPECT_EQ(rule_js(r), js) << js;
+}
+
+}  // namespace
+
+namespace {
+
+// "__proto__" as a plain key would set the object's prototype: it is a computed key in
+// every section of the configuration and in object values.
+TEST(FormCodegen, ProtoNamesAreKeysOfTheirOwn) {
+  FormIR form = FormIR::with_id("p");
+  form.signals.push_back(SignalDef{{"__proto__"}, Value(1)});
+  FieldDef f = FieldDef::named("__proto__");
+  f.format = FieldFormat{FieldFormatKind::Phone, {}};
+  form.fields.push_back(std::move(f).with_rule(R::Required{"r"}).with_rule(R::Async{"/c", 5, "m"}));
+  EXPECT_EQ(call(form, true),
+            "createForm('p', {signals: {['__proto__']: 1},fields: {['__proto__']: ''},rules: {['__proto__']: ["
+            "(v) => (typeof v === 'boolean' ? v : !!String(v ?? '').trim()) || 'r',"
+            "]},asyncRules: {['__proto__']: [{ endpoint: '/c', debounce: 5, message: 'm' }]},"
+            "formats: {['__proto__']: 'phone'},});");
+  qovi_ir::value::Value::Object pairs;
+  pairs.push_back({"__proto__", Value(1)});
+  EXPECT_EQ(expr_js(lit(Value(pairs))), "{ ['__proto__']: 1 }");
 }
 
 }  // namespace

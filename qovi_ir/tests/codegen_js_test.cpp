@@ -88,7 +88,7 @@ constexpr std::string_view kSignupScript = R"js((function(){
   const $ = (s) => document.querySelector(s);
   const $$ = (s) => document.querySelectorAll(s);
   const validate = (name) => {
-    const rules = $v[name];
+    const rules = Object.hasOwn($v, name) && $v[name];
     if (!rules) return true;
     const val = $f[name];
     for (const rule of rules) {
@@ -106,7 +106,7 @@ constexpr std::string_view kSignupScript = R"js((function(){
     if (input) input.setAttribute('aria-invalid', $e[name] ? 'true' : 'false');
   };
   const isFormValid = () => Object.values($e).every(e => e === null);
-  const debounceTimers = {};
+  const debounceTimers = Object.create(null);
   const debounce = (key, ms, fn) => {
     clearTimeout(debounceTimers[key]);
     debounceTimers[key] = setTimeout(fn, ms);
@@ -223,7 +223,11 @@ TEST(JsCodegen, Expressions) {
       {Expr::Index{x, lit(Value(0))}, "(x)[0]"},
       {Expr::Neg{x}, "-(x)"},
       {Expr::Ternary{x, y, lit(Value(1))}, "(x ? y : 1)"},
-      {Expr::Concat{exprs(x)}, "(x)"},
+      // A concatenation is a text, also as a receiver.
+      {Expr::Concat{exprs(x)}, "String(x)"},
+      {Expr::Concat{exprs(lit(Value("a")))}, R"(("a"))"},
+      {Expr::Concat{exprs(x, y)}, "('' + x + y)"},
+      {Expr::Len{Expr::Concat{exprs(lit(Value(174)))}}, "(String(174)).length"},
       {Expr::Concat{exprs(x, lit(Value("!")))}, R"((x + "!"))"},
       {Expr::Concat{{}}, "''"},
       {Expr::Trim{x}, "(x).trim()"},
@@ -359,9 +363,11 @@ TEST(JsCodegen, ValidationRules) {
       {R::Matches{{"password"}, "m"}, R"((v, f) => v === f.password || "m")"},
       {R::Async{"/api/check", 250, "taken"}, R"({async: true, endpoint: "/api/check", debounce: 250, message: "taken"})"},
       {R::Custom{Expr::FormValid{}, "m"}, R"((v, f) => (isFormValid()) || "m")"},
+      // All: every member in order, the first failing one's message.
       {R::All{both},
-       R"([(v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0) || "r", (v) => !v || /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(v) || "e"])"},
-      {R::All{{}}, "[]"},
+       R"((v, f) => [(v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0) || "r", (v) => !v || /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(v) || "e"])"
+       ".reduce((m, r) => m === true && typeof r === 'function' ? r(v, f) : m, true)"},
+      {R::All{{}}, "(v, f) => [].reduce((m, r) => m === true && typeof r === 'function' ? r(v, f) : m, true)"},
       {R::Uuid{"m"}, "() => true"},
       {R::Any{both, "m"}, "() => true"},
   };
@@ -397,6 +403,23 @@ TEST(JsCodegen, ModelVariablesKeepClearOfTheScriptsNames) {
   }
   EXPECT_EQ(block_js(stmts(Stmt::For{{"e"}, qovi_ir::types::VarId{"valid"}, var("xs"), stmts()})),
             "for (let valid_ = 0; valid_ < (xs).length; valid_++) {\n  const e_ = (xs)[valid_];\n}\n");
+}
+
+// Two binders with one name: the body reads the one bound last (the item, the element),
+// and the other gets a name that nothing in its scope reads.
+TEST(JsCodegen, TwoBindersWithOneName) {
+  const Expr xs = var("xs");
+  EXPECT_EQ(expr_js(Expr::Reduce{xs, {"a"}, {"a"}, Expr::Add{var("a"), var("a")}, lit(Value(0))}),
+            "(xs).reduce((a_, a) => (a + a), 0)");
+  EXPECT_EQ(expr_js(Expr::Reduce{xs, {"a"}, {"a"}, Expr::Add{var("a"), var("a_")}, lit(Value(0))}),
+            "(xs).reduce((a__, a) => (a + a_), 0)");
+  EXPECT_EQ(expr_js(Expr::Reduce{xs, {"e"}, {"e"}, var("e"), lit(Value(0))}), "(xs).reduce((e__, e_) => e_, 0)");
+  // Nested: the outer accumulator keeps clear of the inner one too.
+  EXPECT_EQ(expr_js(Expr::Reduce{xs, {"a"}, {"a"}, Expr::Reduce{var("a"), {"a"}, {"a"}, var("a"), var("a")}, lit(Value(0))}),
+            "(xs).reduce((a__, a) => (a).reduce((a_, a) => a, a), 0)");
+  EXPECT_EQ(block_js(stmts(Stmt::For{{"x"}, qovi_ir::types::VarId{"x"}, xs,
+                                     stmts(Stmt::Log{var("x_"), qovi_ir::stmt::LogLevel::Log})})),
+            "for (let x__ = 0; x__ < (xs).length; x__++) {\n  const x = (xs)[x__];\n  console.log(x_);\n}\n");
 }
 
 // The script's skeleton: what is written for which parts of the form.
@@ -451,6 +474,28 @@ TEST(JsCodegen, Skeleton) {
   FormIR no_rules = FormIR::with_id("f");
   no_rules.fields.push_back(FieldDef::named("a"));
   EXPECT_NE(generate(no_rules).find("  const $v = {\n  };\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// "__proto__" as a plain key would set the object's prototype: it is a computed key in
+// every table of the script and in object values; the other names stay plain keys.
+TEST(JsCodegen, ProtoNamesAreKeysOfTheirOwn) {
+  FormIR form = FormIR::with_id("p");
+  form.signals.push_back(SignalDef{{"__proto__"}, Value(1)});
+  form.signals.push_back(SignalDef{{"constructor"}, Value(2)});
+  form.fields.push_back(FieldDef::named("__proto__").with_rule(ValidationRule::Required{"r"}));
+  const std::string js = generate(form, true);
+  for (const char* part : {R"(const $s = {["__proto__"]: 1,constructor: 2};)", R"(const $f = {["__proto__"]: ""};)",
+                           R"(const $e = {["__proto__"]: null};)", R"(const $t = {["__proto__"]: false};)",
+                           R"(const $v = {["__proto__"]: [)", "$t.__proto__ = true;"})
+    EXPECT_NE(js.find(part), std::string::npos) << part;
+  qovi_ir::value::Value::Object pairs;
+  pairs.push_back({"__proto__", Value(1)});
+  pairs.push_back({"a", Value(2)});
+  EXPECT_EQ(expr_js(lit(Value(pairs))), R"({["__proto__"]: 1, a: 2})");
 }
 
 }  // namespace

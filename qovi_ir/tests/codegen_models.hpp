@@ -329,4 +329,82 @@ inline FormIR signup_form() {
   return form;
 }
 
+// Names every object inherits, as fields and signals: each keeps its own value and rules.
+inline constexpr qovi_ir::types::Text kInheritedNames[] = {"__proto__", "constructor", "toString",
+                                                           "valueOf",   "hasOwnProperty", "isPrototypeOf"};
+
+// Every inherited name is a signal holding its own name and a field; the field
+// "__proto__" is required and must be letters, the others start with their own name and
+// have no rules. On mount "#s<i>" and "#f<i>" show signal and field i, and "#obj" the
+// member "__proto__" of an object value; a submit that passes writes "sent" into "#done".
+inline FormIR inherited_names_form() {
+  using R = ValidationRule;
+  static constexpr qovi_ir::types::Text kSignalEchoes[] = {"#s0", "#s1", "#s2", "#s3", "#s4", "#s5"};
+  static constexpr qovi_ir::types::Text kFieldEchoes[] = {"#f0", "#f1", "#f2", "#f3", "#f4", "#f5"};
+  FormIR form = FormIR::with_id("inherited");
+  Stmts mount;
+  for (std::size_t i = 0; i < std::size(kInheritedNames); ++i) {
+    const qovi_ir::types::Text name = kInheritedNames[i];
+    form.signals.push_back(SignalDef{{name}, Value(name)});
+    FieldDef field = FieldDef::named(name);
+    if (i == 0) {
+      field = std::move(field).with_rule(R::Required{"Say something"}).with_rule(R::Pattern{"^[a-z]+$", "Letters only"});
+    } else {
+      field.initial = Value(name);
+    }
+    form.fields.push_back(std::move(field));
+    mount.push_back(Stmt::SetText{kSignalEchoes[i], Expr::Signal{{name}}});
+    mount.push_back(Stmt::SetText{kFieldEchoes[i], Expr::Field{{name}}});
+  }
+  Value::Object box;
+  box.push_back({"__proto__", Value("kept")});
+  form.signals.push_back(SignalDef{{"box"}, Value(std::move(box))});
+  mount.push_back(Stmt::SetText{"#obj", Expr::Prop{Expr::Signal{{"box"}}, "__proto__"}});
+  form.effects.push_back(Effect{Trigger::Mount{}, std::move(mount), std::nullopt});
+  form.options.on_submit = stmts(Stmt::SetText{"#done", lit(Value("sent"))});
+  return form;
+}
+
+// What the script and the module once got wrong, to be run in a page: on mount "#len"
+// shows the length of a one-part concatenation of the number 174, "#cat" the
+// concatenation of 1 and 2, "#reduce" a reduction of [1, 2, 3] whose accumulator and item
+// share a name (the item doubled: 6), "#for" the last element of a loop whose index is
+// named like its element. The field "code" has All(Required, All(MinLength 3, Pattern
+// letters), MaxLength 5), the field "deep" a Required inside 500 nested All rules, the
+// field "quote" a pattern holding an apostrophe and then a message with double spaces and
+// "//" (which a minifier must leave alone); a submit that passes writes "sent" into "#done".
+inline FormIR mended_form() {
+  using R = ValidationRule;
+  FormIR form = FormIR::with_id("mended");
+  std::vector<R> inner;
+  inner.push_back(R::MinLength{3, "Too short"});
+  inner.push_back(R::Pattern{"^[a-z]+$", "Letters only"});
+  std::vector<R> outer;
+  outer.push_back(R::Required{"Need a code"});
+  outer.push_back(R::All{std::move(inner)});
+  outer.push_back(R::MaxLength{5, "Too long"});
+  form.fields.push_back(FieldDef::named("code").with_rule(R::All{std::move(outer)}));
+  R deep = R::Required{"Deep down"};
+  for (int i = 0; i < 500; ++i) {
+    std::vector<R> one;
+    one.push_back(std::move(deep));
+    deep = R::All{std::move(one)};
+  }
+  form.fields.push_back(FieldDef::named("deep").with_rule(std::move(deep)));
+  form.fields.push_back(FieldDef::named("quote")
+                            .with_rule(R::Pattern{"^[a-z']+$", "Letters  or  apostrophes"})
+                            .with_rule(R::MinLength{2, "Two  or more // please"}));
+  const Value one_two_three(Value::Array{Value(1), Value(2), Value(3)});
+  form.effects.push_back(Effect{
+      Trigger::Mount{},
+      stmts(Stmt::SetText{"#len", Expr::Len{Expr::Concat{exprs(lit(Value(174)))}}},
+            Stmt::SetText{"#cat", Expr::Concat{exprs(lit(Value(1)), lit(Value(2)))}},
+            Stmt::SetText{"#reduce", Expr::Reduce{lit(one_two_three), {"a"}, {"a"}, Expr::Add{var("a"), var("a")},
+                                                   lit(Value(0))}},
+            Stmt::For{{"x"}, qovi_ir::types::VarId{"x"}, lit(one_two_three), stmts(Stmt::SetText{"#for", var("x")})}),
+      std::nullopt});
+  form.options.on_submit = stmts(Stmt::SetText{"#done", lit(Value("sent"))});
+  return form;
+}
+
 }  // namespace qovi_ir_test

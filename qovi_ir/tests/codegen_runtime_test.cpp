@@ -70,6 +70,34 @@ TEST(Minifier, Table) {
   for (const auto& [in, out] : cases) EXPECT_EQ(minify(in), out) << in;
 }
 
+// A regular-expression literal is one token where one may stand: its quotes, slashes and
+// spaces are copied, and what follows it is compacted as code; a "/" after an operand
+// stays a division.
+TEST(Minifier, RegularExpressions) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a = /it's/.test(s); b = 'x  y';", "a=/it's/.test(s);b='x  y';"},
+      {"(v) => !v || /^[a-z']+$/u.test(v) || 'a  b' || \"c // d\"", "(v)=>!v||/^[a-z']+$/u.test(v)||'a  b'||\"c // d\""},
+      {"p = /a\\/\\/b/; // c\nq = 1;", "p=/a\\/\\/b/;q=1;"},
+      {"p = /[/']/g; q = \"a  b\";", "p=/[/']/g;q=\"a  b\";"},
+      {"p = /a b/; q = x", "p=/a b/;q=x"},
+      {"if (!/\"/.test(s)) x = 1;", "if(!/\"/.test(s))x=1;"},
+      {"return /'/.test(s)", "return/'/.test(s)"},
+      {"f(/'/, '  ')", "f(/'/,'  ')"},
+      {"x = a ? /'/ : /\"/;", "x=a?/'/:/\"/;"},
+      {"}\n/'/.test(s); t = ' '", "}/'/.test(s);t=' '"},
+      // Divisions.
+      {"x = a / b / c; s = 'it  s'", "x=a/b/c;s='it  s'"},
+      {"x = (a) / 2 / (b); s = 'q  q'", "x=(a)/2/(b);s='q  q'"},
+      {"x = xs[0] / 2; s = '  '", "x=xs[0]/2;s='  '"},
+      {"x = i++ / 2; s = '  '", "x=i++/2;s='  '"},
+      {"x = 'a' / 2; s = '  '", "x='a'/2;s='  '"},
+      {"x = 10 / 2 / 5", "x=10/2/5"},
+      // No end on its line: not a regular expression.
+      {"a = / b\nc", "a=/b c"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(minify(in), out) << in;
+}
+
 TEST(Runtime, TextAndMinifiedText) {
   const std::string whole = generate_runtime();
   EXPECT_TRUE(

@@ -46,6 +46,40 @@ inline constexpr std::string_view kHostileTexts[] = {
 inline constexpr std::string_view kFieldNames[] = {"email", "age", "nick", "valid", "form", "e", "class"};
 inline constexpr std::string_view kSelectors[] = {"#a", "#b", "#out", ".note", "p", "#missing"};
 
+// Names the probed forms draw fields, signals, variables and object keys from: every member
+// of Object.prototype, reserved and contextual words, the generators' own names and the
+// globals their code calls, and names outside ASCII.
+inline constexpr std::string_view kPoolNames[] = {
+    "__proto__", "constructor", "hasOwnProperty", "isPrototypeOf", "propertyIsEnumerable", "toLocaleString",
+    "toString", "valueOf", "__defineGetter__", "__defineSetter__", "__lookupGetter__", "__lookupSetter__",
+    "class", "new", "delete", "function", "if", "return", "this", "typeof", "void", "in", "of", "let", "static",
+    "yield", "await", "async", "get", "enum", "implements", "package", "arguments", "eval", "undefined", "NaN",
+    "Infinity", "valid", "e", "el", "_el", "$", "$$", "$f", "$s", "$e", "$t", "$v", "$id", "$form", "form", "f",
+    "s", "v", "m", "r", "res", "err", "set", "setField", "toast", "debounce", "validate", "isFormValid",
+    "updateError", "response", "$response", "$error", "createForm", "fetch", "document", "window", "Object",
+    "Math", "String", "Array", "_", "$0", "\u00E9t\u00E9", "\u03BB", "x\u0301",
+};
+
+// What a probed form holds for a browser test to check: its fields (those with rules are
+// required first and must match a pattern second; every rule passes for `valid`, the
+// pattern fails for `bad`) and the signals that nothing writes, with their values.
+struct FieldProbe {
+  std::string_view name;
+  bool ruled = false;
+  std::string_view valid;
+  std::string_view bad;
+  std::string_view required;  // the messages of the two rules
+  std::string_view pattern;
+};
+struct SignalProbe {
+  std::string_view name;
+  Value value;
+};
+struct Probes {
+  std::vector<FieldProbe> fields;
+  std::vector<SignalProbe> signals;
+};
+
 // A form that shows every hostile text: on mount as literals in "#echo<i>", as the
 // signal `label` in "#signal" and as the field `note` in "#field"; when the empty form is
 // submitted as the messages of the required fields "probe<i>".
@@ -82,20 +116,68 @@ class RandomForms {
   std::vector<bool> triggers_seen = std::vector<bool>(std::variant_size_v<Trigger::Node>);
   std::vector<bool> rules_seen = std::vector<bool>(std::variant_size_v<ValidationRule::Node>);
 
+  // A form whose names come from kPoolNames and whose behaviour a page can check: its
+  // field rules pass for known values, its read-only signals hold known values, and a
+  // submit that passes writes "sent" into "#done", each such signal i into "#sig<i>" and
+  // each field i into "#fld<i>" before its random statements. The effects that a page's
+  // typing, blurring, focusing and submitting runs change no field's value or message.
+  FormIR next_probed(std::string id, Probes& probes) {
+    pool_ = true;
+    probes = {};
+    names_used_ = 0;
+    fields_.clear();
+    signals_.clear();
+    lenient_ = false;
+    std::vector<std::string_view> vars(std::begin(kPoolNames), std::end(kPoolNames));
+    std::shuffle(vars.begin(), vars.end(), rng_);
+    pool_vars_ = std::move(vars);
+    FormIR form = FormIR::with_id(keep(std::move(id)));
+    add_writable_signals(form, 3);
+    for (std::string_view name : pool_sample(1 + pick(3))) {
+      const Ty type = any_type();
+      Value v = literal_value(type);
+      signals_.push_back({name, type});
+      probes.signals.push_back({name, v});
+      form.signals.push_back(SignalDef{{name}, std::move(v)});
+    }
+    for (std::string_view name : pool_sample(1 + pick(4))) fields_.push_back(name);
+    for (std::string_view name : fields_) form.fields.push_back(probed_field(name, probes));
+    const std::size_t effect_count = 2 + pick(5);
+    for (std::size_t i = 0; i < effect_count; ++i) form.effects.push_back(effect());
+    Stmts submit;
+    submit.push_back(Stmt::SetText{"#done", Expr::Lit{Value("sent")}});
+    for (std::size_t i = 0; i < probes.signals.size(); ++i)
+      submit.push_back(Stmt::SetText{keep("#sig" + std::to_string(i)), Expr::Signal{{probes.signals[i].name}}});
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+      submit.push_back(Stmt::SetText{keep("#fld" + std::to_string(i)), Expr::Field{{fields_[i]}}});
+    Ctx ctx;
+    ctx.js_event = true;
+    for (Stmt& st : block(ctx, 2)) submit.push_back(std::move(st));
+    form.options.on_submit = std::move(submit);
+    return form;
+  }
+
+  // Each signal of kSignals but one in `skip_one_in`, which statements may set.
+  void add_writable_signals(FormIR& form, std::size_t skip_one_in) {
+    for (const auto& [name, type] : kSignals) {
+      if (!chance(skip_one_in)) {
+        signals_.push_back({name, type});
+        form.signals.push_back(SignalDef{{name}, literal_value(type)});
+      }
+    }
+    writable_signals_ = signals_.size();
+  }
+
   // A new form with the identifier `id` (kept alive by this object).
   FormIR next(std::string id) {
+    pool_ = false;
     names_used_ = 0;
     fields_.clear();
     signals_.clear();
     // A lenient form has only rules that pass, so that its submit statements run.
     lenient_ = chance(2);
     FormIR form = FormIR::with_id(keep(std::move(id)));
-    for (const auto& [name, type] : kSignals) {
-      if (!chance(5)) {
-        signals_.push_back({name, type});
-        form.signals.push_back(SignalDef{{name}, literal_value(type)});
-      }
-    }
+    add_writable_signals(form, 5);
     const std::size_t field_count = 1 + pick(4);
     std::vector<std::size_t> order{0, 1, 2, 3, 4, 5, 6};
     std::shuffle(order.begin(), order.end(), rng_);
@@ -121,6 +203,9 @@ class RandomForms {
     bool js_event = false;  // statements on the event (preventDefault) may stand
     bool response = false;
     bool error = false;
+    // Statements here run while a page checks the fields: none changes their values or
+    // their messages.
+    bool keep_fields = false;
     std::vector<std::pair<std::string_view, Ty>> vars;
   };
 
@@ -147,6 +232,27 @@ class RandomForms {
   }
   std::string_view keep(std::string s) { return texts_.emplace_back(std::move(s)); }
 
+  // An object key: in probed forms any pool name but "toString" and "valueOf", which would
+  // make the object unable to become a text where a page shows it.
+  std::string_view key() {
+    if (!pool_ || chance(2)) return one_of(kKeys);
+    std::string_view k = one_of(kPoolNames);
+    return k == "toString" || k == "valueOf" ? "__proto__" : k;
+  }
+
+  bool fields_unprintable() const {
+    return std::find(fields_.begin(), fields_.end(), "toString") != fields_.end() ||
+           std::find(fields_.begin(), fields_.end(), "valueOf") != fields_.end();
+  }
+
+  // `n` distinct pool names.
+  std::vector<std::string_view> pool_sample(std::size_t n) {
+    std::vector<std::string_view> names(std::begin(kPoolNames), std::end(kPoolNames));
+    std::shuffle(names.begin(), names.end(), rng_);
+    names.resize(n);
+    return names;
+  }
+
   std::string_view text() { return chance(2) ? one_of(kHostileTexts) : one_of(kPlainTexts); }
   std::string_view selector() { return one_of(kSelectors); }
   std::string_view field_name() { return fields_[pick(fields_.size())]; }
@@ -154,7 +260,11 @@ class RandomForms {
   // A name for a new variable: every one once per form.
   std::string_view fresh_name() {
     const std::size_t n = names_used_++;
-    if (n < std::size(kVarNames)) return kVarNames[n];
+    if (pool_) {
+      if (n < pool_vars_.size()) return pool_vars_[n];
+    } else if (n < std::size(kVarNames)) {
+      return kVarNames[n];
+    }
     return keep("w" + std::to_string(n));
   }
 
@@ -180,7 +290,7 @@ class RandomForms {
       }
       case Ty::Obj: {
         Value::Object pairs;
-        for (std::size_t i = pick(3); i > 0; --i) pairs.push_back({one_of(kKeys), literal_value(any_type())});
+        for (std::size_t i = pick(3); i > 0; --i) pairs.push_back({key(), literal_value(any_type())});
         return Value(std::move(pairs));
       }
       case Ty::Any: break;
@@ -231,7 +341,9 @@ class RandomForms {
     }
     if (t == Ty::Any) add([&] { return Expr(Expr::FieldError{{field_name()}}); });
     if (t == Ty::Obj || t == Ty::Any) {
-      add([] { return Expr(Expr::FormData{}); });
+      // A copy of the field values with a field named "toString" or "valueOf" cannot
+      // become a text: such forms do not read it where a text may be made of it.
+      if (!fields_unprintable()) add([] { return Expr(Expr::FormData{}); });
       if (c.event) {
         add([] { return Expr(Expr::Event{}); });
         add([] { return Expr(Expr::Target{}); });
@@ -258,7 +370,8 @@ class RandomForms {
           add([&] {
             Ctx inner = c;
             const VarId acc{fresh_name()};
-            const VarId item{fresh_name()};
+            // Probed forms also give both binders one name.
+            const VarId item{pool_ && chance(3) ? acc.text : fresh_name()};
             inner.vars.push_back({acc.text, Ty::Num});
             inner.vars.push_back({item.text, Ty::Num});
             return Expr(Expr::Reduce{sub(Ty::ArrN), acc, item, expr(Ty::Num, inner, depth - 1), sub(Ty::Num)});
@@ -279,6 +392,7 @@ class RandomForms {
         case Ty::Str:
           add([&] { return Expr(Expr::Add{sub(Ty::Str), sub(Ty::Str)}); });
           add([&] { return Expr(Expr::Concat{list(Ty::Str, c, depth, 0)}); });
+          if (pool_) add([&] { return Expr(Expr::Concat{list(chance(2) ? Ty::Num : Ty::Any, c, depth, 0)}); });
           add([&] { return Expr(Expr::Trim{sub(Ty::Str)}); });
           add([&] { return Expr(Expr::Lower{sub(Ty::Str)}); });
           add([&] { return Expr(Expr::Upper{sub(Ty::Str)}); });
@@ -360,12 +474,12 @@ class RandomForms {
         case Ty::Obj:
           add([&] {
             qovi_ir::expr::NamedExprs entries;
-            for (std::size_t i = pick(3); i > 0; --i) entries.push_back({one_of(kKeys), sub(Ty::Any)});
+            for (std::size_t i = pick(3); i > 0; --i) entries.push_back({key(), sub(Ty::Any)});
             return Expr(Expr::Object{std::move(entries)});
           });
           break;
         case Ty::Any:
-          add([&] { return Expr(Expr::Prop{sub(Ty::Obj), one_of(kKeys)}); });
+          add([&] { return Expr(Expr::Prop{sub(Ty::Obj), key()}); });
           add([&] { return Expr(Expr::Index{sub(chance(2) ? Ty::ArrN : Ty::Str), sub(Ty::Num)}); });
           add([&] { return Expr(Expr::First{sub(Ty::ArrN)}); });
           add([&] { return Expr(Expr::Last{sub(Ty::ArrN)}); });
@@ -414,17 +528,20 @@ class RandomForms {
       c.vars.push_back({var.text, t});
       return Stmt(Stmt::Let{var, std::move(value)});
     });
-    if (!signals_.empty()) {
+    if (writable_signals_ > 0) {
       add([&] {
-        const auto& [name, type] = signals_[pick(signals_.size())];
+        const auto& [name, type] = signals_[pick(writable_signals_)];
         return Stmt(Stmt::SetSignal{{name}, e(type)});
       });
     }
-    add([&] { return Stmt(Stmt::SetField{{field_name()}, e(Ty::Str)}); });
-    add([&] { return Stmt(Stmt::SetFieldError{{field_name()}, chance(3) ? lit(Value()) : e(Ty::Str)}); });
+    if (!c.keep_fields) add([&] { return Stmt(Stmt::SetField{{field_name()}, e(Ty::Str)}); });
+    if (!c.keep_fields)
+      add([&] { return Stmt(Stmt::SetFieldError{{field_name()}, chance(3) ? lit(Value()) : e(Ty::Str)}); });
     add([&] { return Stmt(Stmt::TouchField{{field_name()}}); });
-    add([&] { return Stmt(Stmt::ResetField{{field_name()}}); });
-    add([] { return Stmt(Stmt::ResetForm{}); });
+    if (!c.keep_fields) {
+      add([&] { return Stmt(Stmt::ResetField{{field_name()}}); });
+      add([] { return Stmt(Stmt::ResetForm{}); });
+    }
     add([&] {
       std::optional<Stmts> else_;
       if (chance(2)) else_ = nested(c);
@@ -599,6 +716,8 @@ class RandomForms {
     ctx.event = !runs_without_event;
     // Only the mount and interval listeners of the self-contained script take no event.
     ctx.js_event = !(trigger.is<T::Mount>() || trigger.is<T::Interval>());
+    ctx.keep_fields = pool_ && (trigger.is<T::Input>() || trigger.is<T::Change>() || trigger.is<T::Blur>() ||
+                                trigger.is<T::Focus>() || trigger.is<T::Submit>());
     Effect effect{std::move(trigger), block(ctx, 2), std::nullopt};
     if (chance(3)) return std::move(effect).with_condition(expr(Ty::Bool, Ctx{}, 2));
     return effect;
@@ -619,6 +738,72 @@ class RandomForms {
       f.transforms.push_back(chance(2) ? qovi_ir::validate::Transform::Trim : qovi_ir::validate::Transform::Lowercase);
     if (chance(4)) f.disabled_condition.emplace(expr(Ty::Bool, Ctx{}, 2));
     return f;
+  }
+
+  FieldDef probed_field(std::string_view name, Probes& probes) {
+    using R = ValidationRule;
+    FieldDef f = FieldDef::named(name);
+    if (chance(2)) f.initial = Value(text());
+    FieldProbe probe;
+    probe.name = name;
+    const bool number = chance(2);
+    probe.valid = number ? "42" : "ada@example.com";
+    if (!chance(3)) {
+      static constexpr std::string_view kTextPatterns[] = {"^[a-z@.]+$", "^[^ ']+$", "^\\S+$", "@"};
+      static constexpr std::string_view kNumberPatterns[] = {"^\\d+$", "^[^']+$", "^\\d{2}$"};
+      probe.ruled = true;
+      probe.bad = number ? "4'2" : "x y'z";
+      probe.required = keep(std::string(one_of(kHostileTexts)) + " required " + std::string(name));
+      probe.pattern = keep(std::string(one_of(kHostileTexts)) + " pattern " + std::string(name));
+      f.rules.push_back(R::Required{probe.required});
+      f.rules.push_back(R::Pattern{number ? one_of(kNumberPatterns) : one_of(kTextPatterns), probe.pattern});
+      rules_seen[f.rules[0].node.index()] = rules_seen[f.rules[1].node.index()] = true;
+      for (std::size_t i = pick(4); i > 0; --i) f.rules.push_back(passing_rule(name, number, 2));
+    }
+    probes.fields.push_back(probe);
+    return f;
+  }
+
+  // A rule that passes for the value "42" (`number`) or "ada@example.com" of the field
+  // `self`: one that no script checks, or a check made to pass.
+  ValidationRule passing_rule(std::string_view self, bool number, int depth) {
+    using R = ValidationRule;
+    const std::size_t length = number ? 2 : 15;
+    if (chance(2)) {
+      const bool was = lenient_;
+      lenient_ = true;
+      R r = rule(depth);
+      lenient_ = was;
+      return r;
+    }
+    const std::string_view m = text();
+    std::vector<std::function<R()>> checking = {
+        [&] { return R(R::Required{m}); },
+        [&] { return R(R::MinLength{pick(length + 1), m}); },
+        [&] { return R(R::MaxLength{length + pick(20), m}); },
+        [&] { return R(R::Matches{{self}, m}); },
+        [&] {
+          // !!(cond || true): true whatever the condition gives.
+          Expr either = Expr::Or{expr(Ty::Bool, Ctx{}, 2), Expr::Lit{Value(true)}};
+          return R(R::Custom{Expr::Not{Expr(Expr::Not{std::move(either)})}, m});
+        },
+        [&] {
+          std::vector<R> members;
+          for (std::size_t i = depth > 0 ? pick(3) : 0; i > 0; --i) members.push_back(passing_rule(self, number, depth - 1));
+          return R(R::All{std::move(members)});
+        },
+    };
+    if (number) {
+      checking.push_back([&] { return R(R::Min{static_cast<double>(pick(43)), m}); });
+      checking.push_back([&] { return R(R::Max{static_cast<double>(42 + pick(50)), m}); });
+      checking.push_back([&] { return R(R::Pattern{"^\\d+$", m}); });
+    } else {
+      checking.push_back([&] { return R(R::Email{m}); });
+      checking.push_back([&] { return R(R::Pattern{"^[a-z@.']+$", m}); });
+    }
+    R r = checking[pick(checking.size())]();
+    rules_seen[r.node.index()] = true;
+    return r;
   }
 
   ValidationRule rule(int depth) {
@@ -747,6 +932,11 @@ class RandomForms {
   std::size_t names_used_ = 0;
   std::vector<std::string_view> fields_;
   std::vector<std::pair<std::string_view, Ty>> signals_;
+  // The first of signals_ that statements may set; the rest are only read.
+  std::size_t writable_signals_ = 0;
+  // Probed forms: names from kPoolNames, variables in this order.
+  bool pool_ = false;
+  std::vector<std::string_view> pool_vars_;
   bool lenient_ = false;
 };
 

@@ -178,11 +178,39 @@ function installMissingApis(window) {
 const rejections = [];
 let collectingRejections = false;
 
+// Every output of a form the fixture writes: the script (classic, in a script element of
+// the page), the bare module (run as a file would be) and the module in its own element.
+export const OUTPUT_VARIANTS = [
+  { key: "script", module: false },
+  { key: "script_min", module: false },
+  { key: "script_minified", module: false },
+  { key: "module", module: true, bare: true, runtimeName: "runtime.mjs" },
+  { key: "module_min", module: true, bare: true, runtimeName: "runtime.min.mjs" },
+  { key: "module_minified", module: true, bare: true, runtimeName: "runtime.min.mjs" },
+  { key: "module_element", module: true, runtimeName: "runtime.mjs" },
+];
+
+// Opens a page of `body` inside the form element with the generated output `variant` of
+// `form` (an entry the fixture wrote) placed as a page would hold it.
+export function openOutput(form, variant, body) {
+  const generated = form[variant.key];
+  const element = variant.bare ? "" : variant.module ? generated : `<script>${generated}</script>`;
+  const html = `<!doctype html><html><body><form id="${form.id}">${body}</form>${element}<p id="after"></p></body></html>`;
+  return openGenerated({
+    html,
+    module: variant.module,
+    runtimeName: variant.runtimeName,
+    moduleText: variant.bare ? generated : undefined,
+  });
+}
+
 // Opens `html`, in which a generated script stands as it would in a page: a classic
 // script runs as the page is parsed; the text of a module script element (which jsdom
 // does not run) is run as a module against `runtimeName`, as a browser would. Returns
 // the page tools, the parsed script element's text and the exceptions collected so far.
-export async function openGenerated({ html, module = false, runtimeName = "runtime.mjs" }) {
+// With `moduleText` that module is run instead of a module element's text, as a page
+// would load it from a file.
+export async function openGenerated({ html, module = false, runtimeName = "runtime.mjs", moduleText }) {
   if (!collectingRejections) {
     process.on("unhandledRejection", (reason) => rejections.push(reason));
     collectingRejections = true;
@@ -204,10 +232,10 @@ export async function openGenerated({ html, module = false, runtimeName = "runti
   });
   const element = dom.window.document.querySelector(module ? 'script[type="module"]' : "script");
   const scriptText = element?.textContent ?? "";
-  if (module) {
+  if (module || moduleText !== undefined) {
     const context = dom.getInternalVMContext();
     const runtime = new vm.SourceTextModule(read(runtimeName), { context, identifier: runtimeName });
-    const form = new vm.SourceTextModule(scriptText, { context, identifier: "form.mjs" });
+    const form = new vm.SourceTextModule(moduleText ?? scriptText, { context, identifier: "form.mjs" });
     await form.link((specifier) => {
       if (specifier.endsWith("/qovi.min.js")) return runtime;
       throw new Error(`unexpected import ${specifier}`);

@@ -57,7 +57,8 @@ const cd::ScriptStyle kStyle{
     // A checkbox's value is a boolean and a number input's a number.
     .required = "(v) => (typeof v === 'boolean' ? v : !!String(v ?? '').trim())",
     .custom_params = "(v, f, s)",
-    .all_rules = {"(v, f, s) => [", "].every(r => r(v, f, s) === true) || 'Invalid'"},
+    // Every member in order, the first failing one's message.
+    .all_rules = {"(v, f, s) => [", "].reduce((m, r) => m === true ? r(v, f, s) : m, true)"},
     .inline_async_rules = false,  // server checks have a section of their own
 };
 
@@ -276,7 +277,7 @@ void FormCodegen::emit_form_js(const FormIR& form) {
     output += "signals: {";
     for (std::size_t i = 0; i < form.signals.size(); ++i) {
       if (i) output += ", ";
-      output += form.signals[i].id.text;
+      key(form.signals[i].id.text);
       output += ": ";
       emit_value(form.signals[i].initial);
     }
@@ -288,7 +289,7 @@ void FormCodegen::emit_form_js(const FormIR& form) {
     output += "fields: {";
     for (std::size_t i = 0; i < form.fields.size(); ++i) {
       if (i) output += ", ";
-      output += form.fields[i].name;
+      key(form.fields[i].name);
       output += ": ";
       if (form.fields[i].initial)
         emit_value(*form.fields[i].initial);
@@ -311,7 +312,7 @@ void FormCodegen::emit_form_js(const FormIR& form) {
       if (!f.format) continue;
       if (!first) output += ", ";
       first = false;
-      output += f.name;
+      key(f.name);
       output += ": '";
       output += ::qovi_ir::form::text(f.format->kind);
       output += '\'';
@@ -344,7 +345,7 @@ void FormCodegen::emit_rules_section(const FormIR& form) {
     const auto& f = form.fields[i];
     if (f.rules.empty()) continue;
     begin_line();
-    output += f.name;
+    key(f.name);
     output += ": [";
     end_line();
     ++level;
@@ -379,7 +380,7 @@ void FormCodegen::emit_async_rules_section(const FormIR& form) {
     const auto& f = form.fields[i];
     if (!has_async(f)) continue;
     begin_line();
-    output += f.name;
+    key(f.name);
     output += ": [";
     bool first = true;
     for (const auto& r : f.rules) {

@@ -6,10 +6,8 @@
  * signals, fields, validation functions, server checks, input formats, effects and the
  * submit handler.
  *
- * The library compacts this text with a one-pass minifier that knows strings, template
- * literals and comments but not regular-expression literals, and that drops line feeds:
- * every statement ends with a semicolon, and no regular expression holds a quote or two
- * slashes in a row.
+ * The library compacts this text with a one-pass minifier that drops line feeds: every
+ * statement ends with a semicolon.
  */
 
 // ---------------------------------------------------------------------------------------
@@ -190,6 +188,16 @@ export class ValidationError extends Error {
 // Form Class
 // ---------------------------------------------------------------------------------------
 
+// Tables keyed by the form's names (fields, signals, errors, rules...) are read and written
+// as entries of their own: a name such as "constructor" or "__proto__" is never taken for
+// what every object inherits.
+const own = (table, name) => (Object.hasOwn(table, name) ? table[name] : undefined);
+
+function putOwn(table, name, value) {
+  if (Object.hasOwn(table, name)) table[name] = value;
+  else Object.defineProperty(table, name, { value, writable: true, enumerable: true, configurable: true });
+}
+
 // The first element under `root` whose attribute `attr` equals `value`, compared as
 // text so that no name has to be escaped into a selector.
 function findByAttribute(root, attr, value) {
@@ -220,9 +228,9 @@ export class Form {
     this.dirty = {};
     this.#initial = { ...this.fields };
     for (const name of Object.keys(this.fields)) {
-      this.errors[name] = null;
-      this.touched[name] = false;
-      this.dirty[name] = false;
+      putOwn(this.errors, name, null);
+      putOwn(this.touched, name, false);
+      putOwn(this.dirty, name, false);
     }
     this.#bindFields();
     this.#bindSubmit();
@@ -244,17 +252,17 @@ export class Form {
   }
 
   setSignal(key, value) {
-    this.signals[key] = value;
+    putOwn(this.signals, key, value);
     this.#notify();
   }
 
   getSignal(key) {
-    return this.signals[key];
+    return own(this.signals, key);
   }
 
   setField(name, value) {
-    this.fields[name] = value;
-    this.dirty[name] = value !== this.#initial[name];
+    putOwn(this.fields, name, value);
+    putOwn(this.dirty, name, value !== own(this.#initial, name));
     const input = this.#input(name);
     if (input) {
       if (input.type === 'checkbox') input.checked = !!value;
@@ -264,15 +272,15 @@ export class Form {
   }
 
   setError(name, error) {
-    this.errors[name] = error ?? null;
+    putOwn(this.errors, name, error ?? null);
     this.#display(name);
     this.#notify();
   }
 
   setErrors(errors) {
     for (const [name, error] of Object.entries(errors)) {
-      this.errors[name] = error;
-      this.touched[name] = true;
+      putOwn(this.errors, name, error);
+      putOwn(this.touched, name, true);
       this.#display(name);
     }
     this.#notify();
@@ -280,10 +288,10 @@ export class Form {
 
   reset() {
     for (const name of Object.keys(this.fields)) {
-      this.fields[name] = this.#initial[name];
-      this.errors[name] = null;
-      this.touched[name] = false;
-      this.dirty[name] = false;
+      putOwn(this.fields, name, own(this.#initial, name));
+      putOwn(this.errors, name, null);
+      putOwn(this.touched, name, false);
+      putOwn(this.dirty, name, false);
       const input = this.#input(name);
       if (input) {
         this.#show(name, input);
@@ -319,22 +327,22 @@ export class Form {
 
   // Runs the field's functions in order; the first result that is not true is its error.
   validate(name) {
-    const rules = this.rules[name];
+    const rules = own(this.rules, name);
     if (!rules || rules.length === 0) {
-      this.errors[name] = null;
+      putOwn(this.errors, name, null);
       this.#display(name);
       return true;
     }
     for (const rule of rules) {
-      const result = rule(this.fields[name], this.fields, this.signals);
+      const result = rule(own(this.fields, name), this.fields, this.signals);
       if (result !== true) {
-        this.errors[name] = result;
+        putOwn(this.errors, name, result);
         this.#display(name);
         this.#notify();
         return false;
       }
     }
-    this.errors[name] = null;
+    putOwn(this.errors, name, null);
     this.#display(name);
     this.#notify();
     return true;
@@ -344,16 +352,16 @@ export class Form {
   // made is logged and passes: only the server's answer fails a field.
   async validateAsync(name) {
     if (!this.validate(name)) return false;
-    const checks = this.asyncRules[name];
+    const checks = own(this.asyncRules, name);
     if (!checks || checks.length === 0) return true;
     for (const check of checks) {
       try {
         const url = new URL(check.endpoint, window.location.origin);
-        url.searchParams.set('value', String(this.fields[name] ?? ''));
+        url.searchParams.set('value', String(own(this.fields, name) ?? ''));
         const response = await fetch(url, { method: 'GET' });
         const answer = await response.json();
         if (!answer.valid) {
-          this.errors[name] = answer.message || check.message;
+          putOwn(this.errors, name, answer.message || check.message);
           this.#display(name);
           this.#notify();
           return false;
@@ -368,15 +376,15 @@ export class Form {
   validateAll() {
     let valid = true;
     for (const name of Object.keys(this.fields)) {
-      this.touched[name] = true;
+      putOwn(this.touched, name, true);
       if (!this.validate(name)) valid = false;
     }
     return valid;
   }
 
   #scheduleAsync(name, input) {
-    const checks = this.asyncRules[name];
-    if (!checks || checks.length === 0 || this.errors[name] != null) return;
+    const checks = own(this.asyncRules, name);
+    if (!checks || checks.length === 0 || own(this.errors, name) != null) return;
     const delay = checks[0].debounce || 300;
     const holder = input.closest('div');
     holder?.setAttribute('data-validating', 'true');
@@ -391,7 +399,7 @@ export class Form {
 
   #display(name) {
     if (!this.el) return;
-    const message = this.errors[name];
+    const message = own(this.errors, name);
     const errorEl = findByAttribute(this.el, 'data-error', name);
     if (errorEl) {
       errorEl.textContent = message ?? '';
@@ -407,7 +415,7 @@ export class Form {
   }
 
   #show(name, input) {
-    const value = this.fields[name];
+    const value = own(this.fields, name);
     if (input.type === 'checkbox') {
       input.checked = !!value;
     } else if (input.type === 'radio') {
@@ -423,13 +431,13 @@ export class Form {
     let value = input.value;
     if (input.type === 'checkbox') value = input.checked;
     else if (input.type === 'number') value = input.valueAsNumber;
-    this.fields[name] = value;
-    this.dirty[name] = value !== this.#initial[name];
+    putOwn(this.fields, name, value);
+    putOwn(this.dirty, name, value !== own(this.#initial, name));
     this.#notify();
   }
 
   #format(name, input) {
-    const formatter = getFormatter(this.formats[name]);
+    const formatter = getFormatter(own(this.formats, name));
     if (!formatter) return;
     const oldLength = input.value.length;
     const position = input.selectionStart ?? oldLength;
@@ -451,7 +459,7 @@ export class Form {
       input.addEventListener('input', () => {
         this.#format(name, input);
         this.#readBack(name, input);
-        if (this.touched[name]) {
+        if (own(this.touched, name)) {
           this.validate(name);
           this.#scheduleAsync(name, input);
         }
@@ -462,7 +470,7 @@ export class Form {
         this.#runEffects('change', name);
       });
       input.addEventListener('blur', () => {
-        this.touched[name] = true;
+        putOwn(this.touched, name, true);
         this.validate(name);
         this.#scheduleAsync(name, input);
         this.#runEffects('blur', name);
@@ -480,7 +488,7 @@ export class Form {
     this.el.addEventListener('submit', async (event) => {
       event.preventDefault();
       if (!this.validateAll()) {
-        const first = Object.keys(this.errors).find((name) => this.errors[name] !== null);
+        const first = Object.keys(this.errors).find((name) => own(this.errors, name) !== null);
         if (first !== undefined) this.#input(first)?.focus();
         return;
       }
@@ -588,13 +596,13 @@ export class ReactiveBindings {
     };
     const fields = {};
     for (const name of Object.keys(form.fields)) {
-      fields[name] = {
-        value: form.fields[name],
-        error: form.errors[name],
-        hasError: !!form.errors[name],
-        touched: form.touched[name],
-        dirty: form.dirty[name],
-      };
+      putOwn(fields, name, {
+        value: own(form.fields, name),
+        error: own(form.errors, name),
+        hasError: !!own(form.errors, name),
+        touched: own(form.touched, name),
+        dirty: own(form.dirty, name),
+      });
     }
     for (const binding of this.bindings) {
       let value;

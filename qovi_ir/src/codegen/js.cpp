@@ -25,7 +25,7 @@ constexpr HelperLine kHelpers[] = {
     {0, "const $ = (s) => document.querySelector(s);"},
     {0, "const $$ = (s) => document.querySelectorAll(s);"},
     {0, "const validate = (name) => {"},
-    {1, "const rules = $v[name];"},
+    {1, "const rules = Object.hasOwn($v, name) && $v[name];"},
     {1, "if (!rules) return true;"},
     {1, "const val = $f[name];"},
     {1, "for (const rule of rules) {"},
@@ -43,7 +43,7 @@ constexpr HelperLine kHelpers[] = {
     {1, "if (input) input.setAttribute('aria-invalid', $e[name] ? 'true' : 'false');"},
     {0, "};"},
     {0, "const isFormValid = () => Object.values($e).every(e => e === null);"},
-    {0, "const debounceTimers = {};"},
+    {0, "const debounceTimers = Object.create(null);"},
     {0, "const debounce = (key, ms, fn) => {"},
     {1, "clearTimeout(debounceTimers[key]);"},
     {1, "debounceTimers[key] = setTimeout(fn, ms);"},
@@ -94,7 +94,9 @@ const cd::ScriptStyle kStyle{
     // A checkbox's value is a boolean and an initial value may be a number.
     .required = "(v) => (typeof v === 'boolean' ? v : String(v ?? '').trim().length > 0)",
     .custom_params = "(v, f)",
-    .all_rules = {"[", "]"},
+    // Every member in order, the first failing one's message; server checks (objects
+    // here) pass.
+    .all_rules = {"(v, f) => [", "].reduce((m, r) => m === true && typeof r === 'function' ? r(v, f) : m, true)"},
     .inline_async_rules = true,
 };
 
@@ -180,16 +182,27 @@ void JsCodegen::emit_stmt(const Stmt& s) {
         } else if constexpr (std::is_same_v<T, S::ResetForm>) {
           line("$form?.reset();");
         } else if constexpr (std::is_same_v<T, S::For>) {
+          // An index named like the element would read the element before it is set
+          // ("const x = (xs)[x]"): the body reads the element, and the index gets a name
+          // of its own.
+          const bool one_name = x.index_var && x.index_var->text == x.var.text;
+          std::size_t index_at[4];
+          std::size_t n = 0;
+          auto index = [&] {
+            if (one_name)
+              index_at[n++] = output.size();
+            else
+              write_var(*x.index_var);
+          };
           if (x.index_var) {
-            const types::VarId i = *x.index_var;
             open("for (let ");
-            write_var(i);
+            index();
             output += " = 0; ";
-            write_var(i);
+            index();
             output += " < (";
             emit_expr(*x.iter);
             output += ").length; ";
-            write_var(i);
+            index();
             close("++) {");
             ++level;
             open("const ");
@@ -197,7 +210,7 @@ void JsCodegen::emit_stmt(const Stmt& s) {
             output += " = (";
             emit_expr(*x.iter);
             output += ")[";
-            write_var(i);
+            index();
             close("];");
             --level;
           } else {
@@ -209,6 +222,7 @@ void JsCodegen::emit_stmt(const Stmt& s) {
           }
           nested(x.body);
           line("}");
+          if (one_name) insert_hidden_binder(*x.index_var, index_at);
         } else if constexpr (std::is_same_v<T, S::Fetch>) {
           line("try {");
           ++level;
@@ -322,7 +336,7 @@ void JsCodegen::emit_form(const FormIR& form) {
     output += "const $s = {";
     for (std::size_t i = 0; i < form.signals.size(); ++i) {
       if (i) output += ',';
-      output += form.signals[i].id.text;
+      key(form.signals[i].id.text);
       output += ": ";
       emit_value(form.signals[i].initial);
     }
@@ -370,7 +384,7 @@ void JsCodegen::emit_fields(const FormIR& form) {
     output += " = {";
     for (std::size_t i = 0; i < form.fields.size(); ++i) {
       if (i) output += ',';
-      output += form.fields[i].name;
+      key(form.fields[i].name);
       output += ": ";
       value_of(form.fields[i]);
     }
@@ -393,7 +407,7 @@ void JsCodegen::emit_fields(const FormIR& form) {
     const ::qovi_ir::form::FieldDef& f = form.fields[i];
     if (f.rules.empty()) continue;
     begin_line();
-    output += f.name;
+    key(f.name);
     output += ": [";
     end_line();
     ++level;

@@ -44,6 +44,60 @@ bool is_identifier_char(char32_t c) {
   return !is_white_space(c);
 }
 
+// Words after which a "/" starts a regular expression rather than a division.
+bool is_regex_keyword(std::string_view word) {
+  constexpr std::string_view kWords[] = {"return", "typeof", "instanceof", "in",   "of",   "new",   "delete",
+                                         "void",   "throw",  "case",       "do",   "else", "yield", "await"};
+  for (std::string_view w : kWords)
+    if (w == word) return true;
+  return false;
+}
+
+// Whether a "/" after the output written so far starts a regular-expression literal: not
+// after an operand (a name, a number, a string, a closing parenthesis or bracket, a
+// postfix "++" or "--"), but after an operator, an opening bracket, a block or a keyword
+// such as return.
+bool regex_may_start(std::string_view out) {
+  if (out.empty()) return true;
+  const char last = out.back();
+  const auto word_char = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
+           static_cast<unsigned char>(c) >= 0x80;
+  };
+  if (word_char(last)) {
+    std::size_t start = out.size();
+    while (start > 0 && word_char(out[start - 1])) --start;
+    return is_regex_keyword(out.substr(start));
+  }
+  if (last == ')' || last == ']' || last == '"' || last == '\'' || last == '`') return false;
+  if ((last == '+' || last == '-') && out.size() >= 2 && out[out.size() - 2] == last) return false;
+  return true;
+}
+
+// The length of the regular-expression literal starting with the "/" at `at` (both
+// slashes included), or 0 when none ends on that line: "/" inside a class ("[/]") or
+// after a backslash does not end it.
+std::size_t regex_length(std::string_view s, std::size_t at) {
+  bool in_class = false;
+  for (std::size_t i = at + 1; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '\n' || c == '\r' || (c == '\xE2' && i + 2 < s.size() && s[i + 1] == '\x80' &&
+                                    (s[i + 2] == '\xA8' || s[i + 2] == '\xA9')))
+      return 0;
+    if (c == '\\') {
+      ++i;
+      if (i < s.size() && (s[i] == '\n' || s[i] == '\r')) return 0;
+    } else if (c == '[') {
+      in_class = true;
+    } else if (c == ']') {
+      in_class = false;
+    } else if (c == '/' && !in_class) {
+      return i + 1 - at;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string generate_runtime() { return std::string(kFormsRuntime); }
@@ -103,6 +157,18 @@ std::string minify(std::string_view src) {
         separate_words();
       }
       continue;
+    }
+
+    // A regular-expression literal is one token, copied whole: its quotes, slashes and
+    // spaces are neither strings, comments nor white space.
+    if (!in_string && c == '/' && regex_may_start(out)) {
+      if (const std::size_t length = regex_length(src, start)) {
+        out += src.substr(start, length);
+        i = start + length;
+        backslashes = 0;
+        last_out_is_identifier = false;
+        continue;
+      }
     }
 
     const std::string_view bytes = src.substr(start, i - start);

@@ -20,9 +20,8 @@ std::string generate_runtime();
 std::string generate_runtime_minified();
 
 // A one-pass compaction of JavaScript source: drops comments and the white space that
-// does not separate two identifier characters, and copies strings and template literals
-// unchanged. It knows nothing of regular-expression literals: quotes and comment
-// markers inside them act as they would in code.
+// does not separate two identifier characters, and copies strings, template literals
+// and regular-expression literals (where a "/" cannot be a division) unchanged.
 std::string minify(std::string_view source);
 
 // The URL generated form modules import the runtime from: a base ending in ".js" is

@@ -38,7 +38,7 @@ void write_value(const value::Value& v, const ValueStyle& style, std::string& ou
           out += style.object_open;
           for (std::size_t i = 0; i < x.size(); ++i) {
             if (i) out += ", ";
-            out += x[i].first;
+            write_key(x[i].first, style.quote, out);
             out += ": ";
             write_value(x[i].second, style, out);
           }
@@ -46,6 +46,18 @@ void write_value(const value::Value& v, const ValueStyle& style, std::string& ou
         }
       },
       v.data);
+}
+
+void write_key(std::string_view name, char quote, std::string& out) {
+  if (name != "__proto__") {
+    out += name;
+    return;
+  }
+  out += '[';
+  out += quote;
+  out += name;
+  out += quote;
+  out += ']';
 }
 
 void write_number(double v, std::string& out) {

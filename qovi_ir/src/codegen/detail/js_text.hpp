@@ -25,6 +25,11 @@ struct ValueStyle {
 // [a, b], or an object with its keys unquoted, pairs joined by ", ".
 void write_value(const value::Value& v, const ValueStyle& style, std::string& out);
 
+// A name of the model as the key of an object literal: unchanged, except "__proto__",
+// which as a plain key would set the object's prototype instead of an entry of its own:
+// it is written as a computed key, ["__proto__"], in the given quote.
+void write_key(std::string_view name, char quote, std::string& out);
+
 // A float as a JavaScript number literal: the shortest digits that read back to the same
 // double, in positional form (never an exponent), without a fraction when integral:
 // 2, 0.1, 1e21 as 1 and 21 zeros, -0, NaN, Infinity, -Infinity.

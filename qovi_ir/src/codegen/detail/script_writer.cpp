@@ -33,6 +33,28 @@ constexpr std::string_view kScriptWords[] = {
     "setInterval", "setTimeout", "undefined",    "window",
 };
 
+// Whether an expression gives a text whatever its operands: a string literal, a
+// concatenation, a conversion to text or a text method.
+bool is_text(const Expr& e) {
+  if (const auto* lit = e.get_if<Expr::Lit>()) return std::holds_alternative<types::Text>(lit->value.data);
+  return e.is<Expr::Concat>() || e.is<Expr::ToString>() || e.is<Expr::Trim>() || e.is<Expr::Lower>() ||
+         e.is<Expr::Upper>();
+}
+
+// Whether `name` stands in `text` as a whole identifier (a stretch of identifier
+// characters that is not part of a longer one); a text inside a string counts too.
+bool uses_identifier(std::string_view text, std::string_view name) {
+  auto word_char = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
+           static_cast<unsigned char>(c) >= 0x80;
+  };
+  for (std::size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+    const std::size_t end = at + name.size();
+    if ((at == 0 || !word_char(text[at - 1])) && (end == text.size() || !word_char(text[end]))) return true;
+  }
+  return false;
+}
+
 bool contains(std::span<const std::string_view> names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -72,13 +94,23 @@ void ScriptWriter::unreachable(const Expr& e) {
   output += " */";
 }
 
-void ScriptWriter::write_var(types::VarId var) {
+std::string ScriptWriter::var_text(types::VarId var) const {
   std::string_view base = var.text;
   while (base.ends_with('_')) base.remove_suffix(1);
-  output += var.text;
+  std::string text(var.text);
   if (contains(kScriptWords, base) || contains(style_->own_names, base) ||
       (in_check_ && contains(style_->check_names, base)))
-    output += '_';
+    text += '_';
+  return text;
+}
+
+void ScriptWriter::write_var(types::VarId var) { output += var_text(var); }
+
+void ScriptWriter::insert_hidden_binder(types::VarId var, std::span<const std::size_t> at) {
+  std::string name = var_text(var) + '_';
+  const std::string_view scope = std::string_view(output).substr(at.front());
+  while (uses_identifier(scope, name)) name += '_';
+  for (std::size_t i = at.size(); i-- > 0;) output.insert(at[i], name);
 }
 
 void ScriptWriter::emit_expr(const Expr& e) {
@@ -181,12 +213,17 @@ void ScriptWriter::emit_expr(const Expr& e) {
           wrap("", *x.then, " : ");
           wrap("", *x.else_, ")");
         } else if constexpr (std::is_same_v<T, E::Concat>) {
+          // A concatenation is a text: "+" joins texts only once one of its first two
+          // operands is one, and a lone part that is not is converted.
           if (x.parts.empty()) {
             output += "''";  // "()" is no expression
+          } else if (x.parts.size() == 1 && !is_text(x.parts[0])) {
+            wrap("String(", x.parts[0], ")");
           } else if (x.parts.size() == 1 && st.bare_single_concat) {
             emit_expr(x.parts[0]);
           } else {
             output += '(';
+            if (x.parts.size() > 1 && !is_text(x.parts[0]) && !is_text(x.parts[1])) output += "'' + ";
             list(x.parts, " + ");
             output += ')';
           }
@@ -240,7 +277,7 @@ void ScriptWriter::emit_expr(const Expr& e) {
           output += st.value.object_open;
           for (std::size_t i = 0; i < x.entries.size(); ++i) {
             if (i) output += ", ";
-            output += x.entries[i].first;
+            write_key(x.entries[i].first, st.value.quote, output);
             output += ": ";
             emit_expr(x.entries[i].second);
           }
@@ -259,11 +296,19 @@ void ScriptWriter::emit_expr(const Expr& e) {
           lambda(*x.array, ".every(", x.var, *x.predicate);
         } else if constexpr (std::is_same_v<T, E::Reduce>) {
           on(*x.array, ".reduce((");
-          write_var(x.acc_var);
+          // "(a, a) => ..." does not parse. Where the item and the accumulator share a
+          // name the body reads the item, bound last: the accumulator gets a name of its own.
+          const bool one_name = x.acc_var.text == x.item_var.text;
+          const std::size_t acc_at = output.size();
+          if (!one_name) write_var(x.acc_var);
           output += ", ";
           write_var(x.item_var);
           output += ") => ";
           write_arrow_body(output, [&] { emit_expr(*x.body); });
+          if (one_name) {
+            const std::size_t at[] = {acc_at};
+            insert_hidden_binder(x.acc_var, at);
+          }
           wrap(", ", *x.initial, ")");
         } else if constexpr (std::is_same_v<T, E::First>) {
           on(*x.array, "[0]");

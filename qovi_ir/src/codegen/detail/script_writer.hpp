@@ -111,8 +111,16 @@ class ScriptWriter {
   void emit_shared_stmt(const stmt::Stmt& s);
   // Starts a line "<select><selector>')?.<rest>".
   void on_selector(types::Selector sel, std::string_view rest);
+  // A name of the model as an object literal's key (see write_key).
+  void key(std::string_view name) { write_key(name, style_->value.quote, output); }
   // A variable of the model, as a binding or a read (see ScriptStyle::own_names).
   void write_var(types::VarId var);
+  std::string var_text(types::VarId var) const;
+  // A binder that a later binder of the same name hides (a reduction's accumulator beside
+  // its item, a loop's index beside its element): written at each offset `at` (in
+  // increasing order, into the output written so far) under its name followed by as
+  // many "_" as keep it clear of every name written since the first offset.
+  void insert_hidden_binder(types::VarId var, std::span<const std::size_t> at);
 
   void begin_line() { write_indent(output, level, minify); }
   void end_line() {

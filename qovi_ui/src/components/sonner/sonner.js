@@ -160,7 +160,8 @@
 
       let html = "";
       if (showClose) html += '<button data-close-button="" aria-label="Close toast">' + CLOSE_ICON + "</button>";
-      if (ICONS[type]) html += '<div data-icon="">' + ICONS[type] + "</div>";
+      // Only the table's own icons: a type named "constructor" or "__proto__" has none.
+      if (Object.prototype.hasOwnProperty.call(ICONS, type)) html += '<div data-icon="">' + ICONS[type] + "</div>";
       html += '<div data-content=""><div data-title="">' + escapeHtml(message) + "</div>";
       if (description) html += '<div data-description="">' + escapeHtml(description) + "</div>";
       html += "</div>";

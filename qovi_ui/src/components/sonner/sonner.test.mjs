@@ -40,6 +40,19 @@ test("a toast element: attributes in order, escaped text, close button and icon 
   assert.equal(page.$$("img").length, 0);
 });
 
+test("a type named like a member of every object has no icon", async () => {
+  const page = await toasts();
+  for (const type of ["constructor", "toString", "__proto__", "hasOwnProperty", "valueOf"]) {
+    page.Qovi.Sonner.toast(type, { type });
+  }
+  for (const el of toastEls(page)) {
+    assert.equal(el.querySelector("[data-icon]"), null, el.dataset.type);
+    assert.ok(!el.textContent.includes("native code"), el.dataset.type);
+  }
+  page.Qovi.Sonner.toast("ok", { type: "info" });
+  assert.ok(toastEls(page).at(-1).querySelector("[data-icon] svg"));
+});
+
 test("stacking offsets and z-order: newest at the edge, older pushed by height plus 14 px", async () => {
   const page = await toasts();
   page.Qovi.Sonner.toast("older");
