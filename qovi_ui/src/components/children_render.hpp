@@ -2,9 +2,11 @@
 // classed container around its children, and `Seq`, several children in order.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "qovi_core/src/error.hpp"
@@ -41,6 +43,38 @@
   }
 
 namespace qovi_ui {
+
+// A root's part as its deduction guide may take it: never a flag, a number, an enumeration
+// or a text, so that a root's other fields are not read as parts.
+template <class T>
+concept DeducedPart = !std::is_scalar_v<T> && !std::is_convertible_v<T, std::optional<std::string_view>>;
+
+namespace detail {
+template <class... A>
+struct PartsOf {
+  using type = std::tuple<>;
+};
+template <class H, class... A>
+struct PartsOf<H, A...> {
+  using Rest = typename PartsOf<A...>::type;
+  using type = std::conditional_t<DeducedPart<H>, decltype(std::tuple_cat(std::declval<std::tuple<H>>(), std::declval<Rest>())),
+                                  Rest>;
+};
+}  // namespace detail
+
+// The parts among a root's initialisers, in order. A guide reads the initialisers by
+// position and not by name, so a root whose parts follow its other fields picks them out
+// of all of them: `template <class... A> requires HasTwoParts<A...> Root(A...) -> Root<...>`.
+template <class... A>
+using DeducedParts = typename detail::PartsOf<A...>::type;
+template <std::size_t I, class... A>
+using DeducedPartAt = std::tuple_element_t<I, DeducedParts<A...>>;
+template <class... A>
+concept HasTwoParts = std::tuple_size_v<DeducedParts<A...>> == 2;
+// A root written with none of its parts keeps its default types; a root with a guide of its
+// own needs this guide too, since any guide stands in for the one the compiler derives.
+template <class... A>
+concept HasNoParts = std::tuple_size_v<DeducedParts<A...>> == 0;
 
 // `open` is the whole opening tag up to the end of the class attribute's base value; the
 // user class, when present and not empty, follows after one space, attribute-escaped;

@@ -56,7 +56,7 @@ struct Accordion {
   bool collapsible = false;                  // the only open item of a single accordion may close
   std::optional<std::string_view> value{};   // items opened at page load, comma-separated
   std::optional<std::string_view> class_{};  // after "w-full"
-  std::optional<Children> children{};        // the items
+  Children children{};                       // the items
 
   template <class W>
   void open_tag(qovi_core::web::WebContext<W>& cx) const {
@@ -94,7 +94,7 @@ struct AccordionItem {
 template <class Children = std::string_view>
 struct AccordionTrigger {
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};  // the label
+  Children children{};  // the label
 
   QOVI_UI_CHILDREN_RENDER
 
@@ -104,7 +104,7 @@ struct AccordionTrigger {
     cx.chunk(R"(<h3 class="flex"><button type="button" data-accordion-trigger="" aria-expanded="false")");
     part_markup::class_attr(cx, kTriggerClass, self.class_);
     cx.chunk(">");
-    QOVI_TRY(part_markup::render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk(detail::kChevron);
     cx.chunk("</button></h3>");
     return {};
@@ -115,7 +115,7 @@ struct AccordionTrigger {
 template <class Children = std::string_view>
 struct AccordionContent {
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};
+  Children children{};
 
   template <class W>
   void open_tag(qovi_core::web::WebContext<W>& cx) const {

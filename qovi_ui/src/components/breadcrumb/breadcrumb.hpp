@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "qovi_core/src/error.hpp"
@@ -125,6 +126,15 @@ struct BreadcrumbSeparator {
     return {};
   }
 };
+
+// A separator given its content deduces the content's type, as
+// `BreadcrumbSeparator{.children = Slash{}}`. The content stays an optional member, since an
+// absent one writes the chevron. A guide reads the initialisers by position: a lone text is
+// a class or a text content, and either is held as the default `std::string_view`.
+template <class C>
+BreadcrumbSeparator(C) -> BreadcrumbSeparator<std::conditional_t<DeducedPart<C>, C, std::string_view>>;
+template <class Class, class C>
+BreadcrumbSeparator(Class, C) -> BreadcrumbSeparator<C>;
 
 // Collapsed levels: three dots and the hidden label "More".
 struct BreadcrumbEllipsis {

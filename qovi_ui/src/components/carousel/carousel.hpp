@@ -72,7 +72,7 @@ struct Carousel {
   CarouselOrientation orientation = CarouselOrientation::Horizontal;
   std::optional<std::string_view> opts{};  // an opaque options text, written as data-opts
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};  // the content, then the previous and next buttons
+  Children children{};  // the content, then the previous and next buttons
 
   template <class W>
   void open_tag(qovi_core::web::WebContext<W>& cx) const {

@@ -118,7 +118,7 @@ struct DialogContent {
   std::optional<DialogSize> size{};  // absent: Md
   bool show_close = true;
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};
+  Children children{};
 
   QOVI_UI_CHILDREN_RENDER
 
@@ -130,7 +130,7 @@ struct DialogContent {
     cx.chunk(detail::kPortalOpen);
     cx.chunk(R"(<div data-dialog-content="")");
     overlay::parts::write_panel_attrs(cx, classes);
-    QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     // The position classes are written twice on purpose.
     overlay::parts::write_panel_end(
         cx, self.show_close,
@@ -163,5 +163,13 @@ struct Dialog {
     return {};
   }
 };
+
+// A dialog given both its parts deduces their types, as `Dialog{.trigger = ..., .content = ...}`
+// (and so does a sheet, whose root this is). The parts stay optional members, so a dialog
+// written without them is still the bare root. A guide reads the initialisers by position:
+// the parts come first, and a text is never taken for one.
+template <DeducedPart Trigger, DeducedPart Content>
+Dialog(Trigger, Content, std::optional<std::string_view> = {}) -> Dialog<Trigger, Content>;
+Dialog(std::optional<std::string_view>)->Dialog<>;
 
 }  // namespace qovi_ui::dialog

@@ -91,7 +91,7 @@ struct SheetContent {
   SheetSide side = SheetSide::Right;
   std::optional<std::string_view> class_{};
   bool show_close = true;
-  std::optional<Children> children{};
+  Children children{};
 
   QOVI_UI_CHILDREN_RENDER
 
@@ -106,7 +106,7 @@ struct SheetContent {
     cx.attr(row.text);
     cx.chunk(R"(")");
     overlay::parts::write_panel_attrs(cx, classes);
-    QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     overlay::parts::write_panel_end(
         cx, self.show_close,
         qovi_core::shared::joined<R"(<button type="button" data-dialog-close="" class=")",

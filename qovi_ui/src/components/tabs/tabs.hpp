@@ -100,7 +100,7 @@ struct TabsTrigger {
   std::string_view value{};  // the panel it shows
   bool disabled = false;
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};  // the label
+  Children children{};  // the label
 
   QOVI_UI_CHILDREN_RENDER
 
@@ -115,7 +115,7 @@ struct TabsTrigger {
                            : R"(" aria-selected="false" tabindex="-1")");
     part_markup::class_attr(cx, kTriggerClass, self.class_);
     cx.chunk(">");
-    QOVI_TRY(part_markup::render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</button>");
     return {};
   }
