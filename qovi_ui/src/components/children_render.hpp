@@ -49,6 +49,13 @@ namespace qovi_ui {
 template <class T>
 concept DeducedPart = !std::is_scalar_v<T> && !std::is_convertible_v<T, std::optional<std::string_view>>;
 
+// A child initialiser that views a text held elsewhere: a guide that meets it alone cannot
+// tell a class from a text child, and holds either as the default `std::string_view`. An
+// owning text (`std::string`) is not one, so it is kept by value.
+template <class T>
+concept TextView = std::is_pointer_v<T> || std::is_same_v<T, std::string_view> ||
+                   std::is_same_v<T, std::optional<std::string_view>> || std::is_same_v<T, std::nullopt_t>;
+
 namespace detail {
 template <class... A>
 struct PartsOf {

@@ -109,4 +109,14 @@ struct ClassedPart {
   QOVI_UI_CONTAINER_CLOSED_BY(Slot::kClose)
 };
 
+// A part given another family's part as its child deduces it, as
+// `SidebarInset{.children = SidebarTrigger{...}}`, where the compiler would take the child for
+// a copy of the part. A guide reads the initialisers by position (see TextView).
+template <class Slot, class Children>
+requires(!TextView<Children>) ClassedPart(Children) -> ClassedPart<Slot, Children>;
+template <class Slot, class Children = std::string_view>
+ClassedPart(std::optional<std::string_view>) -> ClassedPart<Slot, Children>;
+template <class Slot, class Class, class Children>
+ClassedPart(Class, Children) -> ClassedPart<Slot, Children>;
+
 }  // namespace qovi_ui::part_markup

@@ -129,10 +129,9 @@ struct BreadcrumbSeparator {
 
 // A separator given its content deduces the content's type, as
 // `BreadcrumbSeparator{.children = Slash{}}`. The content stays an optional member, since an
-// absent one writes the chevron. A guide reads the initialisers by position: a lone text is
-// a class or a text content, and either is held as the default `std::string_view`.
+// absent one writes the chevron. A guide reads the initialisers by position (see TextView).
 template <class C>
-BreadcrumbSeparator(C) -> BreadcrumbSeparator<std::conditional_t<DeducedPart<C>, C, std::string_view>>;
+BreadcrumbSeparator(C) -> BreadcrumbSeparator<std::conditional_t<TextView<C>, std::string_view, C>>;
 template <class Class, class C>
 BreadcrumbSeparator(Class, C) -> BreadcrumbSeparator<C>;
 

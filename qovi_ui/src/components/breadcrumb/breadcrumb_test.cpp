@@ -127,6 +127,11 @@ TEST(BreadcrumbDeduction, SeparatorDeducesFromItsInitialisers) {
   static_assert(std::is_same_v<decltype(chevron), const BreadcrumbSeparator<>>);
   EXPECT_THAT(html(chevron), HasSubstr("<svg"));
   EXPECT_EQ(html(chevron), html(BreadcrumbSeparator<>{.class_ = "x"}));
+
+  // A list holding one item is not taken for a copy of the item.
+  const auto list = BreadcrumbList{.children = BreadcrumbItem{.children = "Home"}};
+  static_assert(std::is_same_v<decltype(list), const BreadcrumbList<BreadcrumbItem<>>>);
+  EXPECT_EQ(html(list), html(BreadcrumbList<BreadcrumbItem<>>{.children = {.children = "Home"}}));
 }
 
 }  // namespace breadcrumb_test
