@@ -3,12 +3,9 @@
 // handles clicks and keys by the data-accordion-* hooks.
 //
 // Example:
-//   auto faq = [](auto& c) -> RenderResult {
-//     QOVI_TRY(AccordionTrigger<>{.children = "Is it accessible?"}.render(c));
-//     return AccordionContent<>{.children = "Yes: it follows the WAI-ARIA pattern."}.render(c);
-//   };
-//   using Item = AccordionItem<decltype(faq)>;
-//   return Accordion<Item>{.collapsible = true, .value = "a11y", .children = Item{.value = "a11y", .children = faq}}
+//   auto faq = qovi_ui::Seq{AccordionTrigger{.children = "Is it accessible?"},
+//                           AccordionContent{.children = "Yes: it follows the WAI-ARIA pattern."}};
+//   return Accordion{.collapsible = true, .value = "a11y", .children = AccordionItem{.value = "a11y", .children = faq}}
 //       .render(cx);
 //
 // Containers also offer open_tag(cx) and close_tag(cx), for callers that write their children in

@@ -2,8 +2,8 @@
 // mode) or radio (single mode) input, a label tied to it as the header, and a panel whose
 // grid row the utility classes grow while the input is checked.
 //
-//   AccordionCSSOnly<decltype(items)>{.mode = AccordionCSSOnlyMode::Single, .name = "faq", .children = items}
-//   AccordionCSSOnlyItem<>{.value = "faq-1", .title = "Q", .content = "A", .mode = ..., .name = "faq"}
+//   AccordionCSSOnly{.mode = AccordionCSSOnlyMode::Single, .name = "faq", .children = items}
+//   AccordionCSSOnlyItem{.value = "faq-1", .title = "Q", .content = "A", .mode = ..., .name = "faq"}
 #pragma once
 
 #include <array>

@@ -4,8 +4,8 @@
 // hooks: it hides the fallback while the picture loads and shows it when the picture fails.
 //
 // Example:
-//   return Avatar<>{.image = AvatarImage{.src = "/u/7.jpg", .alt = "Ada"},
-//                   .fallback = AvatarFallback{.children = "AL", .size = AvatarSize::Lg}, .size = AvatarSize::Lg}
+//   return Avatar{.image = AvatarImage{.src = "/u/7.jpg", .alt = "Ada"},
+//                 .fallback = AvatarFallback{.children = "AL", .size = AvatarSize::Lg}, .size = AvatarSize::Lg}
 //       .render(cx);
 #pragma once
 

@@ -5,7 +5,7 @@
 // Example:
 //   auto items = [](auto& c) -> RenderResult {
 //     QOVI_TRY((BreadcrumbItem{.children = BreadcrumbLink{.href = "/", .children = "Home"}}.render(c)));
-//     QOVI_TRY(BreadcrumbSeparator<>{}.render(c));
+//     QOVI_TRY(BreadcrumbSeparator{}.render(c));
 //     return BreadcrumbItem{.children = BreadcrumbPage{.children = "Settings"}}.render(c);
 //   };
 //   return Breadcrumb{.children = BreadcrumbList{.children = items}}.render(cx);

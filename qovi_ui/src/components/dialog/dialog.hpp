@@ -3,12 +3,9 @@
 // through the data-dialog-* hooks, moves the focus into the panel and keeps Tab there.
 //
 // Example:
-//   auto body = [](auto& c) -> RenderResult {
-//     QOVI_TRY(DialogTitle<>{.children = "Edit profile"}.render(c));
-//     return DialogClose<>{.children = "Done"}.render(c);
-//   };
-//   return Dialog<DialogTrigger<>, DialogContent<decltype(body)>>{
-//       .trigger = DialogTrigger<>{.children = "Edit profile"}, .content = DialogContent<decltype(body)>{.children = body}}
+//   return Dialog{.trigger = DialogTrigger{.children = "Edit profile"},
+//                 .content = DialogContent{.children = qovi_ui::Seq{DialogTitle{.children = "Edit profile"},
+//                                                                   DialogClose{.children = "Done"}}}}
 //       .render(cx);
 //
 // The body normally writes a DialogHeader (title and description), its own content and a

@@ -4,11 +4,10 @@
 // hooks (its own, not the dialog's).
 //
 // Example:
-//   auto body = [](auto& c) -> RenderResult { return DrawerTitle<>{.children = "Move goal"}.render(c); };
-//   using Content = DrawerContent<decltype(body)>;
-//   return Drawer<DrawerTrigger<>, Content>{.trigger = DrawerTrigger<>{.children = "Open"},
-//                                           .content = Content{.direction = DrawerDirection::Right, .children = body},
-//                                           .direction = DrawerDirection::Right}
+//   return Drawer{.trigger = DrawerTrigger{.children = "Open"},
+//                 .content = DrawerContent{.direction = DrawerDirection::Right,
+//                                          .children = DrawerTitle{.children = "Move goal"}},
+//                 .direction = DrawerDirection::Right}
 //       .render(cx);
 //
 // The root's direction and the content's are separate props; callers give both the same.

@@ -3,10 +3,9 @@
 // data-popover-* hooks and opens, positions, focuses and closes the panel.
 //
 // Example:
-//   auto body = [](auto& c) -> RenderResult { return PopoverClose{.children = "Close"}.render(c); };
-//   return Popover<std::string_view, decltype(body)>{.side = PopoverSide::Top,
-//                                                     .trigger = PopoverTrigger<>{.children = "Open"},
-//                                                     .content = PopoverContent<decltype(body)>{.children = body}}
+//   return Popover{.side = PopoverSide::Top,
+//                  .trigger = PopoverTrigger{.children = "Open"},
+//                  .content = PopoverContent{.children = PopoverClose{.children = "Close"}}}
 //       .render(cx);
 //
 // A popover given `open` is written open throughout: the root, the panel (shown) and the

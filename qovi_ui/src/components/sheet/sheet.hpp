@@ -4,10 +4,8 @@
 // data-side, from which the stylesheet picks the slide animation of that edge.
 //
 // Example:
-//   auto body = [](auto& c) -> RenderResult { return SheetTitle<>{.children = "Edit profile"}.render(c); };
-//   using Content = SheetContent<decltype(body)>;
-//   return Sheet<SheetTrigger<>, Content>{.trigger = SheetTrigger<>{.children = "Open"},
-//                                         .content = Content{.side = SheetSide::Left, .children = body}}
+//   return Sheet{.trigger = SheetTrigger{.children = "Open"},
+//                .content = SheetContent{.side = SheetSide::Left, .children = SheetTitle{.children = "Edit profile"}}}
 //       .render(cx);
 #pragma once
 

@@ -5,8 +5,8 @@
 //
 // Example:
 //   auto body = [](auto& c) -> RenderResult {
-//     QOVI_TRY((TabsList{.children = qovi_ui::Seq{TabsTrigger<>{.value = "account", .children = "Account"},
-//                                                TabsTrigger<>{.value = "password", .children = "Password"}}}
+//     QOVI_TRY((TabsList{.children = qovi_ui::Seq{TabsTrigger{.value = "account", .children = "Account"},
+//                                                TabsTrigger{.value = "password", .children = "Password"}}}
 //                  .render(c)));
 //     QOVI_TRY((TabsContent{.value = "account", .children = "Your account."}.render(c)));
 //     return TabsContent{.value = "password", .children = "Your password."}.render(c);

@@ -3,9 +3,9 @@
 // places it on the chosen side and hides it when the pointer or the focus leaves.
 //
 // Example:
-//   return Tooltip<TooltipTrigger<>, TooltipContent<>>{.delay = TooltipDelay::Short,
-//                                                      .trigger = TooltipTrigger<>{.children = "Hover me"},
-//                                                      .content = TooltipContent<>{.children = "Add to library"}}
+//   return Tooltip{.delay = TooltipDelay::Short,
+//                  .trigger = TooltipTrigger{.children = "Hover me"},
+//                  .content = TooltipContent{.children = "Add to library"}}
 //       .render(cx);
 #pragma once
 
