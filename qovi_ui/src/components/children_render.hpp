@@ -56,6 +56,17 @@ template <class T>
 concept TextView = std::is_pointer_v<T> || std::is_same_v<T, std::string_view> ||
                    std::is_same_v<T, std::optional<std::string_view>> || std::is_same_v<T, std::nullopt_t>;
 
+// The guides of a part template `Name<Tag, Children>` that holds a class and then its
+// children: a child of any type, another part of the same template included (which the
+// compiler would take for a copy), deduces; a lone view text is the class or a text child.
+#define QOVI_UI_CHILD_GUIDES(Name) \
+  template <class Tag, class Children> \
+  requires(!::qovi_ui::TextView<Children>) Name(Children)->Name<Tag, Children>; \
+  template <class Tag, class Children = std::string_view> \
+  Name(std::optional<std::string_view>)->Name<Tag, Children>; \
+  template <class Tag, class Class, class Children> \
+  Name(Class, Children)->Name<Tag, Children>
+
 namespace detail {
 template <class... A>
 struct PartsOf {

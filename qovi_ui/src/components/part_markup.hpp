@@ -110,13 +110,7 @@ struct ClassedPart {
 };
 
 // A part given another family's part as its child deduces it, as
-// `SidebarInset{.children = SidebarTrigger{...}}`, where the compiler would take the child for
-// a copy of the part. A guide reads the initialisers by position (see TextView).
-template <class Slot, class Children>
-requires(!TextView<Children>) ClassedPart(Children) -> ClassedPart<Slot, Children>;
-template <class Slot, class Children = std::string_view>
-ClassedPart(std::optional<std::string_view>) -> ClassedPart<Slot, Children>;
-template <class Slot, class Class, class Children>
-ClassedPart(Class, Children) -> ClassedPart<Slot, Children>;
+// `SidebarInset{.children = SidebarTrigger{...}}`.
+QOVI_UI_CHILD_GUIDES(ClassedPart);
 
 }  // namespace qovi_ui::part_markup

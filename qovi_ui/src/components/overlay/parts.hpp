@@ -129,13 +129,7 @@ struct CloseWrapper {
 
 // A close wrapper given its control deduces the control's type, as
 // `DialogClose{.children = Button{...}}`; the control stays optional, since a wrapper of a
-// control type written without one writes none. A guide reads the initialisers by position
-// (see TextView).
-template <class Part, class Children>
-requires(!TextView<Children>) CloseWrapper(Children) -> CloseWrapper<Part, Children>;
-template <class Part, class Children = std::string_view>
-CloseWrapper(std::optional<std::string_view>) -> CloseWrapper<Part, Children>;
-template <class Part, class Class, class Children>
-CloseWrapper(Class, Children) -> CloseWrapper<Part, Children>;
+// control type written without one writes none.
+QOVI_UI_CHILD_GUIDES(CloseWrapper);
 
 }  // namespace qovi_ui::overlay::parts
