@@ -1,9 +1,6 @@
 // Every component family written as a reader's program writes it: props by designated
 // initialisers and the types deduced from them, against the installed package, linking
 // Qovi::ui only. Prints the fragment; tools/header_examples/run.sh parses it.
-//
-// The parts that hold their children in std::optional still name their types
-// (`DialogTrigger<>{...}`): the initialiser of an optional member cannot deduce them.
 #include <cstdio>
 #include <string_view>
 
@@ -109,37 +106,33 @@ RenderResult forms(Cx& cx) {
 RenderResult overlays(Cx& cx) {
   using namespace qovi_ui::dialog;
   using namespace qovi_ui::alert_dialog;
-  auto body = [](auto& c) -> RenderResult {
-    QOVI_TRY(DialogTitle<>{.children = "Edit profile"}.render(c));
-    return DialogClose<>{.children = "Done"}.render(c);
-  };
-  QOVI_TRY((Dialog<DialogTrigger<>, DialogContent<decltype(body)>>{
-      .trigger = DialogTrigger<>{.children = "Edit"}, .content = DialogContent<decltype(body)>{.children = body}}
+  QOVI_TRY((Dialog{.trigger = DialogTrigger{.children = "Edit"},
+                    .content = DialogContent{.children = Seq{DialogTitle{.children = "Edit profile"},
+                                                             DialogClose{.children = "Done"}}}}
                 .render(cx)));
-  QOVI_TRY((AlertDialog{.trigger = DialogTrigger<>{.children = "Delete"},
-                        .content = AlertDialogContent{.children = AlertDialogAction<>{.children = "Delete"}},
+  QOVI_TRY((AlertDialog{.trigger = DialogTrigger{.children = "Delete"},
+                        .content = AlertDialogContent{.children = AlertDialogAction{.children = "Delete"}},
                         .id = "delete"}
                 .render(cx)));
   {
     using namespace qovi_ui::drawer;
-    QOVI_TRY((Drawer<DrawerTrigger<>, DrawerContent<>>{.trigger = DrawerTrigger<>{.children = "Open drawer"},
-                                                        .content = DrawerContent<>{.children = "Goal"}}
+    QOVI_TRY((Drawer{.trigger = DrawerTrigger{.children = "Open drawer"}, .content = DrawerContent{.children = "Goal"}}
                   .render(cx)));
   }
   {
     using namespace qovi_ui::sheet;
-    QOVI_TRY((Sheet<>{.trigger = SheetTrigger<>{.children = "Open sheet"}, .content = SheetContent<>{.children = "Sheet"}}
+    QOVI_TRY((Sheet{.trigger = SheetTrigger{.children = "Open sheet"}, .content = SheetContent{.children = "Sheet"}}
                   .render(cx)));
   }
   {
     using namespace qovi_ui::popover;
-    QOVI_TRY((Popover<>{.trigger = PopoverTrigger<>{.children = "Open popover"},
-                        .content = PopoverContent<>{.children = "Panel"}}
+    QOVI_TRY((Popover{.trigger = PopoverTrigger{.children = "Open popover"},
+                      .content = PopoverContent{.children = "Panel"}}
                   .render(cx)));
   }
   {
     using namespace qovi_ui::tooltip;
-    QOVI_TRY((Tooltip<>{.trigger = TooltipTrigger<>{.children = "Hover"}, .content = TooltipContent<>{.children = "Tip"}}
+    QOVI_TRY((Tooltip{.trigger = TooltipTrigger{.children = "Hover"}, .content = TooltipContent{.children = "Tip"}}
                   .render(cx)));
   }
   return qovi_ui::sonner::Toaster{}.render(cx);
@@ -181,16 +174,15 @@ RenderResult menus(Cx& cx) {
 RenderResult disclosure(Cx& cx) {
   {
     using namespace qovi_ui::accordion;
-    auto item = [](auto& c) -> RenderResult {
-      QOVI_TRY(AccordionTrigger<>{.children = "Question"}.render(c));
-      return AccordionContent<>{.children = "Answer"}.render(c);
-    };
-    using Item = AccordionItem<decltype(item)>;
-    QOVI_TRY((Accordion<Item>{.value = "q", .children = Item{.value = "q", .children = item}}.render(cx)));
+    QOVI_TRY((Accordion{.value = "q",
+                        .children = AccordionItem{.value = "q",
+                                                  .children = Seq{AccordionTrigger{.children = "Question"},
+                                                                  AccordionContent{.children = "Answer"}}}}
+                  .render(cx)));
   }
   {
     using namespace qovi_ui::tabs;
-    QOVI_TRY((Tabs{.value = "a", .children = Seq{TabsList{.children = TabsTrigger<>{.value = "a", .children = "A"}},
+    QOVI_TRY((Tabs{.value = "a", .children = Seq{TabsList{.children = TabsTrigger{.value = "a", .children = "A"}},
                                                  TabsContent{.value = "a", .children = "Panel A"}}}
                   .render(cx)));
   }
@@ -198,7 +190,7 @@ RenderResult disclosure(Cx& cx) {
     using namespace qovi_ui::breadcrumb;
     QOVI_TRY((Breadcrumb{.children = BreadcrumbList{
                              .children = Seq{BreadcrumbItem{.children = BreadcrumbLink{.href = "/", .children = "Home"}},
-                                             BreadcrumbSeparator<>{},
+                                             BreadcrumbSeparator{},
                                              BreadcrumbItem{.children = BreadcrumbPage{.children = "Docs"}}}}}
                   .render(cx)));
   }
@@ -210,8 +202,9 @@ RenderResult disclosure(Cx& cx) {
   }
   {
     using namespace qovi_ui::carousel;
-    auto parts = Seq{CarouselContent{.children = CarouselItem{.children = "Slide"}}, CarouselPrevious{}, CarouselNext{}};
-    QOVI_TRY((Carousel<decltype(parts)>{.children = parts}.render(cx)));
+    QOVI_TRY((Carousel{.children = Seq{CarouselContent{.children = CarouselItem{.children = "Slide"}}, CarouselPrevious{},
+                                       CarouselNext{}}}
+                  .render(cx)));
   }
   {
     using namespace qovi_ui::resizable;
@@ -221,11 +214,10 @@ RenderResult disclosure(Cx& cx) {
   }
   QOVI_TRY((qovi_ui::scroll_area::ScrollArea{.class_ = "h-24", .children = "Tags"}.render(cx)));
   using namespace qovi_ui::sidebar;
-  using Button = SidebarMenuButton<>;
-  using Item = SidebarMenuItem<Button>;
-  auto panel = SidebarMenu<Item>{.children = Item{.children = Button{.active = true, .children = "Inbox"}}};
-  return SidebarProvider{.children = Seq{Sidebar<decltype(panel)>{.children = panel},
-                                         SidebarInset<SidebarTrigger<>>{.children = SidebarTrigger<>{}}}}
+  auto panel =
+      SidebarMenu{.children = SidebarMenuItem{.children = SidebarMenuButton{.active = true, .children = "Inbox"}}};
+  return SidebarProvider{.children = Seq{Sidebar{.children = panel},
+                                         SidebarInset{.children = SidebarTrigger{.children = SidebarPanelIcon{}}}}}
       .render(cx);
 }
 
@@ -259,7 +251,7 @@ RenderResult content(Cx& cx) {
                                  CardContent{.children = qovi_ui::badge::Badge{.children = "Active"}}}}
                 .render(cx)));
   QOVI_TRY((Alert{.children = Seq{AlertTitle{.children = "Heads up"}, AlertDescription{.children = "Saved."}}}.render(cx)));
-  QOVI_TRY((Avatar<>{.image = AvatarImage{.src = "/u/1.jpg", .alt = "Ada"}, .fallback = AvatarFallback{.children = "AL"}}
+  QOVI_TRY((Avatar{.image = AvatarImage{.src = "/u/1.jpg", .alt = "Ada"}, .fallback = AvatarFallback{.children = "AL"}}
                 .render(cx)));
   QOVI_TRY((ChatContainer{.children = Seq{ChatBubble{.name = "Ada", .content = "Hi"}, ChatTypingIndicator{}}}.render(cx)));
   QOVI_TRY((ChatInput{.placeholder = "Message"}.render(cx)));

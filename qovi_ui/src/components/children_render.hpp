@@ -2,9 +2,11 @@
 // classed container around its children, and `Seq`, several children in order.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "qovi_core/src/error.hpp"
@@ -41,6 +43,56 @@
   }
 
 namespace qovi_ui {
+
+// A root's part as its deduction guide may take it: never a flag, a number, an enumeration
+// or a text, so that a root's other fields are not read as parts.
+template <class T>
+concept DeducedPart = !std::is_scalar_v<T> && !std::is_convertible_v<T, std::optional<std::string_view>>;
+
+// A child initialiser that views a text held elsewhere: a guide that meets it alone cannot
+// tell a class from a text child, and holds either as the default `std::string_view`. An
+// owning text (`std::string`) is not one, so it is kept by value.
+template <class T>
+concept TextView = std::is_pointer_v<T> || std::is_same_v<T, std::string_view> ||
+                   std::is_same_v<T, std::optional<std::string_view>> || std::is_same_v<T, std::nullopt_t>;
+
+// The guides of a part template `Name<Tag, Children>` that holds a class and then its
+// children: a child of any type, another part of the same template included (which the
+// compiler would take for a copy), deduces; a lone view text is the class or a text child.
+#define QOVI_UI_CHILD_GUIDES(Name) \
+  template <class Tag, class Children> \
+  requires(!::qovi_ui::TextView<Children>) Name(Children)->Name<Tag, Children>; \
+  template <class Tag, class Children = std::string_view> \
+  Name(std::optional<std::string_view>)->Name<Tag, Children>; \
+  template <class Tag, class Class, class Children> \
+  Name(Class, Children)->Name<Tag, Children>
+
+namespace detail {
+template <class... A>
+struct PartsOf {
+  using type = std::tuple<>;
+};
+template <class H, class... A>
+struct PartsOf<H, A...> {
+  using Rest = typename PartsOf<A...>::type;
+  using type = std::conditional_t<DeducedPart<H>, decltype(std::tuple_cat(std::declval<std::tuple<H>>(), std::declval<Rest>())),
+                                  Rest>;
+};
+}  // namespace detail
+
+// The parts among a root's initialisers, in order. A guide reads the initialisers by
+// position and not by name, so a root whose parts follow its other fields picks them out
+// of all of them: `template <class... A> requires HasTwoParts<A...> Root(A...) -> Root<...>`.
+template <class... A>
+using DeducedParts = typename detail::PartsOf<A...>::type;
+template <std::size_t I, class... A>
+using DeducedPartAt = std::tuple_element_t<I, DeducedParts<A...>>;
+template <class... A>
+concept HasTwoParts = std::tuple_size_v<DeducedParts<A...>> == 2;
+// A root written with none of its parts keeps its default types; a root with a guide of its
+// own needs this guide too, since any guide stands in for the one the compiler derives.
+template <class... A>
+concept HasNoParts = std::tuple_size_v<DeducedParts<A...>> == 0;
 
 // `open` is the whole opening tag up to the end of the class attribute's base value; the
 // user class, when present and not empty, follows after one space, attribute-escaped;

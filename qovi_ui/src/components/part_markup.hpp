@@ -1,11 +1,10 @@
-// Small markup helpers shared by the disclosure and navigation components: optional
-// children, a base class with the caller's class, the words of always-present flags and
+// Small markup helpers shared by the disclosure and navigation components: a container's
+// render, a base class with the caller's class, the words of always-present flags and
 // link targets that must not run script.
 #pragma once
 
 #include <optional>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include "qovi_core/src/error.hpp"
@@ -33,27 +32,11 @@ inline constexpr std::string_view kChevronRight =
 // The value of a flag attribute that is always written ("true" or "false").
 constexpr std::string_view flag_word(bool on) noexcept { return on ? "true" : "false"; }
 
-// Renders optional children (an lvalue or an rvalue `std::optional`); absent writes nothing.
-template <class W, class Opt>
-qovi_core::RenderResult render_optional(qovi_core::web::WebContext<W>& cx, Opt&& children) {
-  if (!children) return {};
-  return qovi_core::render::render_child(cx, *std::forward<Opt>(children));
-}
-
-template <class T>
-inline constexpr bool kIsOptional = false;
-template <class T>
-inline constexpr bool kIsOptional<std::optional<T>> = true;
-
-// A container's render: its open_tag(cx), its children (optional or not), its close_tag(cx).
+// A container's render: its open_tag(cx), its children, its close_tag(cx).
 template <class Self, class W>
 qovi_core::RenderResult write_container(Self&& self, qovi_core::web::WebContext<W>& cx) {
   self.open_tag(cx);
-  if constexpr (kIsOptional<std::remove_cvref_t<decltype(self.children)>>) {
-    QOVI_TRY(render_optional(cx, std::forward<Self>(self).children));
-  } else {
-    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
-  }
+  QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
   self.close_tag(cx);
   return {};
 }
@@ -125,5 +108,9 @@ struct ClassedPart {
   }
   QOVI_UI_CONTAINER_CLOSED_BY(Slot::kClose)
 };
+
+// A part given another family's part as its child deduces it, as
+// `SidebarInset{.children = SidebarTrigger{...}}`.
+QOVI_UI_CHILD_GUIDES(ClassedPart);
 
 }  // namespace qovi_ui::part_markup

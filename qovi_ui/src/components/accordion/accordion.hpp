@@ -3,12 +3,9 @@
 // handles clicks and keys by the data-accordion-* hooks.
 //
 // Example:
-//   auto faq = [](auto& c) -> RenderResult {
-//     QOVI_TRY(AccordionTrigger<>{.children = "Is it accessible?"}.render(c));
-//     return AccordionContent<>{.children = "Yes: it follows the WAI-ARIA pattern."}.render(c);
-//   };
-//   using Item = AccordionItem<decltype(faq)>;
-//   return Accordion<Item>{.collapsible = true, .value = "a11y", .children = Item{.value = "a11y", .children = faq}}
+//   auto faq = qovi_ui::Seq{AccordionTrigger{.children = "Is it accessible?"},
+//                           AccordionContent{.children = "Yes: it follows the WAI-ARIA pattern."}};
+//   return Accordion{.collapsible = true, .value = "a11y", .children = AccordionItem{.value = "a11y", .children = faq}}
 //       .render(cx);
 //
 // Containers also offer open_tag(cx) and close_tag(cx), for callers that write their children in
@@ -56,7 +53,7 @@ struct Accordion {
   bool collapsible = false;                  // the only open item of a single accordion may close
   std::optional<std::string_view> value{};   // items opened at page load, comma-separated
   std::optional<std::string_view> class_{};  // after "w-full"
-  std::optional<Children> children{};        // the items
+  Children children{};                       // the items
 
   template <class W>
   void open_tag(qovi_core::web::WebContext<W>& cx) const {
@@ -94,7 +91,7 @@ struct AccordionItem {
 template <class Children = std::string_view>
 struct AccordionTrigger {
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};  // the label
+  Children children{};  // the label
 
   QOVI_UI_CHILDREN_RENDER
 
@@ -104,7 +101,7 @@ struct AccordionTrigger {
     cx.chunk(R"(<h3 class="flex"><button type="button" data-accordion-trigger="" aria-expanded="false")");
     part_markup::class_attr(cx, kTriggerClass, self.class_);
     cx.chunk(">");
-    QOVI_TRY(part_markup::render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk(detail::kChevron);
     cx.chunk("</button></h3>");
     return {};
@@ -115,7 +112,7 @@ struct AccordionTrigger {
 template <class Children = std::string_view>
 struct AccordionContent {
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};
+  Children children{};
 
   template <class W>
   void open_tag(qovi_core::web::WebContext<W>& cx) const {

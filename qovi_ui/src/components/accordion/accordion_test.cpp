@@ -161,9 +161,9 @@ TEST(AccordionCssOnly, OpenClosedAndDisabledTemplates) {
        css_item(base + " pointer-events-none opacity-50", "checkbox", R"( checked="" disabled="")")},
       {"empty class adds nothing", with([](auto& i) { i.class_ = ""; }), css_item(base, "checkbox", "")},
       {"class escaped", with([](auto& i) { i.class_ = R"(a"b)"; }), css_item(base + " a&quot;b", "checkbox", "")},
-      {"absent title and content", with([](auto& i) { i.title.reset(), i.content.reset(); }),
+      {"absent title and content", with([](auto& i) { i.title = {}, i.content = {}; }),
        css_item(base, "checkbox", "", "", "")},
-      {"empty title writes the same", with([](auto& i) { i.title = "", i.content.reset(); }),
+      {"empty title writes the same", with([](auto& i) { i.title = "", i.content = {}; }),
        css_item(base, "checkbox", "", "", "")},
       {"text escaped", with([](auto& i) { i.title = "<b>", i.content = R"("&")"; }),
        css_item(base, "checkbox", "", "&lt;b&gt;", R"("&amp;")")},
@@ -203,6 +203,37 @@ TEST(AccordionCssOnly, RootWithItemsOfBothModes) {
   EXPECT_THAT(out, HasSubstr(R"(id="s-2" class="peer absolute opacity-0 -z-10" checked="">)"));
   EXPECT_EQ(html(AccordionCSSOnly<>{.name = R"(&")"}),
             R"(<div class="w-full" data-accordion-css-only="" data-mode="multiple" data-name="&amp;&quot;"></div>)");
+}
+
+// The accordion, its parts and the script-free item deduce their children from their
+// designated initialisers and write what the same parts with the types named write; a text
+// child left out writes what an empty one does.
+TEST(AccordionDeduction, EveryPartDeducesFromItsInitialisers) {
+  using qovi_ui::Seq;
+  const auto root = Accordion{
+      .collapsible = true,
+      .value = "a",
+      .children = AccordionItem{.value = "a",
+                                .children = Seq{AccordionTrigger{.children = "Is it styled?"},
+                                                AccordionContent{.class_ = "x", .children = "Yes."}}}};
+  using Parts = Seq<AccordionTrigger<const char*>, AccordionContent<const char*>>;
+  using Named = Accordion<AccordionItem<Parts>>;
+  static_assert(std::is_same_v<decltype(root), const Named>);
+  const Named named{.collapsible = true,
+                    .value = "a",
+                    .children = {.value = "a",
+                                 .children = Parts{AccordionTrigger<const char*>{.children = "Is it styled?"},
+                                                   AccordionContent<const char*>{.class_ = "x", .children = "Yes."}}}};
+  EXPECT_EQ(html(root), html(named));
+
+  const auto item = AccordionCSSOnlyItem{.value = "s1", .title = "Title", .content = "Body", .open = true};
+  static_assert(std::is_same_v<decltype(item), const AccordionCSSOnlyItem<const char*, const char*>>);
+  EXPECT_EQ(html(item), html(AccordionCSSOnlyItem<>{.value = "s1", .title = "Title", .content = "Body", .open = true}));
+
+  EXPECT_EQ(html(Accordion<>{}), html(Accordion{.children = ""}));
+  EXPECT_EQ(html(AccordionTrigger<>{}), html(AccordionTrigger{.children = ""}));
+  EXPECT_EQ(html(AccordionContent<>{}), html(AccordionContent{.children = ""}));
+  EXPECT_EQ(html(AccordionCSSOnlyItem<>{.value = "s"}), html(AccordionCSSOnlyItem{.value = "s", .title = "", .content = ""}));
 }
 
 }  // namespace accordion_test

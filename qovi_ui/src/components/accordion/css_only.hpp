@@ -2,8 +2,8 @@
 // mode) or radio (single mode) input, a label tied to it as the header, and a panel whose
 // grid row the utility classes grow while the input is checked.
 //
-//   AccordionCSSOnly<decltype(items)>{.mode = AccordionCSSOnlyMode::Single, .name = "faq", .children = items}
-//   AccordionCSSOnlyItem<>{.value = "faq-1", .title = "Q", .content = "A", .mode = ..., .name = "faq"}
+//   AccordionCSSOnly{.mode = AccordionCSSOnlyMode::Single, .name = "faq", .children = items}
+//   AccordionCSSOnlyItem{.value = "faq-1", .title = "Q", .content = "A", .mode = ..., .name = "faq"}
 #pragma once
 
 #include <array>
@@ -81,8 +81,8 @@ struct AccordionCSSOnly {
 template <class Title = std::string_view, class Content = std::string_view>
 struct AccordionCSSOnlyItem {
   std::string_view value{};  // the input's id and the label's for: unique in the document
-  std::optional<Title> title{};
-  std::optional<Content> content{};
+  Title title{};
+  Content content{};
   bool open = false;      // the input starts checked
   bool disabled = false;  // dimmed, ignores the pointer, and its input is disabled
   AccordionCSSOnlyMode mode = AccordionCSSOnlyMode::Multiple;
@@ -109,10 +109,10 @@ struct AccordionCSSOnlyItem {
     cx.chunk(R"( for=")");
     cx.attr(value);
     cx.chunk(joined<R"(" class=")", piece<kLabelClass>, R"(">)">);
-    QOVI_TRY(part_markup::render_optional(cx, title));
+    QOVI_TRY(qovi_core::render::render_child(cx, title));
     cx.chunk(joined<piece<detail::kChevron>, R"(</label><div class=")", piece<kPanelClass>,
                     R"("><div class="overflow-hidden"><div class=")", piece<kContentClass>, R"(">)">);
-    QOVI_TRY(part_markup::render_optional(cx, content));
+    QOVI_TRY(qovi_core::render::render_child(cx, content));
     cx.chunk("</div></div></div></div>");
     return {};
   }

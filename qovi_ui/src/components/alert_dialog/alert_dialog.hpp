@@ -5,12 +5,9 @@
 //
 // Example:
 //   #include "qovi_ui/src/components/dialog/dialog.hpp"
-//   auto body = [](auto& c) -> RenderResult {
-//     QOVI_TRY(AlertDialogTitle<>{.children = "Delete the account?"}.render(c));
-//     QOVI_TRY(AlertDialogCancel<>{.children = "Cancel"}.render(c));
-//     return AlertDialogAction<>{.children = "Delete"}.render(c);
-//   };
-//   return AlertDialog{.trigger = qovi_ui::dialog::DialogTrigger<>{.children = "Delete account"},
+//   auto body = qovi_ui::Seq{AlertDialogTitle{.children = "Delete the account?"},
+//                            AlertDialogCancel{.children = "Cancel"}, AlertDialogAction{.children = "Delete"}};
+//   return AlertDialog{.trigger = qovi_ui::dialog::DialogTrigger{.children = "Delete account"},
 //                      .content = AlertDialogContent{.children = body}, .id = "delete"}
 //       .render(cx);
 #pragma once

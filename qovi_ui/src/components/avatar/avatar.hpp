@@ -4,8 +4,8 @@
 // hooks: it hides the fallback while the picture loads and shows it when the picture fails.
 //
 // Example:
-//   return Avatar<>{.image = AvatarImage{.src = "/u/7.jpg", .alt = "Ada"},
-//                   .fallback = AvatarFallback{.children = "AL", .size = AvatarSize::Lg}, .size = AvatarSize::Lg}
+//   return Avatar{.image = AvatarImage{.src = "/u/7.jpg", .alt = "Ada"},
+//                 .fallback = AvatarFallback{.children = "AL", .size = AvatarSize::Lg}, .size = AvatarSize::Lg}
 //       .render(cx);
 #pragma once
 
@@ -13,12 +13,14 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
 #include "qovi_core/src/error.hpp"
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/variant_rows.hpp"
 #include "qovi_ui/src/variant_spec.hpp"
 
@@ -116,6 +118,25 @@ struct Avatar {
     return {};
   }
 };
+
+namespace detail {
+// The picture type among an avatar's initialisers: the first part unless that is the
+// fallback, else the default.
+template <class Parts>
+struct PictureOf {
+  using type = AvatarImage;
+};
+template <class First, class... Rest>
+requires(!std::is_same_v<First, AvatarFallback>) struct PictureOf<std::tuple<First, Rest...>> {
+  using type = First;
+};
+}  // namespace detail
+
+// An avatar given its picture deduces the picture's type, as `Avatar{.image = AvatarImage{...}}`.
+// The picture stays an optional member, so an avatar written without one keeps the default
+// type. A guide reads the initialisers by position, so the picture is the first part.
+template <class... A>
+Avatar(A...) -> Avatar<typename detail::PictureOf<DeducedParts<A...>>::type>;
 
 namespace recipe {
 

@@ -90,4 +90,25 @@ TEST(AvatarRecipe, ReportsSizeAndShapeWithFixedDefaults) {
   recipe_test::expect_axis(set[1], {"shape", "AvatarShape", "Circle", "circle", false});
 }
 
+// An avatar given its picture deduces the picture's type from its designated initialisers,
+// after a class too; one given only a fallback keeps the default picture type.
+TEST(AvatarDeduction, ImageDeducesFromItsInitialisers) {
+  const auto avatar = Avatar{.class_ = "x",
+                             .image = AvatarImage{.src = "/a.png", .alt = "A"},
+                             .fallback = AvatarFallback{.children = "AB"},
+                             .size = AvatarSize::Lg};
+  static_assert(std::is_same_v<decltype(avatar), const Avatar<AvatarImage>>);
+  EXPECT_EQ(html(avatar), html(Avatar<>{.class_ = "x",
+                                        .image = AvatarImage{.src = "/a.png", .alt = "A"},
+                                        .fallback = AvatarFallback{.children = "AB"},
+                                        .size = AvatarSize::Lg}));
+  const auto only_image = Avatar{.image = AvatarImage{.src = "/b.png"}};
+  static_assert(std::is_same_v<decltype(only_image), const Avatar<AvatarImage>>);
+  const auto no_image = Avatar{.image = NoImage{}, .fallback = AvatarFallback{.children = "C"}};
+  static_assert(std::is_same_v<decltype(no_image), const Avatar<NoImage>>);
+  const auto only_fallback = Avatar{.fallback = AvatarFallback{.children = "C"}, .shape = AvatarShape::Square};
+  static_assert(std::is_same_v<decltype(only_fallback), const Avatar<>>);
+  EXPECT_EQ(html(no_image), html(Avatar<>{.fallback = AvatarFallback{.children = "C"}}));
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 // Example:
 //   auto items = [](auto& c) -> RenderResult {
 //     QOVI_TRY((BreadcrumbItem{.children = BreadcrumbLink{.href = "/", .children = "Home"}}.render(c)));
-//     QOVI_TRY(BreadcrumbSeparator<>{}.render(c));
+//     QOVI_TRY(BreadcrumbSeparator{}.render(c));
 //     return BreadcrumbItem{.children = BreadcrumbPage{.children = "Settings"}}.render(c);
 //   };
 //   return Breadcrumb{.children = BreadcrumbList{.children = items}}.render(cx);
@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "qovi_core/src/error.hpp"
@@ -125,6 +126,14 @@ struct BreadcrumbSeparator {
     return {};
   }
 };
+
+// A separator given its content deduces the content's type, as
+// `BreadcrumbSeparator{.children = Slash{}}`. The content stays an optional member, since an
+// absent one writes the chevron. A guide reads the initialisers by position (see TextView).
+template <class C>
+BreadcrumbSeparator(C) -> BreadcrumbSeparator<std::conditional_t<TextView<C>, std::string_view, C>>;
+template <class Class, class C>
+BreadcrumbSeparator(Class, C) -> BreadcrumbSeparator<C>;
 
 // Collapsed levels: three dots and the hidden label "More".
 struct BreadcrumbEllipsis {

@@ -109,4 +109,29 @@ TEST(Breadcrumb, PartsClassesAndEscaping) {
               ::testing::HasSubstr(R"(<\/script>)"));
 }
 
+// A separator deduces its content's type from its designated initialisers; it keeps the
+// chevron when its content is left out, whatever else is given.
+TEST(BreadcrumbDeduction, SeparatorDeducesFromItsInitialisers) {
+  auto slash = [](auto& cx) { cx.chunk("/"); };
+  const auto custom = BreadcrumbSeparator{.children = slash};
+  static_assert(std::is_same_v<decltype(custom), const BreadcrumbSeparator<decltype(slash)>>);
+  EXPECT_EQ(html(custom), html(BreadcrumbSeparator<decltype(slash)>{.children = slash}));
+  const auto classed = BreadcrumbSeparator{.class_ = "x", .children = slash};
+  static_assert(std::is_same_v<decltype(classed), const BreadcrumbSeparator<decltype(slash)>>);
+  EXPECT_EQ(html(classed), html(BreadcrumbSeparator<decltype(slash)>{.class_ = "x", .children = slash}));
+
+  EXPECT_EQ(html(BreadcrumbSeparator{.children = "|"}), html(BreadcrumbSeparator<>{.children = "|"}));
+  EXPECT_EQ(html(BreadcrumbSeparator{.class_ = "x", .children = "|"}),
+            html(BreadcrumbSeparator<>{.class_ = "x", .children = "|"}));
+  const auto chevron = BreadcrumbSeparator{.class_ = "x"};
+  static_assert(std::is_same_v<decltype(chevron), const BreadcrumbSeparator<>>);
+  EXPECT_THAT(html(chevron), HasSubstr("<svg"));
+  EXPECT_EQ(html(chevron), html(BreadcrumbSeparator<>{.class_ = "x"}));
+
+  // A list holding one item is not taken for a copy of the item.
+  const auto list = BreadcrumbList{.children = BreadcrumbItem{.children = "Home"}};
+  static_assert(std::is_same_v<decltype(list), const BreadcrumbList<BreadcrumbItem<>>>);
+  EXPECT_EQ(html(list), html(BreadcrumbList<BreadcrumbItem<>>{.children = {.children = "Home"}}));
+}
+
 }  // namespace breadcrumb_test

@@ -4,16 +4,10 @@
 // The caller gives every part of one carousel the same orientation.
 //
 // Example:
-//   auto slides = [](auto& c) -> RenderResult {
-//     QOVI_TRY(CarouselItem{.children = "1"}.render(c));
-//     return CarouselItem{.children = "2"}.render(c);
-//   };
-//   auto parts = [&](auto& c) -> RenderResult {
-//     QOVI_TRY(CarouselContent{.children = slides}.render(c));
-//     QOVI_TRY(CarouselPrevious{}.render(c));
-//     return CarouselNext{}.render(c);
-//   };
-//   return Carousel<decltype(parts)>{.class_ = "w-full max-w-xs", .children = parts}.render(cx);
+//   auto slides = qovi_ui::Seq{CarouselItem{.children = "1"}, CarouselItem{.children = "2"}};
+//   return Carousel{.class_ = "w-full max-w-xs",
+//                   .children = qovi_ui::Seq{CarouselContent{.children = slides}, CarouselPrevious{}, CarouselNext{}}}
+//       .render(cx);
 #pragma once
 
 #include <array>
@@ -72,7 +66,7 @@ struct Carousel {
   CarouselOrientation orientation = CarouselOrientation::Horizontal;
   std::optional<std::string_view> opts{};  // an opaque options text, written as data-opts
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};  // the content, then the previous and next buttons
+  Children children{};  // the content, then the previous and next buttons
 
   template <class W>
   void open_tag(qovi_core::web::WebContext<W>& cx) const {

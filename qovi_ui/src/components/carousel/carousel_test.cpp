@@ -93,4 +93,21 @@ TEST(Carousel, RootOptionsAndClasses) {
   EXPECT_EQ(html(CarouselNext{.class_ = ""}), next(kOrientations[0].next));
 }
 
+// The region deduces its children from its designated initialisers and writes what the same
+// region with the types named writes; children left out write what empty ones do.
+TEST(CarouselDeduction, RegionDeducesFromItsInitialisers) {
+  using qovi_ui::Seq;
+  const auto region = Carousel{
+      .opts = "{}",
+      .children = Seq{CarouselContent{.children = CarouselItem{.children = "1"}}, CarouselPrevious{}, CarouselNext{}}};
+  using Parts = Seq<CarouselContent<CarouselItem<const char*>>, CarouselPrevious, CarouselNext>;
+  static_assert(std::is_same_v<decltype(region), const Carousel<Parts>>);
+  const Carousel<Parts> named{
+      .opts = "{}",
+      .children = Parts{CarouselContent<CarouselItem<const char*>>{.children = {.children = "1"}}, CarouselPrevious{},
+                        CarouselNext{}}};
+  EXPECT_EQ(html(region), html(named));
+  EXPECT_EQ(html(Carousel<>{.class_ = "w"}), html(Carousel{.class_ = "w", .children = ""}));
+}
+
 }  // namespace carousel_test

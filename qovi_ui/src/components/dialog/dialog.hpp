@@ -3,12 +3,9 @@
 // through the data-dialog-* hooks, moves the focus into the panel and keeps Tab there.
 //
 // Example:
-//   auto body = [](auto& c) -> RenderResult {
-//     QOVI_TRY(DialogTitle<>{.children = "Edit profile"}.render(c));
-//     return DialogClose<>{.children = "Done"}.render(c);
-//   };
-//   return Dialog<DialogTrigger<>, DialogContent<decltype(body)>>{
-//       .trigger = DialogTrigger<>{.children = "Edit profile"}, .content = DialogContent<decltype(body)>{.children = body}}
+//   return Dialog{.trigger = DialogTrigger{.children = "Edit profile"},
+//                 .content = DialogContent{.children = qovi_ui::Seq{DialogTitle{.children = "Edit profile"},
+//                                                                   DialogClose{.children = "Done"}}}}
 //       .render(cx);
 //
 // The body normally writes a DialogHeader (title and description), its own content and a
@@ -118,7 +115,7 @@ struct DialogContent {
   std::optional<DialogSize> size{};  // absent: Md
   bool show_close = true;
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};
+  Children children{};
 
   QOVI_UI_CHILDREN_RENDER
 
@@ -130,7 +127,7 @@ struct DialogContent {
     cx.chunk(detail::kPortalOpen);
     cx.chunk(R"(<div data-dialog-content="")");
     overlay::parts::write_panel_attrs(cx, classes);
-    QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     // The position classes are written twice on purpose.
     overlay::parts::write_panel_end(
         cx, self.show_close,
@@ -163,5 +160,13 @@ struct Dialog {
     return {};
   }
 };
+
+// A dialog given both its parts deduces their types, as `Dialog{.trigger = ..., .content = ...}`
+// (and so does a sheet, whose root this is). The parts stay optional members, so a dialog
+// written without them is still the bare root. A guide reads the initialisers by position:
+// the parts come first, and a text is never taken for one.
+template <DeducedPart Trigger, DeducedPart Content>
+Dialog(Trigger, Content, std::optional<std::string_view> = {}) -> Dialog<Trigger, Content>;
+Dialog(std::optional<std::string_view>)->Dialog<>;
 
 }  // namespace qovi_ui::dialog

@@ -158,4 +158,39 @@ TEST(Dialog, RecipeReportsTheSizeAxis) {
   overlay_test::expect_size_axis(set[0], "DialogSize", options, false);
 }
 
+// Every part deduces its children's type from its designated initialisers, and the root its
+// parts' types, writing what the same dialog with every type named writes.
+TEST(DialogDeduction, EveryPartDeducesFromItsInitialisers) {
+  using qovi_ui::Seq;
+  const auto dialog = Dialog{
+      .trigger = DialogTrigger{.children = "Edit"},
+      .content = DialogContent{
+          .size = DialogSize::Lg,
+          .children = Seq{DialogHeader{.children = Seq{DialogTitle{.children = "Title"},
+                                                       DialogDescription{.class_ = "x", .children = "About"}}},
+                          DialogFooter{.children = DialogClose{.children = DialogTrigger{.children = "Done"}}}}},
+      .id = "profile"};
+  using Heading = Seq<DialogTitle<const char*>, DialogDescription<const char*>>;
+  using Body = Seq<DialogHeader<Heading>, DialogFooter<DialogClose<DialogTrigger<const char*>>>>;
+  using Named = Dialog<DialogTrigger<const char*>, DialogContent<Body>>;
+  static_assert(std::is_same_v<decltype(dialog), const Named>);
+
+  const Dialog<DialogTrigger<>, DialogContent<Body>> named{
+      .trigger = DialogTrigger<>{.children = "Edit"},
+      .content = DialogContent<Body>{
+          .size = DialogSize::Lg,
+          .children = Body{DialogHeader<Heading>{.children = Heading{DialogTitle<const char*>{.children = "Title"},
+                                                                     DialogDescription<const char*>{
+                                                                         .class_ = "x", .children = "About"}}},
+                           DialogFooter<DialogClose<DialogTrigger<const char*>>>{
+                               .children = DialogClose<DialogTrigger<const char*>>{
+                                   .children = DialogTrigger<const char*>{.children = "Done"}}}}},
+      .id = "profile"};
+  EXPECT_EQ(html(dialog), html(named));
+  // A text child left out writes what an empty one does, and a root without parts stays bare.
+  EXPECT_EQ(html(DialogTitle<>{}), html(DialogTitle{.children = ""}));
+  EXPECT_EQ(html(DialogClose<>{.class_ = "c"}), html(DialogClose{.class_ = "c", .children = ""}));
+  EXPECT_EQ(html(Dialog<>{.id = "d"}), R"(<div data-dialog-root="" data-state="closed" data-dialog-id="d"></div>)");
+}
+
 }  // namespace dialog_test

@@ -4,11 +4,10 @@
 // hooks (its own, not the dialog's).
 //
 // Example:
-//   auto body = [](auto& c) -> RenderResult { return DrawerTitle<>{.children = "Move goal"}.render(c); };
-//   using Content = DrawerContent<decltype(body)>;
-//   return Drawer<DrawerTrigger<>, Content>{.trigger = DrawerTrigger<>{.children = "Open"},
-//                                           .content = Content{.direction = DrawerDirection::Right, .children = body},
-//                                           .direction = DrawerDirection::Right}
+//   return Drawer{.trigger = DrawerTrigger{.children = "Open"},
+//                 .content = DrawerContent{.direction = DrawerDirection::Right,
+//                                          .children = DrawerTitle{.children = "Move goal"}},
+//                 .direction = DrawerDirection::Right}
 //       .render(cx);
 //
 // The root's direction and the content's are separate props; callers give both the same.
@@ -155,7 +154,7 @@ struct DrawerContent {
   std::optional<std::string_view> class_{};
   bool show_handle = true;
   bool show_close = false;
-  std::optional<Children> children{};
+  Children children{};
 
   QOVI_UI_CHILDREN_RENDER
 
@@ -175,7 +174,7 @@ struct DrawerContent {
     cx.chunk(R"(")");
     overlay::parts::write_panel_attrs(cx, classes);
     if (handle_before) detail::write_handle(cx, row.handle_class);
-    QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     if (handle_after) detail::write_handle(cx, row.handle_class);
     // The position classes are written twice on purpose.
     overlay::parts::write_panel_end(cx, self.show_close,
@@ -214,5 +213,13 @@ struct Drawer {
     return {};
   }
 };
+
+// A drawer given both its parts deduces their types, as `Drawer{.trigger = ..., .content = ...}`.
+// The parts stay optional members, so a drawer written without them is still the bare root
+// (`Drawer<>{}`).
+template <class... A>
+requires HasTwoParts<A...> Drawer(A...) -> Drawer<DeducedPartAt<0, A...>, DeducedPartAt<1, A...>>;
+template <class... A>
+requires HasNoParts<A...> Drawer(A...) -> Drawer<>;
 
 }  // namespace qovi_ui::drawer

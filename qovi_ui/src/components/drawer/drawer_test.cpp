@@ -171,4 +171,28 @@ TEST(Drawer, RecipeReportsTheSizeAxis) {
   overlay_test::expect_size_axis(set[0], "DrawerSize", options, false);
 }
 
+// A drawer and its parts deduce their types from their designated initialisers and write
+// what the same drawer with the types named writes; the root's other fields are never taken
+// for parts.
+TEST(DrawerDeduction, EveryPartDeducesFromItsInitialisers) {
+  const auto drawer = Drawer{.trigger = DrawerTrigger{.children = "Open"},
+                             .content = DrawerContent{.direction = DrawerDirection::Left,
+                                                      .size = DrawerSize::Lg,
+                                                      .children = DrawerHeader{.children = DrawerTitle{.children = "T"}}},
+                             .id = "d",
+                             .direction = DrawerDirection::Left,
+                             .should_scale_background = true};
+  using Named = Drawer<DrawerTrigger<const char*>, DrawerContent<DrawerHeader<DrawerTitle<const char*>>>>;
+  static_assert(std::is_same_v<decltype(drawer), const Named>);
+  const Named named{.trigger = DrawerTrigger<const char*>{.children = "Open"},
+                    .content = DrawerContent<DrawerHeader<DrawerTitle<const char*>>>{
+                        .direction = DrawerDirection::Left, .size = DrawerSize::Lg, .children = {.children = {.children = "T"}}},
+                    .id = "d",
+                    .direction = DrawerDirection::Left,
+                    .should_scale_background = true};
+  EXPECT_EQ(html(drawer), html(named));
+  EXPECT_EQ(html(DrawerContent<>{.show_handle = false}), html(DrawerContent{.show_handle = false, .children = ""}));
+  EXPECT_EQ(html(DrawerDescription<>{.class_ = "c"}), html(DrawerDescription{.class_ = "c", .children = ""}));
+}
+
 }  // namespace drawer_test

@@ -70,7 +70,7 @@ qovi_core::RenderResult render_optional(qovi_core::web::WebContext<W>& cx, Opt&&
 template <class Part, class Children = std::string_view>
 struct TextPart {
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};
+  Children children{};
 
   QOVI_UI_CHILDREN_RENDER
 
@@ -82,7 +82,7 @@ struct TextPart {
     cx.chunk(Part::kOpen);
     cx.classes(classes);
     cx.chunk(">");
-    QOVI_TRY(render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk(Part::kClose);
     return {};
   }
@@ -111,7 +111,7 @@ struct Section {
 template <class Part, class Children = std::string_view>
 struct CloseWrapper {
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};
+  std::optional<Children> children{};  // absent writes nothing, also for a control type
 
   QOVI_UI_CHILDREN_RENDER
 
@@ -126,5 +126,10 @@ struct CloseWrapper {
     return {};
   }
 };
+
+// A close wrapper given its control deduces the control's type, as
+// `DialogClose{.children = Button{...}}`; the control stays optional, since a wrapper of a
+// control type written without one writes none.
+QOVI_UI_CHILD_GUIDES(CloseWrapper);
 
 }  // namespace qovi_ui::overlay::parts

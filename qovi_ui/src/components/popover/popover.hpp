@@ -3,10 +3,9 @@
 // data-popover-* hooks and opens, positions, focuses and closes the panel.
 //
 // Example:
-//   auto body = [](auto& c) -> RenderResult { return PopoverClose{.children = "Close"}.render(c); };
-//   return Popover<std::string_view, decltype(body)>{.side = PopoverSide::Top,
-//                                                     .trigger = PopoverTrigger<>{.children = "Open"},
-//                                                     .content = PopoverContent<decltype(body)>{.children = body}}
+//   return Popover{.side = PopoverSide::Top,
+//                  .trigger = PopoverTrigger{.children = "Open"},
+//                  .content = PopoverContent{.children = PopoverClose{.children = "Close"}}}
 //       .render(cx);
 //
 // A popover given `open` is written open throughout: the root, the panel (shown) and the
@@ -18,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "qovi_core/src/error.hpp"
@@ -70,7 +70,7 @@ qovi_core::RenderResult render_in_state(qovi_core::web::WebContext<W>& cx, Opt&&
 template <class Children = std::string_view>
 struct PopoverTrigger {
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};  // the label
+  Children children{};  // the label
 
   QOVI_POPOVER_PART_RENDER
 
@@ -83,7 +83,7 @@ struct PopoverTrigger {
                   : R"(<button type="button" data-popover-trigger="" aria-haspopup="dialog" aria-expanded="false")");
     cx.classes(classes);
     cx.chunk(">");
-    QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</button>");
     return {};
   }
@@ -93,7 +93,7 @@ struct PopoverTrigger {
 template <class Children = std::string_view>
 struct PopoverContent {
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};  // the panel's body
+  Children children{};  // the panel's body
 
   QOVI_POPOVER_PART_RENDER
 
@@ -106,7 +106,7 @@ struct PopoverContent {
                   : R"(<div data-popover-content="" data-state="closed" role="dialog" tabindex="-1")");
     cx.classes(classes);
     cx.chunk(open ? R"( style="position: absolute;">)" : R"( style="display: none; position: absolute;">)");
-    QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</div>");
     return {};
   }
@@ -162,5 +162,20 @@ struct Popover {
     return {};
   }
 };
+
+namespace detail {
+template <class Part>
+using ChildrenOf = std::remove_cvref_t<decltype(std::declval<Part&>().children)>;
+}  // namespace detail
+
+// A popover given both its parts deduces their children's types, as
+// `Popover{.side = ..., .trigger = PopoverTrigger{...}, .content = PopoverContent{...}}`. The
+// parts stay optional members, so a popover written without them is still the bare root
+// (`Popover<>{}`).
+template <class... A>
+requires HasTwoParts<A...> Popover(A...)
+->Popover<detail::ChildrenOf<DeducedPartAt<0, A...>>, detail::ChildrenOf<DeducedPartAt<1, A...>>>;
+template <class... A>
+requires HasNoParts<A...> Popover(A...) -> Popover<>;
 
 }  // namespace qovi_ui::popover

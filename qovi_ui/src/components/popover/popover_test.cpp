@@ -108,4 +108,26 @@ TEST(Popover, ClassStylesAndEscaping) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
+// A popover deduces its parts' children from its designated initialisers, also after the
+// root's state and placement, and writes what the same popover with the types named writes.
+TEST(PopoverDeduction, EveryPartDeducesFromItsInitialisers) {
+  auto body = [](auto& cx) { cx.chunk("<p>Body</p>"); };
+  const auto pop = Popover{.open = true,
+                           .align = PopoverAlign::End,
+                           .trigger = PopoverTrigger{.children = "Open"},
+                           .content = PopoverContent{.class_ = "w-80", .children = body}};
+  using Named = Popover<const char*, decltype(body)>;
+  static_assert(std::is_same_v<decltype(pop), const Named>);
+  const Named named{.open = true,
+                    .align = PopoverAlign::End,
+                    .trigger = PopoverTrigger<const char*>{.children = "Open"},
+                    .content = PopoverContent<decltype(body)>{.class_ = "w-80", .children = body}};
+  EXPECT_EQ(html(pop), html(named));
+  static_assert(std::is_same_v<decltype(Popover{.trigger = PopoverTrigger{.children = "a"},
+                                                .content = PopoverContent{.children = "b"}}),
+                               Popover<const char*, const char*>>);
+  EXPECT_EQ(html(PopoverTrigger<>{}), html(PopoverTrigger{.children = ""}));
+  EXPECT_EQ(html(PopoverContent<>{.class_ = "c"}), html(PopoverContent{.class_ = "c", .children = ""}));
+}
+
 }  // namespace popover_test

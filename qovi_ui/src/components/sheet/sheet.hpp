@@ -4,10 +4,8 @@
 // data-side, from which the stylesheet picks the slide animation of that edge.
 //
 // Example:
-//   auto body = [](auto& c) -> RenderResult { return SheetTitle<>{.children = "Edit profile"}.render(c); };
-//   using Content = SheetContent<decltype(body)>;
-//   return Sheet<SheetTrigger<>, Content>{.trigger = SheetTrigger<>{.children = "Open"},
-//                                         .content = Content{.side = SheetSide::Left, .children = body}}
+//   return Sheet{.trigger = SheetTrigger{.children = "Open"},
+//                .content = SheetContent{.side = SheetSide::Left, .children = SheetTitle{.children = "Edit profile"}}}
 //       .render(cx);
 #pragma once
 
@@ -91,7 +89,7 @@ struct SheetContent {
   SheetSide side = SheetSide::Right;
   std::optional<std::string_view> class_{};
   bool show_close = true;
-  std::optional<Children> children{};
+  Children children{};
 
   QOVI_UI_CHILDREN_RENDER
 
@@ -106,7 +104,7 @@ struct SheetContent {
     cx.attr(row.text);
     cx.chunk(R"(")");
     overlay::parts::write_panel_attrs(cx, classes);
-    QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     overlay::parts::write_panel_end(
         cx, self.show_close,
         qovi_core::shared::joined<R"(<button type="button" data-dialog-close="" class=")",

@@ -115,7 +115,7 @@ struct Sidebar {
   SidebarVariant variant = SidebarVariant::Sidebar;
   SidebarCollapsible collapsible = SidebarCollapsible::Offcanvas;
   std::optional<std::string_view> class_{};  // the last class part
-  std::optional<Children> children{};        // the panel's sections, then the rail
+  Children children{};                       // the panel's sections, then the rail
 
   template <class W>
   void open_tag(qovi_core::web::WebContext<W>& cx) const {

@@ -38,7 +38,7 @@ struct SidebarMenuButton {
   SidebarMenuButtonVariant variant = SidebarMenuButtonVariant::Default;
   bool collapsible_trigger = false;  // toggles the enclosing collapsible menu item
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};
+  Children children{};
 
   template <class W>
   void open_tag(qovi_core::web::WebContext<W>& cx) const {

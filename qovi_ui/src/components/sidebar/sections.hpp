@@ -97,7 +97,7 @@ struct SidebarMenuItem {
   bool collapsible = false;
   bool open = false;  // the collapsible form's state at page load
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};
+  Children children{};
 
   template <class W>
   void open_tag(qovi_core::web::WebContext<W>& cx) const {

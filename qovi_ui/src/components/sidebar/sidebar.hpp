@@ -4,18 +4,10 @@
 // close_tag(cx), for callers that write their children in place between the two.
 //
 // Example:
-//   auto panel = [](auto& c) -> RenderResult {
-//     using Button = SidebarMenuButton<>;
-//     using Item = SidebarMenuItem<Button>;
-//     return SidebarContent<SidebarMenu<Item>>{
-//         .children = SidebarMenu<Item>{.children = Item{.children = Button{.active = true, .children = "Inbox"}}}}
-//         .render(c);
-//   };
-//   auto frame = [&](auto& c) -> RenderResult {
-//     QOVI_TRY(Sidebar<decltype(panel)>{.children = panel}.render(c));
-//     return SidebarInset<SidebarTrigger<>>{.children = SidebarTrigger<>{}}.render(c);
-//   };
-//   return SidebarProvider{.children = frame}.render(cx);
+//   auto inbox = SidebarMenuItem{.children = SidebarMenuButton{.active = true, .children = "Inbox"}};
+//   auto panel = SidebarContent{.children = SidebarMenu{.children = inbox}};
+//   auto inset = SidebarInset{.children = SidebarTrigger{.children = SidebarPanelIcon{}}};
+//   return SidebarProvider{.children = qovi_ui::Seq{Sidebar{.children = panel}, inset}}.render(cx);
 #pragma once
 
 #include "qovi_ui/src/components/sidebar/frame.hpp"

@@ -273,4 +273,39 @@ TEST(SidebarSections, SkeletonWithAndWithoutIcon) {
             plain.size() + 2 + std::string(R"(<div class=""></div>)").size() + kSkeletonIconClass.size());
 }
 
+// The panel, the menu entry and the menu button deduce their children from their designated
+// initialisers and write what the same parts with the types named write; children left out
+// write what empty ones do.
+TEST(SidebarDeduction, EveryPartDeducesFromItsInitialisers) {
+  const auto panel = Sidebar{
+      .collapsible = SidebarCollapsible::Icon,
+      .children = SidebarMenu{.children = SidebarMenuItem{
+                                  .collapsible = true,
+                                  .children = SidebarMenuButton{.active = true, .collapsible_trigger = true, .children = "Home"}}}};
+  using Button = SidebarMenuButton<const char*>;
+  using Named = Sidebar<SidebarMenu<SidebarMenuItem<Button>>>;
+  static_assert(std::is_same_v<decltype(panel), const Named>);
+  const Named named{
+      .collapsible = SidebarCollapsible::Icon,
+      .children = {.children = {.collapsible = true,
+                                .children = Button{.active = true, .collapsible_trigger = true, .children = "Home"}}}};
+  EXPECT_EQ(html(panel), html(named));
+  EXPECT_EQ(html(Sidebar<>{}), html(Sidebar{.children = ""}));
+  EXPECT_EQ(html(SidebarMenuItem<>{.open = true}), html(SidebarMenuItem{.open = true, .children = ""}));
+  EXPECT_EQ(html(SidebarMenuButton<>{.active = true}), html(SidebarMenuButton{.active = true, .children = ""}));
+
+  // A section holding another section is not taken for its copy; an owning text is kept by
+  // value, and a lone view text is the class or the text.
+  const auto inset = SidebarInset{.children = SidebarTrigger{.children = SidebarPanelIcon{}}};
+  static_assert(std::is_same_v<decltype(inset), const SidebarInset<SidebarTrigger<>>>);
+  EXPECT_EQ(html(inset), html(SidebarInset<SidebarTrigger<>>{.children = SidebarTrigger<>{}}));
+  const auto label = SidebarGroupLabel{.children = std::string("Team <a>")};
+  static_assert(std::is_same_v<decltype(label), const SidebarGroupLabel<std::string>>);
+  EXPECT_EQ(html(label), html(SidebarGroupLabel<>{.children = "Team <a>"}));
+  static_assert(std::is_same_v<decltype(SidebarGroupLabel{.class_ = "x"}), SidebarGroupLabel<>>);
+  static_assert(std::is_same_v<decltype(SidebarGroupLabel{.children = "x"}), SidebarGroupLabel<>>);
+  static_assert(
+      std::is_same_v<decltype(SidebarGroupLabel{.class_ = "x", .children = "y"}), SidebarGroupLabel<const char*>>);
+}
+
 }  // namespace sidebar_test

@@ -5,8 +5,8 @@
 //
 // Example:
 //   auto body = [](auto& c) -> RenderResult {
-//     QOVI_TRY((TabsList{.children = qovi_ui::Seq{TabsTrigger<>{.value = "account", .children = "Account"},
-//                                                TabsTrigger<>{.value = "password", .children = "Password"}}}
+//     QOVI_TRY((TabsList{.children = qovi_ui::Seq{TabsTrigger{.value = "account", .children = "Account"},
+//                                                TabsTrigger{.value = "password", .children = "Password"}}}
 //                  .render(c)));
 //     QOVI_TRY((TabsContent{.value = "account", .children = "Your account."}.render(c)));
 //     return TabsContent{.value = "password", .children = "Your password."}.render(c);
@@ -100,7 +100,7 @@ struct TabsTrigger {
   std::string_view value{};  // the panel it shows
   bool disabled = false;
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};  // the label
+  Children children{};  // the label
 
   QOVI_UI_CHILDREN_RENDER
 
@@ -115,7 +115,7 @@ struct TabsTrigger {
                            : R"(" aria-selected="false" tabindex="-1")");
     part_markup::class_attr(cx, kTriggerClass, self.class_);
     cx.chunk(">");
-    QOVI_TRY(part_markup::render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</button>");
     return {};
   }

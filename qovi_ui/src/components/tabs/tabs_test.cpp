@@ -89,4 +89,15 @@ TEST(Tabs, ListLoopAndPanelMarker) {
                 std::string(kContent) + R"("></div>)");
 }
 
+// A tab button deduces its label's type from its designated initialisers; a label left out
+// writes what an empty one does.
+TEST(TabsDeduction, TriggerDeducesFromItsInitialisers) {
+  auto label = [](auto& cx) { cx.chunk("<b>A</b>"); };
+  const auto trigger = TabsTrigger{.value = "a", .disabled = true, .children = label};
+  static_assert(std::is_same_v<decltype(trigger), const TabsTrigger<decltype(label)>>);
+  EXPECT_EQ(html(trigger), html(TabsTrigger<decltype(label)>{.value = "a", .disabled = true, .children = label}));
+  EXPECT_EQ(html(TabsTrigger{.value = "a", .children = "A"}), html(TabsTrigger<>{.value = "a", .children = "A"}));
+  EXPECT_EQ(html(TabsTrigger<>{.value = "a"}), html(TabsTrigger{.value = "a", .children = ""}));
+}
+
 }  // namespace tabs_test

@@ -3,9 +3,9 @@
 // places it on the chosen side and hides it when the pointer or the focus leaves.
 //
 // Example:
-//   return Tooltip<TooltipTrigger<>, TooltipContent<>>{.delay = TooltipDelay::Short,
-//                                                      .trigger = TooltipTrigger<>{.children = "Hover me"},
-//                                                      .content = TooltipContent<>{.children = "Add to library"}}
+//   return Tooltip{.delay = TooltipDelay::Short,
+//                  .trigger = TooltipTrigger{.children = "Hover me"},
+//                  .content = TooltipContent{.children = "Add to library"}}
 //       .render(cx);
 #pragma once
 
@@ -46,7 +46,7 @@ inline constexpr std::string_view kContentClass =
 template <class Children = std::string_view>
 struct TooltipTrigger {
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};  // a label or markup such as an icon
+  Children children{};  // a label or markup such as an icon
 
   QOVI_UI_CHILDREN_RENDER
 
@@ -56,7 +56,7 @@ struct TooltipTrigger {
     cx.chunk(R"(<span data-tooltip-trigger="" tabindex="0")");
     cx.attr_if("class", self.class_);
     cx.chunk(">");
-    QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</span>");
     return {};
   }
@@ -66,7 +66,7 @@ struct TooltipTrigger {
 template <class Children = std::string_view>
 struct TooltipContent {
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};  // a text or rich content
+  Children children{};  // a text or rich content
 
   QOVI_UI_CHILDREN_RENDER
 
@@ -78,7 +78,7 @@ struct TooltipContent {
     cx.chunk(R"(<div data-tooltip-content="" data-state="closed" role="tooltip")");
     cx.classes(classes);
     cx.chunk(R"( style="display: none; position: absolute;">)");
-    QOVI_TRY(overlay::parts::render_optional(cx, std::forward<Self>(self).children));
+    QOVI_TRY(qovi_core::render::render_child(cx, std::forward<Self>(self).children));
     cx.chunk("</div>");
     return {};
   }
@@ -111,5 +111,13 @@ struct Tooltip {
     return {};
   }
 };
+
+// A tooltip given both its parts deduces their types, as
+// `Tooltip{.side = ..., .trigger = ..., .content = ...}`. The parts stay optional members, so
+// a tooltip written without them is still the bare root (`Tooltip<>{}`).
+template <class... A>
+requires HasTwoParts<A...> Tooltip(A...) -> Tooltip<DeducedPartAt<0, A...>, DeducedPartAt<1, A...>>;
+template <class... A>
+requires HasNoParts<A...> Tooltip(A...) -> Tooltip<>;
 
 }  // namespace qovi_ui::tooltip

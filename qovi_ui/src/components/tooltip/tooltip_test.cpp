@@ -97,4 +97,26 @@ TEST(Tooltip, PartsClassesAndEscaping) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
+// A tooltip and its parts deduce their types from their designated initialisers, also after
+// the root's placement fields, and write what the same tooltip with the types named writes.
+TEST(TooltipDeduction, EveryPartDeducesFromItsInitialisers) {
+  auto icon = [](auto& cx) { cx.chunk("<svg></svg>"); };
+  const auto tip = Tooltip{.side = TooltipSide::Left,
+                           .delay = TooltipDelay::Long,
+                           .trigger = TooltipTrigger{.children = icon},
+                           .content = TooltipContent{.class_ = "x", .children = "Help"}};
+  using Named = Tooltip<TooltipTrigger<decltype(icon)>, TooltipContent<const char*>>;
+  static_assert(std::is_same_v<decltype(tip), const Named>);
+  const Named named{.side = TooltipSide::Left,
+                    .delay = TooltipDelay::Long,
+                    .trigger = TooltipTrigger<decltype(icon)>{.children = icon},
+                    .content = TooltipContent<const char*>{.class_ = "x", .children = "Help"}};
+  EXPECT_EQ(html(tip), html(named));
+  static_assert(std::is_same_v<decltype(Tooltip{.trigger = TooltipTrigger{.children = "a"},
+                                                .content = TooltipContent{.children = "b"}}),
+                               Tooltip<TooltipTrigger<const char*>, TooltipContent<const char*>>>);
+  EXPECT_EQ(html(TooltipTrigger<>{}), html(TooltipTrigger{.children = ""}));
+  EXPECT_EQ(html(TooltipContent<>{}), html(TooltipContent{.children = ""}));
+}
+
 }  // namespace tooltip_test
