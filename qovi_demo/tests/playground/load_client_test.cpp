@@ -128,8 +128,8 @@ class KeepAliveServer {
         const std::size_t need = head_end + 4 + (at == std::string::npos ? 0 : std::stoul(in.substr(at + 16)));
         if (in.size() >= need) {
           in.erase(0, need);
+          ++answered_;  // counted before the write: the client may read the answer before the next line runs
           (void)!::write(fd, reply_.data(), reply_.size());
-          ++answered_;
           ++answers;
           continue;
         }
