@@ -33,8 +33,9 @@
   // ===========================================================================
 
   // The modal families, whose open roots are weighed together for Escape, Tab and the
-  // scroll lock.
+  // scroll lock, and the popups that close with the root they were opened in.
   Modal.families.push(Dialog, Drawer);
+  Modal.popups.push(Popover, Tooltip, DropdownMenu, Menubar);
 
   // The first handler that consumes an event ends its dispatch.
   const clickHandlers = [

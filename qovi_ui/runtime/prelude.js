@@ -79,10 +79,27 @@
     return Array.prototype.filter.call(root.querySelectorAll(selector), (el) => el.closest(rootSelector) === root);
   }
 
-  // Keeps Tab inside `content`: wraps from the last focusable element to the first and,
-  // with Shift, from the first to the last.
+  // The overlay parts that hold a root's content, closed in `data-state` as soon as the root
+  // starts closing, while they may still show during their hide animation.
+  const CLOSED_LAYER =
+    '[data-dialog-portal]:not([data-state="open"]), [data-drawer-portal]:not([data-state="open"]), ' +
+    '[data-popover-content]:not([data-state="open"])';
+
+  // Whether Tab can bring the focus to `el`, an element under `content` that matches
+  // FOCUSABLE: it is enabled, lies in no closed overlay (such as a closed dialog nested in
+  // `content`) and is shown.
+  function canTakeFocus(el, content) {
+    if (el.disabled || el.closest(CLOSED_LAYER)) return false;
+    for (let node = el; node && node !== content; node = node.parentElement) {
+      if (node.hidden || getComputedStyle(node).display === "none") return false;
+    }
+    return getComputedStyle(el).visibility !== "hidden";
+  }
+
+  // Keeps Tab inside `content`: wraps from the last element that can take focus to the
+  // first and, with Shift, from the first to the last.
   function trapTab(content, event) {
-    const focusable = content.querySelectorAll(FOCUSABLE);
+    const focusable = Array.prototype.filter.call(content.querySelectorAll(FOCUSABLE), (el) => canTakeFocus(el, content));
     if (focusable.length === 0) return;
     const first = focusable[0];
     const last = focusable[focusable.length - 1];
@@ -94,6 +111,11 @@
       event.preventDefault();
       first.focus();
     }
+  }
+
+  // Closes the family's open roots that lie in `container` (its popups opened from there).
+  function closeOpenRootsIn(family, container) {
+    for (const root of container.querySelectorAll(family.selectors.root + '[data-state="open"]')) family.close(root);
   }
 
   // Focuses a trigger. A trigger may be a plain wrapper around the real button, which
@@ -177,16 +199,36 @@
       return shown.length > 0 ? shown[shown.length - 1] : null;
     },
 
-    // Closes the open roots nested in `root`, innermost first, each by its own family's
-    // handler: they go with the root that holds them.
-    closeNested(root) {
+    // The popup families (popovers, tooltips, menus), listed once they are defined; each
+    // has `closeWithin(container)`, which closes its popups whose root lies in the container,
+    // wherever their content now sits.
+    popups: [],
+
+    // Closes everything opened from inside `root`, which goes with the root that holds it:
+    // the open roots nested in it, innermost first, each by its own family's handler, then
+    // the popups.
+    closeInside(root) {
       const open = this.openSelector();
-      if (!open) return;
-      const nested = Array.prototype.slice.call(root.querySelectorAll(open)).reverse();
+      const nested = open ? Array.prototype.slice.call(root.querySelectorAll(open)).reverse() : [];
       for (const inner of nested) {
         const family = this.families.find((h) => inner.matches(h.selectors.root));
         family.close(inner);
       }
+      for (const family of this.popups) family.closeWithin(root);
+    },
+
+    // What every way of closing a root does at once (keys, buttons, the overlay, a drag, a
+    // script): what is open inside it closes, its parts take the closed state, and the page
+    // scrolls again unless another root still covers it. `onClose(content)` runs with the
+    // states.
+    markClosed(root, p, onClose) {
+      this.closeInside(root);
+      setState(root, "closed");
+      setState(p.portal, "closed");
+      setState(p.content, "closed");
+      setState(p.overlay, "closed");
+      if (onClose) onClose(p.content);
+      releaseScrollLock();
     },
 
     parts(handler, root) {
@@ -225,14 +267,8 @@
       if (state.isAnimating || stateOf(root) !== "open") return;
       const p = this.parts(handler, root);
       if (!p.portal || !p.content) return;
-      this.closeNested(root);
       state.isAnimating = true;
-      setState(root, "closed");
-      setState(p.portal, "closed");
-      setState(p.content, "closed");
-      setState(p.overlay, "closed");
-      if (onClose) onClose(p.content);
-      releaseScrollLock();
+      this.markClosed(root, p, onClose);
       finishAfterAnimation(state, p.content, fallbackMs, function () {
         if (stateOf(root) === "closed") p.portal.style.display = "none";
       });

@@ -2,10 +2,9 @@
 // tabs and a toaster, served over HTTP with the script deferred in the head, driven by
 // keyboard and mouse. The page is taller than the window, so that it can scroll.
 import assert from "node:assert/strict";
-import { createServer } from "node:http";
 import { after, before, test } from "node:test";
-import { launchChromium } from "../../../tools/browser/chromium.mjs";
-import { RUNTIME, sample } from "../test/harness.mjs";
+import { sample } from "../test/harness.mjs";
+import { openServedPage } from "./served_page.mjs";
 
 // A dialog whose content holds another dialog's root; ids prefixed "outer-" and "inner-".
 function nestedDialogs() {
@@ -15,10 +14,10 @@ function nestedDialogs() {
   return outer.slice(0, at) + inner + outer.slice(at);
 }
 
-const PAGE = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Runtime</title>
-<script defer src="/qovi.js"></script>
-<style>[data-tabs-content][hidden]{display:none} [data-dialog-overlay]{position:fixed;inset:0}
-[data-dialog-content]{position:relative;margin:80px auto;width:300px;background:#fff}</style></head><body>
+const HEAD = `<style>[data-tabs-content][hidden]{display:none} [data-dialog-overlay]{position:fixed;inset:0}
+[data-dialog-content]{position:relative;margin:80px auto;width:300px;background:#fff}</style>`;
+
+const BODY = `
 <div id="tb">${sample("tabs/no-loop")}</div>
 ${sample("dropdown_menu/bottom-start")}
 <div id="d">${sample("dialog/md")}</div>
@@ -28,40 +27,18 @@ ${sample("dropdown_menu/bottom-start")}
 <!-- A long duration, so that a slow machine cannot time the toast out mid-test. -->
 ${sample("sonner/plain").replace('data-duration="4000"', 'data-duration="600000"')}
 <div style="height:3000px"></div>
-</body></html>`;
+`;
 
-let server;
-let browser;
+let served;
 let page;
-let base;
 
 before(async () => {
-  server = createServer((req, res) => {
-    if (req.url === "/qovi.js") {
-      res.writeHead(200, { "Content-Type": "application/javascript; charset=utf-8" });
-      res.end(RUNTIME);
-    } else if (req.url === "/") {
-      res.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
-      res.end(PAGE);
-    } else {
-      res.writeHead(404);
-      res.end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  base = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launchChromium();
-  page = await browser.context.newPage();
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(e));
-  await page.goto(base);
-  await page.waitForFunction(() => window.Qovi !== undefined);
-  assert.deepEqual(errors, []);
+  served = await openServedPage({ head: HEAD, body: BODY });
+  page = served.page;
 });
 
 after(async () => {
-  await browser?.close();
-  server?.close();
+  await served?.close();
 });
 
 const attr = (selector, name) => page.getAttribute(selector, name);

@@ -22,6 +22,14 @@ export function sample(name) {
   return rendered.get(name);
 }
 
+// Moves `inner` into the content of the modal root `outer` (a dialog, sheet or drawer): as
+// its first child with `where` "start", as its last with "end".
+export function placeInContent(outer, inner, where) {
+  const content = outer.querySelector("[data-dialog-content], [data-sheet-content], [data-drawer-content]");
+  if (where === "start") content.prepend(inner);
+  else content.append(inner);
+}
+
 // Timers and animation frames that run only when a test moves time on.
 export class FakeClock {
   now = 1000;

@@ -110,12 +110,20 @@
       const showStart = rows.length === 0 ? 0 : start + 1;
       const range = pagination.querySelector(".text-muted-foreground");
       if (range) range.textContent = `Showing ${showStart}-${end} of ${rows.length} rows`;
-      const pageText = pagination.querySelector(".font-medium");
+      const pageText = this.pageLabel(pagination);
       if (pageText) pageText.textContent = `Page ${page} of ${totalPages}`;
       const prev = pagination.querySelector(this.selectors.prevBtn);
       if (prev) prev.disabled = page <= 1;
       const next = pagination.querySelector(this.selectors.nextBtn);
       if (next) next.disabled = page >= totalPages;
+    },
+
+    // The page text: the bar's first `font-medium` element that is not a page button nor in
+    // one (the buttons carry that class too).
+    pageLabel(pagination) {
+      const s = this.selectors;
+      const isLabel = (el) => !el.closest(s.prevBtn) && !el.closest(s.nextBtn);
+      return Array.prototype.find.call(pagination.querySelectorAll(".font-medium"), isLabel);
     },
 
     handleClick(target) {

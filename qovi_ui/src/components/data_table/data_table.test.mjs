@@ -13,10 +13,14 @@ async function table(rows, pageSize) {
     page.$$("[data-table-body] [data-table-row]")
       .filter((r) => r.style.display !== "none")
       .map((r) => r.children[index].textContent.trim());
+  // The range text, the page label (between the buttons, which share its font-medium
+  // class) and each button's text and disabled state.
   page.texts = () => [
     page.$("[data-data-table-pagination] .text-muted-foreground").textContent,
-    page.$("[data-data-table-pagination] .font-medium").textContent,
+    page.$("[data-data-table-prev] + .font-medium").textContent,
+    page.$("[data-data-table-prev]").textContent,
     page.$("[data-data-table-prev]").disabled,
+    page.$("[data-data-table-next]").textContent,
     page.$("[data-data-table-next]").disabled,
   ];
   return page;
@@ -24,9 +28,9 @@ async function table(rows, pageSize) {
 
 test("pagination texts and buttons", async () => {
   const cases = [
-    [10, 10, ["Showing 1-10 of 10 rows", "Page 1 of 1", true, true]],
-    [11, 10, ["Showing 1-10 of 11 rows", "Page 1 of 2", true, false]],
-    [0, 5, ["Showing 0-0 of 0 rows", "Page 1 of 1", true, true]],
+    [10, 10, ["Showing 1-10 of 10 rows", "Page 1 of 1", "Previous", true, "Next", true]],
+    [11, 10, ["Showing 1-10 of 11 rows", "Page 1 of 2", "Previous", true, "Next", false]],
+    [0, 5, ["Showing 0-0 of 0 rows", "Page 1 of 1", "Previous", true, "Next", true]],
   ];
   for (const [rows, size, expected] of cases) {
     const page = await table(rows, size);
@@ -36,19 +40,19 @@ test("pagination texts and buttons", async () => {
   }
   const page = await table(11, 10);
   page.click(page.$("[data-data-table-next]"));
-  assert.deepEqual(page.texts(), ["Showing 11-11 of 11 rows", "Page 2 of 2", false, true]);
+  assert.deepEqual(page.texts(), ["Showing 11-11 of 11 rows", "Page 2 of 2", "Previous", false, "Next", true]);
   assert.equal(page.$("[data-data-table-pagination]").dataset.page, "2");
   page.click(page.$("[data-data-table-next]"));  // already last: consumed, nothing changes
   assert.equal(page.$("[data-data-table-pagination]").dataset.page, "2");
   page.click(page.$("[data-data-table-prev]"));
-  assert.equal(page.texts()[1], "Page 1 of 2");
+  assert.deepEqual(page.texts(), ["Showing 1-10 of 11 rows", "Page 1 of 2", "Previous", true, "Next", false]);
 });
 
 test("a pagination bar without a page size pages by 10", async () => {
   const page = await load(tableSample(12, 5), {
     before: (w) => w.document.querySelector("[data-data-table-pagination]").removeAttribute("data-page-size"),
   });
-  assert.equal(page.$("[data-data-table-pagination] .font-medium").textContent, "Page 1 of 2");
+  assert.equal(page.$("[data-data-table-prev] + .font-medium").textContent, "Page 1 of 2");
 });
 
 test("amounts sort by value, words case-insensitively; a third click restores the order", async () => {

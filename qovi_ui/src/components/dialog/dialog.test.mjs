@@ -2,7 +2,7 @@
 // opening, closing, scroll lock, focus trap.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { load, sample } from "../../../runtime/test/harness.mjs";
+import { load, placeInContent, sample } from "../../../runtime/test/harness.mjs";
 
 // The parts of a modal root: the dialog family's, or the drawer's with `family` "drawer".
 function modal(root, family = "dialog") {
@@ -272,5 +272,115 @@ test("alert dialog: the dialog handler opens it and both footer buttons close it
     const button = page.$$("[data-dialog-content] button").find((b) => b.textContent === label);
     page.click(button);
     assert.equal(root.dataset.state, "closed", label);
+  }
+});
+
+// A page of an open root (`outer`: a dialog, sheet or drawer sample) holding a closed one
+// (`inner`) at the start or end of its content; each sample's ids get a prefix.
+async function trapPage(outer, inner, where) {
+  const named = (name, prefix) => sample(name.includes("/") ? name : `dialog/${name}`).replace(/id="/g, `id="${prefix}-`);
+  const page = await load(named(outer, "outer") + named(inner, "inner"));
+  const [o, i] = page.$$("[data-dialog-root], [data-drawer-root]").filter((r) => r.parentElement === page.document.body);
+  placeInContent(o, i, where);
+  [page.outer, page.inner] = [o, i].map((r) => modal(r, r.hasAttribute("data-drawer-root") ? "drawer" : "dialog"));
+  page.click(page.outer.trigger);
+  page.clock.frame();
+  // What Tab may reach: the outer content's controls, less those in the inner portal.
+  page.reachable = () =>
+    Array.from(page.outer.content.querySelectorAll("button, input")).filter((el) => !page.inner.portal.contains(el));
+  return page;
+}
+
+test("focus trap: a closed root at the start or end of the content holds no stop of the trap", async () => {
+  for (const outer of ["md", "sheet/right", "drawer/bottom"]) {
+    for (const inner of ["md", "drawer/bottom"]) {
+      for (const where of ["start", "end"]) {
+        const name = `${inner} at the ${where} of ${outer}`;
+        const page = await trapPage(outer, inner, where);
+        const stops = page.reachable();
+        stops.at(-1).focus();
+        assert.equal(page.key("Tab").defaultPrevented, true, name);
+        assert.equal(page.active, stops[0], name);
+        assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, true, name);
+        assert.equal(page.active, stops.at(-1), name);
+      }
+    }
+  }
+});
+
+test("focus trap: a nested root that is fading out and a disabled button are no stops either", async () => {
+  const page = await trapPage("md", "md", "end");
+  page.click(page.inner.trigger);
+  page.key("Escape");
+  assert.equal(page.inner.portal.style.display, "block");  // still fading out
+  const stops = page.reachable();
+  stops.at(-1).focus();
+  assert.equal(page.key("Tab").defaultPrevented, true);
+  assert.equal(page.active, stops[0]);
+  // The corner button disabled: the trap wraps from the button before it.
+  stops.at(-1).disabled = true;
+  stops.at(-2).focus();
+  assert.equal(page.key("Tab").defaultPrevented, true);
+  assert.equal(page.active, stops[0]);
+});
+
+// The popups of each family, to be opened inside a dialog's content: the sample, the
+// popup's root in it, how to open it and whether it shows (state open, or its content
+// displayed wherever it sits).
+const POPUPS = {
+  "dropdown menu": {
+    sample: "dropdown_menu/bottom-start",
+    root: "[data-dropdown-root]",
+    open: (p, root) => p.Qovi.DropdownMenu.open(root),
+    shown: (p, root) => root.dataset.state === "open" || p.Qovi.DropdownMenu.getContent(root).style.display !== "none",
+    // Put back into its root once closed.
+    settled: (p, root) => root.querySelector("[data-dropdown-content]") !== null,
+  },
+  popover: {
+    sample: "popover/closed",
+    root: "[data-popover-root]",
+    open: (p, root) => p.Qovi.Popover.open(root),
+    shown: (p, root) => root.dataset.state === "open" || root.querySelector("[data-popover-content]").style.display !== "none",
+  },
+  tooltip: {
+    sample: "tooltip/normal",
+    root: "[data-tooltip-root]",
+    open: (p, root) => (p.Qovi.Tooltip.show(root), p.clock.advance(200)),
+    shown: (p, root) => root.dataset.state === "open" || root.querySelector("[data-tooltip-content]").style.display !== "none",
+  },
+  "menubar menu": {
+    sample: "menubar/bar",
+    root: "[data-menubar-menu]",
+    open: (p, menu) => p.Qovi.Menubar.open(menu),
+    shown: (p, menu) => menu.dataset.state === "open" || menu.querySelector("[data-menubar-content]").style.display !== "none",
+  },
+};
+
+test("every way of closing a dialog closes the popups opened inside it; reopened, they stay closed", async () => {
+  const closes = {
+    Escape: (p) => p.key("Escape"),
+    "corner button": (p, d) => p.click(d.corner),
+    overlay: (p, d) => p.click(d.overlay),
+    script: (p, d) => p.Qovi.Dialog.close(d.root),
+  };
+  for (const [family, popup] of Object.entries(POPUPS)) {
+    for (const [way, close] of Object.entries(closes)) {
+      const name = `${family}, ${way}`;
+      const page = await load(sample("dialog/md") + sample(popup.sample).replace(/id="/g, 'id="popup-'));
+      const [d] = page.$$("[data-dialog-root]").map((r) => modal(r));
+      const root = page.$(popup.root);
+      placeInContent(d.root, root.closest("body > *"), "end");
+      page.click(d.trigger);
+      popup.open(page, root);
+      assert.equal(popup.shown(page, root), true, name);
+      close(page, d);
+      assert.equal(d.root.dataset.state, "closed", name);
+      assert.equal(page.active, d.trigger, name);
+      page.clock.advance(250);
+      assert.equal(popup.shown(page, root), false, name);
+      if (popup.settled) assert.equal(popup.settled(page, root), true, name);
+      page.click(d.trigger);
+      assert.equal(popup.shown(page, root), false, `${name}, reopened`);
+    }
   }
 });

@@ -38,11 +38,7 @@
     closeInternal(root) {
       const p = Modal.parts(this, root);
       if (!p.portal || !p.content) return;
-      setState(root, "closed");
-      setState(p.portal, "closed");
-      setState(p.content, "closed");
-      setState(p.overlay, "closed");
-      releaseScrollLock();
+      Modal.markClosed(root, p);
       p.portal.style.display = "none";
       if (p.trigger) p.trigger.focus();
     },

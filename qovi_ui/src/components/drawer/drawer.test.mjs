@@ -2,7 +2,7 @@
 // thresholds, touch.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { box, load, sample } from "../../../runtime/test/harness.mjs";
+import { box, load, placeInContent, sample } from "../../../runtime/test/harness.mjs";
 
 // A page of the drawer from `direction` (and `extra` markup after it), with the drawer's
 // parts as `page.d`.
@@ -138,4 +138,34 @@ test("drawer: the trigger opens, the corner button and the footer button close, 
     page.click(page.$("#done"));
     assert.equal(root.dataset.state, "closed", direction);
   }
+});
+
+test("a drag that closes the drawer closes the dialog and the popover open inside it; reopened, they stay closed", async () => {
+  const page = await drawer("bottom", sample("dialog/md").replace(/id="/g, 'id="inner-') + sample("popover/closed"));
+  const dialog = page.$("[data-dialog-root]");
+  const popover = page.$("[data-popover-root]");
+  placeInContent(page.d.root, dialog, "end");
+  placeInContent(page.d.root, popover, "end");
+  box(page.d.content, { height: 400 });
+  page.click(page.d.trigger);
+  page.Qovi.Popover.open(popover);
+  page.click(dialog.querySelector("[data-dialog-trigger]"));
+  assert.equal(page.document.body.style.overflow, "hidden");
+  page.fire(page.d.handle, "mousedown", { clientX: 100, clientY: 100 });
+  page.clock.advance(1000);
+  page.fire(page.document.body, "mousemove", { clientX: 100, clientY: 300 });
+  page.fire(page.document.body, "mouseup");
+  page.transitionEnd(page.d.content);
+  for (const [name, root] of Object.entries({ drawer: page.d.root, dialog, popover })) {
+    assert.equal(root.dataset.state, "closed", name);
+  }
+  assert.equal(page.document.body.style.overflow, "");
+  assert.equal(page.active, page.d.trigger);
+  page.clock.advance(350);
+  page.click(page.d.trigger);
+  assert.equal(dialog.dataset.state, "closed");
+  assert.equal(dialog.querySelector("[data-dialog-portal]").style.display, "none");
+  assert.equal(popover.querySelector("[data-popover-content]").style.display, "none");
+  page.key("Escape");  // goes to the drawer, the topmost open root
+  assert.equal(page.d.root.dataset.state, "closed");
 });

@@ -137,6 +137,12 @@
       else this.open(root);
     },
 
+    // Closes the menus open inside a dialog or drawer that closes: found by their roots,
+    // which stay there while the content sits at the end of the body.
+    closeWithin(container) {
+      closeOpenRootsIn(this, container);
+    },
+
     openSub(sub) {
       MenuParts.openSub(this, sub);
     },

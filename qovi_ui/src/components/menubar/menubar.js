@@ -75,6 +75,11 @@
       else this.open(menu);
     },
 
+    // Closes the open menu when it lies inside a dialog or drawer that closes.
+    closeWithin(container) {
+      if (this.openMenu && container.contains(this.openMenu)) this.close(this.openMenu);
+    },
+
     openSub(sub) {
       MenuParts.openSub(this, sub);
     },

@@ -52,6 +52,11 @@
       else this.open(root);
     },
 
+    // Closes the popovers open inside a dialog or drawer that closes.
+    closeWithin(container) {
+      closeOpenRootsIn(this, container);
+    },
+
     handleClick(target) {
       const trigger = target.closest(this.selectors.trigger);
       const triggerRoot = trigger && trigger.closest(this.selectors.root);

@@ -55,6 +55,12 @@
       setTimeout(hideIfClosed, 150);
     },
 
+    // Hides the tooltips inside a dialog or drawer that closes, and drops their pending
+    // openings.
+    closeWithin(container) {
+      for (const root of container.querySelectorAll(this.selectors.root)) this.hide(root);
+    },
+
     // The root whose trigger holds the event's target, if any.
     rootOf(event) {
       if (!isElement(event.target)) return null;

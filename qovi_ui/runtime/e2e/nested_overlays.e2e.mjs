@@ -1,0 +1,200 @@
+// Overlays inside overlays in Chromium, driven by keyboard and mouse: the focus trap of an
+// open dialog, sheet or drawer with a closed one at the start or end of its content; the
+// popups opened inside a dialog when it closes; a drawer closed by a drag with a dialog
+// open inside it.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { sample } from "../test/harness.mjs";
+import { openServedPage } from "./served_page.mjs";
+
+// A sample with its ids prefixed, so that several can share the page.
+const prefixed = (name, prefix) => sample(name).replace(/id="/g, `id="${prefix}-`);
+
+// The overlays drawn over the page; the dialog inside the drawer stays in the drawer's flow,
+// so that the drawer's handle can still be pressed while that dialog is open.
+const HEAD = `<style>
+#trap [data-dialog-overlay], #trap [data-drawer-overlay], #popups [data-dialog-overlay], #dr [data-drawer-overlay]
+  {position:fixed;inset:0;background:rgba(0,0,0,.2)}
+#trap [data-dialog-content], #trap [data-sheet-content], #trap [data-drawer-content], #popups [data-dialog-content]
+  {position:fixed;top:40px;left:40px;width:480px;background:#fff;z-index:1}
+#dr [data-drawer-content] {position:fixed;left:0;right:0;top:160px;background:#eee;z-index:1}
+[data-drawer-handle] {height:24px;width:100px;background:#999}
+</style>`;
+
+const BODY = `
+<div id="trap">${prefixed("dialog/md", "dialog")}${prefixed("sheet/right", "sheet")}${prefixed("drawer/bottom", "drawer")}
+<div id="closed">${prefixed("dialog/md", "closed-dialog")}${prefixed("drawer/bottom", "closed-drawer")}</div></div>
+<div id="popups">${prefixed("dialog/md", "popups")}
+<div id="popup-parts">${prefixed("dropdown_menu/bottom-start", "menu")}${prefixed("popover/closed", "popover")}${prefixed("select/fruit", "select")}</div></div>
+<div id="dr">${prefixed("drawer/bottom", "dr")}${prefixed("dialog/md", "dr-dialog")}</div>
+`;
+
+let served;
+let page;
+
+before(async () => {
+  served = await openServedPage({ head: HEAD, body: BODY });
+  page = served.page;
+  // The popups go into the dialog of #popups, the dialog of #dr into the drawer there.
+  await page.evaluate(() => {
+    const content = (root) => root.querySelector("[data-dialog-content], [data-drawer-content]");
+    const popupDialog = document.querySelector("#popups > [data-dialog-root]");
+    content(popupDialog).append(...document.querySelector("#popup-parts").children);
+    content(document.querySelector("#dr > [data-drawer-root]")).append(document.querySelector("#dr > [data-dialog-root]"));
+  });
+});
+
+after(async () => {
+  await served?.close();
+});
+
+const CONTENT = "[data-dialog-content], [data-sheet-content], [data-drawer-content]";
+const stateOf = (selector) => page.getAttribute(selector, "data-state");
+const visible = (selector) => page.isVisible(selector);
+
+// A root of the page: its selector and its family ("dialog" or "drawer").
+const dialogIn = (scope) => ({ root: `${scope} > [data-dialog-root]`, family: "dialog" });
+const drawerIn = (scope) => ({ root: `${scope} > [data-drawer-root]`, family: "drawer" });
+const part = (r, name) => `${r.root} > [data-${r.family}-${name}]`;
+
+// Opens the root by a click on its own trigger and waits for its content to take focus.
+async function openRoot(r) {
+  await page.click(part(r, "trigger"));
+  await page.waitForFunction(
+    ([root, content]) => document.activeElement === document.querySelector(root).querySelector(content),
+    [r.root, CONTENT]
+  );
+}
+
+// Waits until the root's portal is hidden (its parts are fixed boxes: the portal has no
+// box of its own to watch).
+const portalHidden = (r) =>
+  page.waitForFunction((portal) => document.querySelector(portal).style.display === "none", part(r, "portal"));
+
+// Closes the topmost root, `r`, by Escape and waits until its portal is hidden.
+async function escapeRoot(r) {
+  await page.keyboard.press("Escape");
+  assert.equal(await stateOf(r.root), "closed");
+  await portalHidden(r);
+}
+
+test("Tab and Shift+Tab ten times each stay in the open root, whatever closed root sits at its start or end", async () => {
+  const open = {
+    dialog: { root: "#trap > [data-dialog-root]:nth-child(1)", family: "dialog" },
+    sheet: { root: "#trap > [data-dialog-root]:nth-child(2)", family: "dialog" },
+    drawer: drawerIn("#trap"),
+  };
+  const cases = [
+    ["dialog", "dialog"],
+    ["sheet", "dialog"],
+    ["drawer", "dialog"],
+    ["dialog", "drawer"],
+  ];
+  for (const [outerName, innerName] of cases) {
+    for (const where of ["start", "end"]) {
+      const name = `closed ${innerName} at the ${where} of an open ${outerName}`;
+      const outer = open[outerName];
+      // The closed root (found by its field's id) moves into the open one's content.
+      await page.evaluate(
+        ([root, content, inner, at]) => {
+          const closed = document.getElementById(`closed-${inner}-field`).closest("[data-dialog-root], [data-drawer-root]");
+          const into = document.querySelector(root).querySelector(content);
+          if (at === "start") into.prepend(closed);
+          else into.append(closed);
+        },
+        [outer.root, CONTENT, innerName, where]
+      );
+      await openRoot(outer);
+      const visited = [];
+      for (const key of [...Array(10).fill("Tab"), ...Array(10).fill("Shift+Tab")]) {
+        await page.keyboard.press(key);
+        // Where the focus is: an element shown in the open content, outside the closed root?
+        const at = await page.evaluate(
+          ([root, content]) => {
+            const el = document.activeElement;
+            const closedPortal = el.closest('[data-dialog-portal][data-state="closed"], [data-drawer-portal][data-state="closed"]');
+            const inside = document.querySelector(root).querySelector(content).contains(el);
+            return { id: el.id || el.textContent.trim(), ok: inside && !closedPortal && el.checkVisibility() };
+          },
+          [outer.root, CONTENT]
+        );
+        visited.push(at.id);
+        assert.equal(at.ok, true, `${name}: ${key} left the root after ${visited.join(", ")}`);
+      }
+      await escapeRoot(outer);
+    }
+  }
+});
+
+test("a menu, a popover and a select open in a dialog: nothing of them stays over the page, reopened they are closed", async () => {
+  const dialog = dialogIn("#popups");
+  const menu = "#popups [data-dropdown-root]";
+  const menuContent = "[data-dropdown-content]";
+  const popover = "#popups [data-popover-root]";
+  const popoverContent = `${popover} [data-popover-content]`;
+  const pickerOpen = () => page.evaluate(() => document.getElementById("select-fruit").matches(":open"));
+
+  // The menu, moved to the end of the body while open, and the popover: one Escape closes
+  // the dialog and them.
+  const popups = [
+    ["menu", `${menu} [data-dropdown-trigger] button`, menu, menuContent],
+    ["popover", `${popover} [data-popover-trigger]`, popover, popoverContent],
+  ];
+  for (const [name, trigger, root, content] of popups) {
+    await openRoot(dialog);
+    await page.click(trigger);
+    assert.equal(await visible(content), true, name);
+    await escapeRoot(dialog);
+    assert.equal(await stateOf(root), "closed", name);
+    await page.waitForSelector(content, { state: "hidden" });
+    // The menu's content, moved to the end of the body while open, is back in its root.
+    if (name === "menu") assert.notEqual(await page.$(`${menu} ${menuContent}`), null);
+    await openRoot(dialog);
+    assert.equal(await stateOf(root), "closed", `${name}, reopened`);
+    assert.equal(await visible(content), false, `${name}, reopened`);
+    await escapeRoot(dialog);
+  }
+
+  // The select's picker is the browser's own: it takes that Escape, which never reaches the
+  // page, and closes; the next Escape closes the dialog.
+  await openRoot(dialog);
+  await page.click("#select-fruit");
+  assert.equal(await pickerOpen(), true);
+  await page.keyboard.press("Escape");
+  assert.equal(await pickerOpen(), false);
+  await escapeRoot(dialog);
+  await openRoot(dialog);
+  assert.equal(await pickerOpen(), false);
+  // Closed with the picker open, by a script: the picker closes with it.
+  await page.click("#select-fruit");
+  assert.equal(await pickerOpen(), true);
+  await page.evaluate((s) => window.Qovi.Dialog.close(document.querySelector(s)), dialog.root);
+  await portalHidden(dialog);
+  assert.equal(await pickerOpen(), false);
+});
+
+test("a drawer closed by a drag with a dialog open inside: both close, the page scrolls, reopened the dialog is closed", async () => {
+  const drawer = drawerIn("#dr");
+  const inner = { root: `${drawer.root} [data-dialog-root]`, family: "dialog" };
+  await openRoot(drawer);
+  await page.click(part(inner, "trigger"));
+  assert.equal(await stateOf(inner.root), "open");
+  assert.equal(await page.evaluate(() => document.body.style.overflow), "hidden");
+  // Press the handle and pull it well over a quarter of the panel's height down.
+  const handle = await page.locator(`${drawer.root} [data-drawer-handle]`).boundingBox();
+  const x = handle.x + handle.width / 2;
+  const y = handle.y + handle.height / 2;
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.mouse.move(x, y + 300, { steps: 6 });
+  await page.mouse.up();
+  await portalHidden(drawer);
+  assert.equal(await stateOf(drawer.root), "closed");
+  assert.equal(await stateOf(inner.root), "closed");
+  await portalHidden(inner);  // once its own close has run its course
+  assert.equal(await page.evaluate(() => getComputedStyle(document.body).overflow), "visible");
+  await openRoot(drawer);
+  assert.equal(await stateOf(inner.root), "closed");
+  assert.equal(await visible(`${inner.root} [data-dialog-content]`), false);
+  await escapeRoot(drawer);  // the first Escape goes to the drawer
+});

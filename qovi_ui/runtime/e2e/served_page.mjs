@@ -1,0 +1,44 @@
+// One page of markup and the runtime, served over loopback HTTP with the script deferred in
+// the head, opened in Chromium: what each end-to-end test file of the runtime starts from.
+import assert from "node:assert/strict";
+import { createServer } from "node:http";
+import { launchChromium } from "../../../tools/browser/chromium.mjs";
+import { RUNTIME } from "../test/harness.mjs";
+
+// `head` holds the page's own styles, `body` its markup. Returns { page, close }; the page
+// has loaded the runtime without an error.
+export async function openServedPage({ head = "", body }) {
+  const html = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Runtime</title>
+<script defer src="/qovi.js"></script>${head}</head><body>${body}</body></html>`;
+  const server = createServer((req, res) => {
+    if (req.url === "/qovi.js") {
+      res.writeHead(200, { "Content-Type": "application/javascript; charset=utf-8" });
+      res.end(RUNTIME);
+    } else if (req.url === "/") {
+      res.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
+      res.end(html);
+    } else {
+      res.writeHead(404);
+      res.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  let browser;
+  const close = async () => {
+    await browser?.close();
+    server.close();
+  };
+  try {
+    browser = await launchChromium();
+    const page = await browser.context.newPage();
+    const errors = [];
+    page.on("pageerror", (e) => errors.push(e));
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.waitForFunction(() => window.Qovi !== undefined);
+    assert.deepEqual(errors, []);
+    return { page, close };
+  } catch (e) {
+    await close();
+    throw e;
+  }
+}
