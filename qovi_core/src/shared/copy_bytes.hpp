@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace qovi_core::shared {
@@ -41,6 +42,53 @@ inline constexpr std::size_t kShortCopyMax = 64;
     dst[n / 2] = src[n / 2];
     dst[n - 1] = src[n - 1];
   }
+}
+
+// Loads and stores are matched by their offsets within a 4 KiB page before their whole
+// addresses: a load that shares its offset with a store still in flight waits for it
+// ("4K aliasing"). A forward copy whose destination lies 1 to 63 bytes past its source,
+// modulo 4 KiB, loads every line just after it stored to that offset, and on AMD
+// processors the library's memcpy then runs many times slower than between other
+// placements; two heap buffers land there by chance.
+inline constexpr std::uintptr_t kPageBytes = 4096;
+inline constexpr std::uintptr_t kAliasReach = 64;
+
+// True when `dst` lies 1 to 63 bytes past `src` modulo 4 KiB.
+inline bool in_alias_band(const void* dst, const void* src) noexcept {
+  const std::uintptr_t distance =
+      (reinterpret_cast<std::uintptr_t>(dst) - reinterpret_cast<std::uintptr_t>(src)) % kPageBytes;
+  return distance != 0 && distance < kAliasReach;
+}
+
+// Copies `n` bytes between buffers that do not overlap, as fast wherever they lie: the
+// whole-page copies (a page joined from its blocks, copied to a caller, or kept for a slow
+// reader) go through it. In the alias band it copies a line of 64 bytes at a time from the
+// end, so each load follows stores only to the lines above it, whose page offsets lie
+// 4 KiB less 1 to 63 bytes away; elsewhere it is memcpy.
+inline void copy_without_aliasing(char* dst, const char* src, std::size_t n) noexcept {
+  if (n < kAliasReach || !in_alias_band(dst, src)) {
+    std::memcpy(dst, src, n);
+    return;
+  }
+  // Sixteen bytes in a vector register; the whole line is loaded before any of it is
+  // stored (source and destination could overlap, as far as the compiler knows, so it
+  // keeps that order).
+  typedef char Piece __attribute__((vector_size(16), aligned(1)));
+  std::size_t left = n;
+  while (left >= kAliasReach) {
+    left -= kAliasReach;
+    Piece a, b, c, d;
+    std::memcpy(&a, src + left, 16);
+    std::memcpy(&b, src + left + 16, 16);
+    std::memcpy(&c, src + left + 32, 16);
+    std::memcpy(&d, src + left + 48, 16);
+    std::memcpy(dst + left, &a, 16);
+    std::memcpy(dst + left + 16, &b, 16);
+    std::memcpy(dst + left + 32, &c, 16);
+    std::memcpy(dst + left + 48, &d, 16);
+    asm("" : "+r"(left));  // keeps the loop as written: not turned back into one forward memcpy
+  }
+  std::memcpy(dst, src, left);
 }
 
 }  // namespace qovi_core::shared
