@@ -79,7 +79,7 @@ bool wait_until_answering(const std::string& url) {
   HttpLoadClient client;
   const auto deadline = Clock::now() + std::chrono::seconds(60);
   while (Clock::now() < deadline) {
-    if (client.batch(url, loadtest_render_body("home"), 1, RoundtripEnd::Head)[0].status == 200) return true;
+    if (client.batch(url, loadtest_render_body("home"), 1)[0].status == 200) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the child's own start: no event to wait on
   }
   return false;

@@ -42,7 +42,7 @@ bool wait_for_node() {
   HttpLoadClient client;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (std::chrono::steady_clock::now() < deadline) {
-    if (client.batch(g_node_url, render_body("home"), 1, RoundtripEnd::Head)[0].status == 200) return true;
+    if (client.batch(g_node_url, render_body("home"), 1)[0].status == 200) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   return false;
@@ -54,7 +54,7 @@ void drive(benchmark::State& state, const std::string& engine, const std::string
   double render_sum = 0;
   std::size_t answered = 0, requests = 0;
   for (auto _ : state) {
-    for (const Exchange& e : client.batch(url, body, kConcurrency, RoundtripEnd::Head)) {
+    for (const Exchange& e : client.batch(url, body, kConcurrency)) {
       if (e.status != 200) {
         state.SkipWithError(("no page from " + engine + " for " + page).c_str());
         return;
