@@ -5,8 +5,8 @@
 // both over the repetitions, and Qovi's ratios to Node, its baseline: the same requests from
 // the same client to the other engine, in the same run.
 //
-// The program starts qovi_playground (which starts the app under Node) on ports of its own
-// and stops it at the end. Without Node or the app, the Node rows are skipped.
+// The program starts qovi_playground (which starts the app under Node) on ports the system
+// gives as free, and stops it at the end. Without Node or the app, the Node rows are skipped.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,12 +26,11 @@ namespace {
 
 using namespace qovi_demo::playground;
 
-constexpr int kFirstPort = 3941, kLastPort = 3950, kNodePort = 3951, kBunPort = 3952;
 constexpr std::size_t kConcurrency = 16;
 const char* const kPages[] = {"home", "search", "listing", "nike-catalog", "nike-pdp"};
 
 std::string g_qovi_url;
-std::string g_node_url = "http://localhost:" + std::to_string(kNodePort) + "/api/render";
+std::string g_node_url;
 bool g_node_ready = false;
 
 // The page with its default props, as the load test sends it.
@@ -85,10 +84,12 @@ void BM_Node(benchmark::State& state, std::string page) {
 int main(int argc, char** argv) {
   const auto console = qovi_bench::console_options(argc, argv);
   benchmark::Initialize(&argc, argv);
+  const int port = qovi_bench::free_port(), node_port = qovi_bench::free_port(), bun_port = qovi_bench::free_port();
+  g_node_url = "http://localhost:" + std::to_string(node_port) + "/api/render";
   qovi_bench::PlaygroundChild playground;
   if (!playground.start(QOVI_PLAYGROUND_PROGRAM,
-                        {"--no-browser", "--ports", std::to_string(kFirstPort) + "-" + std::to_string(kLastPort),
-                         "--node-port", std::to_string(kNodePort), "--bun-port", std::to_string(kBunPort)})) {
+                        {"--no-browser", "--ports", std::to_string(port) + "-" + std::to_string(port), "--node-port",
+                         std::to_string(node_port), "--bun-port", std::to_string(bun_port)})) {
     std::fprintf(stderr, "playground_bench: qovi_playground did not start\n");
     return 1;
   }
