@@ -60,35 +60,26 @@ inline bool in_alias_band(const void* dst, const void* src) noexcept {
   return distance != 0 && distance < kAliasReach;
 }
 
-// Copies `n` bytes between buffers that do not overlap, as fast wherever they lie: the
-// whole-page copies (a page joined from its blocks, copied to a caller, or kept for a slow
-// reader) go through it. In the alias band it copies a line of 64 bytes at a time from the
-// end, so each load follows stores only to the lines above it, whose page offsets lie
-// 4 KiB less 1 to 63 bytes away; elsewhere it is memcpy.
+// Copies `n` bytes (at least 64) between buffers that do not overlap, from the end to the
+// start, each group of lines loaded whole before it is stored: every load follows stores
+// only to higher addresses of the destination. (copy_bytes.cpp)
+void copy_lines_backward(char* dst, const char* src, std::size_t n) noexcept;
+namespace detail {
+// Its kernel for each instruction set (AVX2 only where the processor has it).
+void lines_backward_avx2(char* dst, const char* src, std::size_t n) noexcept;
+void lines_backward_sse2(char* dst, const char* src, std::size_t n) noexcept;
+}  // namespace detail
+
+// Copies `n` bytes between buffers that do not overlap, and never as a forward copy in
+// the alias band: the whole-page copies (a page joined from its writer's blocks, copied
+// into a caller's buffer, or kept for a slow reader) go through it. In the band it copies
+// backwards, where the stores in flight lie 4 KiB less 1 to 63 bytes away in page offset
+// from the loads that follow them; elsewhere it is memcpy.
 inline void copy_without_aliasing(char* dst, const char* src, std::size_t n) noexcept {
-  if (n < kAliasReach || !in_alias_band(dst, src)) {
+  if (n >= kAliasReach && in_alias_band(dst, src))
+    copy_lines_backward(dst, src, n);
+  else
     std::memcpy(dst, src, n);
-    return;
-  }
-  // Sixteen bytes in a vector register; the whole line is loaded before any of it is
-  // stored (source and destination could overlap, as far as the compiler knows, so it
-  // keeps that order).
-  typedef char Piece __attribute__((vector_size(16), aligned(1)));
-  std::size_t left = n;
-  while (left >= kAliasReach) {
-    left -= kAliasReach;
-    Piece a, b, c, d;
-    std::memcpy(&a, src + left, 16);
-    std::memcpy(&b, src + left + 16, 16);
-    std::memcpy(&c, src + left + 32, 16);
-    std::memcpy(&d, src + left + 48, 16);
-    std::memcpy(dst + left, &a, 16);
-    std::memcpy(dst + left + 16, &b, 16);
-    std::memcpy(dst + left + 32, &c, 16);
-    std::memcpy(dst + left + 48, &d, 16);
-    asm("" : "+r"(left));  // keeps the loop as written: not turned back into one forward memcpy
-  }
-  std::memcpy(dst, src, left);
 }
 
 }  // namespace qovi_core::shared
