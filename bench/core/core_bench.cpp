@@ -9,6 +9,7 @@
 #include "bench/support/memcpy_baseline.hpp"
 #include "bench/support/ratio.hpp"
 #include "itoa_lut/src/itoa_lut.hpp"
+#include "qovi_core/src/shared/copy_bytes.hpp"
 #include "qovi_core/src/shared/escape.hpp"
 #include "qovi_core/src/shared/utf8.hpp"
 #include "qovi_core/src/shared/write_buf.hpp"
@@ -102,6 +103,34 @@ void BM_EscapeScript_OneInTen_1MiB(benchmark::State& s) {
 }
 QOVI_BENCHMARK_BESIDE(BM_EscapeScript_Plain_1MiB, BM_Memcpy_1MiB);
 QOVI_BENCHMARK_BESIDE(BM_EscapeScript_OneInTen_1MiB, BM_Memcpy_1MiB);
+
+// A page's copy with its destination 16 bytes past its source modulo 4 KiB (the alias
+// band): memcpy there, and the copy that the whole-page copies go through (a page joined
+// from its writer's blocks, copied into a caller's buffer, or kept for a slow reader),
+// each beside memcpy between buffers at the same page offset.
+constexpr std::size_t kPageCopy = 64 * 1024;
+std::string page_to_copy() { return plain_text().substr(0, kPageCopy); }
+template <bool kWithoutAliasing>
+void copy_in_alias_band(benchmark::State& state) {
+  const std::string page = page_to_copy();
+  qovi_bench::CopyDestination at_page_offset(page.data(), page.size() + 16);
+  char* dst = at_page_offset.data() + 16;
+  for (auto _ : state) {
+    if constexpr (kWithoutAliasing)
+      copy_without_aliasing(dst, page.data(), page.size());
+    else
+      std::memcpy(dst, page.data(), page.size());
+    benchmark::DoNotOptimize(dst);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+void BM_Memcpy_Page(benchmark::State& s) { qovi_bench::run_memcpy_baseline(s, page_to_copy()); }
+void BM_Memcpy_PageInAliasBand(benchmark::State& s) { copy_in_alias_band<false>(s); }
+void BM_CopyWithoutAliasing_PageInAliasBand(benchmark::State& s) { copy_in_alias_band<true>(s); }
+BENCHMARK(BM_Memcpy_Page);
+QOVI_BENCHMARK_BESIDE(BM_Memcpy_PageInAliasBand, BM_Memcpy_Page);
+QOVI_BENCHMARK_BESIDE(BM_CopyWithoutAliasing_PageInAliasBand, BM_Memcpy_Page);
 
 // 16-byte appends into the chained writer vs memcpy of the same 16-byte pieces.
 constexpr std::size_t kAppends = 16384;

@@ -61,25 +61,11 @@ double ended_children_cpu_us() {
 
 }  // namespace
 
-int free_port() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  int port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-    port = ntohs(addr.sin_port);
-  ::close(fd);
-  return port;
-}
-
 bool wait_until_answering(const std::string& url) {
   HttpLoadClient client;
   const auto deadline = Clock::now() + std::chrono::seconds(60);
   while (Clock::now() < deadline) {
-    if (client.batch(url, loadtest_render_body("home"), 1, RoundtripEnd::Head)[0].status == 200) return true;
+    if (client.batch(url, loadtest_render_body("home"), 1)[0].status == 200) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the child's own start: no event to wait on
   }
   return false;

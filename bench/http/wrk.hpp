@@ -8,9 +8,6 @@
 
 namespace qovi_bench {
 
-// A TCP port on the loopback interface that is free when asked.
-int free_port();
-
 // Asks `url` until it answers with a page (at most a minute): the apps start in the background.
 bool wait_until_answering(const std::string& url);
 

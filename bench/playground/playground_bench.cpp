@@ -5,8 +5,8 @@
 // both over the repetitions, and Qovi's ratios to Node, its baseline: the same requests from
 // the same client to the other engine, in the same run.
 //
-// The program starts qovi_playground (which starts the app under Node) on ports of its own
-// and stops it at the end. Without Node or the app, the Node rows are skipped.
+// The program starts qovi_playground (which starts the app under Node) on ports the system
+// gives as free, and stops it at the end. Without Node or the app, the Node rows are skipped.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,12 +26,11 @@ namespace {
 
 using namespace qovi_demo::playground;
 
-constexpr int kFirstPort = 3941, kLastPort = 3950, kNodePort = 3951, kBunPort = 3952;
 constexpr std::size_t kConcurrency = 16;
 const char* const kPages[] = {"home", "search", "listing", "nike-catalog", "nike-pdp"};
 
 std::string g_qovi_url;
-std::string g_node_url = "http://localhost:" + std::to_string(kNodePort) + "/api/render";
+std::string g_node_url;
 bool g_node_ready = false;
 
 // The page with its default props, as the load test sends it.
@@ -42,7 +41,7 @@ bool wait_for_node() {
   HttpLoadClient client;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (std::chrono::steady_clock::now() < deadline) {
-    if (client.batch(g_node_url, render_body("home"), 1, RoundtripEnd::Head)[0].status == 200) return true;
+    if (client.batch(g_node_url, render_body("home"), 1)[0].status == 200) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   return false;
@@ -54,7 +53,7 @@ void drive(benchmark::State& state, const std::string& engine, const std::string
   double render_sum = 0;
   std::size_t answered = 0, requests = 0;
   for (auto _ : state) {
-    for (const Exchange& e : client.batch(url, body, kConcurrency, RoundtripEnd::Head)) {
+    for (const Exchange& e : client.batch(url, body, kConcurrency)) {
       if (e.status != 200) {
         state.SkipWithError(("no page from " + engine + " for " + page).c_str());
         return;
@@ -85,10 +84,12 @@ void BM_Node(benchmark::State& state, std::string page) {
 int main(int argc, char** argv) {
   const auto console = qovi_bench::console_options(argc, argv);
   benchmark::Initialize(&argc, argv);
+  const int port = qovi_bench::free_port(), node_port = qovi_bench::free_port(), bun_port = qovi_bench::free_port();
+  g_node_url = "http://localhost:" + std::to_string(node_port) + "/api/render";
   qovi_bench::PlaygroundChild playground;
   if (!playground.start(QOVI_PLAYGROUND_PROGRAM,
-                        {"--no-browser", "--ports", std::to_string(kFirstPort) + "-" + std::to_string(kLastPort),
-                         "--node-port", std::to_string(kNodePort), "--bun-port", std::to_string(kBunPort)})) {
+                        {"--no-browser", "--ports", std::to_string(port) + "-" + std::to_string(port), "--node-port",
+                         std::to_string(node_port), "--bun-port", std::to_string(bun_port)})) {
     std::fprintf(stderr, "playground_bench: qovi_playground did not start\n");
     return 1;
   }

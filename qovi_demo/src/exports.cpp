@@ -22,6 +22,7 @@
 #include "qovi_showcase/src/nike/catalog/catalog.hpp"
 #include "qovi_showcase/src/nike/product/product.hpp"
 #include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/shared/copy_bytes.hpp"
 #include "qovi_core/src/shared/utf8.hpp"
 #include "qovi_demo/src/borrowed.hpp"
 
@@ -139,7 +140,8 @@ int32_t render_copy(RenderPage render, uint8_t* dst, uint64_t dst_cap, uint64_t*
     render(page);
     *out_len = page.size();
     const bool fits = page.size() <= dst_cap;
-    if (fits && !page.empty()) std::memcpy(dst, page.data(), page.size());
+    if (fits && !page.empty())
+      qovi_core::shared::copy_without_aliasing(reinterpret_cast<char*>(dst), page.data(), page.size());
     t_pages.keep(page);
     return fits ? kOk : kTooSmall;
   });

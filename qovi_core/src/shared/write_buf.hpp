@@ -187,10 +187,19 @@ class ChainedBumpWriter {
     return total;
   }
 
+  // The page joined into one exact buffer, each block copied whole wherever the allocator
+  // put it (`copy_without_aliasing`).
   ByteBuf to_vec() const {
-    ByteBuf out(size());
-    for (const Block& b : full_) out.extend(b.content());
-    out.extend(current_.content());
+    const std::size_t total = size();
+    ByteBuf out(total);
+    if (total == 0) return out;
+    char* at = out.direct_room(total);
+    for (const Block& b : full_) {
+      copy_without_aliasing(at, b.block, b.used);
+      at += b.used;
+    }
+    copy_without_aliasing(at, current_.block, current_.used);
+    out.commit(total);
     return out;
   }
 

@@ -71,7 +71,6 @@ std::string request_text(const Url& url, const std::string& body) {
 // when its previous exchange has ended, until all are taken.
 struct Run {
   const std::string* request = nullptr;
-  RoundtripEnd end = RoundtripEnd::Body;
   std::size_t total = 0;
   std::atomic<std::size_t> next{0};
   std::vector<Exchange>* results = nullptr;  // none: a warm-up, whose figures are dropped
@@ -169,12 +168,9 @@ class Connection {
     if (ec) return retry_or_fail(ec);
     const auto& head = parser_->get();
     status_ = static_cast<int>(head.result_int());
-    if (run_->end == RoundtripEnd::Head && result()) {
-      const auto field = head.find("x-render-us");
-      const std::optional<std::string> reported =
-          field == head.end() ? std::nullopt : std::optional<std::string>(std::string(field->value()));
-      *result() = Exchange{elapsed(), reported_render_us(reported), status_, {}};
-    }
+    const auto field = head.find("x-render-us");
+    render_us_ =
+        reported_render_us(field == head.end() ? std::nullopt : std::optional<std::string>(std::string(field->value())));
     stream_.expires_after(timeouts_.body);
     read_body();
   }
@@ -192,7 +188,7 @@ class Connection {
 
   // A body that breaks off is ignored: the request still ends here, and the connection with it.
   void on_body(error_code ec) {
-    if (run_->end == RoundtripEnd::Body && result()) *result() = Exchange{elapsed(), 0, status_, {}};
+    if (result()) *result() = Exchange{elapsed(), render_us_, status_, {}};
     if (ec || !parser_->keep_alive()) close();
     reused_ = open_;
     next_request();
@@ -223,6 +219,7 @@ class Connection {
   std::size_t index_ = 0;  // of the request in its run
   Clock::time_point start_;
   int status_ = 0;
+  double render_us_ = 0;  // what the answer's head reported
   bool open_ = false;
   bool reused_ = false;   // open since an earlier exchange
   bool retried_ = false;  // this exchange went again on a new connection
@@ -321,7 +318,7 @@ struct HttpLoadClient::Impl {
   }
 
   void run(const std::string& url, const std::string& body, std::size_t total, std::size_t concurrency,
-           RoundtripEnd end, std::vector<Exchange>* results) {
+           std::vector<Exchange>* results) {
     if (total == 0) return;
     const std::size_t connections = std::min(std::max<std::size_t>(concurrency, 1), total);
     close_all_but(url);
@@ -329,7 +326,7 @@ struct HttpLoadClient::Impl {
     prepare(target, connections);
     const std::string request = request_text(target.url, body);
     std::latch done(static_cast<std::ptrdiff_t>(connections));
-    Run run{.request = &request, .end = end, .total = total, .results = results, .done = &done};
+    Run run{.request = &request, .total = total, .results = results, .done = &done};
     for (std::size_t i = 0; i < connections; ++i) {
       Connection* connection = target.connections[i].get();
       asio::post(connection->executor(), [connection, &run] { connection->start(run); });
@@ -344,14 +341,12 @@ HttpLoadClient::HttpLoadClient(LoadTimeouts timeouts, unsigned max_threads) : im
 }
 HttpLoadClient::~HttpLoadClient() = default;
 
-void HttpLoadClient::warm_up(const std::string& url, const std::string& body) {
-  impl_->run(url, body, 1, 1, RoundtripEnd::Body, nullptr);
-}
+void HttpLoadClient::warm_up(const std::string& url, const std::string& body) { impl_->run(url, body, 1, 1, nullptr); }
 
 std::vector<Exchange> HttpLoadClient::run(const std::string& url, const std::string& body, std::size_t total,
-                                          std::size_t concurrency, RoundtripEnd end) {
+                                          std::size_t concurrency) {
   std::vector<Exchange> results(total);
-  impl_->run(url, body, total, concurrency, end, &results);
+  impl_->run(url, body, total, concurrency, &results);
   return results;
 }
 

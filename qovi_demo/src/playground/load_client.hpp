@@ -38,7 +38,7 @@ class HttpLoadClient final : public LoadClient {
   // connection stays open for the runs.
   void warm_up(const std::string& url, const std::string& body) override;
   std::vector<Exchange> run(const std::string& url, const std::string& body, std::size_t total,
-                            std::size_t concurrency, RoundtripEnd end) override;
+                            std::size_t concurrency) override;
   double cpu_us() const override;
 
   // Connections opened so far, over all URLs (a reused connection is not counted again).

@@ -94,16 +94,15 @@ struct HttpSamples {
 // Warm-up requests, then `iterations` requests with `concurrency` of them in flight: each
 // starts as soon as one before it has ended. (In batches, each waiting for the slowest
 // request of the one before, the rate was the client's waiting and waking, not the server's.)
-HttpSamples http_phase(LoadClient& client, const std::string& url, const std::string& body, const LoadTestPlan& plan,
-                       RoundtripEnd end) {
+HttpSamples http_phase(LoadClient& client, const std::string& url, const std::string& body, const LoadTestPlan& plan) {
   for (int i = 0; i < kHttpWarmUps; ++i) client.warm_up(url, body);
   HttpSamples out;
   out.roundtrips.reserve(plan.iterations);
   out.renders.reserve(plan.iterations);
   const double client_before = client.cpu_us(), process_before = process_cpu_us();
   const Clock::time_point start = Clock::now();
-  for (const Exchange& e : client.run(url, body, static_cast<std::size_t>(plan.iterations),
-                                     static_cast<std::size_t>(plan.concurrency), end)) {
+  for (const Exchange& e :
+       client.run(url, body, static_cast<std::size_t>(plan.iterations), static_cast<std::size_t>(plan.concurrency))) {
     if (!answered(e)) {
       if (out.failed++ == 0) out.first_error = failure_text(e);
       continue;
@@ -189,8 +188,9 @@ std::string run_loadtest(const LoadTestPlan& plan, LoadClient& client, const Loa
   Clock::duration in_process_duration{};
   std::vector<double> in_process = timed_in_process(plan.page, props, plan.iterations, in_process_duration);
 
-  // In-process figures for rendering, HTTP figures measured as the outside servers' are.
-  HttpSamples self = http_phase(client, targets.self_render_url, body, plan, RoundtripEnd::Body);
+  // In-process figures for rendering; every engine's roundtrips end with the last byte of
+  // its answer.
+  HttpSamples self = http_phase(client, targets.self_render_url, body, plan);
   EngineResult qovi = result_of(plan.iterations, in_process_duration, in_process, self.roundtrips);
   const EngineResult self_http = http_result(plan.iterations, self);
   qovi.has_http = true;
@@ -203,10 +203,10 @@ std::string run_loadtest(const LoadTestPlan& plan, LoadClient& client, const Loa
   qovi.client_us = per_request(self.client_cpu_us, plan.iterations);
   qovi.server_us = per_request(self.process_cpu_us - self.client_cpu_us, plan.iterations);
 
-  HttpSamples node = http_phase(client, targets.node_render_url, body, plan, RoundtripEnd::Head);
+  HttpSamples node = http_phase(client, targets.node_render_url, body, plan);
   const EngineResult react = http_result(plan.iterations, node);
 
-  HttpSamples bun = http_phase(client, targets.bun_render_url, body, plan, RoundtripEnd::Head);
+  HttpSamples bun = http_phase(client, targets.bun_render_url, body, plan);
   const EngineResult bun_result = http_result(plan.iterations, bun);
 
   return loadtest_response_json(qovi, react, bun_result);

@@ -57,8 +57,8 @@ std::variant<LoadTestPlan, std::string> plan_loadtest(const LoadTestRequest& req
 // compact, props members in ascending name order; props null for a page without defaults.
 std::string loadtest_render_body(const std::string& page);
 
-// What one request measured: its roundtrip and, from an outside server, the render time
-// it reported (0 when none was readable).
+// What one request measured: its roundtrip, from its start to the last byte of its
+// answer, and the render time the answer's head reported (0 when none was readable).
 struct Exchange {
   double roundtrip_us = 0;
   double render_us = 0;
@@ -73,10 +73,6 @@ inline bool answered(const Exchange& e) noexcept { return e.status >= 200 && e.s
 // What a failed request's failure was: its error, or the status it was answered with.
 std::string failure_text(const Exchange& e);
 
-// Where a roundtrip ends: with the whole response body (this server), or with the
-// response head, the body being read afterwards (the outside servers).
-enum class RoundtripEnd : unsigned char { Body, Head };
-
 class LoadClient {
  public:
   virtual ~LoadClient() = default;
@@ -88,10 +84,10 @@ class LoadClient {
   // its own connection. Waits for every one of them; the results come in request order. A
   // request that fails measures the time until its failure and reports no render time.
   virtual std::vector<Exchange> run(const std::string& url, const std::string& body, std::size_t total,
-                                    std::size_t concurrency, RoundtripEnd end) = 0;
+                                    std::size_t concurrency) = 0;
   // `count` requests all in flight together.
-  std::vector<Exchange> batch(const std::string& url, const std::string& body, std::size_t count, RoundtripEnd end) {
-    return run(url, body, count, count, end);
+  std::vector<Exchange> batch(const std::string& url, const std::string& body, std::size_t count) {
+    return run(url, body, count, count);
   }
   // Processor time (user and system) the client's own threads have used so far, in
   // microseconds; 0 for a client that runs no threads of its own.

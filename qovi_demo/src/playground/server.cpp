@@ -25,6 +25,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <future>
 #include <iterator>
@@ -34,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "qovi_core/src/shared/copy_bytes.hpp"
 #include "qovi_demo/src/playground/console.hpp"
 #include "qovi_demo/src/playground/http_client.hpp"
 #include "qovi_demo/src/playground/request_parser.hpp"
@@ -106,12 +108,17 @@ std::optional<beast::buffers_suffix<AnswerParts>> write_at_once(tcp::socket& soc
 }
 
 // Writes the rest of an answer once the socket takes it. The rest of a transient body is
-// copied first, since other connections of the thread render while this one waits.
+// copied first (whole, wherever the allocator puts the copy), since other connections of
+// the thread render while this one waits.
 awaitable<bool> write_rest(tcp::socket& socket, const Response& response, beast::buffers_suffix<AnswerParts> rest) {
   beast::error_code ec;
   if (response.body.is_transient()) {
     std::string left(beast::buffer_bytes(rest), '\0');
-    asio::buffer_copy(asio::buffer(left), rest);
+    char* at = left.data();
+    for (const asio::const_buffer part : rest) {
+      qovi_core::shared::copy_without_aliasing(at, static_cast<const char*>(part.data()), part.size());
+      at += part.size();
+    }
     co_await asio::async_write(socket, asio::buffer(left), asio::redirect_error(use_awaitable, ec));
   } else {
     co_await asio::async_write(socket, rest, asio::redirect_error(use_awaitable, ec));
@@ -184,6 +191,7 @@ class DeadlineSlot {
   DeadlineSlot& operator=(const DeadlineSlot&) = delete;
 
   void expires_after(Clock::duration limit) { entry_.due = Clock::now() + limit; }
+  void expires_at(Clock::time_point due) { entry_.due = due; }
   // While the connection's handler works, no limit runs.
   void clear() { entry_.due = Clock::time_point::max(); }
 
@@ -194,19 +202,24 @@ class DeadlineSlot {
 
 // The connections of one I/O thread that wait between requests: kept alive and idle, or
 // with a head not yet whole, or lingering after their last answer. They are listed in the
-// order they began to wait, so the first has waited longest. When the connection table is
-// full the acceptor has the connection that has waited longest closed (`close_longest`),
-// on its own thread, to make room: a connection busy with a request is never listed. Used
-// on its thread only, except the time of its longest wait, which the acceptor reads, and
-// the count of connections leaving to make room, which all threads share.
+// order they began to wait, so the first has waited longest. Beside them, the connections
+// reading a request body, each with the time its body falls behind the least rate: from
+// then on it waits too (for bytes that come too slowly), and that time moves on with every
+// byte that comes. When the connection table is full the acceptor has the connection that
+// has waited longest closed (`close_longest`), on its own thread, to make room: a
+// connection busy with a request (its body keeping the rate, its handler or its answer) is
+// never chosen. Used on its thread only, except the time of its longest wait, which the
+// acceptor reads, and the count of connections leaving to make room, which all threads
+// share.
 class WaitingConnections {
  public:
+  enum class List : unsigned char { None, Waiting, Body };
   struct Entry {
     tcp::socket* socket = nullptr;
-    Clock::time_point since{};
+    Clock::time_point since{};  // when it began to wait; for a body, when it falls behind
     Entry* prev = nullptr;
     Entry* next = nullptr;
-    bool listed = false;
+    List list = List::None;
     bool closed_for_room = false;
   };
 
@@ -217,18 +230,35 @@ class WaitingConnections {
 
   // `entry` waits from now on, after every connection listed before it.
   void wait(Entry& entry) {
-    if (entry.listed) unlist(entry);
+    unlist(entry);
     entry.since = Clock::now();
-    entry.listed = true;
+    entry.list = List::Waiting;
     entry.prev = tail_;
     entry.next = nullptr;
     (tail_ ? tail_->next : head_) = &entry;
     tail_ = &entry;
     publish();
   }
+  // `entry` reads a request body that falls behind the least rate at `behind_from`.
+  void reading_body(Entry& entry, Clock::time_point behind_from) {
+    if (entry.list != List::Body) {
+      unlist(entry);
+      entry.list = List::Body;
+      entry.prev = nullptr;
+      entry.next = bodies_;
+      if (bodies_) bodies_->prev = &entry;
+      bodies_ = &entry;
+    }
+    entry.since = behind_from;
+    if (!first_behind_ || behind_from < first_behind_->since)
+      first_behind_ = &entry;
+    else if (first_behind_ == &entry)
+      find_first_behind();  // it moved on: another may now fall behind first
+    publish();
+  }
   // `entry` is busy with a request, or gone.
   void leave(Entry& entry) {
-    if (!entry.listed) return;
+    if (entry.list == List::None) return;
     unlist(entry);
     publish();
   }
@@ -241,6 +271,8 @@ class WaitingConnections {
   // once it has ended; when none waits, the count is given back at once.
   void close_longest() {
     Entry* longest = head_;
+    if (first_behind_ && first_behind_->since <= Clock::now() && (!longest || first_behind_->since < longest->since))
+      longest = first_behind_;
     if (!longest) {
       leaving_.fetch_sub(1);
       return;
@@ -251,21 +283,39 @@ class WaitingConnections {
     longest->socket->close(ignored);
   }
   // When the longest wait began, as a count of the clock's ticks; `kNone` when none waits.
+  // A time still to come is that of a body not yet behind: none waits yet.
   Clock::rep longest_since() const noexcept { return longest_since_.load(std::memory_order_relaxed); }
 
  private:
   void unlist(Entry& entry) {
-    (entry.prev ? entry.prev->next : head_) = entry.next;
-    (entry.next ? entry.next->prev : tail_) = entry.prev;
+    if (entry.list == List::Waiting) {
+      (entry.prev ? entry.prev->next : head_) = entry.next;
+      (entry.next ? entry.next->prev : tail_) = entry.prev;
+    } else if (entry.list == List::Body) {
+      (entry.prev ? entry.prev->next : bodies_) = entry.next;
+      if (entry.next) entry.next->prev = entry.prev;
+      if (first_behind_ == &entry) find_first_behind();
+    }
     entry.prev = entry.next = nullptr;
-    entry.listed = false;
+    entry.list = List::None;
+  }
+  // Looks through the bodies for the one that falls behind first: only when that one moved
+  // on or left, so a body's bytes cost a look at the others only while it is the first.
+  void find_first_behind() {
+    first_behind_ = nullptr;
+    for (Entry* e = bodies_; e; e = e->next)
+      if (!first_behind_ || e->since < first_behind_->since) first_behind_ = e;
   }
   void publish() {
-    longest_since_.store(head_ ? head_->since.time_since_epoch().count() : kNone, std::memory_order_relaxed);
+    Clock::rep since = head_ ? head_->since.time_since_epoch().count() : kNone;
+    if (first_behind_) since = std::min(since, first_behind_->since.time_since_epoch().count());
+    longest_since_.store(since, std::memory_order_relaxed);
   }
 
   Entry* head_ = nullptr;
   Entry* tail_ = nullptr;
+  Entry* bodies_ = nullptr;        // unordered
+  Entry* first_behind_ = nullptr;  // of `bodies_`, the one that falls behind first
   std::atomic<Clock::rep> longest_since_{kNone};
   std::atomic<std::size_t>& leaving_;
 };
@@ -283,6 +333,7 @@ class WaitingSlot {
 
   void waiting() { waiting_.wait(entry_); }
   void busy() { waiting_.leave(entry_); }
+  void reading_body(Clock::time_point behind_from) { waiting_.reading_body(entry_, behind_from); }
 
  private:
   WaitingConnections& waiting_;
@@ -303,6 +354,30 @@ class ConnectionSlot {
   std::atomic<std::size_t>* open_;
 };
 
+// How a request body keeps the least rate: counted from the end of its head, each byte
+// pays for 1/rate of a second, and the body is behind from the time its bytes have paid
+// for on.
+class BodyPace {
+ public:
+  // The body starts now, with `bytes` of it already read along with the head.
+  void start(std::size_t bytes) {
+    start_ = Clock::now();
+    bytes_ = bytes;
+  }
+  void add(std::size_t bytes) { bytes_ += bytes; }
+  Clock::time_point behind_from(std::size_t min_rate) const {
+    if (min_rate == 0) return Clock::time_point::max();
+    // At most a few times the body limit: the nanoseconds fit 64 bits.
+    return start_ + std::chrono::duration_cast<Clock::duration>(
+                        std::chrono::nanoseconds(static_cast<std::int64_t>(bytes_ * 1'000'000'000ull / min_rate)));
+  }
+  Clock::time_point started() const { return start_; }
+
+ private:
+  Clock::time_point start_{};
+  std::uint64_t bytes_ = 0;
+};
+
 // One line on standard error for a connection that ended with an exception.
 void log_connection_fault(std::string_view what) {
   std::string line = "  Connection closed after an error: ";
@@ -318,12 +393,13 @@ Response status_only(int status) {
 }
 
 // What a request whose head cannot be read is answered, if anything: a head over the
-// limit gets 431, a malformed one 400; a closed, failed or timed-out connection nothing.
+// limit gets 431, a malformed one 400, each with its reason in a line of text; a closed,
+// failed or timed-out connection nothing.
 std::optional<Response> head_refusal(const beast::error_code& ec) {
-  if (ec == http::error::header_limit) return status_only(431);
+  if (ec == http::error::header_limit) return plain_text(431, "Request header fields too large");
   if (ec.category() != http::make_error_code(http::error::bad_method).category()) return std::nullopt;
   if (ec == http::error::end_of_stream || ec == http::error::partial_message) return std::nullopt;
-  return status_only(400);
+  return plain_text(400, "Malformed request: " + ec.message());
 }
 
 class Server {
@@ -401,6 +477,7 @@ class Server {
     WaitingSlot waiting;    // listed while the connection waits between requests
     beast::flat_buffer buffer;
     Stage stage = Stage::Reading;
+    BodyPace pace;  // of the body being read
     // The request being served and the head of its answer: kept from one request to the
     // next, so that their texts keep their room.
     Request request;
@@ -431,7 +508,7 @@ class Server {
     } catch (const std::exception& fault) {
       log_connection_fault(fault.what());
       // A request that broke the reading is malformed; one whose handler failed gets 500.
-      if (c.stage == Stage::Reading) last_word = status_only(400);
+      if (c.stage == Stage::Reading) last_word = plain_text(400, "Malformed request");
       if (c.stage == Stage::Handling) last_word = status_only(500);
     } catch (...) {
       log_connection_fault("unknown exception");
@@ -477,8 +554,10 @@ class Server {
           response = std::move(*refused);
         } else {
           if (!declared_too_large) {
-            c.deadline.expires_after(limits_.body_timeout);
+            c.pace.start(c.buffer.size());
+            keep_pace(c, 0);
             co_await read_message(c, parser, true, ec);
+            c.waiting.busy();
           }
           if (ec == http::error::body_limit) {
             response = body_too_large();
@@ -519,7 +598,7 @@ class Server {
   // its field table) then reaches the session instead of ending a worker. A line that is
   // not complete after as many bytes as a body may have (a chunk header or a trailer) is
   // refused.
-  static awaitable<void> read_message(Connection& c, RequestParser& parser, bool whole, beast::error_code& ec) {
+  awaitable<void> read_message(Connection& c, RequestParser& parser, bool whole, beast::error_code& ec) {
     parser.eager(whole);
     for (;;) {
       if (whole ? parser.is_done() : parser.is_header_done()) co_return;
@@ -537,6 +616,7 @@ class Server {
       const std::size_t n =
           co_await c.socket.async_read_some(c.buffer.prepare(16384), asio::redirect_error(use_awaitable, ec));
       c.buffer.commit(n);
+      if (whole) keep_pace(c, n);
       if (ec == asio::error::eof) {
         // The client stopped sending: a request cut short, or no request at all.
         ec = http::error::end_of_stream;
@@ -545,6 +625,17 @@ class Server {
       }
       if (ec) co_return;
     }
+  }
+
+  // Counts `bytes` more of the body being read: the time it falls behind moves on, and
+  // with it the time it is closed unless more comes, within the time for a whole body.
+  void keep_pace(Connection& c, std::size_t bytes) {
+    c.pace.add(bytes);
+    const Clock::time_point behind_from = c.pace.behind_from(limits_.body_min_rate);
+    c.waiting.reading_body(behind_from);
+    const Clock::time_point whole_by = c.pace.started() + limits_.body_timeout;
+    const Clock::duration grace = limits_.body_rate_grace;
+    c.deadline.expires_at(behind_from < whole_by - grace ? behind_from + grace : whole_by);
   }
 
   // The last answer of a connection, then the close. (The answer's outcome is kept in a
@@ -581,9 +672,10 @@ class Server {
   }
 
   // Room for a newcomer when the table is full: the connection that has waited longest
-  // between requests, on any I/O thread, is closed on its thread, and the newcomer stays.
-  // When every connection is busy with a request, or so many wait to be ended that their
-  // sockets might run short, there is no room and the newcomer goes.
+  // (between requests, or for a body fallen behind its rate), on any I/O thread, is closed
+  // on its thread, and the newcomer stays. When every connection is busy with a request,
+  // or so many wait to be ended that their sockets might run short, there is no room and
+  // the newcomer goes.
   bool make_room() {
     if (open_.load() >= limits_.max_connections + kMostLeaving) return false;
     std::size_t chosen = waiting_.size();
@@ -595,7 +687,7 @@ class Server {
         chosen = i;
       }
     }
-    if (chosen == waiting_.size()) return false;
+    if (chosen == waiting_.size() || longest > Clock::now().time_since_epoch().count()) return false;
     leaving_.fetch_add(1);
     asio::post(*contexts_[chosen], [waiting = waiting_[chosen]] { waiting->close_longest(); });
     return true;
@@ -667,7 +759,8 @@ void Runtime::serve(const Router& router, int listen_fd, const ServerLimits& lim
   acceptor.assign(tcp::v4(), listen_fd);
   // The deadlines are checked eight times within the shortest limit, at most every quarter
   // of a second: a connection is closed at most a tick after its time is up.
-  const auto shortest = std::min({limits.head_timeout, limits.idle_timeout, limits.body_timeout, limits.write_timeout});
+  const auto shortest = std::min(
+      {limits.head_timeout, limits.idle_timeout, limits.body_timeout, limits.write_timeout, limits.body_rate_grace});
   const Clock::duration tick =
       std::clamp<Clock::duration>(shortest / 8, std::chrono::milliseconds(1), std::chrono::milliseconds(250));
   std::vector<asio::io_context*> contexts;

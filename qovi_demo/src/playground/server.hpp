@@ -14,9 +14,9 @@ namespace qovi_demo::playground {
 
 // What one connection may take of the server. A connection that breaks a time limit is
 // closed. One that arrives while `max_connections` are open takes the place of the one
-// that has waited longest between requests (kept alive and idle, or with its head not yet
-// whole), which is closed; when every open connection is busy with a request, the
-// newcomer is closed at once.
+// that has waited longest (kept alive and idle, with its head not yet whole, or with its
+// body fallen behind the least rate a body must keep), which is closed; when every open
+// connection is busy with a request, the newcomer is closed at once.
 struct ServerLimits {
   // From a connection's start, or from the first byte of a later request, to its whole head.
   std::chrono::milliseconds head_timeout{5'000};
@@ -25,6 +25,12 @@ struct ServerLimits {
   // Reading a request body; writing an answer.
   std::chrono::milliseconds body_timeout{30'000};
   std::chrono::milliseconds write_timeout{30'000};
+  // The least rate of a request body, counted from the end of its head: each byte pays for
+  // 1/`body_min_rate` of a second. A body whose bytes have paid for less time than has
+  // passed is behind: it counts as waiting from that moment, and is closed once it is
+  // behind by more than `body_rate_grace` (a slow start). 0: no least rate.
+  std::size_t body_min_rate = 256;
+  std::chrono::milliseconds body_rate_grace{5'000};
   std::size_t max_connections = 1024;
 };
 

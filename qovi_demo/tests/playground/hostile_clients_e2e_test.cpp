@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -204,6 +205,7 @@ TEST_F(HostileClients, EveryBrokenRequestIsAnsweredOrClosedAndServingGoesOn) {
     std::string name;
     std::string raw;
     std::string status_line;  // empty: the server may also just close
+    std::string reason = {};  // the answer's one line of text, where one is checked
   } cases[] = {
       {"trailer field of 65535 bytes",
        chunked_post("/api/render-node", "1\r\na\r\n0\r\nx-t: " + std::string(65535, 'a') + "\r\n\r\n"), "HTTP/1.1 400 "},
@@ -213,8 +215,12 @@ TEST_F(HostileClients, EveryBrokenRequestIsAnsweredOrClosedAndServingGoesOn) {
            std::string(65535, 'a') + "\r\n\r\n",
        "HTTP/1.1 400 "},
       {"head over its limit", "GET /showcase HTTP/1.1\r\nhost: x\r\nx-big: " + std::string(200000, 'a') + "\r\n\r\n",
-       "HTTP/1.1 431 "},
-      {"malformed request line", "GARBAGE\r\n\r\n", "HTTP/1.1 400 "},
+       "HTTP/1.1 431 ", "Request header fields too large"},
+      {"overlong path", "GET /" + std::string(20000, 'p') + " HTTP/1.1\r\nhost: x\r\n\r\n", "HTTP/1.1 431 ",
+       "Request header fields too large"},
+      {"control byte in the target", std::string("GET /a\x01b HTTP/1.1\r\nhost: x\r\n\r\n"), "HTTP/1.1 400 ",
+       "Malformed request: bad target"},
+      {"malformed request line", "GARBAGE\r\n\r\n", "HTTP/1.1 400 ", "Malformed request: bad method"},
       {"malformed chunk size", chunked_post("/api/render-node", "zz\r\nnope\r\n"), "HTTP/1.1 400 "},
       {"declared body over the limit",
        "POST /api/render-node HTTP/1.1\r\nhost: x\r\ncontent-length: 3000000\r\n\r\n" + std::string(1000, 'x'),
@@ -227,6 +233,11 @@ TEST_F(HostileClients, EveryBrokenRequestIsAnsweredOrClosedAndServingGoesOn) {
     const std::string reply = send_raw(port(), c.raw);
     if (!c.status_line.empty()) {
       EXPECT_THAT(reply, StartsWith(c.status_line));
+    }
+    if (!c.reason.empty()) {
+      const HttpReply r = parse_reply(reply);
+      EXPECT_EQ(r.header("content-type"), "text/plain; charset=utf-8");
+      EXPECT_EQ(r.body, c.reason);
     }
     EXPECT_TRUE(render_answers(port()));
   }
@@ -365,10 +376,16 @@ TEST_F(HostileClients, IdleAndHalfSentConnectionsAreClosedInTime) {
       << open_descriptors(server_->pid()) << " descriptors open, " << descriptors << " with one connection";
 }
 
+// The head of a body that is to come slowly, to the proxy route (which reads any body).
+std::string body_head(std::size_t length) {
+  return "POST /api/render-node HTTP/1.1\r\nhost: x\r\ncontent-length: " + std::to_string(length) + "\r\n\r\n";
+}
+
 // More connections than the table holds, kept alive and asking again now and then, or
 // holding half a head: each newcomer takes the place of the connection that has waited
 // longest between requests, so a client that renders once a second is answered within the
-// second throughout; a connection busy with a request keeps its place.
+// second throughout; a connection busy with a request (its body coming at an ordinary
+// rate) keeps its place.
 TEST_F(HostileClients, AFullTableMakesRoomByClosingTheLongestWaiting) {
   constexpr int kHeld = 1100;  // the table holds 1,024
   rlimit files{};
@@ -380,14 +397,23 @@ TEST_F(HostileClients, AFullTableMakesRoomByClosingTheLongestWaiting) {
   for (unsigned i = 0; i < 2 * std::max(2u, std::thread::hardware_concurrency()); ++i) render_answers(port());
   const long descriptors = open_descriptors(pid);
 
-  // The oldest connection: its head is whole, its body still coming.
-  const std::string body = R"({"page":"home","props":null})";
-  const std::string head = "POST /api/render-node HTTP/1.1\r\nhost: x\r\ncontent-length: " +
-                           std::to_string(body.size()) + "\r\n\r\n";
+  // The oldest connection: its head is whole, its body still coming, a kilobyte every
+  // quarter of a second, until the rest is sent at once.
+  const std::string body(32 * 1024, 'b');
+  constexpr std::size_t kPiece = 1024;
   const int busy = connect_loopback(port());
   ASSERT_GE(busy, 0);
-  ASSERT_TRUE(::send(busy, head.data(), head.size(), MSG_NOSIGNAL) > 0);
-  ASSERT_EQ(::send(busy, body.data(), 5, MSG_NOSIGNAL), 5);
+  const std::string first = body_head(body.size()) + body.substr(0, kPiece);
+  ASSERT_EQ(::send(busy, first.data(), first.size(), MSG_NOSIGNAL), static_cast<ssize_t>(first.size()));
+  std::atomic<bool> body_rest{false};
+  std::size_t body_sent = kPiece;
+  std::thread pacer([&] {
+    while (!body_rest && body_sent + kPiece < body.size()) {
+      std::this_thread::sleep_for(250ms);
+      if (::send(busy, body.data() + body_sent, kPiece, MSG_NOSIGNAL) != static_cast<ssize_t>(kPiece)) return;
+      body_sent += kPiece;
+    }
+  });
 
   // Kept-alive connections, each asking for a short answer once a round and opened again
   // when the server closed it.
@@ -432,7 +458,10 @@ TEST_F(HostileClients, AFullTableMakesRoomByClosingTheLongestWaiting) {
   EXPECT_GT(reopened.load(), 0) << "no connection was closed to make room";
 
   // The busy connection kept its place: the rest of its body brings its answer.
-  ASSERT_EQ(::send(busy, body.data() + 5, body.size() - 5, MSG_NOSIGNAL), static_cast<ssize_t>(body.size() - 5));
+  body_rest = true;
+  pacer.join();
+  ASSERT_EQ(::send(busy, body.data() + body_sent, body.size() - body_sent, MSG_NOSIGNAL),
+            static_cast<ssize_t>(body.size() - body_sent));
   timeval tv{10, 0};
   ::setsockopt(busy, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
   EXPECT_EQ(read_one_reply(busy).status, 200);
@@ -456,6 +485,117 @@ TEST_F(HostileClients, AFullTableMakesRoomByClosingTheLongestWaiting) {
   EXPECT_TRUE(open_and_quiet(held.back())) << "the newest head was closed";
   for (int fd : held) ::close(fd);
   ::close(busy);
+}
+
+// Sends a request with a body of `length` bytes: `piece` of them with the head, then
+// `piece` more every `every` until all are sent or a send fails. Gives back the answer,
+// or none.
+HttpReply send_body_at_rate(int port, std::size_t length, std::size_t piece, std::chrono::milliseconds every) {
+  const int fd = connect_loopback(port);
+  if (fd < 0) return {};
+  const std::string body(length, 'b');
+  std::string first = body_head(length) + body.substr(0, piece);
+  bool sent = ::send(fd, first.data(), first.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(first.size());
+  for (std::size_t at = piece; sent && at < length; at += piece) {
+    std::this_thread::sleep_for(every);
+    const std::size_t n = std::min(piece, length - at);
+    sent = ::send(fd, body.data() + at, n, MSG_NOSIGNAL) == static_cast<ssize_t>(n);
+  }
+  const HttpReply reply = sent ? read_one_reply(fd) : HttpReply{};
+  ::close(fd);
+  return reply;
+}
+
+// Once its first seconds are over, a body must keep a least rate: one that comes a byte a
+// second is closed then, one that comes at a few hundred bytes a second is read whole and
+// answered.
+TEST_F(HostileClients, ABodyBelowTheLeastRateIsClosedAfterItsFirstSeconds) {
+  const int trickler = connect_loopback(port());
+  ASSERT_GE(trickler, 0);
+  const std::string first = body_head(1000) + "x";
+  ASSERT_EQ(::send(trickler, first.data(), first.size(), MSG_NOSIGNAL), static_cast<ssize_t>(first.size()));
+  std::atomic<bool> stop{false};
+  std::thread trickle([&] {
+    while (!stop && ::send(trickler, "x", 1, MSG_NOSIGNAL) == 1) std::this_thread::sleep_for(1s);
+  });
+  HttpReply steady;
+  std::thread steady_client([&] { steady = send_body_at_rate(port(), 4800, 150, 250ms); });  // 600 bytes a second
+  const bool closed = closed_by_server(trickler, kHeadTimeout + 4s);
+  stop = true;
+  trickle.join();
+  steady_client.join();
+  ::close(trickler);
+  EXPECT_TRUE(closed) << "a body a byte a second stayed open";
+  EXPECT_EQ(steady.status, 200) << "a body above the least rate was cut";
+  EXPECT_EQ(steady.body, "<p>react</p>");
+}
+
+// More bodies than the table holds, each whole head followed by a byte a second and opened
+// again with its head as soon as the server closes it: a body behind its rate counts as
+// waiting, so newcomers take the places of those, and a client that renders once a second
+// is answered throughout. A body sent meanwhile at an ordinary rate is read whole.
+TEST_F(HostileClients, TricklingBodiesMakeRoomAndOrdinaryBodiesAreNeverCut) {
+  constexpr int kTricklers = 1100;  // the table holds 1,024
+  rlimit files{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+  if (files.rlim_cur < kTricklers + 512) GTEST_SKIP() << "only " << files.rlim_cur << " descriptors may be open";
+  const pid_t pid = server_->pid();
+  for (unsigned i = 0; i < 2 * std::max(2u, std::thread::hardware_concurrency()); ++i) render_answers(port());
+  const long descriptors = open_descriptors(pid);
+
+  const std::string first = body_head(1'000'000) + "x";
+  std::vector<pollfd> tricklers(kTricklers, pollfd{-1, POLLIN, 0});
+  std::atomic<bool> stop{false};
+  std::atomic<long> opened{0};
+  std::atomic<long> closed{0};
+  std::thread trickle([&] {
+    auto next_byte = std::chrono::steady_clock::now() + 1s;
+    while (!stop) {
+      for (pollfd& p : tricklers) {
+        if (p.fd >= 0) continue;
+        p.fd = connect_loopback(port());
+        if (p.fd < 0) continue;
+        if (::send(p.fd, first.data(), first.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(first.size())) {
+          ++opened;
+          continue;
+        }
+        ::close(p.fd);
+        p.fd = -1;
+      }
+      ::poll(tricklers.data(), tricklers.size(), 100);
+      for (pollfd& p : tricklers) {
+        if (p.fd < 0 || p.revents == 0) continue;
+        ::close(p.fd);  // the server closed it (it never answers a body still coming): open it again
+        p.fd = -1;
+        ++closed;
+      }
+      if (std::chrono::steady_clock::now() >= next_byte) {
+        for (pollfd& p : tricklers)
+          if (p.fd >= 0) ::send(p.fd, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        next_byte += 1s;
+      }
+    }
+    for (pollfd& p : tricklers)
+      if (p.fd >= 0) ::close(p.fd);
+  });
+  ASSERT_TRUE(eventually([&] { return opened >= kTricklers; }, 30s));
+
+  HttpReply ordinary;  // 16 KiB at 4 KiB a second
+  std::thread ordinary_client([&] { ordinary = send_body_at_rate(port(), 16384, 512, 125ms); });
+  std::vector<bool> answered;
+  for (int second = 0; second < 4; ++second) {
+    std::this_thread::sleep_for(1s);
+    answered.push_back(render_answers(port(), 10'000ms));
+  }
+  ordinary_client.join();
+  stop = true;
+  trickle.join();
+  EXPECT_THAT(answered, ::testing::Each(true)) << "renders answered, one a second";
+  EXPECT_EQ(ordinary.status, 200) << "a body sent at an ordinary rate was not answered";
+  EXPECT_EQ(ordinary.body, "<p>react</p>");
+  EXPECT_GT(closed.load(), 0) << "no trickling body was closed";
+  EXPECT_TRUE(eventually([&] { return open_descriptors(pid) <= descriptors; }, 10s))
+      << open_descriptors(pid) << " descriptors open, " << descriptors << " before";
 }
 
 // A client that takes its pages slowly gets them whole, while the connections of the

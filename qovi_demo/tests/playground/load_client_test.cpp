@@ -62,21 +62,18 @@ TEST(HttpLoadClient, BatchesAgainstALoopbackServer) {
   HttpLoadClient client;
   const std::string body = R"({"page":"home","props":null})";
   client.warm_up(server.url(), body);
-  const std::vector<Exchange> head = client.batch(server.url(), body, 3, RoundtripEnd::Head);
-  const std::vector<Exchange> whole = client.batch(server.url(), body, 2, RoundtripEnd::Body);
+  const std::vector<Exchange> first = client.batch(server.url(), body, 3);
+  const std::vector<Exchange> second = client.batch(server.url(), body, 2);
   serve.join();
 
-  ASSERT_EQ(head.size(), 3u);
-  for (const Exchange& e : head) {
-    EXPECT_GT(e.roundtrip_us, 0.0);
-    EXPECT_EQ(e.render_us, 12.5);
-    EXPECT_EQ(e.status, 200);
-  }
-  ASSERT_EQ(whole.size(), 2u);
-  for (const Exchange& e : whole) {
-    EXPECT_GT(e.roundtrip_us, 0.0);
-    EXPECT_EQ(e.render_us, 0.0);
-    EXPECT_EQ(e.status, 200);
+  ASSERT_EQ(first.size(), 3u);
+  ASSERT_EQ(second.size(), 2u);
+  for (const std::vector<Exchange>* batch : {&first, &second}) {
+    for (const Exchange& e : *batch) {
+      EXPECT_GT(e.roundtrip_us, 0.0);
+      EXPECT_EQ(e.render_us, 12.5);
+      EXPECT_EQ(e.status, 200);
+    }
   }
   ASSERT_EQ(requests.size(), 6u);
   for (const std::string& r : requests) {
@@ -173,20 +170,17 @@ TEST(HttpLoadClient, KeepsItsConnectionsAliveAcrossRuns) {
     const std::string body = R"({"page":"home","props":null})";
     for (int i = 0; i < 10; ++i) client.warm_up(server.url(), body);
     std::vector<Exchange> all;
-    for (int round = 0; round < 3; ++round) {
-      for (RoundtripEnd end : {RoundtripEnd::Head, RoundtripEnd::Body}) {
-        const std::vector<Exchange> results = client.batch(server.url(), body, 5, end);
-        all.insert(all.end(), results.begin(), results.end());
-      }
+    for (int round = 0; round < 6; ++round) {
+      const std::vector<Exchange> results = client.batch(server.url(), body, 5);
+      all.insert(all.end(), results.begin(), results.end());
     }
-    all.push_back(client.batch(server.url(), body, 1, RoundtripEnd::Head)[0]);
+    all.push_back(client.batch(server.url(), body, 1)[0]);
     ASSERT_EQ(all.size(), 31u);
     for (const Exchange& e : all) {
       EXPECT_EQ(e.status, 200) << e.error;
       EXPECT_GT(e.roundtrip_us, 0.0);
+      EXPECT_EQ(e.render_us, 3.0);  // read from the head, timed to the body's end
     }
-    EXPECT_EQ(all[0].render_us, 3.0);  // read from the head
-    EXPECT_EQ(all[5].render_us, 0.0);  // timed to the body's end
     // At most one connection a request in flight (fewer where one's answer came before
     // another's thread had started), each opened once.
     const int opened = server.accepted();
@@ -198,7 +192,7 @@ TEST(HttpLoadClient, KeepsItsConnectionsAliveAcrossRuns) {
     EXPECT_GT(client.cpu_us(), 0.0);
 
     // Turning to another server closes the connections to the first.
-    EXPECT_EQ(client.batch(next.url(), body, 2, RoundtripEnd::Body)[1].status, 200);
+    EXPECT_EQ(client.batch(next.url(), body, 2)[1].status, 200);
     EXPECT_EQ(server.closed_waiting_for(opened), opened);
     EXPECT_EQ(client.connections_opened(), static_cast<std::size_t>(opened + next.accepted()));
   }
@@ -210,7 +204,7 @@ TEST(HttpLoadClient, KeepsItsConnectionsAliveAcrossRuns) {
 TEST(HttpLoadClient, ARunKeepsItsConcurrencyInFlightOnAsManyConnections) {
   KeepAliveServer server(keep_alive_reply(1000, false), 0);
   HttpLoadClient client;
-  const std::vector<Exchange> results = client.run(server.url(), "{}", 25, 3, RoundtripEnd::Head);
+  const std::vector<Exchange> results = client.run(server.url(), "{}", 25, 3);
   ASSERT_EQ(results.size(), 25u);
   for (const Exchange& e : results) {
     EXPECT_EQ(e.status, 200) << e.error;
@@ -218,7 +212,7 @@ TEST(HttpLoadClient, ARunKeepsItsConcurrencyInFlightOnAsManyConnections) {
   }
   EXPECT_LE(server.accepted(), 3);
   EXPECT_EQ(server.answered(), 25);
-  EXPECT_EQ(client.run(server.url(), "{}", 2, 5, RoundtripEnd::Body).size(), 2u);  // never more than requests
+  EXPECT_EQ(client.run(server.url(), "{}", 2, 5).size(), 2u);  // never more than requests
   EXPECT_LE(server.accepted(), 3);
   EXPECT_EQ(client.connections_opened(), static_cast<std::size_t>(server.accepted()));
 }
@@ -231,7 +225,7 @@ TEST(HttpLoadClient, ARequestOnAConnectionTheServerClosedGoesAgainOnANewOne) {
   HttpLoadClient client;
   const std::string body = "{}";
   for (int round = 0; round < 4; ++round) {
-    for (const Exchange& e : client.batch(server.url(), body, 2, RoundtripEnd::Body)) {
+    for (const Exchange& e : client.batch(server.url(), body, 2)) {
       EXPECT_EQ(e.status, 200) << "round " << round << ": " << e.error;
     }
   }
@@ -239,7 +233,7 @@ TEST(HttpLoadClient, ARequestOnAConnectionTheServerClosedGoesAgainOnANewOne) {
   EXPECT_EQ(client.connections_opened(), 8u);
 
   KeepAliveServer silent("", 1);  // reads the request, answers nothing and closes
-  const std::vector<Exchange> refused = client.batch(silent.url(), body, 2, RoundtripEnd::Head);
+  const std::vector<Exchange> refused = client.batch(silent.url(), body, 2);
   for (const Exchange& e : refused) {
     EXPECT_EQ(e.status, 0);
     EXPECT_FALSE(e.error.empty());
@@ -255,16 +249,14 @@ TEST(HttpLoadClient, NothingListeningFailsQuicklyWithoutRenderTimes) {
   }
   HttpLoadClient client;
   client.warm_up(url, "{}");
-  for (RoundtripEnd end : {RoundtripEnd::Head, RoundtripEnd::Body}) {
-    const std::vector<Exchange> results = client.batch(url, "{}", 4, end);
-    ASSERT_EQ(results.size(), 4u);
-    for (const Exchange& e : results) {
-      EXPECT_GE(e.roundtrip_us, 0.0);
-      EXPECT_EQ(e.render_us, 0.0);
-      EXPECT_EQ(e.status, 0);
-    }
+  const std::vector<Exchange> results = client.batch(url, "{}", 4);
+  ASSERT_EQ(results.size(), 4u);
+  for (const Exchange& e : results) {
+    EXPECT_GE(e.roundtrip_us, 0.0);
+    EXPECT_EQ(e.render_us, 0.0);
+    EXPECT_EQ(e.status, 0);
   }
-  const std::vector<Exchange> bad = client.batch("ftp://nowhere", "{}", 2, RoundtripEnd::Head);
+  const std::vector<Exchange> bad = client.batch("ftp://nowhere", "{}", 2);
   EXPECT_EQ(bad.size(), 2u);
 }
 
@@ -276,18 +268,15 @@ TEST(HttpLoadClient, AStalledServerFailsTheRequestWhenItsStepTimesOut) {
   enum class Stall { Sending, Head, Body };
   struct Case {
     Stall stall;
-    RoundtripEnd end;
     std::size_t body_bytes;
     int status;  // of each result
   } cases[] = {
-      {Stall::Sending, RoundtripEnd::Head, 64u << 20, 0},  // never accepted: the body cannot all be sent
-      {Stall::Head, RoundtripEnd::Head, 10, 0},            // read, never answered
-      {Stall::Head, RoundtripEnd::Body, 10, 0},
-      {Stall::Body, RoundtripEnd::Head, 10, 200},  // the head arrives, the body never ends
-      {Stall::Body, RoundtripEnd::Body, 10, 200},
+      {Stall::Sending, 64u << 20, 0},  // never accepted: the body cannot all be sent
+      {Stall::Head, 10, 0},            // read, never answered
+      {Stall::Body, 10, 200},          // the head arrives, the body never ends
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.stall) * 10 + static_cast<int>(c.end));
+    SCOPED_TRACE(static_cast<int>(c.stall));
     Listener server;
     std::vector<int> held;
     std::thread serve([&] {
@@ -302,16 +291,14 @@ TEST(HttpLoadClient, AStalledServerFailsTheRequestWhenItsStepTimesOut) {
       }
     });
     HttpLoadClient client(quick);
-    const std::vector<Exchange> results = client.batch(server.url(), std::string(c.body_bytes, 'x'), 2, c.end);
+    const std::vector<Exchange> results = client.batch(server.url(), std::string(c.body_bytes, 'x'), 2);
     serve.join();
     for (int fd : held) ::close(fd);
     ASSERT_EQ(results.size(), 2u);
     for (const Exchange& e : results) {
       EXPECT_EQ(e.status, c.status);
       EXPECT_EQ(e.render_us, 0.0);
-      if (c.stall != Stall::Body || c.end == RoundtripEnd::Body) {
-        EXPECT_GE(e.roundtrip_us, 250'000.0);
-      }
+      EXPECT_GE(e.roundtrip_us, 250'000.0);
     }
   }
 }

@@ -82,6 +82,8 @@ TEST(ReportedRenderTime, OnlyPlainFiniteDecimalNumbersCount) {
   for (const auto& [header, value] : cases) EXPECT_EQ(reported_render_us(header), value) << header.value_or("<none>");
 }
 
+const LoadTargets kTargets{.self_render_url = "http://localhost:3004/api/render"};
+
 // Answers every request at once: roundtrips count up per run (10, 11, ... for the first,
 // 20, 21, ... for the second), outside servers report 7us. With `servers_down` the outside
 // servers refuse every connection; `failing` lists the request numbers (counted over the
@@ -92,7 +94,6 @@ class FakeClient : public LoadClient {
     std::string url;
     std::size_t total;
     std::size_t concurrency;
-    RoundtripEnd end;
   };
   std::vector<std::string> warm_ups;
   std::vector<Run> runs;
@@ -106,13 +107,13 @@ class FakeClient : public LoadClient {
     last_body = body;
   }
   std::vector<Exchange> run(const std::string& url, const std::string& body, std::size_t total,
-                            std::size_t concurrency, RoundtripEnd end) override {
-    runs.push_back({url, total, concurrency, end});
+                            std::size_t concurrency) override {
+    runs.push_back({url, total, concurrency});
     last_body = body;
     std::vector<Exchange> out;
     for (std::size_t i = 0; i < total; ++i, ++sent) {
       const double roundtrip = static_cast<double>(runs.size() * 10 + i);
-      if (servers_down && end == RoundtripEnd::Head) {
+      if (servers_down && url != kTargets.self_render_url) {
         out.push_back({roundtrip, 0.0, 0, "Connection refused"});
       } else {
         const bool fails = std::find(failing.begin(), failing.end(), sent) != failing.end();
@@ -122,8 +123,6 @@ class FakeClient : public LoadClient {
     return out;
   }
 };
-
-const LoadTargets kTargets{.self_render_url = "http://localhost:3004/api/render"};
 
 TEST(RunLoadTest, ThreeEnginesWithTheirRequestsAtTheConcurrency) {
   FakeClient client;
@@ -139,9 +138,7 @@ TEST(RunLoadTest, ThreeEnginesWithTheirRequestsAtTheConcurrency) {
     EXPECT_EQ(r.total, 5u);
     EXPECT_EQ(r.concurrency, 2u);
   }
-  EXPECT_EQ(client.runs[0].end, RoundtripEnd::Body);
   EXPECT_EQ(client.runs[1].url, "http://localhost:3100/api/render");
-  EXPECT_EQ(client.runs[1].end, RoundtripEnd::Head);
   EXPECT_EQ(client.runs[2].url, "http://localhost:3200/api/render");
   EXPECT_THAT(client.last_body, StartsWith(R"({"page":"home","props":{)"));
 

@@ -390,6 +390,11 @@ describe('playground page', () => {
       assert.match(lines[0], new RegExp('^500 iterations · listing page · HTTP throughput: Qovi [\\d.]+K? req/s ' +
         'vs Node [\\d.]+K? req/s(\\(Qovi [\\d.]+x\\))? vs Bun [\\d.]+K? req/s(\\(Qovi [\\d.]+x\\))?$'));
       assert.match(lines[1], /^Qovi in-process \(no HTTP\): [\d.]+K? renders\/s$/);
+      // What runs on how many threads, as it is.
+      assert.equal(await overlay.locator('.lt-note').textContent(), 'Qovi serves on one thread per processor (at least two) ' +
+        'and renders long pages on a thread pool; Node and Bun each run the app on one JavaScript thread. Qovi SSR ' +
+        'measured in-process (no HTTP), on one thread. React SSR measured via renderToString on the Hono server. ' +
+        'Roundtrips end with the last byte of each answer.');
       assert.equal(result.qovi.failed, 0);
       assert.ok(result.qovi.http_rps > 0, `Qovi's HTTP rate: ${result.qovi.http_rps}`);
       assert.ok(result.qovi.client_us > 0 && result.qovi.server_us > 0,
