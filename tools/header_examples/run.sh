@@ -5,7 +5,8 @@
 # A component header is qovi_ui/src/components/NAME/NAME.hpp. Its opening comment holds a
 # line "// Example:" followed by the example's lines, each "//   " and the code: the body of
 # a function that returns the render's result, with `cx` (a context over a byte buffer) in
-# scope and the component's namespace used. Its "#include" lines go above the function.
+# scope and the component's namespace used, and nothing else declared. Its "#include" lines
+# go above the function, below the component's header, which comes first.
 # The examples and every_family.cpp (each component family through deduced types) are
 # built as a project of their own that finds the package and links Qovi::ui only; both
 # programs are run and their output parsed as a browser would (tools/html_check).
@@ -47,9 +48,8 @@ for header in "$src"/qovi_ui/src/components/*/; do
 
 namespace {
 using namespace qovi_ui::$space;
-using qovi_core::RenderResult;
 
-RenderResult example(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>& cx) {
+qovi_core::RenderResult example(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>& cx) {
 $(grep -v '^#include' <<<"$body" | sed 's/^/  /')
 }
 }  // namespace
