@@ -91,9 +91,9 @@ if(QOVI_TESTS AND TARGET qovi_demo AND QOVI_NODE AND NOT QOVI_SANITIZE)
       COMMAND ${PROJECT_SOURCE_DIR}/tools/readme_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
               ${PROJECT_BINARY_DIR}/readme_examples${suffix} ${QOVI_NODE} ${compiler})
     set_tests_properties(readme_examples${suffix} PROPERTIES TIMEOUT 300)
-    # Every component header's example, every other installed header alone, and every
-    # component family through deduced types, built the same way: about two hundred and
-    # fifty translation units, built on two processors.
+    # Every component header's example and every component family through deduced types,
+    # built the same way (with clang also every other installed header alone): fifty
+    # translation units, or some two hundred and thirty, built on two processors.
     add_test(NAME header_examples${suffix}
       COMMAND ${PROJECT_SOURCE_DIR}/tools/header_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
               ${PROJECT_BINARY_DIR}/header_examples${suffix} ${compiler})
