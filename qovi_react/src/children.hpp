@@ -25,8 +25,10 @@ class Children {
  public:
   Children() noexcept = default;
 
+  // Another `Children` is ruled out first: asking whether it is a ChildrenFn would ask
+  // whether it can be moved, which asks this constructor again.
   template <class F>
-  requires ChildrenFn<std::decay_t<F>> &&(!std::same_as<std::decay_t<F>, Children>)explicit Children(F&& fn)
+  requires(!std::same_as<std::decay_t<F>, Children> && ChildrenFn<std::decay_t<F>>) explicit Children(F&& fn)
       : obj_(new std::decay_t<F>(std::forward<F>(fn))),
         call_(&call<std::decay_t<F>>),
         destroy_(&destroy<std::decay_t<F>>) {}

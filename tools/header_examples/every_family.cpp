@@ -62,6 +62,8 @@ namespace {
 
 using qovi_core::RenderResult;
 using qovi_ui::Seq;
+// The children callables take this type rather than `auto&`: clang 19 deduces a part's
+// type from designated initialisers wrongly inside a template, a generic lambda included.
 using Cx = qovi_core::web::WebContext<qovi_core::shared::ByteBuf>;
 
 // Buttons, toggles, keys and marks.
@@ -87,7 +89,7 @@ RenderResult forms(Cx& cx) {
   using namespace qovi_ui::field;
   using namespace qovi_ui::input_otp;
   using namespace qovi_ui::radio_group;
-  auto email = [](auto& c) -> RenderResult {
+  auto email = [](Cx& c) -> RenderResult {
     QOVI_TRY((FieldLabel{.html_for = "email", .children = "Email"}.render(c)));
     QOVI_TRY((qovi_ui::input::Input{.input_type = qovi_ui::input::InputType::Email, .id = "email"}.render(c)));
     return FieldDescription{.children = "We never share it."}.render(c);
@@ -142,7 +144,7 @@ RenderResult overlays(Cx& cx) {
 RenderResult menus(Cx& cx) {
   using namespace qovi_ui::dropdown_menu;
   using namespace qovi_ui::menubar;
-  auto rows = [](auto& c) -> RenderResult {
+  auto rows = [](Cx& c) -> RenderResult {
     QOVI_TRY((DropdownMenuLabel{.children = "My account"}.render(c)));
     QOVI_TRY((DropdownMenuSeparator{}.render(c)));
     QOVI_TRY((DropdownMenuGroup{.children = DropdownMenuItem{.children = Seq{std::string_view("Profile"),
@@ -158,7 +160,7 @@ RenderResult menus(Cx& cx) {
   QOVI_TRY((DropdownMenu{.trigger = DropdownMenuTrigger{.children = qovi_ui::button::Button{.children = "Open"}},
                          .content = DropdownMenuContent{.children = rows}}
                 .render(cx)));
-  auto file = [](auto& c) -> RenderResult {
+  auto file = [](Cx& c) -> RenderResult {
     QOVI_TRY((MenubarTrigger{.children = "File"}.render(c)));
     return MenubarContent{
         .children = Seq{MenubarItem{.children = "New tab", .inset = true}, MenubarSeparator{},

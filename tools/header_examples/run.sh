@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
 # Builds every component header's example against a fresh install prefix, as the README's
 # examples are built (tools/readme_examples), and runs them:
-#   run.sh SOURCE_DIR BUILD_DIR WORK_DIR
+#   run.sh SOURCE_DIR BUILD_DIR WORK_DIR [CXX]
+# CXX is the compiler of that project (default: the one CMake picks, GCC here, which builds
+# the tree itself), so that the same test serves each compiler a user may have.
 # A component header is qovi_ui/src/components/NAME/NAME.hpp. Its opening comment holds a
 # line "// Example:" followed by the example's lines, each "//   " and the code: the body of
 # a function that returns the render's result, with `cx` (a context over a byte buffer) in
-# scope and the component's namespace used. Its "#include" lines go above the function.
-# The examples and every_family.cpp (each component family through deduced types) are
-# built as a project of their own that finds the package and links Qovi::ui only; both
-# programs are run and their output parsed as a browser would (tools/html_check).
+# scope and the component's namespace used, and nothing else declared. Its "#include" lines
+# go above the function, below the component's header, which comes first.
+# With CXX, which has not compiled the tree's own sources, every other installed header is
+# compiled alone too, in a unit that includes it and nothing else. The examples and
+# every_family.cpp (each component family through deduced types) are built as a project of
+# their own that finds the package and links Qovi::ui only; both programs are run and their
+# output parsed as a browser would (tools/html_check).
 set -euo pipefail
 src=$1
 build=$2
 work=$3
+cxx=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
+compiler=()
+if [[ -n $cxx ]]; then
+  command -v "$cxx" >/dev/null || { echo "$cxx is not installed (scripts/setup installs it)"; exit 1; }
+  compiler=(-DCMAKE_CXX_COMPILER="$cxx")
+fi
+
 rm -rf "$work"
-mkdir -p "$work/examples"
+mkdir -p "$work/examples" "$work/alone"
 
 fail=0
 names=()
@@ -47,9 +59,8 @@ for header in "$src"/qovi_ui/src/components/*/; do
 
 namespace {
 using namespace qovi_ui::$space;
-using qovi_core::RenderResult;
 
-RenderResult example(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>& cx) {
+qovi_core::RenderResult example(qovi_core::web::WebContext<qovi_core::shared::ByteBuf>& cx) {
 $(grep -v '^#include' <<<"$body" | sed 's/^/  /')
 }
 }  // namespace
@@ -87,9 +98,25 @@ done
 
 cp "$here/CMakeLists.txt" "$here/every_family.cpp" "$work/"
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
-cmake -S "$work" -B "$work/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >"$work/configure.log" \
-  || { cat "$work/configure.log"; exit 1; }
-cmake --build "$work/build" -- -k 0 >"$work/build.log" 2>&1 || { grep -E 'error|FAILED' "$work/build.log" | head -60; exit 1; }
+
+# With CXX, the installed headers that no example includes first, each alone in a unit of
+# its own.
+opens_an_example() {
+  local name
+  for name in "${names[@]}"; do [[ $1 == "qovi_ui/src/components/$name/$name.hpp" ]] && return 0; done
+  return 1
+}
+if [[ -n $cxx ]]; then
+  while IFS= read -r header; do
+    opens_an_example "$header" && continue
+    echo "#include \"$header\"" >"$work/alone/${header//\//__}.cpp"
+  done < <(cd "$work/prefix/include" && find . \( -name '*.hpp' -o -name '*.h' \) -printf '%P\n' | sort)
+fi
+
+cmake -S "$work" -B "$work/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" "${compiler[@]}" \
+  >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
+# Two jobs: the test reserves two processors.
+cmake --build "$work/build" -- -j2 -k 0 >"$work/build.log" 2>&1 || { grep -E 'error|FAILED' "$work/build.log" | head -60; exit 1; }
 
 mkdir -p "$work/out"
 (cd "$work/out" && "$work/build/header_examples") || fail=1

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Runs the README's examples as a reader would, from a fresh install prefix:
-#   run.sh SOURCE_DIR BUILD_DIR WORK_DIR [NODE]
+#   run.sh SOURCE_DIR BUILD_DIR WORK_DIR [NODE] [CXX]
 # The tree in BUILD_DIR is installed into WORK_DIR/prefix; every code block that follows a
 # line "<!-- example: NAME -->" in the README is written to WORK_DIR/NAME; the blocks named
 # *.sh are then run there in README order, with PREFIX set, and their output is checked.
 # The whole page that page.sh writes is parsed as a browser would (tools/html_check) and
 # opened in Chromium (page.e2e.mjs) with NODE (default: node on PATH); last the package's
-# version, its headers and its dependency paths are checked.
+# version, its headers and its dependency paths are checked. CXX, when given, is the C++
+# compiler of the README's projects (default: the one CMake picks, GCC here).
 set -euo pipefail
 src=$1
 build=$2
 work=$3
 node=${4:-node}
+if [[ -n ${5:-} ]]; then
+  command -v "$5" >/dev/null || { echo "$5 is not installed (scripts/setup installs it)"; exit 1; }
+  export CXX=$5  # read by CMake when it configures a project
+fi
 
 rm -rf "$work"
 mkdir -p "$work"

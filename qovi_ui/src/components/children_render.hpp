@@ -59,15 +59,25 @@ concept TextView = std::is_pointer_v<T> || std::is_same_v<T, std::string_view> |
 // The guides of a part template `Name<Tag, Children>` that holds a class and then its
 // children: a child of any type, another part of the same template included (which the
 // compiler would take for a copy), deduces; a lone view text is the class or a text child.
+// Only an alias that names the tag, as `SidebarInset` names `ClassedPart<SidebarInsetSlot,
+// Children>`, deduces through them, and it takes its own tag; since no initialiser says the
+// tag, a guide's tag needs a default to be a valid guide (detail::TagOfTheAlias).
+// (The formatter would break a guide after a requires-clause before its arrow.)
+// clang-format off
 #define QOVI_UI_CHILD_GUIDES(Name) \
-  template <class Tag, class Children> \
+  template <class Tag = ::qovi_ui::detail::TagOfTheAlias, class Children> \
   requires(!::qovi_ui::TextView<Children>) Name(Children)->Name<Tag, Children>; \
-  template <class Tag, class Children = std::string_view> \
+  template <class Tag = ::qovi_ui::detail::TagOfTheAlias, class Children = std::string_view> \
   Name(std::optional<std::string_view>)->Name<Tag, Children>; \
-  template <class Tag, class Class, class Children> \
+  template <class Tag = ::qovi_ui::detail::TagOfTheAlias, class Class, class Children> \
   Name(Class, Children)->Name<Tag, Children>
+// clang-format on
 
 namespace detail {
+// The child guides' default tag, left incomplete: a part deduced without its alias does not
+// compile where it renders.
+struct TagOfTheAlias;
+
 template <class... A>
 struct PartsOf {
   using type = std::tuple<>;
@@ -88,11 +98,11 @@ using DeducedParts = typename detail::PartsOf<A...>::type;
 template <std::size_t I, class... A>
 using DeducedPartAt = std::tuple_element_t<I, DeducedParts<A...>>;
 template <class... A>
-concept HasTwoParts = std::tuple_size_v<DeducedParts<A...>> == 2;
+concept HasTwoParts = (std::tuple_size_v<DeducedParts<A...>> == 2);
 // A root written with none of its parts keeps its default types; a root with a guide of its
 // own needs this guide too, since any guide stands in for the one the compiler derives.
 template <class... A>
-concept HasNoParts = std::tuple_size_v<DeducedParts<A...>> == 0;
+concept HasNoParts = (std::tuple_size_v<DeducedParts<A...>> == 0);
 
 // `open` is the whole opening tag up to the end of the class attribute's base value; the
 // user class, when present and not empty, follows after one space, attribute-escaped;
@@ -136,6 +146,10 @@ struct Seq {
   std::tuple<C...> items;
 
   explicit Seq(C... children) : items(std::move(children)...) {}
+  // A component's `Children children{}` calls this constructor. Clang reads that
+  // initialiser also where the children are given, to learn whether the component can be
+  // built empty, and without the constructor fails there instead of answering no.
+  Seq() requires(sizeof...(C) > 0 && (std::is_default_constructible_v<C> && ...)) = default;
 
   template <class W>
   requires(qovi_core::render::WebRender<const C&, W>&&...) qovi_core::RenderResult

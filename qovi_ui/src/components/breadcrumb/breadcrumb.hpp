@@ -3,7 +3,7 @@
 // markup: every element names its part in data-slot, and nothing is scripted.
 //
 // Example:
-//   auto items = [](auto& c) -> RenderResult {
+//   auto items = [](decltype(cx) c) -> qovi_core::RenderResult {
 //     QOVI_TRY((BreadcrumbItem{.children = BreadcrumbLink{.href = "/", .children = "Home"}}.render(c)));
 //     QOVI_TRY(BreadcrumbSeparator{}.render(c));
 //     return BreadcrumbItem{.children = BreadcrumbPage{.children = "Settings"}}.render(c);

@@ -1,7 +1,9 @@
 // The button: one <button> whose look four independent axes choose (size, colour,
-// variant, radius), with an optional loading spinner and declarative hooks for client
-// behaviour: handler texts in data-onclick/-onblur/-onfocus and JavaScript expressions in
-// data-bind-disabled and data-bind-loading, which the forms runtime evaluates.
+// variant, radius), with an optional loading spinner and hooks for client behaviour:
+// JavaScript expressions in data-bind-disabled and data-bind-loading, which the forms
+// runtime evaluates, and handler texts in data-onclick/-onblur/-onfocus (attribute-escaped).
+// No script that ships with the components reads those three: what they do in the browser
+// is up to the page's own scripts.
 //
 // Example:
 //   QOVI_TRY(Button{.children = "Save"}.render(cx));

@@ -4,7 +4,7 @@
 // item and its menu button in trigger form write the same hooks.
 //
 // Example:
-//   auto body = [](auto& c) -> RenderResult {
+//   auto body = [](decltype(cx) c) -> qovi_core::RenderResult {
 //     QOVI_TRY(CollapsibleTrigger{.children = "Show the repositories"}.render(c));
 //     return CollapsibleContent{.children = "@radix-ui/colors"}.render(c);
 //   };

@@ -9,7 +9,7 @@
 //   #include "qovi_ui/src/components/children_render.hpp"
 //   #include "qovi_ui/src/components/table/table.hpp"
 //   using namespace qovi_ui::table;
-//   auto rows = [](auto& c) -> RenderResult {
+//   auto rows = [](decltype(cx) c) -> qovi_core::RenderResult {
 //     QOVI_TRY((TableHeader{.children = TableRow{.children = TableHead{
 //                              .children = DataTableColumnHeader{.column = "email", .title = "Email", .sortable = true}}}}
 //                  .render(c)));

@@ -4,7 +4,7 @@
 //
 // Example:
 //   #include "qovi_ui/src/components/button/button.hpp"
-//   auto rows = [](auto& c) -> RenderResult {
+//   auto rows = [](decltype(cx) c) -> qovi_core::RenderResult {
 //     QOVI_TRY(DropdownMenuLabel{.children = "My account"}.render(c));
 //     QOVI_TRY(DropdownMenuSeparator{}.render(c));
 //     return DropdownMenuItem{.children = "Log out"}.render(c);

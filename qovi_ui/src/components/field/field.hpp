@@ -6,7 +6,7 @@
 //
 // Example:
 //   #include "qovi_ui/src/components/input/input.hpp"
-//   auto parts = [](auto& c) -> RenderResult {
+//   auto parts = [](decltype(cx) c) -> qovi_core::RenderResult {
 //     QOVI_TRY((FieldLabel{.html_for = "email", .children = "Email"}.render(c)));
 //     QOVI_TRY((qovi_ui::input::Input{.input_type = qovi_ui::input::InputType::Email, .id = "email"}.render(c)));
 //     return FieldError{.children = "Enter a valid e-mail address."}.render(c);

@@ -28,12 +28,15 @@ enum class IconSize : std::uint8_t { Xs, Sm, Md, Lg, Xl, Default };
 inline constexpr std::array<std::string_view, 6> kSizeTexts{"12", "16", "20", "24", "32", "20"};
 
 struct Icon {
-  const IconData* icon = &EMPTY_ICON;  // not owned; static data
+  // Not owned; static data. Null (what a set's find answers for an unknown name) draws
+  // nothing: there is no icon to draw.
+  const IconData* icon = &EMPTY_ICON;
   IconSize size = IconSize::Default;
   std::optional<std::string_view> class_{};  // extra classes after "shrink-0", attribute-escaped
 
   template <class W>
   qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) const {
+    if (icon == nullptr) return {};
     const IconData& d = *icon;
     const std::string_view size_text = kSizeTexts[static_cast<std::size_t>(size)];
     cx.chunk(R"(<svg xmlns="http://www.w3.org/2000/svg" width=")");

@@ -25,6 +25,16 @@ TEST(Icon, EmptyIconAtMdIsJustTheElement) {
   EXPECT_EQ(html(Icon{.class_ = ""}), html(Icon{}));
 }
 
+// A name a set does not have gives no record; the icon then draws nothing and succeeds,
+// whatever its size and class.
+TEST(Icon, NoRecordDrawsNothing) {
+  const IconData* unknown[] = {qovi_ui::icon::lucide::find("no-such"), qovi_ui::icon::brands::find("no-such"), nullptr};
+  for (const IconData* record : unknown) {
+    EXPECT_EQ(html(Icon{.icon = record}), "");
+    EXPECT_EQ(html(Icon{.icon = record, .size = IconSize::Xl, .class_ = "text-primary"}), "");
+  }
+}
+
 TEST(Icon, ALucideRecordAtEverySizeInTheFullForm) {
   const IconData* x = qovi_ui::icon::lucide::find("x");
   ASSERT_NE(x, nullptr);

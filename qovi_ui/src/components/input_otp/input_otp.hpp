@@ -5,7 +5,7 @@
 //
 // Example:
 //   #include "qovi_ui/src/components/children_render.hpp"
-//   auto slots = [](auto& c) -> RenderResult {
+//   auto slots = [](decltype(cx) c) -> qovi_core::RenderResult {
 //     QOVI_TRY((InputOTPGroup{.children = qovi_ui::Seq{InputOTPSlot{.index = 0}, InputOTPSlot{.index = 1}}}.render(c)));
 //     QOVI_TRY(InputOTPSeparator{}.render(c));
 //     return InputOTPGroup{.children = qovi_ui::Seq{InputOTPSlot{.index = 2}, InputOTPSlot{.index = 3}}}.render(c);

@@ -3,7 +3,7 @@
 //
 // Example:
 //   #include "qovi_ui/src/components/children_render.hpp"
-//   auto file = [](auto& c) -> RenderResult {
+//   auto file = [](decltype(cx) c) -> qovi_core::RenderResult {
 //     QOVI_TRY(MenubarTrigger{.children = "File"}.render(c));
 //     return MenubarContent{.children = qovi_ui::Seq{MenubarItem{.children = "New tab"}, MenubarSeparator{},
 //                                                    MenubarItem{.children = "Print"}}}

@@ -3,7 +3,7 @@
 // the items inside the group's children, gives each the group's name and labels it.
 //
 // Example:
-//   auto items = [](auto& c) -> RenderResult {
+//   auto items = [](decltype(cx) c) -> qovi_core::RenderResult {
 //     QOVI_TRY((RadioGroupItem{.value = "free", .name = "plan", .id = "free", .checked = true}.render(c)));
 //     return RadioGroupItem{.value = "pro", .name = "plan", .id = "pro"}.render(c);
 //   };

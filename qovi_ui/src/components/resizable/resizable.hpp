@@ -4,7 +4,7 @@
 // by their data-slot values.
 //
 // Example:
-//   auto panels = [](auto& c) -> RenderResult {
+//   auto panels = [](decltype(cx) c) -> qovi_core::RenderResult {
 //     QOVI_TRY((ResizablePanel{.size = 50, .children = "One"}.render(c)));
 //     QOVI_TRY(ResizableHandle{.with_handle = true}.render(c));
 //     return ResizablePanel{.size = 50, .children = "Two"}.render(c);

@@ -4,7 +4,7 @@
 // the markup states.
 //
 // Example:
-//   auto body = [](auto& c) -> RenderResult {
+//   auto body = [](decltype(cx) c) -> qovi_core::RenderResult {
 //     QOVI_TRY((TabsList{.children = qovi_ui::Seq{TabsTrigger{.value = "account", .children = "Account"},
 //                                                TabsTrigger{.value = "password", .children = "Password"}}}
 //                  .render(c)));

@@ -98,7 +98,7 @@ TEST(Tooltip, PartsClassesAndEscaping) {
 }
 
 // A tooltip and its parts deduce their types from their designated initialisers, also after
-// the root's placement fields, and write what the same tooltip with the types named writes.
+// the root's placement fields, and keep every field they were given.
 TEST(TooltipDeduction, EveryPartDeducesFromItsInitialisers) {
   auto icon = [](auto& cx) { cx.chunk("<svg></svg>"); };
   const auto tip = Tooltip{.side = TooltipSide::Left,
@@ -107,11 +107,8 @@ TEST(TooltipDeduction, EveryPartDeducesFromItsInitialisers) {
                            .content = TooltipContent{.class_ = "x", .children = "Help"}};
   using Named = Tooltip<TooltipTrigger<decltype(icon)>, TooltipContent<const char*>>;
   static_assert(std::is_same_v<decltype(tip), const Named>);
-  const Named named{.side = TooltipSide::Left,
-                    .delay = TooltipDelay::Long,
-                    .trigger = TooltipTrigger<decltype(icon)>{.children = icon},
-                    .content = TooltipContent<const char*>{.class_ = "x", .children = "Help"}};
-  EXPECT_EQ(html(tip), html(named));
+  EXPECT_EQ(html(tip), root("left", "center", "400") + R"(<span data-tooltip-trigger="" tabindex="0"><svg></svg></span>)" +
+                           kBubbleOpen + cls(texts::kTooltipContent, "x") + kBubbleStyle + "Help</div></div>");
   static_assert(std::is_same_v<decltype(Tooltip{.trigger = TooltipTrigger{.children = "a"},
                                                 .content = TooltipContent{.children = "b"}}),
                                Tooltip<TooltipTrigger<const char*>, TooltipContent<const char*>>>);
