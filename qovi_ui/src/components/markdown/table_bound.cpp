@@ -120,7 +120,6 @@ class LineWalker {
   explicit LineWalker(std::string_view text) : text_(text) { measure(); }
 
   int number() const { return number_; }
-  std::size_t start() const { return start_; }
   bool at_end() const { return start_ >= text_.size(); }
   std::string_view line() const { return text_.substr(start_, end_ - start_); }
 
@@ -161,32 +160,23 @@ bool blank_line(std::string_view line) { return line.find_first_not_of(" \t>") =
 }  // namespace
 
 struct TableBound::State {
-  explicit State(std::string_view text) : content(text), lines(text), cells_left(text.size() + kSpareTableCells) {}
+  explicit State(std::string_view text) : lines(text), cells_left(text.size() + kSpareTableCells) {}
 
   // The lines from a delimiter row to the next blank line: the most any table opened on
-  // one of them can span.
+  // one of them can span. Worked out once for all the delimiter rows among them.
   struct Region {
-    int first = 0;                      // the line number of the first delimiter row asked about
-    int end = 0;                        // the blank line after, or one past the last line
-    std::size_t end_offset = 0;         // where that line starts
-    std::vector<std::size_t> starts;    // by line from first - 1 (the header)
-    std::vector<std::size_t> widest;    // by line from first: the most cells from it to the end
+    int first = 0;                    // the line number of the first delimiter row asked about
+    int end = 0;                      // the blank line after, or one past the last line
+    std::vector<std::size_t> widest;  // by line from first: the most cells from it to the end
   };
 
   const Region& region_of(int line) {
     if (line >= region.first && line < region.end) return region;
     region.first = line;
-    region.starts.clear();
     region.widest.clear();
-    while (!lines.at_end() && lines.number() < line - 1) lines.next();
-    region.starts.push_back(lines.start());
-    if (!lines.at_end()) lines.next();
-    for (; !lines.at_end() && !blank_line(lines.line()); lines.next()) {
-      region.starts.push_back(lines.start());
-      region.widest.push_back(cells_at_most(lines.line()));
-    }
+    while (!lines.at_end() && lines.number() < line) lines.next();
+    for (; !lines.at_end() && !blank_line(lines.line()); lines.next()) region.widest.push_back(cells_at_most(lines.line()));
     region.end = lines.number();
-    region.end_offset = lines.at_end() ? content.size() : lines.start();
     for (std::size_t i = region.widest.size(); i-- > 1;)
       region.widest[i - 1] = std::max(region.widest[i - 1], region.widest[i]);
     return region;
@@ -229,7 +219,6 @@ struct TableBound::State {
     return true;
   }
 
-  std::string_view content;
   LineWalker lines;
   Region region;
   std::size_t cells_left;
