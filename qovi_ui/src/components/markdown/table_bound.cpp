@@ -160,7 +160,10 @@ bool blank_line(std::string_view line) { return line.find_first_not_of(" \t>") =
 }  // namespace
 
 struct TableBound::State {
-  explicit State(std::string_view text) : lines(text), cells_left(text.size() + kSpareTableCells) {}
+  explicit State(std::string_view text)
+      : lines(text),
+        cells_left(text.size() + kSpareTableCells),
+        header_bytes_left(kHeaderReadsPerByte * text.size() + kSpareHeaderBytes) {}
 
   // The lines from a delimiter row to the next blank line: the most any table opened on
   // one of them can span. Worked out once for all the delimiter rows among them.
@@ -189,7 +192,6 @@ struct TableBound::State {
       paragraph_node = paragraph;
       paragraph_line = start_line;
       paragraph_read = 0;
-      paragraph_visited = false;
       header = HeaderScan();
     }
     const char* text = cmark_node_get_string_content(paragraph);
@@ -203,29 +205,27 @@ struct TableBound::State {
   // parser's current line, below `paragraph`.
   bool admits(cmark_parser* parser, cmark_node* paragraph, std::size_t columns) {
     const HeaderScan& scan = header_of(paragraph);
-    // Once a paragraph's header has failed to match a delimiter row, the table extension
-    // reads no other row under it; a refused one must stay refused as well.
-    if (paragraph_visited) return false;
-    const bool opens = scan.header_cells() == columns;
-    if (!opens) paragraph_visited = true;
     if (columns > kMaxTableColumns || scan.widest() > kMaxTableColumns) return false;
+    // The table extension reads the whole paragraph again at every delimiter row below it.
+    if (paragraph_read > header_bytes_left) return false;
+    header_bytes_left -= paragraph_read;
     const int line = cmark_parser_get_line_number(parser);
     const Region& r = region_of(line);
     const auto at = static_cast<std::size_t>(line - r.first);
     if (at >= r.widest.size() || r.widest[at] > kMaxTableColumns) return false;
     const auto rows = static_cast<std::size_t>(r.end - line + 1);
     if (columns * rows > cells_left) return false;
-    if (opens) cells_left -= columns * rows;
+    if (scan.header_cells() == columns) cells_left -= columns * rows;  // the table opens
     return true;
   }
 
   LineWalker lines;
   Region region;
   std::size_t cells_left;
+  std::size_t header_bytes_left;
   cmark_node* paragraph_node = nullptr;
   int paragraph_line = 0;
   std::size_t paragraph_read = 0;
-  bool paragraph_visited = false;
   HeaderScan header;
   cmark_syntax_extension* extension = nullptr;
 };

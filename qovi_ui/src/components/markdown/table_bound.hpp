@@ -9,7 +9,10 @@
 // - a line from its delimiter row to the next blank line (where the table ends at the
 //   latest) may have more than that: its pipes that are not escaped, plus one;
 // - its cells, counted as if each of those lines were a row, would bring the cells of the
-//   text's tables past the text's bytes plus `kSpareTableCells`.
+//   text's tables past the text's bytes plus `kSpareTableCells`;
+// - the table extension has already read, for the headers of the text's delimiter rows,
+//   `kHeaderReadsPerByte` times the text's bytes plus `kSpareHeaderBytes` (it reads the
+//   whole paragraph above a delimiter row again at each one).
 // Those lines are then read as they would be without the tables extension: as paragraph
 // text, written as it stands. The text itself is never changed.
 #pragma once
@@ -24,6 +27,8 @@ namespace qovi_ui::markdown {
 
 inline constexpr std::size_t kMaxTableColumns = 128;
 inline constexpr std::size_t kSpareTableCells = 4096;
+inline constexpr std::size_t kHeaderReadsPerByte = 1;
+inline constexpr std::size_t kSpareHeaderBytes = std::size_t{64} << 10;
 
 // The guard of one parse of `content` (the whole text the parser is fed).
 class TableBound {
