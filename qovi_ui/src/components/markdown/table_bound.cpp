@@ -208,7 +208,6 @@ struct TableBound::State {
     if (columns > kMaxTableColumns || scan.widest() > kMaxTableColumns) return false;
     // The table extension reads the whole paragraph again at every delimiter row below it.
     if (paragraph_read > header_bytes_left) return false;
-    header_bytes_left -= paragraph_read;
     const int line = cmark_parser_get_line_number(parser);
     const Region& r = region_of(line);
     const auto at = static_cast<std::size_t>(line - r.first);
@@ -216,6 +215,7 @@ struct TableBound::State {
     const auto rows = static_cast<std::size_t>(r.end - line + 1);
     if (columns * rows > cells_left) return false;
     if (scan.header_cells() == columns) cells_left -= columns * rows;  // the table opens
+    header_bytes_left -= paragraph_read;
     return true;
   }
 
