@@ -6,7 +6,7 @@ CMAKE_ARGS ?=
 # Options for qovi_playground: make run ARGS="--no-browser --ports 4000-4010"
 ARGS ?=
 
-.PHONY: setup setup-run build test test-sanitize bench run clean
+.PHONY: setup setup-run build test test-sanitize bench fuzz run clean
 
 setup:
 	@scripts/setup
@@ -43,6 +43,17 @@ bench: build
 	@for b in $$(find $(BUILD)/bench -type f -name '*_bench' -perm -u+x | sort); do \
 	  echo "== $$b"; $$b $(BENCH_FLAGS) || exit 1; done
 	@if [ -x $(BUILD)/bench/http/http_wrk ]; then echo "== $(BUILD)/bench/http/http_wrk"; $(BUILD)/bench/http/http_wrk; fi
+
+# The fuzz targets (the JSON reader, the highlighter, the Markdown component), each run for
+# FUZZ_SECONDS instead of the tests' few seconds: make fuzz FUZZ_SECONDS=3600. An input that
+# breaks one is left in its build folder (scripts/fuzz.sh says where it belongs then).
+FUZZ_SECONDS ?= 600
+fuzz: setup
+	scripts/fuzz.sh compile qovi_demo/fuzz $(BUILD)/qovi_demo/fuzz-build
+	scripts/fuzz.sh compile qovi_ui/fuzz $(BUILD)/qovi_ui/fuzz-build
+	scripts/fuzz.sh run $(BUILD)/qovi_demo/fuzz-build json_reader_fuzz qovi_demo/fuzz/corpus $(FUZZ_SECONDS)
+	scripts/fuzz.sh run $(BUILD)/qovi_ui/fuzz-build highlight_fuzz qovi_ui/fuzz/corpus/highlight $(FUZZ_SECONDS)
+	scripts/fuzz.sh run $(BUILD)/qovi_ui/fuzz-build markdown_fuzz qovi_ui/fuzz/corpus/markdown $(FUZZ_SECONDS)
 
 # Builds the playground program alone (with the libraries and pages it serves, no test
 # program), then starts it; installs none of the packages that only the tests use.

@@ -168,6 +168,22 @@ const std::string& table_10000_by_200() {
   static const std::string text = pipe_table(10000, 200);
   return text;
 }
+// A header row and three delimiter rows: each delimiter row could read the one above it
+// as its header. At 20,000 and at 60,000 columns, so that the two figures show the cost
+// growing as the text does.
+std::string delimiter_rows(std::size_t columns) {
+  const std::string table = pipe_table(columns, 2);
+  const std::string delimiter = table.substr(table.find('\n') + 1);
+  return table + delimiter + delimiter;
+}
+const std::string& table_20000_columns_three_delimiter_rows() {
+  static const std::string text = delimiter_rows(20000);
+  return text;
+}
+const std::string& table_60000_columns_three_delimiter_rows() {
+  static const std::string text = delimiter_rows(60000);
+  return text;
+}
 const std::string& fence_100kb_of_quotes() {
   static const std::string text = rust_fence("'", 100 * 1024);
   return text;
@@ -184,6 +200,8 @@ const std::string& fence_50000_raw_prefixes() {
 
 QOVI_MARKDOWN_WORST_INPUT(table_20000_columns);
 QOVI_MARKDOWN_WORST_INPUT(table_10000_by_200);
+QOVI_MARKDOWN_WORST_INPUT(table_20000_columns_three_delimiter_rows);
+QOVI_MARKDOWN_WORST_INPUT(table_60000_columns_three_delimiter_rows);
 QOVI_MARKDOWN_WORST_INPUT(fence_100kb_of_quotes);
 QOVI_MARKDOWN_WORST_INPUT(fence_50000_raw_prefixes);
 

@@ -2,6 +2,11 @@
 // highlighted (`hl-*` spans that a page's theme stylesheet colours); code without a
 // language is shown escaped. `data-code-block` and `data-lang` are markers for styling.
 //
+// tree-sitter: the highlighter links a copy of tree-sitter of its own, whose symbols are
+// hidden inside it, and sets that copy's allocator to measure each parse's work. It never
+// touches the tree-sitter a program uses itself: that library's allocator, parsers and
+// trees stay the program's, set before or after Qovi's first code block alike.
+//
 // Example:
 //   return CodeBlock{.code = "fn main() { println!(\"hi\"); }", .lang = CodeLang::Rust}.render(cx);
 #pragma once

@@ -1,6 +1,7 @@
 #include "qovi_ui/src/components/code_block/highlight_budget.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace qovi_ui::code_block {
@@ -31,17 +32,27 @@ void charge_active(std::size_t bytes) noexcept {
   if (ParseBudget* budget = active_budget) budget->charge(bytes);
 }
 
+// Out of memory ends the process, as tree-sitter's own allocator does: the library does
+// not check what it allocates.
+void* allocated(void* p, std::size_t size) {
+  if (!p && size > 0) {
+    std::fprintf(stderr, "qovi: tree-sitter failed to allocate %zu bytes\n", size);
+    std::abort();
+  }
+  return p;
+}
+
 void* counted_malloc(std::size_t size) {
   charge_active(size);
-  return std::malloc(size);
+  return allocated(std::malloc(size), size);
 }
 void* counted_calloc(std::size_t count, std::size_t size) {
   charge_active(count * size);
-  return std::calloc(count, size);
+  return allocated(std::calloc(count, size), count * size);
 }
 void* counted_realloc(void* p, std::size_t size) {
   charge_active(size);
-  return std::realloc(p, size);
+  return allocated(std::realloc(p, size), size);
 }
 
 // Makes `budget` this thread's budget while it lives.
@@ -56,8 +67,9 @@ class ActiveBudget {
 }  // namespace
 
 void count_tree_sitter_allocations() noexcept {
-  // The counting functions hand the work to the C library's, so memory that tree-sitter
-  // allocated before this call is still freed correctly.
+  // The highlighter's own copy of tree-sitter (see code_block.hpp): no other code in the
+  // process reaches this allocator. The counting functions hand the work to the C
+  // library's, so memory that the copy allocated before this call is still freed correctly.
   ts_set_allocator(counted_malloc, counted_calloc, counted_realloc, std::free);
 }
 
@@ -68,8 +80,10 @@ void ParseBudget::charge(std::uint64_t bytes) noexcept {
 
 const char* ParseBudget::read(void* self, std::uint32_t byte, TSPoint, std::uint32_t* bytes_read) noexcept {
   ParseBudget& budget = *static_cast<ParseBudget*>(self);
-  // Once cancelled, the code ends here: a lexer scanning ahead stops at once.
-  if (budget.cancelled_ || byte >= budget.code_.size()) {
+  // The lexer gets the code's own bytes, also once the parse is cancelled: an empty piece
+  // means the end of the code to tree-sitter, and one inside the code breaks its parser.
+  // The cancellation flag ends the parse.
+  if (byte >= budget.code_.size()) {
     *bytes_read = 0;
     return "";
   }

@@ -13,8 +13,9 @@
 
 namespace qovi_ui::code_block {
 
-// Makes tree-sitter's allocations countable by `ParseBudget`. Called once, before the
-// first tree-sitter object is made (the highlight configuration's one-time guard does).
+// Makes the allocations of the highlighter's own copy of tree-sitter countable by
+// `ParseBudget`. Called once, before that copy makes its first object (the highlight
+// configuration's one-time guard does).
 void count_tree_sitter_allocations() noexcept;
 
 // The parse of one piece of code under a budget. The parser's work is measured as the

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -220,6 +221,23 @@ TEST(Highlight, BrokenAndOddInputStaysFaithful) {
       "fn \xE2\x9C\x93() -> \xC3\xA9 {}",
   };
   for (std::string_view c : cases) expect_faithful(c);
+}
+
+// Every input that once broke the highlighter (its fuzz corpus) comes back whole. Those
+// whose parse ran past the budget, and was cancelled in the middle of a token or right
+// after a comment, come back as plain code.
+TEST(Highlight, FuzzCorpusStaysFaithful) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(QOVI_UI_FUZZ_CORPUS "/highlight")) {
+    const std::string code = read_file(entry.path().string());
+    const std::string name = entry.path().filename().string();
+    expect_faithful(code);
+    if (name.starts_with("cancelled_")) {
+      EXPECT_EQ(rust(code), plain(code)) << name;
+    }
+    ++files;
+  }
+  EXPECT_GE(files, 2);
 }
 
 TEST(TextPattern, SearchesLikeARegularExpression) {

@@ -53,13 +53,12 @@ const Extensions& extensions() {
 // turns. Walking a finished tree needs no lock.
 std::mutex parse_mutex;
 
-// Parses `content`, first pointed at a copy in `storage` when its tables are bounded.
-cmark_node* parse(std::string_view& content, std::string& storage) {
+cmark_node* parse(std::string_view content) {
   const Extensions& ext = extensions();
   std::lock_guard lock(parse_mutex);
-  // The bound reads the text once without extensions; that parse takes its turn too.
-  content = bound_tables(content, storage);
+  TableBound table_bound(content);
   cmark_parser* parser = cmark_parser_new(CMARK_OPT_DEFAULT);
+  table_bound.attach(parser);  // asked before the table extension
   cmark_parser_attach_syntax_extension(parser, ext.table);
   cmark_parser_attach_syntax_extension(parser, ext.strikethrough);
   cmark_parser_attach_syntax_extension(parser, ext.tasklist);
@@ -127,7 +126,7 @@ Event task_marker(cmark_node* item) {
 }  // namespace
 
 EventReader::EventReader(std::string_view content) : content_(content) {
-  document_ = parse(content_, bounded_content_);
+  document_ = parse(content_);
   iter_ = cmark_iter_new(document_);
 }
 

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 struct cmark_node;
@@ -70,8 +69,7 @@ class EventReader {
   void translate(bool enter, cmark_node* node);
   void push(const Event& e) { pending_[pending_count_++] = e; }
 
-  std::string bounded_content_;  // the text with its oversized tables broken, when it has any
-  std::string_view content_;     // the text the parser reads
+  std::string_view content_;  // the text the parser reads
   cmark_node* document_ = nullptr;
   cmark_iter* iter_ = nullptr;
   Event pending_[3];  // the events of one node, handed out before the next node is read

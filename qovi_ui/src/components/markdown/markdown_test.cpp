@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -179,6 +181,64 @@ TEST(Markdown, TablesPastTheBoundAreText) {
             ordinary_html + p + pipe_table(200, 2) + "</p>" + ordinary_html);
 }
 
+// A row of `columns` cells "a", and a delimiter row of as many columns.
+std::string header_row(std::size_t columns) { return pipe_table(columns, 2).substr(0, 2 * columns + 1); }
+std::string delimiter_row(std::size_t columns) { return pipe_table(columns, 2).substr(2 * columns + 2); }
+
+// A header row, then `delimiters` delimiter rows, of `columns` columns.
+std::string delimiter_rows(std::size_t columns, int delimiters) {
+  std::string out = header_row(columns);
+  for (int i = 0; i < delimiters; ++i) out += "\n" + delimiter_row(columns);
+  return out;
+}
+
+// The bound holds on the lines the parser reads, whatever it reads them as after a refusal:
+// a second or third delimiter row, a wide line anywhere in the paragraph above a table, a
+// wide row under a narrow header. Each of these is the paragraph of its text as written,
+// at a third of the width as at the full width, so thrice the columns write thrice the bytes.
+TEST(Markdown, TableBoundHoldsOnWhatTheParserReads) {
+  const std::string p = R"(<p class="leading-7 mb-4">)";
+  for (const std::size_t columns : {20000u, 60000u}) {
+    const std::string wide = header_row(columns);
+    const std::string shapes[] = {
+        delimiter_rows(columns, 2),
+        delimiter_rows(columns, 3),
+        "text\n" + delimiter_rows(columns, 3).substr(wide.size() + 1),
+        wide + "\n|a|\n|-|\n|1|",
+        "|a|b|\n|-|-|\n" + wide,
+    };
+    for (const std::string& text : shapes) EXPECT_EQ(body(text), p + text + "</p>") << columns << text.substr(0, 20);
+  }
+}
+
+// An escaped pipe is text, in a header as in a row: it splits no cell.
+TEST(Markdown, EscapedPipesAreNotCells) {
+  std::string escaped;
+  for (int i = 0; i < 200; ++i) escaped += "x\\|";
+  const std::string cell = R"(<td class="border border-border px-4 py-2">)";
+  const std::string out = body("|a|b|\n|-|-|\n|" + escaped + "|y|");
+  EXPECT_THAT(out, StartsWith(R"(<table class="w-full border-collapse my-4 text-sm">)"));
+  std::string unescaped;
+  for (int i = 0; i < 200; ++i) unescaped += "x|";
+  EXPECT_THAT(out, HasSubstr(cell + unescaped + "</td>" + cell + "y</td>"));
+  EXPECT_THAT(body("|" + escaped + "|b|\n|-|-|\n|1|2|"), StartsWith("<table"));
+}
+
+// A table past the bound is left as the parser reads it without tables: nothing is added
+// to its text, also inside a code span that crosses its delimiter row, and a delimiter row
+// the parser would not read as one (its header has another number of cells) is text anyway.
+TEST(Markdown, BoundedTablesAreWrittenAsTheyStand) {
+  const std::string p = R"(<p class="leading-7 mb-4">)";
+  const std::string delimiter = delimiter_row(200);
+  std::string header = "|`a";
+  for (int i = 1; i < 200; ++i) header += "|a";
+  const std::string span = body(header + "|\n" + delimiter + "\n|b`|");
+  EXPECT_THAT(span, HasSubstr("<code class=\"px-1.5 py-0.5 rounded-md bg-muted text-sm font-mono\">a|a"));
+  EXPECT_THAT(span, HasSubstr(delimiter + " |b</code>"));
+  EXPECT_THAT(span, Not(HasSubstr("\\")));
+  EXPECT_EQ(body("a\n" + delimiter), p + "a\n" + delimiter + "</p>");
+}
+
 TEST(Markdown, RustFencesBecomeCodeBlocks) {
   for (std::string_view info : {"rust", "rs"}) {
     const std::string out = body("```" + std::string(info) + "\nfn main() {}\n```");
@@ -317,6 +377,16 @@ TEST(Markdown, PathologicalRustFenceIsWrittenPlain) {
     EXPECT_THAT(out, HasSubstr(R"(<code class="font-mono">)" + fence + "\n</code>"));
     EXPECT_THAT(out, Not(HasSubstr("<span")));
   }
+}
+
+// A Rust fence whose highlighting was cancelled in the middle of its code (once a crash).
+TEST(Markdown, CancelledRustFenceIsWrittenPlain) {
+  std::ifstream in(QOVI_UI_FUZZ_CORPUS "/markdown/rust_fence_cancelled_parse.md", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(text.size(), 131u);
+  const std::string out = body(text);
+  EXPECT_THAT(out, StartsWith(R"(<div data-code-block="" data-lang="rust")"));
+  EXPECT_THAT(out, Not(HasSubstr("<span")));
 }
 
 TEST(Markdown, OddInputIsWritten) {

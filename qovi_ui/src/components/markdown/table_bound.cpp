@@ -1,143 +1,261 @@
 #include "qovi_ui/src/components/markdown/table_bound.hpp"
 
+#include <cmark-gfm-extension_api.h>
 #include <cmark-gfm.h>
 
 #include <algorithm>
-#include <utility>
+#include <cstring>
 #include <vector>
 
 namespace qovi_ui::markdown {
 
 namespace {
 
-// One line of the text, without its line break; numbered from 1 as the parser numbers
-// them (a line ends at LF, CR or CR LF).
-struct Line {
-  std::string_view text;
-  std::size_t start = 0;
-  int number = 0;
+// The blanks the table extension allows around a cell's delimiter or after a pipe.
+bool table_space(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+// The columns of `line` (from its first non-blank to its line ending, which it includes)
+// read as a table's delimiter row: "-" runs, each with an optional ":" on either side and
+// blanks around, between pipes, with an optional pipe first and last. 0 when it is none.
+std::size_t delimiter_columns(std::string_view line) {
+  const std::size_t n = line.size();
+  std::size_t at = 0;
+  auto skip_blanks = [&](std::size_t from) {
+    while (from < n && table_space(line[from])) ++from;
+    return from;
+  };
+  auto is_line_end = [&](std::size_t from) {
+    from = skip_blanks(from);
+    if (from < n && line[from] == '\r') ++from;
+    return from + 1 == n && line[from] == '\n';
+  };
+  if (at < n && line[at] == '|') ++at;
+  for (std::size_t columns = 1;; ++columns) {
+    at = skip_blanks(at);
+    if (at < n && line[at] == ':') ++at;
+    const std::size_t dashes = at;
+    while (at < n && line[at] == '-') ++at;
+    if (at == dashes) return 0;
+    if (at < n && line[at] == ':') ++at;
+    at = skip_blanks(at);
+    if (at < n && line[at] == '|') {
+      ++at;
+      if (is_line_end(at)) return columns;
+      continue;
+    }
+    return is_line_end(at) ? columns : 0;
+  }
+}
+
+// The cells `line` has at most, read as a table row: one more than its pipes that split
+// cells (an escaped pipe, "\|", is text), less an opening and a closing pipe.
+std::size_t cells_at_most(std::string_view line) {
+  std::size_t cells = 1;
+  auto splits = [line](std::size_t at) { return line[at] == '|' && (at == 0 || line[at - 1] != '\\'); };
+  for (std::size_t at = line.find('|'); at != std::string_view::npos; at = line.find('|', at + 1)) cells += splits(at);
+  const std::size_t first = line.find_first_not_of(" \t");
+  const std::size_t last = line.find_last_not_of(" \t\v\f");
+  if (first != std::string_view::npos && splits(first)) --cells;
+  if (last != std::string_view::npos && last != first && splits(last)) --cells;
+  return cells;
+}
+
+// What the table extension finds when it reads a paragraph as a header: the cells of
+// its last line, unless a line breaks the reading, and the most cells of any line (the
+// extension splits every line, which costs the square of its cells). Fed the paragraph's
+// text a whole line at a time, as it grows.
+class HeaderScan {
+ public:
+  void feed(std::string_view text) {
+    for (std::size_t at = 0; at < text.size() && !broken_;) at = line(text, at);
+  }
+  // The header's cells, 0 when the paragraph is no header.
+  std::size_t header_cells() const { return broken_ ? 0 : last_; }
+  std::size_t widest() const { return widest_; }
+
+ private:
+  // Reads the line at `at`; gives where the next one starts.
+  std::size_t line(std::string_view text, std::size_t at) {
+    const std::size_t n = text.size();
+    std::size_t cells = 0;
+    auto pipe = [&] {
+      if (at >= n || text[at] != '|') return false;
+      for (++at; at < n && table_space(text[at]);) ++at;
+      return true;
+    };
+    pipe();  // an opening pipe opens no cell
+    for (;;) {
+      const std::size_t cell = at;
+      while (at < n && text[at] != '|' && text[at] != '\r' && text[at] != '\n' && text[at] != '\0')
+        at += text[at] == '\\' && at + 1 < n && text[at + 1] == '|' ? 2 : 1;
+      const bool had_text = at > cell;
+      if (pipe()) {
+        ++cells;
+        continue;
+      }
+      if (had_text) ++cells;
+      break;
+    }
+    if (at < n && text[at] == '\r') ++at;
+    last_ = cells;
+    widest_ = std::max(widest_, cells);
+    if (at >= n) return n;
+    if (text[at] != '\n') {
+      broken_ = true;  // a line that does not end as a row does ends the reading
+      return n;
+    }
+    return at + 1;
+  }
+
+  bool broken_ = false;
+  std::size_t last_ = 0;
+  std::size_t widest_ = 0;
 };
 
-class Lines {
+// The lines of the text, numbered from 1 as the parser numbers them (a line ends at LF,
+// CR or CR LF), walked forward only. The next LF and the next CR are each found with one
+// memchr and kept until passed.
+class LineWalker {
  public:
-  explicit Lines(std::string_view content) : content_(content) {}
-  bool next(Line& out) {
-    if (at_ >= content_.size()) return false;
-    const std::size_t end = content_.find_first_of("\r\n", at_);
-    const std::size_t stop = end == std::string_view::npos ? content_.size() : end;
-    out = Line{content_.substr(at_, stop - at_), at_, ++number_};
-    at_ = end == std::string_view::npos ? content_.size() : end + (content_.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    return true;
+  explicit LineWalker(std::string_view text) : text_(text) { measure(); }
+
+  int number() const { return number_; }
+  bool at_end() const { return start_ >= text_.size(); }
+  std::string_view line() const { return text_.substr(start_, end_ - start_); }
+
+  void next() {
+    start_ = end_ + (end_ + 1 < text_.size() && text_[end_] == '\r' && text_[end_ + 1] == '\n' ? 2 : 1);
+    start_ = std::min(start_, text_.size());
+    ++number_;
+    measure();
   }
 
  private:
-  std::string_view content_;
-  std::size_t at_ = 0;
-  int number_ = 0;
+  std::size_t find(char c, std::size_t& cached) const {
+    if (cached != kUnknown && cached >= start_) return cached;
+    const void* p = std::memchr(text_.data() + start_, c, text_.size() - start_);
+    cached = p ? static_cast<std::size_t>(static_cast<const char*>(p) - text_.data()) : text_.size();
+    return cached;
+  }
+  void measure() {
+    if (at_end()) {
+      end_ = text_.size();
+      return;
+    }
+    end_ = std::min(find('\n', next_lf_), find('\r', next_cr_));
+  }
+
+  static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+  std::string_view text_;
+  int number_ = 1;
+  std::size_t start_ = 0;
+  std::size_t end_ = 0;
+  std::size_t next_lf_ = kUnknown;
+  std::size_t next_cr_ = kUnknown;
 };
 
-// The line without the indentation and block quote markers before it.
-std::string_view body(std::string_view line) {
-  const std::size_t start = line.find_first_not_of(" \t>");
-  return start == std::string_view::npos ? std::string_view() : line.substr(start);
-}
+// A line with nothing but blanks and block quote markers: a table ends there at the latest.
+bool blank_line(std::string_view line) { return line.find_first_not_of(" \t>") == std::string_view::npos; }
 
-bool blank(const Line& line) { return body(line.text).empty(); }
+}  // namespace
 
-// A line that can be a table's delimiter row: pipes, dashes, colons and spaces only.
-bool delimiter_row(const Line& line) {
-  const std::string_view b = body(line.text);
-  return b.find('-') != std::string_view::npos && b.find_first_not_of("|-: \t") == std::string_view::npos;
-}
+struct TableBound::State {
+  explicit State(std::string_view text)
+      : lines(text),
+        cells_left(text.size() + kSpareTableCells),
+        header_bytes_left(kHeaderReadsPerByte * text.size() + kSpareHeaderBytes) {}
 
-// The cells the parser may find on the line: its pipes split it, and a pipe that opens
-// or closes the line splits nothing; escaped pipes count too.
-std::size_t cells(const Line& line) {
-  const std::string_view b = body(line.text);
-  const std::size_t end = b.find_last_not_of(" \t");
-  if (end == std::string_view::npos) return 1;
-  const auto pipes = static_cast<std::size_t>(std::count(b.begin(), b.end(), '|'));
-  const std::size_t outer = (b.front() == '|') + (end > 0 && b[end] == '|');
-  return pipes + 1 > outer ? pipes + 1 - outer : 1;
-}
+  // The lines from a delimiter row to the next blank line: the most any table opened on
+  // one of them can span. Worked out once for all the delimiter rows among them.
+  struct Region {
+    int first = 0;                    // the line number of the first delimiter row asked about
+    int end = 0;                      // the blank line after, or one past the last line
+    std::vector<std::size_t> widest;  // by line from first: the most cells from it to the end
+  };
 
-// The delimiter rows of the tables past the bound. A table is read as the header line,
-// the delimiter row and every line up to the next blank one, as the parser reads it.
-std::vector<Line> tables_past_bound(std::string_view content) {
-  std::vector<Line> out;
-  Lines lines(content);
-  Line previous, line;
-  bool header_possible = false;
-  while (lines.next(line)) {
-    if (!header_possible || !delimiter_row(line)) {
-      previous = line;
-      header_possible = !blank(line);
-      continue;
-    }
-    const Line delimiter = line;
-    const std::size_t columns = cells(previous);
-    std::size_t widest = std::max(columns, cells(delimiter));
-    std::size_t rows = 2;
-    std::size_t end = delimiter.start + delimiter.text.size();
-    header_possible = false;
-    while (lines.next(line)) {
-      if (blank(line)) break;
-      widest = std::max(widest, cells(line));
-      ++rows;
-      end = line.start + line.text.size();
-    }
-    // Every row is padded to the header's width.
-    const std::size_t bytes = end - previous.start;
-    if (widest > kMaxTableColumns || columns * rows > bytes + kSpareTableCells) out.push_back(delimiter);
+  const Region& region_of(int line) {
+    if (line >= region.first && line < region.end) return region;
+    region.first = line;
+    region.widest.clear();
+    while (!lines.at_end() && lines.number() < line) lines.next();
+    for (; !lines.at_end() && !blank_line(lines.line()); lines.next()) region.widest.push_back(cells_at_most(lines.line()));
+    region.end = lines.number();
+    for (std::size_t i = region.widest.size(); i-- > 1;)
+      region.widest[i - 1] = std::max(region.widest[i - 1], region.widest[i]);
+    return region;
   }
-  return out;
-}
 
-// The first and last line of every paragraph of the text read without extensions: a
-// table can only open inside one, while code and HTML blocks are left as written.
-std::vector<std::pair<int, int>> paragraph_lines(std::string_view content) {
-  std::vector<std::pair<int, int>> out;
-  cmark_node* document = cmark_parse_document(content.data(), content.size(), CMARK_OPT_DEFAULT);
-  cmark_iter* iter = cmark_iter_new(document);
-  for (cmark_event_type ev; (ev = cmark_iter_next(iter)) != CMARK_EVENT_DONE;) {
-    cmark_node* node = cmark_iter_get_node(iter);
-    if (ev == CMARK_EVENT_ENTER && cmark_node_get_type(node) == CMARK_NODE_PARAGRAPH)
-      out.emplace_back(cmark_node_get_start_line(node), cmark_node_get_end_line(node));
+  // The header reading of `paragraph`, brought up to its text so far.
+  HeaderScan& header_of(cmark_node* paragraph) {
+    const int start_line = cmark_node_get_start_line(paragraph);
+    if (paragraph != paragraph_node || start_line != paragraph_line) {
+      paragraph_node = paragraph;
+      paragraph_line = start_line;
+      paragraph_read = 0;
+      header = HeaderScan();
+    }
+    const char* text = cmark_node_get_string_content(paragraph);
+    const std::size_t size = paragraph_read + std::strlen(text + paragraph_read);
+    header.feed(std::string_view(text + paragraph_read, size - paragraph_read));
+    paragraph_read = size;
+    return header;
   }
-  cmark_iter_free(iter);
-  cmark_node_free(document);
-  return out;
-}
 
-bool in_paragraph(const std::vector<std::pair<int, int>>& paragraphs, int line) {
-  // Paragraphs come in the order of their lines and do not overlap.
-  auto after = std::upper_bound(paragraphs.begin(), paragraphs.end(), line,
-                                [](int l, const std::pair<int, int>& p) { return l < p.first; });
-  return after != paragraphs.begin() && std::prev(after)->second >= line;
+  // Whether the table extension may read the delimiter row of `columns` columns on the
+  // parser's current line, below `paragraph`.
+  bool admits(cmark_parser* parser, cmark_node* paragraph, std::size_t columns) {
+    const HeaderScan& scan = header_of(paragraph);
+    if (columns > kMaxTableColumns || scan.widest() > kMaxTableColumns) return false;
+    // The table extension reads the whole paragraph again at every delimiter row below it.
+    if (paragraph_read > header_bytes_left) return false;
+    const int line = cmark_parser_get_line_number(parser);
+    const Region& r = region_of(line);
+    const auto at = static_cast<std::size_t>(line - r.first);
+    if (at >= r.widest.size() || r.widest[at] > kMaxTableColumns) return false;
+    const auto rows = static_cast<std::size_t>(r.end - line + 1);
+    if (columns * rows > cells_left) return false;
+    if (scan.header_cells() == columns) cells_left -= columns * rows;  // the table opens
+    header_bytes_left -= paragraph_read;
+    return true;
+  }
+
+  LineWalker lines;
+  Region region;
+  std::size_t cells_left;
+  std::size_t header_bytes_left;
+  cmark_node* paragraph_node = nullptr;
+  int paragraph_line = 0;
+  std::size_t paragraph_read = 0;
+  HeaderScan header;
+  cmark_syntax_extension* extension = nullptr;
+};
+
+namespace {
+
+cmark_node* guard(cmark_syntax_extension* extension, int indented, cmark_parser* parser, cmark_node* parent,
+                  unsigned char* input, int len) {
+  if (indented || cmark_node_get_type(parent) != CMARK_NODE_PARAGRAPH) return nullptr;
+  const int first = cmark_parser_get_first_nonspace(parser);
+  if (first >= len) return nullptr;
+  const std::size_t columns = delimiter_columns(
+      std::string_view(reinterpret_cast<const char*>(input) + first, static_cast<std::size_t>(len - first)));
+  if (columns == 0) return nullptr;
+  auto* state = static_cast<TableBound::State*>(cmark_syntax_extension_get_private(extension));
+  // Returning the paragraph unchanged keeps the line in it, as the table extension does
+  // with a row it refuses.
+  return state->admits(parser, parent, columns) ? nullptr : parent;
 }
 
 }  // namespace
 
-std::string_view bound_tables(std::string_view content, std::string& storage) {
-  // Without a pipe no table has more than one cell a row.
-  if (content.find('|') == std::string_view::npos) return content;
-  const std::vector<Line> delimiters = tables_past_bound(content);
-  if (delimiters.empty()) return content;
-  const std::vector<std::pair<int, int>> paragraphs = paragraph_lines(content);
-  storage.clear();
-  storage.reserve(content.size() + delimiters.size());
-  std::size_t copied = 0;
-  for (const Line& delimiter : delimiters) {
-    if (!in_paragraph(paragraphs, delimiter.number)) continue;
-    // "\-" shows as "-" in a paragraph and in a table cell alike.
-    const std::size_t at = delimiter.start + delimiter.text.rfind('-');
-    storage.append(content.substr(copied, at - copied));
-    storage.push_back('\\');
-    copied = at;
-  }
-  if (copied == 0) return content;
-  storage.append(content.substr(copied));
-  return storage;
+TableBound::TableBound(std::string_view content) : state_(std::make_unique<State>(content)) {
+  state_->extension = cmark_syntax_extension_new("qovi-table-bound");
+  cmark_syntax_extension_set_open_block_func(state_->extension, guard);
+  cmark_syntax_extension_set_private(state_->extension, state_.get(), nullptr);
 }
+
+TableBound::~TableBound() { cmark_syntax_extension_free(cmark_get_default_mem_allocator(), state_->extension); }
+
+void TableBound::attach(cmark_parser* parser) { cmark_parser_attach_syntax_extension(parser, state_->extension); }
 
 }  // namespace qovi_ui::markdown

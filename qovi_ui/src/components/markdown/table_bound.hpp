@@ -1,24 +1,51 @@
 // The bound on Markdown tables. cmark-gfm's table extension spends time that grows with
-// the square of a row's cells (20,000 columns took half a minute) and pads every short
-// row to the header's width, so a table's work is bounded before the parser sees it: a
-// table with a line of more than `kMaxTableColumns` cells, or more cells than its text
-// has bytes (plus `kSpareTableCells`), is written as the paragraph of escaped text it
-// would be without the tables extension. Its delimiter row gets a backslash before its
-// last "-", which shows as nothing but keeps the row from opening a table. Text without
-// such a table is parsed exactly as written.
+// the square of a line's cells (20,000 columns took half a minute), on every row of a
+// table and on every line of the paragraph whose last line it reads as the header, and
+// pads every short row to the header's width. So a guard, which the parser asks just
+// before the table extension at every line that may open a table, keeps a table from
+// opening when
+// - its delimiter row, or a line of the paragraph above it, has more than
+//   `kMaxTableColumns` cells;
+// - a line from its delimiter row to the next blank line (where the table ends at the
+//   latest) may have more than that: its pipes that are not escaped, plus one;
+// - its cells, counted as if each of those lines were a row, would bring the cells of the
+//   text's tables past the text's bytes plus `kSpareTableCells`;
+// - the table extension has already read, for the headers of the text's delimiter rows,
+//   `kHeaderReadsPerByte` times the text's bytes plus `kSpareHeaderBytes` (it reads the
+//   whole paragraph above a delimiter row again at each one).
+// Those lines are then read as they would be without the tables extension: as paragraph
+// text, written as it stands. The text itself is never changed.
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <memory>
 #include <string_view>
+
+struct cmark_parser;
 
 namespace qovi_ui::markdown {
 
 inline constexpr std::size_t kMaxTableColumns = 128;
 inline constexpr std::size_t kSpareTableCells = 4096;
+inline constexpr std::size_t kHeaderReadsPerByte = 1;
+inline constexpr std::size_t kSpareHeaderBytes = std::size_t{64} << 10;
 
-// The text to parse: `content` itself, or, when a table in it is past the bound, a copy
-// held in `storage` with that table's delimiter row broken.
-std::string_view bound_tables(std::string_view content, std::string& storage);
+// The guard of one parse of `content` (the whole text the parser is fed).
+class TableBound {
+ public:
+  explicit TableBound(std::string_view content);
+  ~TableBound();
+  TableBound(const TableBound&) = delete;
+  TableBound& operator=(const TableBound&) = delete;
+
+  // Makes the guard the next extension `parser` asks: attach it before the table
+  // extension. The parser must be freed before this object.
+  void attach(cmark_parser* parser);
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace qovi_ui::markdown

@@ -1,0 +1,6 @@
+fn main() {
+    let s = r#"raw "# ;
+    let c = '\'';
+    /* /* nested */ */
+    x.len(); Foo(1); MAX
+}
