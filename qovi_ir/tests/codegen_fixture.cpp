@@ -193,6 +193,7 @@ int main(int argc, char** argv) {
       {"cross.json", outputs(qovi_ir_test::cross_field_form()).dump()},
       {"inherited.json", outputs(qovi_ir_test::inherited_names_form()).dump()},
       {"mended.json", outputs(qovi_ir_test::mended_form()).dump()},
+      {"binders.json", outputs(qovi_ir_test::binders_form()).dump()},
       {"minified.json", minified_cases().dump()},
   };
   for (const auto& [name, text] : files) {

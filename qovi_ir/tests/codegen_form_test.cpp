@@ -297,8 +297,9 @@ TEST(FormCodegen, ModelVariablesKeepClearOfTheModulesNames) {
   };
   for (const auto& [name, written] : cases) {
     const std::string w(written);
+    // The loop reads the list before its element exists: the element takes a name of its own.
     EXPECT_EQ(block_js(stmts(Stmt::Let{{name}, lit(Value(1))}, Stmt::For{{name}, std::nullopt, var(name), stmts()})),
-              "const " + w + " = 1;\nfor (const " + w + " of " + w + ") {\n}\n");
+              "const " + w + " = 1;\nfor (const " + w + "_ of " + w + ") {\n}\n");
   }
   EXPECT_EQ(expr_js(Expr::Reduce{var("xs"), {"res"}, {"set"}, var("set"), lit(Value(0))}),
             "xs.reduce((res_, set_) => set_, 0)");

@@ -414,9 +414,9 @@ TEST(JsCodegen, TwoBindersWithOneName) {
   EXPECT_EQ(expr_js(Expr::Reduce{xs, {"a"}, {"a"}, Expr::Add{var("a"), var("a_")}, lit(Value(0))}),
             "(xs).reduce((a__, a) => (a + a_), 0)");
   EXPECT_EQ(expr_js(Expr::Reduce{xs, {"e"}, {"e"}, var("e"), lit(Value(0))}), "(xs).reduce((e__, e_) => e_, 0)");
-  // Nested: the outer accumulator keeps clear of the inner one too.
+  // Nested: no read reaches either accumulator, so both may take one name.
   EXPECT_EQ(expr_js(Expr::Reduce{xs, {"a"}, {"a"}, Expr::Reduce{var("a"), {"a"}, {"a"}, var("a"), var("a")}, lit(Value(0))}),
-            "(xs).reduce((a__, a) => (a).reduce((a_, a) => a, a), 0)");
+            "(xs).reduce((a_, a) => (a).reduce((a_, a) => a, a), 0)");
   EXPECT_EQ(block_js(stmts(Stmt::For{{"x"}, qovi_ir::types::VarId{"x"}, xs,
                                      stmts(Stmt::Log{var("x_"), qovi_ir::stmt::LogLevel::Log})})),
             "for (let x__ = 0; x__ < (xs).length; x__++) {\n  const x = (xs)[x__];\n  console.log(x_);\n}\n");
