@@ -541,13 +541,13 @@ class RandomForms {
     auto nested = [&](Ctx inner) { return depth > 0 ? block(std::move(inner), depth - 1) : Stmts{}; };
     const std::string_view sel = selector();
 
-    add([&] {
+    auto let = [&] {
       // Probed forms also declare a name in scope again, in the same list or a nested
       // one, at times with a value that reads the earlier one.
       Ty t = any_type();
       std::string_view again;
       bool reads_outer = false;
-      if (pool_ && !c.vars.empty() && chance(3)) {
+      if (pool_ && !c.vars.empty() && chance(2)) {
         const auto& [name, type] = c.vars[pick(c.vars.size())];
         again = name;
         reads_outer = chance(2);
@@ -557,7 +557,9 @@ class RandomForms {
       const VarId var{again.empty() ? fresh_name() : again};
       rebind(c, var.text, t);
       return Stmt(Stmt::Let{var, std::move(value)});
-    });
+    };
+    // Probed forms draw declarations more often, so that names meet again.
+    for (int i = pool_ ? 6 : 1; i > 0; --i) add(let);
     if (writable_signals_ > 0) {
       add([&] {
         const auto& [name, type] = signals_[pick(writable_signals_)];
@@ -583,7 +585,7 @@ class RandomForms {
       arms.push_back(qovi_ir::stmt::MatchArm{Pattern{Pattern::Binding{{"m"}}}, Stmts{}});
       return Stmt(Stmt::Match{e(Ty::Any), std::move(arms)});
     });
-    add([&] {
+    auto loop = [&] {
       Ctx inner = c;
       // Probed forms also loop over a list into an element of the list's own name.
       const auto list = std::find_if(c.vars.begin(), c.vars.end(), [](const auto& v) { return v.second == Ty::ArrN; });
@@ -595,7 +597,8 @@ class RandomForms {
       Expr iter = own_name ? Expr(Expr::Var{var}) : e(Ty::ArrN);
       rebind(inner, var.text, Ty::Num);
       return Stmt(Stmt::For{var, index, std::move(iter), nested(std::move(inner))});
-    });
+    };
+    for (int i = pool_ ? 3 : 1; i > 0; --i) add(loop);
     add([&] { return Stmt(Stmt::While{e(Ty::Bool), nested(c)}); });
     add([] { return Stmt(Stmt::Break{}); });
     add([] { return Stmt(Stmt::Continue{}); });
