@@ -305,6 +305,20 @@ TEST(FormCodegen, ModelVariablesKeepClearOfTheModulesNames) {
             "xs.reduce((res_, set_) => set_, 0)");
 }
 
+// A second declaration of a name, a loop over a list into an element of its name and a
+// declaration after the request that reads its name: each binder a name of its own.
+TEST(FormCodegen, BindersTakeANameOfTheirOwnWhereTheScopeNeedsOne) {
+  const auto log = [](Expr e) { return Stmt(Stmt::Log{std::move(e), qovi_ir::stmt::LogLevel::Log}); };
+  EXPECT_EQ(block_js(stmts(Stmt::Let{{"a"}, lit(Value(1))}, Stmt::Let{{"a"}, Expr::Add{var("a"), lit(Value(1))}},
+                           log(var("a")))),
+            "const a = 1;\nconst a_ = (a + 1);\nconsole.log(a_);\n");
+  EXPECT_EQ(block_js(stmts(Stmt::For{{"xs"}, std::nullopt, var("xs"), stmts(log(var("xs")))})),
+            "for (const xs_ of xs) {\n  console.log(xs_);\n}\n");
+  EXPECT_EQ(block_js(stmts(Stmt::Fetch{var("u"), fetch_options(qovi_ir::types::Method::Get, std::nullopt),
+                                       stmts(Stmt::Let{{"u"}, lit(Value(1))}), stmts()})),
+            "try {\n  const res = await fetch(u);\n  const u_ = 1;\n} catch (err) {\n}\n");
+}
+
 // A reduction whose accumulator and item share a name: the body reads the item, and the
 // accumulator gets a name the body does not read.
 TEST(FormCodegen, ReductionWithOneNameForBothBinders) {

@@ -411,8 +411,8 @@ inline FormIR mended_form() {
 // means: a second `Let` of one name (in one list, reading the first), an inner `Let`
 // that reads its outer namesake, a read before an inner declaration of the same name, a
 // loop over a list into an element of the list's name, an element declared again in
-// its loop's body, an array operation whose parameter takes the name the second `Let`
-// was written with, and a debounced read of a name declared again after it.
+// its loop's body, an array operation whose parameter is named like the second `Let`
+// with an underscore, and a debounced read of a name declared again after it.
 inline FormIR binders_form() {
   using qovi_ir::types::VarId;
   FormIR form = FormIR::with_id("binders");

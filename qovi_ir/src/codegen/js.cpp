@@ -192,13 +192,13 @@ void JsCodegen::emit_stmt(const Stmt& s) {
             const std::string index = x.index_var->text == x.var.text
                                           ? bind_hidden_var(*x.index_var, var_text(x.var))
                                           : bind_var(*x.index_var);
-            names().note_read(index);
             open("for (let " + index + " = 0; " + index + " < (" + iter + ").length; " + index);
             close("++) {");
             ++level;
             // The element is declared in the body's block, after a line that reads the list
             // and the index again.
             names().open(true);
+            names().note_read_of_enclosing(index);
             open("const ");
             output += bind_var(x.var);
             output += " = (" + iter + ")[" + index;

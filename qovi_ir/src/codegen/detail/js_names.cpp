@@ -2,9 +2,15 @@
 
 namespace qovi_ir::codegen::detail {
 
+namespace {
+// The scope index of a name that no scope binds: every open scope is deeper.
+constexpr std::size_t kOutside = static_cast<std::size_t>(-1);
+}  // namespace
+
 void JsNames::open(bool reaches_back) {
-  const std::uint64_t at = reaches_back && !scopes_.empty() ? scopes_.back().opened_at : clock_;
-  scopes_.push_back({entries_.size(), at});
+  Scope scope{entries_.size(), {}};
+  if (reaches_back && !scopes_.empty()) scope.reads_from_outside = scopes_.back().reads_from_outside;
+  scopes_.push_back(std::move(scope));
 }
 
 void JsNames::close() {
@@ -16,16 +22,25 @@ void JsNames::close() {
     if (!e.hidden) by_model_[e.model].pop_back();
     entries_.pop_back();
   }
-  if (scopes_.empty()) last_read_.clear();
 }
 
-const std::string* JsNames::find(std::string_view model) const {
+std::string JsNames::read(std::string_view model, std::string unbound) {
   const auto it = by_model_.find(std::string(model));
-  if (it == by_model_.end() || it->second.empty()) return nullptr;
-  return &entries_[it->second.back()].js;
+  if (it == by_model_.end() || it->second.empty()) {
+    note_read(unbound, kOutside);
+    return unbound;
+  }
+  const Entry& e = entries_[it->second.back()];
+  note_read(e.js, e.scope);
+  return e.js;
 }
 
-void JsNames::note_read(std::string_view name) { last_read_[std::string(name)] = ++clock_; }
+void JsNames::note_read_of_enclosing(std::string_view name) { note_read(std::string(name), scopes_.size() - 2); }
+
+void JsNames::note_read(const std::string& name, std::size_t bound_in) {
+  for (std::size_t i = bound_in == kOutside ? 0 : bound_in + 1; i < scopes_.size(); ++i)
+    scopes_[i].reads_from_outside.insert(name);
+}
 
 std::string JsNames::bind(std::string_view model, const std::string& preferred) {
   std::string m(model);
@@ -41,7 +56,7 @@ std::string JsNames::add(std::string model, std::string js, bool hidden) {
   const std::size_t at = entries_.size();
   by_js_[js].push_back(at);
   if (!hidden) by_model_[model].push_back(at);
-  entries_.push_back({std::move(model), js, hidden});
+  entries_.push_back({std::move(model), js, hidden, scopes_.empty() ? kOutside : scopes_.size() - 1});
   return js;
 }
 
@@ -57,10 +72,11 @@ std::string JsNames::choose(const std::string* model, const std::string& preferr
 // Whether a binder of `model` (null: hidden) may take `name` in the innermost scope.
 bool JsNames::usable(const std::string* model, const std::string& name, std::string_view avoid) const {
   if (name == avoid) return false;
-  const std::size_t first = scopes_.empty() ? 0 : scopes_.back().first_entry;
-  const std::uint64_t opened_at = scopes_.empty() ? 0 : scopes_.back().opened_at;
-  // Read since the scope opened: the read would meet the binder before it is set.
-  if (const auto read = last_read_.find(name); read != last_read_.end() && read->second > opened_at) return false;
+  if (scopes_.empty()) return true;
+  const std::size_t first = scopes_.back().first_entry;
+  // Read in this scope from outside it: the read would meet this binder instead, or
+  // before it is set.
+  if (scopes_.back().reads_from_outside.contains(name)) return false;
   const auto same = by_js_.find(name);
   if (same == by_js_.end()) return true;
   for (const std::size_t at : same->second) {

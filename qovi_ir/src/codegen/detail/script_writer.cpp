@@ -111,12 +111,7 @@ std::string ScriptWriter::var_text(types::VarId var) const {
   return text;
 }
 
-void ScriptWriter::read_var(types::VarId var) {
-  const std::string* bound = names_.find(var.text);
-  const std::string name = bound ? *bound : var_text(var);
-  names_.note_read(name);
-  output += name;
-}
+void ScriptWriter::read_var(types::VarId var) { output += names_.read(var.text, var_text(var)); }
 
 template <class Tree>
 void ScriptWriter::begin_piece(const Tree& tree) {
