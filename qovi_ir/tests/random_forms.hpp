@@ -617,8 +617,14 @@ class RandomForms {
       Expr url = chance(2) ? lit(Value("/api/data")) : Expr(Expr::Concat{exprs(lit(Value("/api/")), e(Ty::Str))});
       return Stmt(Stmt::Fetch{std::move(url), std::move(o), nested(ok), nested(failed)});
     });
-    add([&] { return Stmt(Stmt::Delay{chance(2) ? lit(Value(100)) : e(Ty::Num), nested(c)}); });
-    add([&] { return Stmt(Stmt::Debounce{"k", static_cast<std::uint32_t>(pick(400)), nested(c)}); });
+    // A timer's body may run while a page checks the fields, whatever effect set it.
+    auto timed = [&] {
+      Ctx later = c;
+      later.keep_fields = c.keep_fields || pool_;
+      return nested(std::move(later));
+    };
+    add([&] { return Stmt(Stmt::Delay{chance(2) ? lit(Value(100)) : e(Ty::Num), timed()}); });
+    add([&] { return Stmt(Stmt::Debounce{"k", static_cast<std::uint32_t>(pick(400)), timed()}); });
     add([&] { return Stmt(Stmt::Throttle{"t", 100, nested(c)}); });
     add([&] { return Stmt(Stmt::Show{sel}); });
     add([&] { return Stmt(Stmt::Hide{sel}); });
