@@ -25,6 +25,7 @@ inline constexpr MinifyCase kMinifyCases[] = {
     {"var x = {valueOf: () => 12} / 4 / 3; [x, \"it's  /\"]", "var x={valueOf:()=>12}/4/3;[x,\"it's  /\"]"},
     {"[Math.max(8, 2) / 2 / 2, 'g / h']", "[Math.max(8,2)/2/2,'g / h']"},
     {"var n = 10 / 2 // half\n; [n, ' / ']", "var n=10/2;[n,' / ']"},
+    {"[/a/ / 2, /b'/.source / 1, ' / ']", "[/a/ /2,/b'/.source/1,' / ']"},
     // Regular expressions after "(", ",", "=", return, typeof and the head of an if, a
     // while and a for; a "/" inside a class and an escaped one.
     {"[String('x y').replace(/ /g, \"'\"), 'z  z']", "[String('x y').replace(/ /g,\"'\"),'z  z']"},

@@ -137,10 +137,12 @@ class Nesting {
 
 // Whether a "/" after the output written so far divides or starts a regular-expression
 // literal, as JavaScript reads it: it divides after an operand (a name, a number, a
-// string, a member, a closing bracket, an object literal, a postfix "++" or "--", a
-// parenthesis other than a statement's head), and starts a literal after an operator,
-// an opening bracket, a block, a statement's head or a word such as return.
-Slash classify_slash(std::string_view out, const Nesting& nesting) {
+// string, a regular expression, a member, a closing bracket, an object literal, a
+// postfix "++" or "--", a parenthesis other than a statement's head), and starts a
+// literal after an operator, an opening bracket, a block, a statement's head or a word
+// such as return.
+Slash classify_slash(std::string_view out, const Nesting& nesting, bool after_regex) {
+  if (after_regex) return Slash::Division;  // "/a/ / 2"
   if (out.empty()) return Slash::Regex;
   const char last = out.back();
   if (is_word_char(last)) {
@@ -211,6 +213,8 @@ std::string minify(std::string_view src) {
   std::size_t backslashes = 0;
   bool last_out_is_identifier = false;
   Nesting nesting;
+  // Where the last regular-expression literal ends in the output.
+  std::size_t regex_end = std::string::npos;
 
   std::size_t i = 0;
   // One space where two identifier characters would otherwise meet, or two operator
@@ -257,7 +261,9 @@ std::string minify(std::string_view src) {
     }
 
     if (!in_string && c == '/') {
-      const Slash slash = classify_slash(out, nesting);
+      // A space in the output only keeps two tokens apart: the one before it decides.
+      const std::string_view before = out.ends_with(' ') ? std::string_view(out).substr(0, out.size() - 1) : out;
+      const Slash slash = classify_slash(before, nesting, before.size() == regex_end);
       // A regular-expression literal is one token, copied whole: its quotes, slashes and
       // spaces are neither strings, comments nor white space.
       const std::size_t length = slash == Slash::Division ? 0 : regex_length(src, start);
@@ -279,6 +285,7 @@ std::string minify(std::string_view src) {
       }
       if (length > 0) {
         out += src.substr(start, length);
+        regex_end = out.size();
         i = start + length;
         backslashes = 0;
         last_out_is_identifier = false;
