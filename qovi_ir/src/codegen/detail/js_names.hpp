@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace qovi_ir::codegen::detail {
@@ -23,7 +24,6 @@ class JsNames {
   // body whose first line repeats the loop head's reads).
   void open(bool reaches_back = false);
   void close();
-  bool empty() const noexcept { return scopes_.empty(); }
 
   // Names that a new name (one that is not a binder's own) must not take: those the
   // code being written mentions. Replaces the previous set.
