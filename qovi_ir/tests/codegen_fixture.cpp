@@ -12,6 +12,7 @@
 #include "qovi_ir/src/codegen/js.hpp"
 #include "qovi_ir/src/codegen/runtime.hpp"
 #include "qovi_ir/tests/codegen_models.hpp"
+#include "qovi_ir/tests/minify_cases.hpp"
 #include "qovi_ir/tests/random_forms.hpp"
 
 #include <nlohmann/json.hpp>
@@ -145,6 +146,14 @@ bool probed_forms(nlohmann::json& out) {
   return every_kind_drawn(gen);
 }
 
+// Each source of the minifier's cases beside what the minifier makes of it.
+nlohmann::json minified_cases() {
+  nlohmann::json cases = nlohmann::json::array();
+  for (const auto& c : qovi_ir_test::kMinifyCases)
+    cases.push_back({{"source", std::string(c.source)}, {"minified", codegen::runtime::minify(c.source)}});
+  return cases;
+}
+
 nlohmann::json hostile() {
   nlohmann::json out = outputs(qovi_ir_test::hostile_form());
   nlohmann::json texts = nlohmann::json::array();
@@ -184,6 +193,8 @@ int main(int argc, char** argv) {
       {"cross.json", outputs(qovi_ir_test::cross_field_form()).dump()},
       {"inherited.json", outputs(qovi_ir_test::inherited_names_form()).dump()},
       {"mended.json", outputs(qovi_ir_test::mended_form()).dump()},
+      {"binders.json", outputs(qovi_ir_test::binders_form()).dump()},
+      {"minified.json", minified_cases().dump()},
   };
   for (const auto& [name, text] : files) {
     if (!write_file(dir / name, text)) {

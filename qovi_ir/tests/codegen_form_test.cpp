@@ -297,11 +297,26 @@ TEST(FormCodegen, ModelVariablesKeepClearOfTheModulesNames) {
   };
   for (const auto& [name, written] : cases) {
     const std::string w(written);
+    // The loop reads the list before its element exists: the element takes a name of its own.
     EXPECT_EQ(block_js(stmts(Stmt::Let{{name}, lit(Value(1))}, Stmt::For{{name}, std::nullopt, var(name), stmts()})),
-              "const " + w + " = 1;\nfor (const " + w + " of " + w + ") {\n}\n");
+              "const " + w + " = 1;\nfor (const " + w + "_ of " + w + ") {\n}\n");
   }
   EXPECT_EQ(expr_js(Expr::Reduce{var("xs"), {"res"}, {"set"}, var("set"), lit(Value(0))}),
             "xs.reduce((res_, set_) => set_, 0)");
+}
+
+// A second declaration of a name, a loop over a list into an element of its name and a
+// declaration after the request that reads its name: each binder a name of its own.
+TEST(FormCodegen, BindersTakeANameOfTheirOwnWhereTheScopeNeedsOne) {
+  const auto log = [](Expr e) { return Stmt(Stmt::Log{std::move(e), qovi_ir::stmt::LogLevel::Log}); };
+  EXPECT_EQ(block_js(stmts(Stmt::Let{{"a"}, lit(Value(1))}, Stmt::Let{{"a"}, Expr::Add{var("a"), lit(Value(1))}},
+                           log(var("a")))),
+            "const a = 1;\nconst a_ = (a + 1);\nconsole.log(a_);\n");
+  EXPECT_EQ(block_js(stmts(Stmt::For{{"xs"}, std::nullopt, var("xs"), stmts(log(var("xs")))})),
+            "for (const xs_ of xs) {\n  console.log(xs_);\n}\n");
+  EXPECT_EQ(block_js(stmts(Stmt::Fetch{var("u"), fetch_options(qovi_ir::types::Method::Get, std::nullopt),
+                                       stmts(Stmt::Let{{"u"}, lit(Value(1))}), stmts()})),
+            "try {\n  const res = await fetch(u);\n  const u_ = 1;\n} catch (err) {\n}\n");
 }
 
 // A reduction whose accumulator and item share a name: the body reads the item, and the

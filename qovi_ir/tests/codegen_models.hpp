@@ -407,4 +407,36 @@ inline FormIR mended_form() {
   return form;
 }
 
+// Binders that take a name of the model again, each showing on mount what the model
+// means: a second `Let` of one name (in one list, reading the first), an inner `Let`
+// that reads its outer namesake, a read before an inner declaration of the same name, a
+// loop over a list into an element of the list's name, an element declared again in
+// its loop's body, an array operation whose parameter is named like the second `Let`
+// with an underscore, and a debounced read of a name declared again after it.
+inline FormIR binders_form() {
+  using qovi_ir::types::VarId;
+  FormIR form = FormIR::with_id("binders");
+  const Value four_five(Value::Array{Value(4), Value(5)});
+  form.effects.push_back(Effect{
+      Trigger::Mount{},
+      stmts(Stmt::Let{{"a"}, lit(Value(1))}, Stmt::Let{{"a"}, Expr::Add{var("a"), lit(Value(1))}},
+            Stmt::SetText{"#again", var("a")},
+            Stmt::Let{{"z"}, lit(Value(10))},
+            Stmt::If{lit(Value(true)),
+                     stmts(Stmt::SetText{"#before", var("z")}, Stmt::Let{{"z"}, Expr::Add{var("z"), lit(Value(1))}},
+                           Stmt::SetText{"#inner", var("z")}),
+                     std::nullopt},
+            Stmt::SetText{"#outer", var("z")},
+            Stmt::Let{{"xs"}, lit(four_five)},
+            Stmt::For{{"xs"}, std::nullopt, var("xs"), stmts(Stmt::SetText{"#each", var("xs")})},
+            Stmt::For{{"x"}, VarId{"i"}, var("xs"),
+                      stmts(Stmt::Let{{"x"}, Expr::Mul{var("x"), lit(Value(10))}}, Stmt::SetText{"#times", var("x")})},
+            Stmt::SetText{"#map", Expr::Map{lit(Value(Value::Array{Value(7)})), {"a_"}, Expr::Add{var("a"), var("a_")}}},
+            Stmt::Let{{"d"}, lit(Value("early"))},
+            Stmt::Debounce{"k", 0, stmts(Stmt::SetText{"#later", var("d")})},
+            Stmt::Let{{"d"}, lit(Value("late"))}, Stmt::SetText{"#now", var("d")}),
+      std::nullopt});
+  return form;
+}
+
 }  // namespace qovi_ir_test

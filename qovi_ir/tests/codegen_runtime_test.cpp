@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "qovi_ir/src/codegen/runtime.hpp"
+#include "qovi_ir/tests/minify_cases.hpp"
 
 namespace {
 
@@ -96,6 +97,12 @@ TEST(Minifier, RegularExpressions) {
       {"a = / b\nc", "a=/b c"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(minify(in), out) << in;
+}
+
+// A "/" divides or starts a regular expression as JavaScript reads it; node checks that
+// each minified text gives what its source gives.
+TEST(Minifier, DivisionOrRegularExpression) {
+  for (const auto& c : qovi_ir_test::kMinifyCases) EXPECT_EQ(minify(c.source), c.minified) << c.source;
 }
 
 TEST(Runtime, TextAndMinifiedText) {

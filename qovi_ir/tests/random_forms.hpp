@@ -60,6 +60,10 @@ inline constexpr std::string_view kPoolNames[] = {
     "Math", "String", "Array", "_", "$0", "\u00E9t\u00E9", "\u03BB", "x\u0301",
 };
 
+// Pool names that JavaScript reads as operators where they do not name a member: a "/"
+// after them starts a regular expression there, and divides after `x.in`.
+inline constexpr std::string_view kOperatorWords[] = {"in", "of", "typeof", "return", "new", "delete", "void"};
+
 // What a probed form holds for a browser test to check: its fields (those with rules are
 // required first and must match a pattern second; every rule passes for `valid`, the
 // pattern fails for `bad`) and the signals that nothing writes, with their values.
@@ -236,6 +240,7 @@ class RandomForms {
   // make the object unable to become a text where a page shows it.
   std::string_view key() {
     if (!pool_ || chance(2)) return one_of(kKeys);
+    if (chance(3)) return one_of(kOperatorWords);
     std::string_view k = one_of(kPoolNames);
     return k == "toString" || k == "valueOf" ? "__proto__" : k;
   }
@@ -245,10 +250,11 @@ class RandomForms {
            std::find(fields_.begin(), fields_.end(), "valueOf") != fields_.end();
   }
 
-  // `n` distinct pool names.
+  // `n` distinct pool names, half the time one of kOperatorWords among them.
   std::vector<std::string_view> pool_sample(std::size_t n) {
     std::vector<std::string_view> names(std::begin(kPoolNames), std::end(kPoolNames));
     std::shuffle(names.begin(), names.end(), rng_);
+    if (chance(2)) std::iter_swap(names.begin(), std::find(names.begin(), names.end(), one_of(kOperatorWords)));
     names.resize(n);
     return names;
   }
@@ -256,6 +262,18 @@ class RandomForms {
   std::string_view text() { return chance(2) ? one_of(kHostileTexts) : one_of(kPlainTexts); }
   std::string_view selector() { return one_of(kSelectors); }
   std::string_view field_name() { return fields_[pick(fields_.size())]; }
+
+  // A name for a binder: in probed forms at times one that a binder in scope holds.
+  std::string_view binder_name(const Ctx& c) {
+    if (pool_ && !c.vars.empty() && chance(3)) return c.vars[pick(c.vars.size())].first;
+    return fresh_name();
+  }
+
+  // Binds `name` to a value of type `t` in `c`, hiding an earlier binding of that name.
+  static void rebind(Ctx& c, std::string_view name, Ty t) {
+    std::erase_if(c.vars, [&](const auto& v) { return v.first == name; });
+    c.vars.push_back({name, t});
+  }
 
   // A name for a new variable: every one once per form.
   std::string_view fresh_name() {
@@ -319,8 +337,8 @@ class RandomForms {
     auto sub = [&](Ty st) { return expr(st, c, depth - 1); };
     auto lambda_body = [&](std::function<Expr(VarId, const Ctx&)> make) {
       Ctx inner = c;
-      const VarId var{fresh_name()};
-      inner.vars.push_back({var.text, Ty::Num});
+      const VarId var{binder_name(c)};
+      rebind(inner, var.text, Ty::Num);
       return make(var, inner);
     };
 
@@ -369,11 +387,11 @@ class RandomForms {
           });
           add([&] {
             Ctx inner = c;
-            const VarId acc{fresh_name()};
+            const VarId acc{binder_name(c)};
             // Probed forms also give both binders one name.
             const VarId item{pool_ && chance(3) ? acc.text : fresh_name()};
-            inner.vars.push_back({acc.text, Ty::Num});
-            inner.vars.push_back({item.text, Ty::Num});
+            rebind(inner, acc.text, Ty::Num);
+            rebind(inner, item.text, Ty::Num);
             return Expr(Expr::Reduce{sub(Ty::ArrN), acc, item, expr(Ty::Num, inner, depth - 1), sub(Ty::Num)});
           });
           add([&] { return Expr(Expr::ParseInt{sub(Ty::Str)}); });
@@ -388,6 +406,8 @@ class RandomForms {
           add([&] { return Expr(Expr::Clamp{sub(Ty::Num), sub(Ty::Num), sub(Ty::Num)}); });
           add([&] { return Expr(Expr::ParseDate{sub(Ty::Str), "YYYY-MM-DD"}); });
           add([&] { return Expr(Expr::Prop{sub(Ty::Str), "length"}); });
+          // A member named by an operator word, divided: "x.in / y".
+          if (pool_) add([&] { return Expr(Expr::Div{Expr::Prop{sub(Ty::Obj), one_of(kOperatorWords)}, sub(Ty::Num)}); });
           break;
         case Ty::Str:
           add([&] { return Expr(Expr::Add{sub(Ty::Str), sub(Ty::Str)}); });
@@ -521,13 +541,25 @@ class RandomForms {
     auto nested = [&](Ctx inner) { return depth > 0 ? block(std::move(inner), depth - 1) : Stmts{}; };
     const std::string_view sel = selector();
 
-    add([&] {
-      const Ty t = any_type();
-      Expr value = e(t);
-      const VarId var{fresh_name()};
-      c.vars.push_back({var.text, t});
+    auto let = [&] {
+      // Probed forms also declare a name in scope again, in the same list or a nested
+      // one, at times with a value that reads the earlier one.
+      Ty t = any_type();
+      std::string_view again;
+      bool reads_outer = false;
+      if (pool_ && !c.vars.empty() && chance(2)) {
+        const auto& [name, type] = c.vars[pick(c.vars.size())];
+        again = name;
+        reads_outer = chance(2);
+        if (reads_outer) t = type;
+      }
+      Expr value = reads_outer ? Expr(Expr::Var{{again}}) : e(t);
+      const VarId var{again.empty() ? fresh_name() : again};
+      rebind(c, var.text, t);
       return Stmt(Stmt::Let{var, std::move(value)});
-    });
+    };
+    // Probed forms draw declarations more often, so that names meet again.
+    for (int i = pool_ ? 6 : 1; i > 0; --i) add(let);
     if (writable_signals_ > 0) {
       add([&] {
         const auto& [name, type] = signals_[pick(writable_signals_)];
@@ -553,15 +585,20 @@ class RandomForms {
       arms.push_back(qovi_ir::stmt::MatchArm{Pattern{Pattern::Binding{{"m"}}}, Stmts{}});
       return Stmt(Stmt::Match{e(Ty::Any), std::move(arms)});
     });
-    add([&] {
+    auto loop = [&] {
       Ctx inner = c;
-      const VarId var{fresh_name()};
+      // Probed forms also loop over a list into an element of the list's own name.
+      const auto list = std::find_if(c.vars.begin(), c.vars.end(), [](const auto& v) { return v.second == Ty::ArrN; });
+      const bool own_name = pool_ && list != c.vars.end() && chance(3);
+      const VarId var{own_name ? list->first : binder_name(c)};
       std::optional<VarId> index;
-      if (chance(2)) index = VarId{fresh_name()};  // declared, but read by neither script alike
-      Expr iter = e(Ty::ArrN);
-      inner.vars.push_back({var.text, Ty::Num});
+      // Declared, but read by neither script alike; or hidden by the element.
+      if (chance(2)) index = pool_ && chance(3) ? var : VarId{fresh_name()};
+      Expr iter = own_name ? Expr(Expr::Var{var}) : e(Ty::ArrN);
+      rebind(inner, var.text, Ty::Num);
       return Stmt(Stmt::For{var, index, std::move(iter), nested(std::move(inner))});
-    });
+    };
+    for (int i = pool_ ? 3 : 1; i > 0; --i) add(loop);
     add([&] { return Stmt(Stmt::While{e(Ty::Bool), nested(c)}); });
     add([] { return Stmt(Stmt::Break{}); });
     add([] { return Stmt(Stmt::Continue{}); });
@@ -580,8 +617,14 @@ class RandomForms {
       Expr url = chance(2) ? lit(Value("/api/data")) : Expr(Expr::Concat{exprs(lit(Value("/api/")), e(Ty::Str))});
       return Stmt(Stmt::Fetch{std::move(url), std::move(o), nested(ok), nested(failed)});
     });
-    add([&] { return Stmt(Stmt::Delay{chance(2) ? lit(Value(100)) : e(Ty::Num), nested(c)}); });
-    add([&] { return Stmt(Stmt::Debounce{"k", static_cast<std::uint32_t>(pick(400)), nested(c)}); });
+    // A timer's body may run while a page checks the fields, whatever effect set it.
+    auto timed = [&] {
+      Ctx later = c;
+      later.keep_fields = c.keep_fields || pool_;
+      return nested(std::move(later));
+    };
+    add([&] { return Stmt(Stmt::Delay{chance(2) ? lit(Value(100)) : e(Ty::Num), timed()}); });
+    add([&] { return Stmt(Stmt::Debounce{"k", static_cast<std::uint32_t>(pick(400)), timed()}); });
     add([&] { return Stmt(Stmt::Throttle{"t", 100, nested(c)}); });
     add([&] { return Stmt(Stmt::Show{sel}); });
     add([&] { return Stmt(Stmt::Hide{sel}); });

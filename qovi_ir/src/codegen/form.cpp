@@ -167,16 +167,21 @@ void FormCodegen::emit_stmt(const Stmt& s) {
         } else if constexpr (std::is_same_v<T, S::ResetForm>) {
           line("form.reset();");
         } else if constexpr (std::is_same_v<T, S::For>) {
+          // The list is read in the scope around the loop, before its element exists.
+          names().open();
+          const std::string iter = capture([&] { emit_expr(*x.iter); });
           open("for (const ");
-          write_var(x.var);
-          output += " of ";
-          emit_expr(*x.iter);
+          output += bind_var(x.var);
+          output += " of " + iter;
           close(") {");
           nested(x.body);
+          names().close();
           line("}");
         } else if constexpr (std::is_same_v<T, S::Fetch>) {
           line("try {");
           ++level;
+          // The request and the success statements share the block.
+          names().open();
           open("const res = await fetch(");
           emit_expr(*x.url);
           const auto& o = x.options;
@@ -191,7 +196,8 @@ void FormCodegen::emit_stmt(const Stmt& s) {
             output += " }";
           }
           close(");");
-          emit_block(x.on_success);
+          emit_statements(x.on_success);
+          names().close();
           --level;
           line("} catch (err) {");
           nested(x.on_error);

@@ -182,50 +182,44 @@ void JsCodegen::emit_stmt(const Stmt& s) {
         } else if constexpr (std::is_same_v<T, S::ResetForm>) {
           line("$form?.reset();");
         } else if constexpr (std::is_same_v<T, S::For>) {
-          // An index named like the element would read the element before it is set
-          // ("const x = (xs)[x]"): the body reads the element, and the index gets a name
-          // of its own.
-          const bool one_name = x.index_var && x.index_var->text == x.var.text;
-          std::size_t index_at[4];
-          std::size_t n = 0;
-          auto index = [&] {
-            if (one_name)
-              index_at[n++] = output.size();
-            else
-              write_var(*x.index_var);
-          };
+          // The list is read in the scope around the loop, before its binders exist.
+          names().open();
+          const std::string iter = capture([&] { emit_expr(*x.iter); });
           if (x.index_var) {
-            open("for (let ");
-            index();
-            output += " = 0; ";
-            index();
-            output += " < (";
-            emit_expr(*x.iter);
-            output += ").length; ";
-            index();
+            // An index named like the element would read the element before it is set
+            // ("const x = (xs)[x]"): the body reads the element, and the index gets a name
+            // of its own.
+            const std::string index = x.index_var->text == x.var.text
+                                          ? bind_hidden_var(*x.index_var, var_text(x.var))
+                                          : bind_var(*x.index_var);
+            open("for (let " + index + " = 0; " + index + " < (" + iter + ").length; " + index);
             close("++) {");
             ++level;
+            // The element is declared in the body's block, after a line that reads the list
+            // and the index again.
+            names().open(true);
+            names().note_read_of_enclosing(index);
             open("const ");
-            write_var(x.var);
-            output += " = (";
-            emit_expr(*x.iter);
-            output += ")[";
-            index();
+            output += bind_var(x.var);
+            output += " = (" + iter + ")[" + index;
             close("];");
+            emit_statements(x.body);
+            names().close();
             --level;
           } else {
             open("for (const ");
-            write_var(x.var);
-            output += " of ";
-            emit_expr(*x.iter);
+            output += bind_var(x.var);
+            output += " of " + iter;
             close(") {");
+            nested(x.body);
           }
-          nested(x.body);
+          names().close();
           line("}");
-          if (one_name) insert_hidden_binder(*x.index_var, index_at);
         } else if constexpr (std::is_same_v<T, S::Fetch>) {
           line("try {");
           ++level;
+          // The request and the success statements share the block.
+          names().open();
           open("const response = await fetch(");
           emit_expr(*x.url);
           const auto& o = x.options;
@@ -243,7 +237,8 @@ void JsCodegen::emit_stmt(const Stmt& s) {
           close(");");
           line("if (!response.ok) throw new Error(response.statusText);");
           line("const $response = await response.json();");
-          emit_block(x.on_success);
+          emit_statements(x.on_success);
+          names().close();
           --level;
           line("} catch ($error) {");
           nested(x.on_error);

@@ -1,6 +1,8 @@
 #include "qovi_ir/src/codegen/runtime.hpp"
 
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include "qovi_ir/src/codegen/forms_runtime_text.hpp"
 
@@ -44,34 +46,130 @@ bool is_identifier_char(char32_t c) {
   return !is_white_space(c);
 }
 
-// Words after which a "/" starts a regular expression rather than a division.
-bool is_regex_keyword(std::string_view word) {
-  constexpr std::string_view kWords[] = {"return", "typeof", "instanceof", "in",   "of",   "new",   "delete",
-                                         "void",   "throw",  "case",       "do",   "else", "yield", "await"};
-  for (std::string_view w : kWords)
+bool is_word_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The name or number that the output ends with, if any.
+std::string_view last_word(std::string_view out) {
+  std::size_t start = out.size();
+  while (start > 0 && is_word_char(out[start - 1])) --start;
+  return out.substr(start);
+}
+
+bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words)
     if (w == word) return true;
   return false;
 }
 
-// Whether a "/" after the output written so far starts a regular-expression literal: not
-// after an operand (a name, a number, a string, a closing parenthesis or bracket, a
-// postfix "++" or "--"), but after an operator, an opening bracket, a block or a keyword
-// such as return.
-bool regex_may_start(std::string_view out) {
-  if (out.empty()) return true;
-  const char last = out.back();
-  const auto word_char = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
-           static_cast<unsigned char>(c) >= 0x80;
-  };
-  if (word_char(last)) {
-    std::size_t start = out.size();
-    while (start > 0 && word_char(out[start - 1])) --start;
-    return is_regex_keyword(out.substr(start));
+// Reserved words after which an expression starts (a "/" there opens a regular
+// expression), unless they name a property.
+bool is_operator_word(std::string_view word) {
+  return is_one_of(word, {"return", "typeof", "instanceof", "in", "new", "delete", "void", "throw", "case", "do",
+                          "else"});
+}
+
+// Whether the word that ends `out` follows a "." of a member access (not a spread "...").
+bool is_property(std::string_view out, std::string_view word) {
+  const std::size_t at = out.size() - word.size();
+  return at >= 1 && out[at - 1] == '.' && !(at >= 2 && out[at - 2] == '.');
+}
+
+// What a "/" is, where the minifier can tell.
+enum class Slash { Division, Regex, Unknown };
+
+// What a parenthesis or brace opened, for the "/" that may follow its closing.
+enum class Opened { Plain, Head, ForHead, Block, Object, Unknown };
+
+// The parentheses and braces open at the current point of the output.
+class Nesting {
+ public:
+  // Records an opening "(" or "{" written after `out`.
+  void open(char c, std::string_view out) { stack_.push_back(c == '(' ? paren_kind(out) : brace_kind(out)); }
+  // Records a closing ")" or "}".
+  void close(char c) {
+    Opened kind = c == ')' ? Opened::Plain : Opened::Block;  // one without its opening
+    if (!stack_.empty()) {
+      kind = stack_.back();
+      stack_.pop_back();
+    }
+    (c == ')' ? last_paren_ : last_brace_) = kind;
   }
-  if (last == ')' || last == ']' || last == '"' || last == '\'' || last == '`') return false;
-  if ((last == '+' || last == '-') && out.size() >= 2 && out[out.size() - 2] == last) return false;
-  return true;
+  bool in_for_head() const { return !stack_.empty() && stack_.back() == Opened::ForHead; }
+  Opened last_paren() const { return last_paren_; }
+  Opened last_brace() const { return last_brace_; }
+  // After bytes copied unread, the parentheses and braces are no longer known.
+  void lose_track() { lost_ = true; }
+  bool lost() const { return lost_; }
+
+ private:
+  // "if (", "while (", "with (" and "for (" open a statement's head; a call does not.
+  static Opened paren_kind(std::string_view out) {
+    const std::string_view word = last_word(out);
+    if (word.empty() || is_property(out, word)) return Opened::Plain;
+    if (word == "for") return Opened::ForHead;
+    return is_one_of(word, {"if", "while", "with"}) ? Opened::Head : Opened::Plain;
+  }
+  // A "{" where an expression starts opens an object literal; after ")", "=>", a
+  // statement's end or a word such as else it opens a block.
+  static Opened brace_kind(std::string_view out) {
+    if (out.empty()) return Opened::Block;
+    const char last = out.back();
+    if (is_word_char(last)) {
+      const std::string_view word = last_word(out);
+      return !is_property(out, word) && (is_operator_word(word) || is_one_of(word, {"of", "yield", "await"}))
+                 ? Opened::Object
+                 : Opened::Block;
+    }
+    if (last == '>' && out.size() >= 2 && out[out.size() - 2] == '=') return Opened::Block;
+    if (last == ')' || last == '{' || last == '}' || last == ';') return Opened::Block;
+    if (last == ':' || last == ']') return Opened::Unknown;  // a value or a label; a member or nothing
+    return Opened::Object;
+  }
+
+  std::vector<Opened> stack_;
+  Opened last_paren_ = Opened::Plain;
+  Opened last_brace_ = Opened::Block;
+  bool lost_ = false;
+};
+
+// Whether a "/" after the output written so far divides or starts a regular-expression
+// literal, as JavaScript reads it: it divides after an operand (a name, a number, a
+// string, a regular expression, a member, a closing bracket, an object literal, a
+// postfix "++" or "--", a parenthesis other than a statement's head), and starts a
+// literal after an operator, an opening bracket, a block, a statement's head or a word
+// such as return.
+Slash classify_slash(std::string_view out, const Nesting& nesting, bool after_regex) {
+  if (after_regex) return Slash::Division;  // "/a/ / 2"
+  if (out.empty()) return Slash::Regex;
+  const char last = out.back();
+  if (is_word_char(last)) {
+    const std::string_view word = last_word(out);
+    if (is_property(out, word)) return Slash::Division;
+    if (is_operator_word(word)) return Slash::Regex;
+    // "of" is a keyword only in a loop's head, and "await" and "yield" only where they
+    // are operators; elsewhere each may name a variable.
+    if (word == "of") return nesting.in_for_head() ? Slash::Unknown : Slash::Division;
+    if (word == "await" || word == "yield") return Slash::Unknown;
+    return Slash::Division;
+  }
+  if (last == ')' || last == '}') {
+    if (nesting.lost()) return Slash::Unknown;
+    const Opened kind = last == ')' ? nesting.last_paren() : nesting.last_brace();
+    if (kind == Opened::Unknown) return Slash::Unknown;
+    return kind == Opened::Head || kind == Opened::ForHead || kind == Opened::Block ? Slash::Regex : Slash::Division;
+  }
+  if (last == ']' || last == '"' || last == '\'' || last == '`') return Slash::Division;
+  if ((last == '+' || last == '-') && out.size() >= 2 && out[out.size() - 2] == last) return Slash::Division;
+  return Slash::Regex;
+}
+
+// The end of the line that `at` stands in, past its line feed.
+std::size_t line_end(std::string_view s, std::size_t at) {
+  const std::size_t lf = s.find('\n', at);
+  return lf == std::string_view::npos ? s.size() : lf + 1;
 }
 
 // The length of the regular-expression literal starting with the "/" at `at` (both
@@ -114,6 +212,9 @@ std::string minify(std::string_view src) {
   // Backslashes written just before the current character: an odd run escapes a quote.
   std::size_t backslashes = 0;
   bool last_out_is_identifier = false;
+  Nesting nesting;
+  // Where the last regular-expression literal ends in the output.
+  std::size_t regex_end = std::string::npos;
 
   std::size_t i = 0;
   // One space where two identifier characters would otherwise meet, or two operator
@@ -159,11 +260,32 @@ std::string minify(std::string_view src) {
       continue;
     }
 
-    // A regular-expression literal is one token, copied whole: its quotes, slashes and
-    // spaces are neither strings, comments nor white space.
-    if (!in_string && c == '/' && regex_may_start(out)) {
-      if (const std::size_t length = regex_length(src, start)) {
+    if (!in_string && c == '/') {
+      // A space in the output only keeps two tokens apart: the one before it decides.
+      const std::string_view before = out.ends_with(' ') ? std::string_view(out).substr(0, out.size() - 1) : out;
+      const Slash slash = classify_slash(before, nesting, before.size() == regex_end);
+      // A regular-expression literal is one token, copied whole: its quotes, slashes and
+      // spaces are neither strings, comments nor white space.
+      const std::size_t length = slash == Slash::Division ? 0 : regex_length(src, start);
+      if (slash == Slash::Unknown && length > 0) {
+        // Either a division or a literal: the rest of the line is copied as it is, which
+        // reads the same either way, unless a template or a comment could go on past it;
+        // then everything is.
+        const std::size_t end = line_end(src, start);
+        const std::string_view rest = src.substr(start, end - start);
+        const bool contained = rest.find('`') == std::string_view::npos &&
+                               rest.find("/*") == std::string_view::npos && !rest.ends_with("\\\n");
+        const std::size_t to = contained ? end : src.size();
+        out += src.substr(start, to - start);
+        i = to;
+        backslashes = 0;
+        last_out_is_identifier = false;
+        nesting.lose_track();
+        continue;
+      }
+      if (length > 0) {
         out += src.substr(start, length);
+        regex_end = out.size();
         i = start + length;
         backslashes = 0;
         last_out_is_identifier = false;
@@ -189,6 +311,8 @@ std::string minify(std::string_view src) {
     } else if (is_white_space(c)) {
       separate_words();
     } else {
+      if (c == '(' || c == '{') nesting.open(static_cast<char>(c), out);
+      if (c == ')' || c == '}') nesting.close(static_cast<char>(c));
       out += bytes;
       last_out_is_identifier = is_identifier_char(c);
     }

@@ -21,7 +21,10 @@ std::string generate_runtime_minified();
 
 // A one-pass compaction of JavaScript source: drops comments and the white space that
 // does not separate two identifier characters, and copies strings, template literals
-// and regular-expression literals (where a "/" cannot be a division) unchanged.
+// and regular-expression literals unchanged. A "/" is read as JavaScript reads it: a
+// division after an operand (a member such as `x.in`, an object literal, a closing
+// parenthesis other than an if, while, for or with head), else the start of a literal;
+// where the text before it cannot tell, the rest of its line is copied as it is.
 std::string minify(std::string_view source);
 
 // The URL generated form modules import the runtime from: a base ending in ".js" is

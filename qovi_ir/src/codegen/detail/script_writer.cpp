@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <variant>
 
 #include "qovi_ir/src/debug.hpp"
@@ -41,18 +42,24 @@ bool is_text(const Expr& e) {
          e.is<Expr::Upper>();
 }
 
-// Whether `name` stands in `text` as a whole identifier (a stretch of identifier
-// characters that is not part of a longer one); a text inside a string counts too.
-bool uses_identifier(std::string_view text, std::string_view name) {
-  auto word_char = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
-           static_cast<unsigned char>(c) >= 0x80;
-  };
-  for (std::size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
-    const std::size_t end = at + name.size();
-    if ((at == 0 || !word_char(text[at - 1])) && (end == text.size() || !word_char(text[end]))) return true;
+// Adds the text of every variable `tree` binds or reads (through each node's fields).
+template <class T>
+void collect_variables(const T& tree, std::unordered_set<std::string_view>& out) {
+  if constexpr (std::is_same_v<T, types::VarId>) {
+    out.insert(tree.text);
+  } else if constexpr (requires { tree.node; }) {
+    std::visit([&](const auto& record) { collect_variables(record, out); }, tree.node);
+  } else if constexpr (requires { tree.each_field([](std::string_view, const auto&) {}); }) {
+    tree.each_field([&](std::string_view, const auto& field) { collect_variables(field, out); });
+  } else if constexpr (requires { *tree.get(); }) {
+    collect_variables(*tree, out);
+  } else if constexpr (requires { tree.has_value(); *tree; }) {
+    if (tree) collect_variables(*tree, out);
+  } else if constexpr (requires { tree.first; tree.second; }) {
+    collect_variables(tree.second, out);
+  } else if constexpr (requires { tree.begin(); tree.end(); } && !std::is_convertible_v<T, std::string_view>) {
+    for (const auto& item : tree) collect_variables(item, out);
   }
-  return false;
 }
 
 bool contains(std::span<const std::string_view> names, std::string_view name) {
@@ -104,16 +111,25 @@ std::string ScriptWriter::var_text(types::VarId var) const {
   return text;
 }
 
-void ScriptWriter::write_var(types::VarId var) { output += var_text(var); }
+void ScriptWriter::read_var(types::VarId var) { output += names_.read(var.text, var_text(var)); }
 
-void ScriptWriter::insert_hidden_binder(types::VarId var, std::span<const std::size_t> at) {
-  std::string name = var_text(var) + '_';
-  const std::string_view scope = std::string_view(output).substr(at.front());
-  while (uses_identifier(scope, name)) name += '_';
-  for (std::size_t i = at.size(); i-- > 0;) output.insert(at[i], name);
+template <class Tree>
+void ScriptWriter::begin_piece(const Tree& tree) {
+  if (pieces_open_++ > 0) return;
+  std::unordered_set<std::string_view> variables;
+  collect_variables(tree, variables);
+  std::unordered_set<std::string> written;
+  for (std::string_view v : variables) written.insert(var_text({v}));
+  names_.keep_clear_of(std::move(written));
 }
 
 void ScriptWriter::emit_expr(const Expr& e) {
+  begin_piece(e);
+  emit_expr_node(e);
+  end_piece();
+}
+
+void ScriptWriter::emit_expr_node(const Expr& e) {
   const ScriptStyle& st = *style_;
   // receiver + text: "x.length", "x.includes(" ...
   auto on = [&](const Expr& x, std::string_view after) {
@@ -139,9 +155,11 @@ void ScriptWriter::emit_expr(const Expr& e) {
   // "array.method(var => body)".
   auto lambda = [&](const Expr& array, std::string_view method, types::VarId var, const Expr& body) {
     on(array, method);
-    write_var(var);
+    names_.open();
+    output += bind_var(var);
     output += " => ";
     write_arrow_body(output, [&] { emit_expr(body); });
+    names_.close();
     output += ')';
   };
   // "string.method(a[, b])" with an optional second argument.
@@ -172,7 +190,7 @@ void ScriptWriter::emit_expr(const Expr& e) {
           output += in_check_ ? st.check_field : st.field;
           output += x.id.text;
         } else if constexpr (std::is_same_v<T, E::Var>) {
-          write_var(x.id);
+          read_var(x.id);
         } else if constexpr (std::is_same_v<T, E::Response>) {
           output += st.response;
         } else if constexpr (std::is_same_v<T, E::Error>) {
@@ -298,17 +316,22 @@ void ScriptWriter::emit_expr(const Expr& e) {
           on(*x.array, ".reduce((");
           // "(a, a) => ..." does not parse. Where the item and the accumulator share a
           // name the body reads the item, bound last: the accumulator gets a name of its own.
-          const bool one_name = x.acc_var.text == x.item_var.text;
-          const std::size_t acc_at = output.size();
-          if (!one_name) write_var(x.acc_var);
+          names_.open();
+          std::string acc;
+          std::string item;
+          if (x.acc_var.text == x.item_var.text) {
+            item = bind_var(x.item_var);
+            acc = bind_hidden_var(x.acc_var);
+          } else {
+            acc = bind_var(x.acc_var);
+            item = bind_var(x.item_var);
+          }
+          output += acc;
           output += ", ";
-          write_var(x.item_var);
+          output += item;
           output += ") => ";
           write_arrow_body(output, [&] { emit_expr(*x.body); });
-          if (one_name) {
-            const std::size_t at[] = {acc_at};
-            insert_hidden_binder(x.acc_var, at);
-          }
+          names_.close();
           wrap(", ", *x.initial, ")");
         } else if constexpr (std::is_same_v<T, E::First>) {
           on(*x.array, "[0]");
@@ -381,6 +404,14 @@ void ScriptWriter::emit_expr(const Expr& e) {
 // ---- statements ---------------------------------------------------------------------
 
 void ScriptWriter::emit_block(const stmt::Stmts& statements) {
+  begin_piece(statements);
+  names_.open();
+  emit_statements(statements);
+  names_.close();
+  end_piece();
+}
+
+void ScriptWriter::emit_statements(const stmt::Stmts& statements) {
   for (const stmt::Stmt& s : statements) emit_stmt_(*this, s);
 }
 
@@ -397,10 +428,13 @@ void ScriptWriter::emit_shared_stmt(const stmt::Stmt& s) {
         using T = std::decay_t<decltype(x)>;
         using S = stmt::Stmt;
         if constexpr (std::is_same_v<T, S::Let>) {
+          // The value reads the names in scope before the binding: written first, so that
+          // the binding keeps clear of what it reads.
+          const std::string value = capture([&] { emit_expr(*x.value); });
           open("const ");
-          write_var(x.var);
+          output += bind_var(x.var);
           output += " = ";
-          emit_expr(*x.value);
+          output += value;
           close(";");
         } else if constexpr (std::is_same_v<T, S::If>) {
           open("if (");
@@ -460,6 +494,7 @@ void ScriptWriter::emit_validation_rule(const Rule& rule) {
   const ScriptStyle& st = *style_;
   const bool outer_check = in_check_;
   in_check_ = true;
+  begin_piece(rule);
   const char quote = st.value.quote;
   auto message = [&](std::string_view m) {
     output += " || ";
@@ -533,6 +568,7 @@ void ScriptWriter::emit_validation_rule(const Rule& rule) {
         }
       },
       rule.node);
+  end_piece();
   in_check_ = outer_check;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "qovi_ir/src/codegen/detail/js_names.hpp"
 #include "qovi_ir/src/codegen/detail/js_text.hpp"
 #include "qovi_ir/src/expr.hpp"
 #include "qovi_ir/src/stmt.hpp"
@@ -107,20 +108,40 @@ class ScriptWriter {
     emit_block(statements);
     --level;
   }
+  // Statements at the current level in the scope already open (a block that also holds
+  // the lines its statement writes before them).
+  void emit_statements(const stmt::Stmts& statements);
   // A statement for which is_shared_stmt holds.
   void emit_shared_stmt(const stmt::Stmt& s);
   // Starts a line "<select><selector>')?.<rest>".
   void on_selector(types::Selector sel, std::string_view rest);
   // A name of the model as an object literal's key (see write_key).
   void key(std::string_view name) { write_key(name, style_->value.quote, output); }
-  // A variable of the model, as a binding or a read (see ScriptStyle::own_names).
-  void write_var(types::VarId var);
+
+  // Variables of the model. A read is written by the name its binder in scope took, or,
+  // with no binder in scope, by `var_text`; a binder takes its `var_text` unless the
+  // scope makes it take another (see JsNames).
+  void read_var(types::VarId var);
+  std::string bind_var(types::VarId var) { return names_.bind(var.text, var_text(var)); }
+  // A binder that another of the same name hides (a reduction's accumulator beside its
+  // item, a loop's index beside its element): a name that no read in its scope meets.
+  std::string bind_hidden_var(types::VarId var, std::string_view avoid = {}) {
+    return names_.bind_hidden(var_text(var), avoid);
+  }
   std::string var_text(types::VarId var) const;
-  // A binder that a later binder of the same name hides (a reduction's accumulator beside
-  // its item, a loop's index beside its element): written at each offset `at` (in
-  // increasing order, into the output written so far) under its name followed by as
-  // many "_" as keep it clear of every name written since the first offset.
-  void insert_hidden_binder(types::VarId var, std::span<const std::size_t> at);
+  JsNames& names() { return names_; }
+
+  // The text `write` appends, taken out of the output (reads are still recorded): a part
+  // that must be written before the binder it decides the name of.
+  template <class Write>
+  std::string capture(Write&& write) {
+    std::string kept = std::move(output);
+    output.clear();
+    write();
+    std::string text = std::move(output);
+    output = std::move(kept);
+    return text;
+  }
 
   void begin_line() { write_indent(output, level, minify); }
   void end_line() {
@@ -142,12 +163,22 @@ class ScriptWriter {
   }
 
  private:
+  void emit_expr_node(const expr::Expr& e);
   void emit_receiver(const expr::Expr& e);
   // "undefined /* TODO: <debug text> */": an expression that cannot be reached here.
   void unreachable(const expr::Expr& e);
 
+  // Marks the start and end of a piece written from outside (a statement list, an
+  // expression, a rule): at the outermost, the names its variables are written with
+  // become the names no new name may take.
+  template <class Tree>
+  void begin_piece(const Tree& tree);
+  void end_piece() { --pieces_open_; }
+
   // While a validation check is written.
   bool in_check_ = false;
+  JsNames names_;
+  std::size_t pieces_open_ = 0;
 
   const ScriptStyle* style_;
   StmtWriter emit_stmt_;
