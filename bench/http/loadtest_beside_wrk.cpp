@@ -42,19 +42,19 @@ std::optional<LoadTestRun> run_loadtest(int port, const std::string& page, int c
     std::fprintf(stderr, "http_wrk: the load test's requests to Qovi failed: %s\n", qovi["first_error"].dump().c_str());
     return std::nullopt;
   }
-  return LoadTestRun{number_or(qovi["http_rps"], -1), number_or(qovi["client_us"], -1),
-                     number_or(qovi["server_us"], -1)};
+  return LoadTestRun{number_or(qovi["http_rps"], -1), number_or(qovi["client_us"], -1), number_or(qovi["server_us"], -1)};
 }
 
 }  // namespace
 
 bool print_loadtest_beside_wrk(int port, const std::vector<std::string>& pages, int concurrency, int wrk_seconds) {
   const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/api/render";
-  std::printf("\nThe load test beside wrk, Qovi over HTTP at concurrency %d (%d requests a load test; medians of %d "
-              "rounds, in turn):\n",
-              concurrency, kIterations, kRounds);
-  std::printf("%-8s | %12s %12s %8s | %14s %14s | %14s\n", "page", "load test", "wrk", "x", "load client",
-              "wrk client", "server");
+  std::printf(
+      "\nThe load test beside wrk, Qovi over HTTP at concurrency %d (%d requests a load test; medians of %d "
+      "rounds, in turn):\n",
+      concurrency, kIterations, kRounds);
+  std::printf("%-8s | %12s %12s %8s | %14s %14s | %14s\n", "page", "load test", "wrk", "x", "load client", "wrk client",
+              "server");
   bool answered = true;
   for (const std::string& page : pages) {
     const WrkScripts scripts = wrk_scripts(page);

@@ -110,7 +110,6 @@ end
           write_temp("qovi_http_wrk_" + page + "_timed.lua", request + timings)};
 }
 
-
 WrkRun run_wrk(const std::string& url, const std::string& script, int connections, int seconds) {
   // A client thread per connection at every count, so that each answer is read as soon as
   // it comes. Fewer threads lowered the rate and raised the server's processor time per

@@ -69,10 +69,10 @@ void RateSummaryReporter::print_summary() {
     const double baseline_render = median_of(layout_.baseline_prefix + page, "render_us");
     // Rates: the engine over its baseline; render times: the baseline's over the engine's,
     // so that both read as how many times the engine is the faster.
-    std::snprintf(line, sizeof line, "%-14s %12s %12s %8s %14s %14s %8s\n", page.c_str(),
-                  figure_text(rps, "").c_str(), figure_text(baseline_rps, "").c_str(),
-                  ratio_text(rps, baseline_rps).c_str(), figure_text(render, "us").c_str(),
-                  figure_text(baseline_render, "us").c_str(), ratio_text(baseline_render, render).c_str());
+    std::snprintf(line, sizeof line, "%-14s %12s %12s %8s %14s %14s %8s\n", page.c_str(), figure_text(rps, "").c_str(),
+                  figure_text(baseline_rps, "").c_str(), ratio_text(rps, baseline_rps).c_str(),
+                  figure_text(render, "us").c_str(), figure_text(baseline_render, "us").c_str(),
+                  ratio_text(baseline_render, render).c_str());
     out << line;
   }
   out.flush();

@@ -29,7 +29,8 @@ struct RateSummaryLayout {
 class RateSummaryReporter : public RatioReporter {
  public:
   RateSummaryReporter(OutputOptions options, RateSummaryLayout layout)
-      : RatioReporter(options), layout_(std::move(layout)) {}
+      : RatioReporter(options),
+        layout_(std::move(layout)) {}
   void ReportRuns(const std::vector<Run>& runs) override;
   // Google Benchmark's table and the ratios, then the summary.
   void Finalize() override;

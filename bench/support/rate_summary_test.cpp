@@ -51,14 +51,15 @@ TEST(RateSummaryReporter, PrintsTheMediansOfTheRepetitionsNotTheAggregates) {
   const double qovi_rps[] = {30000, 34000, 31000, 12000, 33000};  // median 31000
   const double node_rps[] = {9000, 10000, 11000, 9500, 10500};    // median 10000
   for (int i = 0; i < 5; ++i) {
-    reports.push_back({run("BM_Qovi/home", qovi_rps[i], 40 + i)});  // render median 42
+    reports.push_back({run("BM_Qovi/home", qovi_rps[i], 40 + i)});        // render median 42
     reports.push_back({run("BM_Node/home", node_rps[i], 400 + 10 * i)});  // median 420
   }
   for (const char* name : {"BM_Qovi/home", "BM_Node/home"})
     reports.push_back({run(name, 28000, 41, "mean"), run(name, 31000, 42, "median"), run(name, 8000, 1.5, "stddev"),
                        run(name, 0.29, 0.04, "cv")});
   const std::string text = summary(reports);
-  EXPECT_THAT(text, HasSubstr("home                  31000        10000     3.1x         42.0us        420.0us    10.0x\n"));
+  EXPECT_THAT(text,
+              HasSubstr("home                  31000        10000     3.1x         42.0us        420.0us    10.0x\n"));
   EXPECT_THAT(text, Not(HasSubstr("search")));  // not run
 }
 
@@ -68,7 +69,8 @@ TEST(RateSummaryReporter, TakesTheMedianAggregateWhenOnlyAggregatesCome) {
        run("BM_Qovi/search", 100, 1, "stddev"), run("BM_Qovi/search", 0.01, 0.05, "cv")},
   });
   // No baseline ran: its figures and the ratios are left blank.
-  EXPECT_THAT(text, HasSubstr("search                52000            -        -         21.0us              -        -\n"));
+  EXPECT_THAT(text,
+              HasSubstr("search                52000            -        -         21.0us              -        -\n"));
 }
 
 TEST(RateSummaryReporter, LeavesOutRunsThatFailed) {
@@ -76,7 +78,8 @@ TEST(RateSummaryReporter, LeavesOutRunsThatFailed) {
   failed.error_occurred = true;
   failed.error_message = "no page from node for listing";
   const std::string text = summary({{run("BM_Qovi/listing", 2000, 300)}, {failed}});
-  EXPECT_THAT(text, HasSubstr("listing                2000            -        -        300.0us              -        -\n"));
+  EXPECT_THAT(text,
+              HasSubstr("listing                2000            -        -        300.0us              -        -\n"));
 }
 
 }  // namespace

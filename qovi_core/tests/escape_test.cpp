@@ -312,8 +312,8 @@ TEST(Escape, AReplacementBeforeASpecialByteStartsInThePlainByteBeforeIt) {
   // the window takes another path. Runs of such bytes, after plain bytes, after spills and
   // after other special bytes, at every offset of two windows: at window and quarter
   // starts and ends, and around the next window's first byte.
-  const std::string layouts[] = {"a&<",  "a&&",   "a&&&<", "&a&<",  "&&<",   "<&<",    "a'<",   "a'&'",
-                                 "\"a&<", "a\"&<", "'a'<",  "a&\"",  "a'\"",  "a&0x",  "a&&&&&"};
+  const std::string layouts[] = {"a&<",   "a&&",   "a&&&<", "&a&<", "&&<",  "<&<",  "a'<",   "a'&'",
+                                 "\"a&<", "a\"&<", "'a'<",  "a&\"", "a'\"", "a&0x", "a&&&&&"};
   for (std::string layout : layouts) {
     for (char& c : layout)
       if (c == '0') c = '\0';  // a NUL

@@ -137,7 +137,8 @@ bool probed_forms(nlohmann::json& out) {
       fields.push_back(std::move(field));
     }
     nlohmann::json signals = nlohmann::json::array();
-    for (const auto& sig : probes.signals) signals.push_back({{"name", std::string(sig.name)}, {"value", to_json(sig.value)}});
+    for (const auto& sig : probes.signals)
+      signals.push_back({{"name", std::string(sig.name)}, {"value", to_json(sig.value)}});
     form["fields"] = std::move(fields);
     form["signals"] = std::move(signals);
     forms.push_back(std::move(form));

@@ -415,10 +415,11 @@ TEST(JsCodegen, TwoBindersWithOneName) {
             "(xs).reduce((a__, a) => (a + a_), 0)");
   EXPECT_EQ(expr_js(Expr::Reduce{xs, {"e"}, {"e"}, var("e"), lit(Value(0))}), "(xs).reduce((e__, e_) => e_, 0)");
   // Nested: no read reaches either accumulator, so both may take one name.
-  EXPECT_EQ(expr_js(Expr::Reduce{xs, {"a"}, {"a"}, Expr::Reduce{var("a"), {"a"}, {"a"}, var("a"), var("a")}, lit(Value(0))}),
+  EXPECT_EQ(expr_js(
+                Expr::Reduce{xs, {"a"}, {"a"}, Expr::Reduce{var("a"), {"a"}, {"a"}, var("a"), var("a")}, lit(Value(0))}),
             "(xs).reduce((a_, a) => (a).reduce((a_, a) => a, a), 0)");
-  EXPECT_EQ(block_js(stmts(Stmt::For{{"x"}, qovi_ir::types::VarId{"x"}, xs,
-                                     stmts(Stmt::Log{var("x_"), qovi_ir::stmt::LogLevel::Log})})),
+  EXPECT_EQ(block_js(stmts(Stmt::For{
+                {"x"}, qovi_ir::types::VarId{"x"}, xs, stmts(Stmt::Log{var("x_"), qovi_ir::stmt::LogLevel::Log})})),
             "for (let x__ = 0; x__ < (xs).length; x__++) {\n  const x = (xs)[x__];\n  console.log(x_);\n}\n");
 }
 
@@ -440,15 +441,16 @@ TEST(JsCodegen, BindersTakeANameOfTheirOwnWhereTheScopeNeedsOne) {
              Stmt::If{yes(), stmts(log(var("x")), Stmt::Let{{"x"}, lit(Value(2))}, log(var("x"))), std::nullopt}),
        "const x = 1;\nif (true) {\n  console.log(x);\n  const x_ = 2;\n  console.log(x_);\n}\n"},
       // Shadowing that JavaScript reads as the model does keeps the name.
-      {stmts(Stmt::Let{{"x"}, lit(Value(1))}, Stmt::If{yes(), stmts(Stmt::Let{{"x"}, lit(Value(2))}, log(var("x"))), std::nullopt},
-             log(var("x"))),
+      {stmts(Stmt::Let{{"x"}, lit(Value(1))},
+             Stmt::If{yes(), stmts(Stmt::Let{{"x"}, lit(Value(2))}, log(var("x"))), std::nullopt}, log(var("x"))),
        "const x = 1;\nif (true) {\n  const x = 2;\n  console.log(x);\n}\nconsole.log(x);\n"},
       {stmts(Stmt::If{yes(), stmts(Stmt::Let{{"x"}, lit(Value(1))}, log(var("x"))), std::nullopt},
              Stmt::Let{{"x"}, lit(Value(2))}, log(var("x"))),
        "if (true) {\n  const x = 1;\n  console.log(x);\n}\nconst x = 2;\nconsole.log(x);\n"},
       {stmts(Stmt::For{{"xs"}, std::nullopt, var("xs"), stmts(log(var("xs")))}),
        "for (const xs_ of xs) {\n  console.log(xs_);\n}\n"},
-      {stmts(Stmt::For{{"x"}, VarId{"i"}, var("xs"), stmts(Stmt::Let{{"x"}, Expr::Mul{var("x"), lit(Value(10))}}, log(var("x")))}),
+      {stmts(Stmt::For{
+           {"x"}, VarId{"i"}, var("xs"), stmts(Stmt::Let{{"x"}, Expr::Mul{var("x"), lit(Value(10))}}, log(var("x")))}),
        "for (let i = 0; i < (xs).length; i++) {\n  const x = (xs)[i];\n  const x_ = (x * 10);\n  console.log(x_);\n}\n"},
       {stmts(Stmt::For{{"x"}, VarId{"i"}, var("i"), stmts()}),
        "for (let i_ = 0; i_ < (i).length; i_++) {\n  const x = (i)[i_];\n}\n"},

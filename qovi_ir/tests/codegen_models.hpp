@@ -330,7 +330,7 @@ inline FormIR signup_form() {
 }
 
 // Names every object inherits, as fields and signals: each keeps its own value and rules.
-inline constexpr qovi_ir::types::Text kInheritedNames[] = {"__proto__", "constructor", "toString",
+inline constexpr qovi_ir::types::Text kInheritedNames[] = {"__proto__", "constructor",    "toString",
                                                            "valueOf",   "hasOwnProperty", "isPrototypeOf"};
 
 // Every inherited name is a signal holding its own name and a field; the field
@@ -399,8 +399,8 @@ inline FormIR mended_form() {
       Trigger::Mount{},
       stmts(Stmt::SetText{"#len", Expr::Len{Expr::Concat{exprs(lit(Value(174)))}}},
             Stmt::SetText{"#cat", Expr::Concat{exprs(lit(Value(1)), lit(Value(2)))}},
-            Stmt::SetText{"#reduce", Expr::Reduce{lit(one_two_three), {"a"}, {"a"}, Expr::Add{var("a"), var("a")},
-                                                   lit(Value(0))}},
+            Stmt::SetText{"#reduce",
+                          Expr::Reduce{lit(one_two_three), {"a"}, {"a"}, Expr::Add{var("a"), var("a")}, lit(Value(0))}},
             Stmt::For{{"x"}, qovi_ir::types::VarId{"x"}, lit(one_two_three), stmts(Stmt::SetText{"#for", var("x")})}),
       std::nullopt});
   form.options.on_submit = stmts(Stmt::SetText{"#done", lit(Value("sent"))});
@@ -420,20 +420,19 @@ inline FormIR binders_form() {
   form.effects.push_back(Effect{
       Trigger::Mount{},
       stmts(Stmt::Let{{"a"}, lit(Value(1))}, Stmt::Let{{"a"}, Expr::Add{var("a"), lit(Value(1))}},
-            Stmt::SetText{"#again", var("a")},
-            Stmt::Let{{"z"}, lit(Value(10))},
+            Stmt::SetText{"#again", var("a")}, Stmt::Let{{"z"}, lit(Value(10))},
             Stmt::If{lit(Value(true)),
                      stmts(Stmt::SetText{"#before", var("z")}, Stmt::Let{{"z"}, Expr::Add{var("z"), lit(Value(1))}},
                            Stmt::SetText{"#inner", var("z")}),
                      std::nullopt},
-            Stmt::SetText{"#outer", var("z")},
-            Stmt::Let{{"xs"}, lit(four_five)},
+            Stmt::SetText{"#outer", var("z")}, Stmt::Let{{"xs"}, lit(four_five)},
             Stmt::For{{"xs"}, std::nullopt, var("xs"), stmts(Stmt::SetText{"#each", var("xs")})},
-            Stmt::For{{"x"}, VarId{"i"}, var("xs"),
+            Stmt::For{{"x"},
+                      VarId{"i"},
+                      var("xs"),
                       stmts(Stmt::Let{{"x"}, Expr::Mul{var("x"), lit(Value(10))}}, Stmt::SetText{"#times", var("x")})},
             Stmt::SetText{"#map", Expr::Map{lit(Value(Value::Array{Value(7)})), {"a_"}, Expr::Add{var("a"), var("a_")}}},
-            Stmt::Let{{"d"}, lit(Value("early"))},
-            Stmt::Debounce{"k", 0, stmts(Stmt::SetText{"#later", var("d")})},
+            Stmt::Let{{"d"}, lit(Value("early"))}, Stmt::Debounce{"k", 0, stmts(Stmt::SetText{"#later", var("d")})},
             Stmt::Let{{"d"}, lit(Value("late"))}, Stmt::SetText{"#now", var("d")}),
       std::nullopt});
   return form;

@@ -50,14 +50,87 @@ inline constexpr std::string_view kSelectors[] = {"#a", "#b", "#out", ".note", "
 // of Object.prototype, reserved and contextual words, the generators' own names and the
 // globals their code calls, and names outside ASCII.
 inline constexpr std::string_view kPoolNames[] = {
-    "__proto__", "constructor", "hasOwnProperty", "isPrototypeOf", "propertyIsEnumerable", "toLocaleString",
-    "toString", "valueOf", "__defineGetter__", "__defineSetter__", "__lookupGetter__", "__lookupSetter__",
-    "class", "new", "delete", "function", "if", "return", "this", "typeof", "void", "in", "of", "let", "static",
-    "yield", "await", "async", "get", "enum", "implements", "package", "arguments", "eval", "undefined", "NaN",
-    "Infinity", "valid", "e", "el", "_el", "$", "$$", "$f", "$s", "$e", "$t", "$v", "$id", "$form", "form", "f",
-    "s", "v", "m", "r", "res", "err", "set", "setField", "toast", "debounce", "validate", "isFormValid",
-    "updateError", "response", "$response", "$error", "createForm", "fetch", "document", "window", "Object",
-    "Math", "String", "Array", "_", "$0", "\u00E9t\u00E9", "\u03BB", "x\u0301",
+    "__proto__",
+    "constructor",
+    "hasOwnProperty",
+    "isPrototypeOf",
+    "propertyIsEnumerable",
+    "toLocaleString",
+    "toString",
+    "valueOf",
+    "__defineGetter__",
+    "__defineSetter__",
+    "__lookupGetter__",
+    "__lookupSetter__",
+    "class",
+    "new",
+    "delete",
+    "function",
+    "if",
+    "return",
+    "this",
+    "typeof",
+    "void",
+    "in",
+    "of",
+    "let",
+    "static",
+    "yield",
+    "await",
+    "async",
+    "get",
+    "enum",
+    "implements",
+    "package",
+    "arguments",
+    "eval",
+    "undefined",
+    "NaN",
+    "Infinity",
+    "valid",
+    "e",
+    "el",
+    "_el",
+    "$",
+    "$$",
+    "$f",
+    "$s",
+    "$e",
+    "$t",
+    "$v",
+    "$id",
+    "$form",
+    "form",
+    "f",
+    "s",
+    "v",
+    "m",
+    "r",
+    "res",
+    "err",
+    "set",
+    "setField",
+    "toast",
+    "debounce",
+    "validate",
+    "isFormValid",
+    "updateError",
+    "response",
+    "$response",
+    "$error",
+    "createForm",
+    "fetch",
+    "document",
+    "window",
+    "Object",
+    "Math",
+    "String",
+    "Array",
+    "_",
+    "$0",
+    "\u00E9t\u00E9",
+    "\u03BB",
+    "x\u0301",
 };
 
 // Pool names that JavaScript reads as operators where they do not name a member: a "/"
@@ -407,7 +480,8 @@ class RandomForms {
           add([&] { return Expr(Expr::ParseDate{sub(Ty::Str), "YYYY-MM-DD"}); });
           add([&] { return Expr(Expr::Prop{sub(Ty::Str), "length"}); });
           // A member named by an operator word, divided: "x.in / y".
-          if (pool_) add([&] { return Expr(Expr::Div{Expr::Prop{sub(Ty::Obj), one_of(kOperatorWords)}, sub(Ty::Num)}); });
+          if (pool_)
+            add([&] { return Expr(Expr::Div{Expr::Prop{sub(Ty::Obj), one_of(kOperatorWords)}, sub(Ty::Num)}); });
           break;
         case Ty::Str:
           add([&] { return Expr(Expr::Add{sub(Ty::Str), sub(Ty::Str)}); });
@@ -822,9 +896,15 @@ class RandomForms {
     const std::string_view m = text();
     std::vector<std::function<R()>> checking = {
         [&] { return R(R::Required{m}); },
-        [&] { return R(R::MinLength{pick(length + 1), m}); },
-        [&] { return R(R::MaxLength{length + pick(20), m}); },
-        [&] { return R(R::Matches{{self}, m}); },
+        [&] {
+          return R(R::MinLength{pick(length + 1), m});
+        },
+        [&] {
+          return R(R::MaxLength{length + pick(20), m});
+        },
+        [&] {
+          return R(R::Matches{{self}, m});
+        },
         [&] {
           // !!(cond || true): true whatever the condition gives.
           Expr either = Expr::Or{expr(Ty::Bool, Ctx{}, 2), Expr::Lit{Value(true)}};
@@ -832,7 +912,8 @@ class RandomForms {
         },
         [&] {
           std::vector<R> members;
-          for (std::size_t i = depth > 0 ? pick(3) : 0; i > 0; --i) members.push_back(passing_rule(self, number, depth - 1));
+          for (std::size_t i = depth > 0 ? pick(3) : 0; i > 0; --i)
+            members.push_back(passing_rule(self, number, depth - 1));
           return R(R::All{std::move(members)});
         },
     };

@@ -109,8 +109,8 @@ RenderResult overlays(Cx& cx) {
   using namespace qovi_ui::dialog;
   using namespace qovi_ui::alert_dialog;
   QOVI_TRY((Dialog{.trigger = DialogTrigger{.children = "Edit"},
-                    .content = DialogContent{.children = Seq{DialogTitle{.children = "Edit profile"},
-                                                             DialogClose{.children = "Done"}}}}
+                   .content = DialogContent{.children = Seq{DialogTitle{.children = "Edit profile"},
+                                                            DialogClose{.children = "Done"}}}}
                 .render(cx)));
   QOVI_TRY((AlertDialog{.trigger = DialogTrigger{.children = "Delete"},
                         .content = AlertDialogContent{.children = AlertDialogAction{.children = "Delete"}},
@@ -118,24 +118,25 @@ RenderResult overlays(Cx& cx) {
                 .render(cx)));
   {
     using namespace qovi_ui::drawer;
-    QOVI_TRY((Drawer{.trigger = DrawerTrigger{.children = "Open drawer"}, .content = DrawerContent{.children = "Goal"}}
-                  .render(cx)));
+    QOVI_TRY(
+        (Drawer{.trigger = DrawerTrigger{.children = "Open drawer"}, .content = DrawerContent{.children = "Goal"}}.render(
+            cx)));
   }
   {
     using namespace qovi_ui::sheet;
-    QOVI_TRY((Sheet{.trigger = SheetTrigger{.children = "Open sheet"}, .content = SheetContent{.children = "Sheet"}}
-                  .render(cx)));
+    QOVI_TRY((Sheet{.trigger = SheetTrigger{.children = "Open sheet"}, .content = SheetContent{.children = "Sheet"}}.render(
+        cx)));
   }
   {
     using namespace qovi_ui::popover;
-    QOVI_TRY((Popover{.trigger = PopoverTrigger{.children = "Open popover"},
-                      .content = PopoverContent{.children = "Panel"}}
-                  .render(cx)));
+    QOVI_TRY(
+        (Popover{.trigger = PopoverTrigger{.children = "Open popover"}, .content = PopoverContent{.children = "Panel"}}
+             .render(cx)));
   }
   {
     using namespace qovi_ui::tooltip;
-    QOVI_TRY((Tooltip{.trigger = TooltipTrigger{.children = "Hover"}, .content = TooltipContent{.children = "Tip"}}
-                  .render(cx)));
+    QOVI_TRY((
+        Tooltip{.trigger = TooltipTrigger{.children = "Hover"}, .content = TooltipContent{.children = "Tip"}}.render(cx)));
   }
   return qovi_ui::sonner::Toaster{}.render(cx);
 }
@@ -148,7 +149,7 @@ RenderResult menus(Cx& cx) {
     QOVI_TRY((DropdownMenuLabel{.children = "My account"}.render(c)));
     QOVI_TRY((DropdownMenuSeparator{}.render(c)));
     QOVI_TRY((DropdownMenuGroup{.children = DropdownMenuItem{.children = Seq{std::string_view("Profile"),
-                                                                              DropdownMenuShortcut{.children = "P"}}}}
+                                                                             DropdownMenuShortcut{.children = "P"}}}}
                   .render(c)));
     QOVI_TRY((DropdownMenuCheckboxItem{.children = "Status bar", .checked = true}.render(c)));
     QOVI_TRY((DropdownMenuRadioGroup{.value = "top", .children = DropdownMenuRadioItem{.value = "top", .children = "Top"}}
@@ -184,34 +185,36 @@ RenderResult disclosure(Cx& cx) {
   }
   {
     using namespace qovi_ui::tabs;
-    QOVI_TRY((Tabs{.value = "a", .children = Seq{TabsList{.children = TabsTrigger{.value = "a", .children = "A"}},
-                                                 TabsContent{.value = "a", .children = "Panel A"}}}
+    QOVI_TRY((Tabs{.value = "a",
+                   .children = Seq{TabsList{.children = TabsTrigger{.value = "a", .children = "A"}},
+                                   TabsContent{.value = "a", .children = "Panel A"}}}
                   .render(cx)));
   }
   {
     using namespace qovi_ui::breadcrumb;
-    QOVI_TRY((Breadcrumb{.children = BreadcrumbList{
-                             .children = Seq{BreadcrumbItem{.children = BreadcrumbLink{.href = "/", .children = "Home"}},
-                                             BreadcrumbSeparator{},
-                                             BreadcrumbItem{.children = BreadcrumbPage{.children = "Docs"}}}}}
+    QOVI_TRY((Breadcrumb{
+        .children =
+            BreadcrumbList{.children = Seq{BreadcrumbItem{.children = BreadcrumbLink{.href = "/", .children = "Home"}},
+                                           BreadcrumbSeparator{},
+                                           BreadcrumbItem{.children = BreadcrumbPage{.children = "Docs"}}}}}
                   .render(cx)));
   }
   {
     using namespace qovi_ui::collapsible;
-    QOVI_TRY((Collapsible{.children = Seq{CollapsibleTrigger{.children = "More"},
-                                          CollapsibleContent{.children = "Hidden"}}}
-                  .render(cx)));
+    QOVI_TRY(
+        (Collapsible{.children = Seq{CollapsibleTrigger{.children = "More"}, CollapsibleContent{.children = "Hidden"}}}
+             .render(cx)));
   }
   {
     using namespace qovi_ui::carousel;
-    QOVI_TRY((Carousel{.children = Seq{CarouselContent{.children = CarouselItem{.children = "Slide"}}, CarouselPrevious{},
-                                       CarouselNext{}}}
+    QOVI_TRY((Carousel{.children = Seq{CarouselContent{.children = CarouselItem{.children = "Slide"}},
+                                       CarouselPrevious{}, CarouselNext{}}}
                   .render(cx)));
   }
   {
     using namespace qovi_ui::resizable;
-    QOVI_TRY((ResizablePanelGroup{.children = Seq{ResizablePanel{.children = "One"}, ResizableHandle{},
-                                                  ResizablePanel{.children = "Two"}}}
+    QOVI_TRY((ResizablePanelGroup{
+        .children = Seq{ResizablePanel{.children = "One"}, ResizableHandle{}, ResizablePanel{.children = "Two"}}}
                   .render(cx)));
   }
   QOVI_TRY((qovi_ui::scroll_area::ScrollArea{.class_ = "h-24", .children = "Tags"}.render(cx)));
@@ -238,8 +241,7 @@ RenderResult data(Cx& cx) {
   auto head = TableHeader{
       .children = TableRow{.children = TableHead{.children = DataTableColumnHeader{.column = "name", .title = "Name"}}}};
   auto body = TableBody{.children = TableRow{.children = TableCell{.children = "Ada"}}};
-  return DataTable{.id = "people", .children = Seq{Table{.children = Seq{head, body}}, DataTablePagination{}}}.render(
-      cx);
+  return DataTable{.id = "people", .children = Seq{Table{.children = Seq{head, body}}, DataTablePagination{}}}.render(cx);
 }
 
 // Cards, alerts, avatars, chat, the pickers, icons, images, Markdown and code.
@@ -249,12 +251,14 @@ RenderResult content(Cx& cx) {
   using namespace qovi_ui::avatar;
   using namespace qovi_ui::chat;
   QOVI_TRY((Card{.children = Seq{CardHeader{.children = Seq{CardTitle{.children = "Plan"},
-                                                             CardDescription{.children = "Pro & more"}}},
+                                                            CardDescription{.children = "Pro & more"}}},
                                  CardContent{.children = qovi_ui::badge::Badge{.children = "Active"}}}}
                 .render(cx)));
-  QOVI_TRY((Alert{.children = Seq{AlertTitle{.children = "Heads up"}, AlertDescription{.children = "Saved."}}}.render(cx)));
-  QOVI_TRY((Avatar{.image = AvatarImage{.src = "/u/1.jpg", .alt = "Ada"}, .fallback = AvatarFallback{.children = "AL"}}
-                .render(cx)));
+  QOVI_TRY(
+      (Alert{.children = Seq{AlertTitle{.children = "Heads up"}, AlertDescription{.children = "Saved."}}}.render(cx)));
+  QOVI_TRY(
+      (Avatar{.image = AvatarImage{.src = "/u/1.jpg", .alt = "Ada"}, .fallback = AvatarFallback{.children = "AL"}}.render(
+          cx)));
   QOVI_TRY((ChatContainer{.children = Seq{ChatBubble{.name = "Ada", .content = "Hi"}, ChatTypingIndicator{}}}.render(cx)));
   QOVI_TRY((ChatInput{.placeholder = "Message"}.render(cx)));
   static constexpr qovi_ui::color_palette::Swatch kSwatches[] = {{"#ef4444", "Red"}};

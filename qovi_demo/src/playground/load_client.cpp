@@ -61,8 +61,7 @@ std::optional<Url> parse_url(std::string_view url) {
 // The whole request as sent, built once per run and shared by its requests.
 std::string request_text(const Url& url, const std::string& body) {
   std::string out = "POST " + url.target + " HTTP/1.1\r\nHost: " + url.host + ":" + url.port +
-                    "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-                    "\r\n\r\n";
+                    "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
   out += body;
   return out;
 }
@@ -93,7 +92,9 @@ bool closed_by_peer(error_code ec) {
 class Connection {
  public:
   Connection(asio::io_context& ioc, const tcp::resolver::results_type& endpoints, const LoadTimeouts& timeouts)
-      : stream_(ioc), endpoints_(endpoints), timeouts_(timeouts) {
+      : stream_(ioc),
+        endpoints_(endpoints),
+        timeouts_(timeouts) {
     // The parser takes what each read brings out of the buffer, so it never grows by
     // itself: room for large reads from the start, or a page comes a few hundred bytes a call.
     buffer_.reserve(kReadBytes);

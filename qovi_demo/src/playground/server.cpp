@@ -439,8 +439,7 @@ class Server {
         }
         try {
           auto executor = socket.get_executor();
-          asio::co_spawn(executor,
-                         session(std::move(socket), ConnectionSlot(open_), *deadlines_[io], *waiting_[io]),
+          asio::co_spawn(executor, session(std::move(socket), ConnectionSlot(open_), *deadlines_[io], *waiting_[io]),
                          [](std::exception_ptr e) {
                            if (!e) return;
                            try {
@@ -471,7 +470,9 @@ class Server {
 
   struct Connection {
     Connection(tcp::socket s, Deadlines& deadlines, WaitingConnections& waiting)
-        : socket(std::move(s)), deadline(deadlines, socket), waiting(waiting, socket) {}
+        : socket(std::move(s)),
+          deadline(deadlines, socket),
+          waiting(waiting, socket) {}
     tcp::socket socket;
     DeadlineSlot deadline;  // closes the socket when the current step's time is up
     WaitingSlot waiting;    // listed while the connection waits between requests

@@ -257,8 +257,8 @@ TEST_F(HostileClients, TransferCodingsNotEndingInChunkedCloseTheConnection) {
     for (const char* codings : {"gzip", "xchunked", "chunked, identity"}) {
       SCOPED_TRACE(std::string(target) + " with " + codings);
       const std::string raw = "POST " + std::string(target) +
-                              " HTTP/1.1\r\nhost: x\r\ncontent-type: application/json\r\ntransfer-encoding: " +
-                              codings + "\r\n\r\n" + smuggled;
+                              " HTTP/1.1\r\nhost: x\r\ncontent-type: application/json\r\ntransfer-encoding: " + codings +
+                              "\r\n\r\n" + smuggled;
       const int fd = connect_loopback(port());
       ASSERT_GE(fd, 0);
       ASSERT_EQ(::send(fd, raw.data(), raw.size(), MSG_NOSIGNAL), static_cast<ssize_t>(raw.size()));

@@ -90,7 +90,9 @@ TEST(HttpLoadClient, BatchesAgainstALoopbackServer) {
 class KeepAliveServer {
  public:
   KeepAliveServer(std::string reply, int answers_per_connection)
-      : reply_(std::move(reply)), limit_(answers_per_connection), accepting_([this] { accept_loop(); }) {}
+      : reply_(std::move(reply)),
+        limit_(answers_per_connection),
+        accepting_([this] { accept_loop(); }) {}
   ~KeepAliveServer() {
     ::shutdown(listener_.fd, SHUT_RDWR);  // ends the accept loop
     accepting_.join();

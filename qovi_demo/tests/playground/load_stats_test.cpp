@@ -147,8 +147,8 @@ TEST(LoadStats, ResponseBodyHasTheFixedShape) {
                             R"("ssr_us":{"avg":0.0,"p50":0.0,"p99":0.0,"min":0.0,"max":0.0},)"
                             R"("roundtrip_us":{"avg":0.0,"p50":0.0,"p99":0.0,"min":0.0,"max":0.0},)";
   EXPECT_EQ(loadtest_response_json(qovi, idle, down),
-            "{\"qovi\":" + engine + ",\"react\":" + empty + R"("failed":0,"first_error":null,"client_us":null,"server_us":null})" +
-                ",\"bun\":" + empty +
+            "{\"qovi\":" + engine + ",\"react\":" + empty +
+                R"("failed":0,"first_error":null,"client_us":null,"server_us":null})" + ",\"bun\":" + empty +
                 R"("failed":3,"first_error":"Connection \"refused\"","client_us":null,"server_us":null})" + "}");
 }
 

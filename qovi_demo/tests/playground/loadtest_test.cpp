@@ -153,8 +153,7 @@ TEST(RunLoadTest, ThreeEnginesWithTheirRequestsAtTheConcurrency) {
   // A client without threads of its own spends nothing: for the outside servers the time
   // per request is the phase's over the answered requests.
   EXPECT_EQ(answer["react"]["client_us"], 0.0);
-  EXPECT_NEAR(answer["react"]["server_us"].get<double>(), answer["react"]["duration_ms"].get<double>() * 1000 / 5,
-              1e-6);
+  EXPECT_NEAR(answer["react"]["server_us"].get<double>(), answer["react"]["duration_ms"].get<double>() * 1000 / 5, 1e-6);
   EXPECT_GE(answer["qovi"]["server_us"].get<double>(), 0.0);
 }
 

@@ -96,11 +96,13 @@ TEST(RequestParser, TransferCodingsMustEndInChunked) {
     EXPECT_EQ(read(std::string("POST /api/render HTTP/1.1\r\nTransfer-Encoding: ") + codings + "\r\n\r\n" + smuggled, r),
               http::error::bad_transfer_encoding);
     // A length beside such a coding frames nothing either.
-    EXPECT_EQ(read(std::string("POST /x HTTP/1.1\r\nTransfer-Encoding: ") + codings + "\r\nContent-Length: 3\r\n\r\nabc", r),
+    EXPECT_EQ(read(std::string("POST /x HTTP/1.1\r\nTransfer-Encoding: ") + codings + "\r\nContent-Length: 3\r\n\r\nabc",
+                   r),
               http::error::bad_transfer_encoding);
   }
   // Chunked last, over one field or two, in any letter case: the chunks are the body.
-  for (const char* fields : {"Transfer-Encoding: gzip, CHUNKED\r\n", "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n"}) {
+  for (const char* fields :
+       {"Transfer-Encoding: gzip, CHUNKED\r\n", "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n"}) {
     SCOPED_TRACE(fields);
     Request r;
     EXPECT_FALSE(read(std::string("POST /c HTTP/1.1\r\n") + fields + "\r\n3\r\nabc\r\n0\r\n\r\n", r));

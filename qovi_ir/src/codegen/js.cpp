@@ -189,9 +189,8 @@ void JsCodegen::emit_stmt(const Stmt& s) {
             // An index named like the element would read the element before it is set
             // ("const x = (xs)[x]"): the body reads the element, and the index gets a name
             // of its own.
-            const std::string index = x.index_var->text == x.var.text
-                                          ? bind_hidden_var(*x.index_var, var_text(x.var))
-                                          : bind_var(*x.index_var);
+            const std::string index = x.index_var->text == x.var.text ? bind_hidden_var(*x.index_var, var_text(x.var))
+                                                                      : bind_var(*x.index_var);
             open("for (let " + index + " = 0; " + index + " < (" + iter + ").length; " + index);
             close("++) {");
             ++level;

@@ -67,8 +67,8 @@ bool is_one_of(std::string_view word, std::initializer_list<std::string_view> wo
 // Reserved words after which an expression starts (a "/" there opens a regular
 // expression), unless they name a property.
 bool is_operator_word(std::string_view word) {
-  return is_one_of(word, {"return", "typeof", "instanceof", "in", "new", "delete", "void", "throw", "case", "do",
-                          "else"});
+  return is_one_of(word,
+                   {"return", "typeof", "instanceof", "in", "new", "delete", "void", "throw", "case", "do", "else"});
 }
 
 // Whether the word that ends `out` follows a "." of a member access (not a spread "...").
@@ -179,8 +179,8 @@ std::size_t regex_length(std::string_view s, std::size_t at) {
   bool in_class = false;
   for (std::size_t i = at + 1; i < s.size(); ++i) {
     const char c = s[i];
-    if (c == '\n' || c == '\r' || (c == '\xE2' && i + 2 < s.size() && s[i + 1] == '\x80' &&
-                                    (s[i + 2] == '\xA8' || s[i + 2] == '\xA9')))
+    if (c == '\n' || c == '\r' ||
+        (c == '\xE2' && i + 2 < s.size() && s[i + 1] == '\x80' && (s[i + 2] == '\xA8' || s[i + 2] == '\xA9')))
       return 0;
     if (c == '\\') {
       ++i;
@@ -273,8 +273,8 @@ std::string minify(std::string_view src) {
         // then everything is.
         const std::size_t end = line_end(src, start);
         const std::string_view rest = src.substr(start, end - start);
-        const bool contained = rest.find('`') == std::string_view::npos &&
-                               rest.find("/*") == std::string_view::npos && !rest.ends_with("\\\n");
+        const bool contained = rest.find('`') == std::string_view::npos && rest.find("/*") == std::string_view::npos &&
+                               !rest.ends_with("\\\n");
         const std::size_t to = contained ? end : src.size();
         out += src.substr(start, to - start);
         i = to;

@@ -54,7 +54,7 @@ concept DeducedPart = !std::is_scalar_v<T> && !std::is_convertible_v<T, std::opt
 // owning text (`std::string`) is not one, so it is kept by value.
 template <class T>
 concept TextView = std::is_pointer_v<T> || std::is_same_v<T, std::string_view> ||
-                   std::is_same_v<T, std::optional<std::string_view>> || std::is_same_v<T, std::nullopt_t>;
+    std::is_same_v<T, std::optional<std::string_view>> || std::is_same_v<T, std::nullopt_t>;
 
 // The guides of a part template `Name<Tag, Children>` that holds a class and then its
 // children: a child of any type, another part of the same template included (which the
@@ -85,8 +85,8 @@ struct PartsOf {
 template <class H, class... A>
 struct PartsOf<H, A...> {
   using Rest = typename PartsOf<A...>::type;
-  using type = std::conditional_t<DeducedPart<H>, decltype(std::tuple_cat(std::declval<std::tuple<H>>(), std::declval<Rest>())),
-                                  Rest>;
+  using type =
+      std::conditional_t<DeducedPart<H>, decltype(std::tuple_cat(std::declval<std::tuple<H>>(), std::declval<Rest>())), Rest>;
 };
 }  // namespace detail
 

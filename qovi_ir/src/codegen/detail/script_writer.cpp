@@ -53,11 +53,21 @@ void collect_variables(const T& tree, std::unordered_set<std::string_view>& out)
     tree.each_field([&](std::string_view, const auto& field) { collect_variables(field, out); });
   } else if constexpr (requires { *tree.get(); }) {
     collect_variables(*tree, out);
-  } else if constexpr (requires { tree.has_value(); *tree; }) {
+  } else if constexpr (requires {
+                         tree.has_value();
+                         *tree;
+                       }) {
     if (tree) collect_variables(*tree, out);
-  } else if constexpr (requires { tree.first; tree.second; }) {
+  } else if constexpr (requires {
+                         tree.first;
+                         tree.second;
+                       }) {
     collect_variables(tree.second, out);
-  } else if constexpr (requires { tree.begin(); tree.end(); } && !std::is_convertible_v<T, std::string_view>) {
+  } else if constexpr (requires {
+                         tree.begin();
+                         tree.end();
+                       } &&
+                       !std::is_convertible_v<T, std::string_view>) {
     for (const auto& item : tree) collect_variables(item, out);
   }
 }

@@ -210,12 +210,12 @@ TEST(AccordionCssOnly, RootWithItemsOfBothModes) {
 // child left out writes what an empty one does.
 TEST(AccordionDeduction, EveryPartDeducesFromItsInitialisers) {
   using qovi_ui::Seq;
-  const auto root = Accordion{
-      .collapsible = true,
-      .value = "a",
-      .children = AccordionItem{.value = "a",
-                                .children = Seq{AccordionTrigger{.children = "Is it styled?"},
-                                                AccordionContent{.class_ = "x", .children = "Yes."}}}};
+  const auto root =
+      Accordion{.collapsible = true,
+                .value = "a",
+                .children = AccordionItem{.value = "a",
+                                          .children = Seq{AccordionTrigger{.children = "Is it styled?"},
+                                                          AccordionContent{.class_ = "x", .children = "Yes."}}}};
   using Parts = Seq<AccordionTrigger<const char*>, AccordionContent<const char*>>;
   using Named = Accordion<AccordionItem<Parts>>;
   static_assert(std::is_same_v<decltype(root), const Named>);
@@ -233,7 +233,8 @@ TEST(AccordionDeduction, EveryPartDeducesFromItsInitialisers) {
   EXPECT_EQ(html(Accordion<>{}), html(Accordion{.children = ""}));
   EXPECT_EQ(html(AccordionTrigger<>{}), html(AccordionTrigger{.children = ""}));
   EXPECT_EQ(html(AccordionContent<>{}), html(AccordionContent{.children = ""}));
-  EXPECT_EQ(html(AccordionCSSOnlyItem<>{.value = "s"}), html(AccordionCSSOnlyItem{.value = "s", .title = "", .content = ""}));
+  EXPECT_EQ(html(AccordionCSSOnlyItem<>{.value = "s"}),
+            html(AccordionCSSOnlyItem{.value = "s", .title = "", .content = ""}));
 }
 
 }  // namespace accordion_test

@@ -97,15 +97,14 @@ TEST(Carousel, RootOptionsAndClasses) {
 // region with the types named writes; children left out write what empty ones do.
 TEST(CarouselDeduction, RegionDeducesFromItsInitialisers) {
   using qovi_ui::Seq;
-  const auto region = Carousel{
-      .opts = "{}",
-      .children = Seq{CarouselContent{.children = CarouselItem{.children = "1"}}, CarouselPrevious{}, CarouselNext{}}};
+  const auto region = Carousel{.opts = "{}",
+                               .children = Seq{CarouselContent{.children = CarouselItem{.children = "1"}},
+                                               CarouselPrevious{}, CarouselNext{}}};
   using Parts = Seq<CarouselContent<CarouselItem<const char*>>, CarouselPrevious, CarouselNext>;
   static_assert(std::is_same_v<decltype(region), const Carousel<Parts>>);
-  const Carousel<Parts> named{
-      .opts = "{}",
-      .children = Parts{CarouselContent<CarouselItem<const char*>>{.children = {.children = "1"}}, CarouselPrevious{},
-                        CarouselNext{}}};
+  const Carousel<Parts> named{.opts = "{}",
+                              .children = Parts{CarouselContent<CarouselItem<const char*>>{.children = {.children = "1"}},
+                                                CarouselPrevious{}, CarouselNext{}}};
   EXPECT_EQ(html(region), html(named));
   EXPECT_EQ(html(Carousel<>{.class_ = "w"}), html(Carousel{.class_ = "w", .children = ""}));
 }

@@ -162,14 +162,16 @@ TEST(Dialog, RecipeReportsTheSizeAxis) {
 // parts' types, writing what the same dialog with every type named writes.
 TEST(DialogDeduction, EveryPartDeducesFromItsInitialisers) {
   using qovi_ui::Seq;
-  const auto dialog = Dialog{
-      .trigger = DialogTrigger{.children = "Edit"},
-      .content = DialogContent{
-          .size = DialogSize::Lg,
-          .children = Seq{DialogHeader{.children = Seq{DialogTitle{.children = "Title"},
-                                                       DialogDescription{.class_ = "x", .children = "About"}}},
-                          DialogFooter{.children = DialogClose{.children = DialogTrigger{.children = "Done"}}}}},
-      .id = "profile"};
+  const auto dialog =
+      Dialog{.trigger = DialogTrigger{.children = "Edit"},
+             .content =
+                 DialogContent{.size = DialogSize::Lg,
+                               .children =
+                                   Seq{DialogHeader{.children = Seq{DialogTitle{.children = "Title"},
+                                                                    DialogDescription{.class_ = "x", .children = "About"}}},
+                                       DialogFooter{.children =
+                                                        DialogClose{.children = DialogTrigger{.children = "Done"}}}}},
+             .id = "profile"};
   using Heading = Seq<DialogTitle<const char*>, DialogDescription<const char*>>;
   using Body = Seq<DialogHeader<Heading>, DialogFooter<DialogClose<DialogTrigger<const char*>>>>;
   using Named = Dialog<DialogTrigger<const char*>, DialogContent<Body>>;
@@ -177,14 +179,17 @@ TEST(DialogDeduction, EveryPartDeducesFromItsInitialisers) {
 
   const Dialog<DialogTrigger<>, DialogContent<Body>> named{
       .trigger = DialogTrigger<>{.children = "Edit"},
-      .content = DialogContent<Body>{
-          .size = DialogSize::Lg,
-          .children = Body{DialogHeader<Heading>{.children = Heading{DialogTitle<const char*>{.children = "Title"},
-                                                                     DialogDescription<const char*>{
-                                                                         .class_ = "x", .children = "About"}}},
-                           DialogFooter<DialogClose<DialogTrigger<const char*>>>{
-                               .children = DialogClose<DialogTrigger<const char*>>{
-                                   .children = DialogTrigger<const char*>{.children = "Done"}}}}},
+      .content =
+          DialogContent<Body>{.size = DialogSize::Lg,
+                              .children =
+                                  Body{DialogHeader<Heading>{
+                                           .children = Heading{DialogTitle<const char*>{.children = "Title"},
+                                                               DialogDescription<const char*>{.class_ = "x",
+                                                                                              .children = "About"}}},
+                                       DialogFooter<DialogClose<DialogTrigger<const char*>>>{
+                                           .children =
+                                               DialogClose<DialogTrigger<const char*>>{
+                                                   .children = DialogTrigger<const char*>{.children = "Done"}}}}},
       .id = "profile"};
   EXPECT_EQ(html(dialog), html(named));
   // A text child left out writes what an empty one does, and a root without parts stays bare.

@@ -218,8 +218,10 @@ struct Drawer {
 // The parts stay optional members, so a drawer written without them is still the bare root
 // (`Drawer<>{}`).
 template <class... A>
-requires HasTwoParts<A...> Drawer(A...) -> Drawer<DeducedPartAt<0, A...>, DeducedPartAt<1, A...>>;
+requires HasTwoParts<A...> Drawer(A...)
+->Drawer<DeducedPartAt<0, A...>, DeducedPartAt<1, A...>>;
 template <class... A>
-requires HasNoParts<A...> Drawer(A...) -> Drawer<>;
+requires HasNoParts<A...> Drawer(A...)
+->Drawer<>;
 
 }  // namespace qovi_ui::drawer

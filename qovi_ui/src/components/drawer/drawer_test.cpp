@@ -185,8 +185,10 @@ TEST(DrawerDeduction, EveryPartDeducesFromItsInitialisers) {
   using Named = Drawer<DrawerTrigger<const char*>, DrawerContent<DrawerHeader<DrawerTitle<const char*>>>>;
   static_assert(std::is_same_v<decltype(drawer), const Named>);
   const Named named{.trigger = DrawerTrigger<const char*>{.children = "Open"},
-                    .content = DrawerContent<DrawerHeader<DrawerTitle<const char*>>>{
-                        .direction = DrawerDirection::Left, .size = DrawerSize::Lg, .children = {.children = {.children = "T"}}},
+                    .content =
+                        DrawerContent<DrawerHeader<DrawerTitle<const char*>>>{.direction = DrawerDirection::Left,
+                                                                              .size = DrawerSize::Lg,
+                                                                              .children = {.children = {.children = "T"}}},
                     .id = "d",
                     .direction = DrawerDirection::Left,
                     .should_scale_background = true};

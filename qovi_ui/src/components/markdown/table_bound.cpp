@@ -178,7 +178,8 @@ struct TableBound::State {
     region.first = line;
     region.widest.clear();
     while (!lines.at_end() && lines.number() < line) lines.next();
-    for (; !lines.at_end() && !blank_line(lines.line()); lines.next()) region.widest.push_back(cells_at_most(lines.line()));
+    for (; !lines.at_end() && !blank_line(lines.line()); lines.next())
+      region.widest.push_back(cells_at_most(lines.line()));
     region.end = lines.number();
     for (std::size_t i = region.widest.size(); i-- > 1;)
       region.widest[i - 1] = std::max(region.widest[i - 1], region.widest[i]);

@@ -37,7 +37,7 @@ std::string cmark_html(std::string_view text, bool guarded) {
 }
 
 TEST(TableBound, ChangesNoTableWithinTheBound) {
-  constexpr std::string_view kPieces[] = {"|",  "|",  "|",   "-", "-",  "-",   ":",   "\\",  "`",   "a",  " ",
+  constexpr std::string_view kPieces[] = {"|",  "|",  "|",  "-",    "-",  "-",  ":",  "\\",  "`",   "a",   " ",
                                           "\n", "\n", "> ", "\r\n", "\r", "  ", "- ", "|-|", "|a|", "\\|", "#"};
   std::mt19937 random(72);
   for (int i = 0; i < 20000; ++i) {

@@ -176,6 +176,7 @@ template <class... A>
 requires HasTwoParts<A...> Popover(A...)
 ->Popover<detail::ChildrenOf<DeducedPartAt<0, A...>>, detail::ChildrenOf<DeducedPartAt<1, A...>>>;
 template <class... A>
-requires HasNoParts<A...> Popover(A...) -> Popover<>;
+requires HasNoParts<A...> Popover(A...)
+->Popover<>;
 
 }  // namespace qovi_ui::popover

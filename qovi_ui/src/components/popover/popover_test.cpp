@@ -123,9 +123,9 @@ TEST(PopoverDeduction, EveryPartDeducesFromItsInitialisers) {
                     .trigger = PopoverTrigger<const char*>{.children = "Open"},
                     .content = PopoverContent<decltype(body)>{.class_ = "w-80", .children = body}};
   EXPECT_EQ(html(pop), html(named));
-  static_assert(std::is_same_v<decltype(Popover{.trigger = PopoverTrigger{.children = "a"},
-                                                .content = PopoverContent{.children = "b"}}),
-                               Popover<const char*, const char*>>);
+  static_assert(
+      std::is_same_v<decltype(Popover{.trigger = PopoverTrigger{.children = "a"}, .content = PopoverContent{.children = "b"}}),
+                     Popover<const char*, const char*>>);
   EXPECT_EQ(html(PopoverTrigger<>{}), html(PopoverTrigger{.children = ""}));
   EXPECT_EQ(html(PopoverContent<>{.class_ = "c"}), html(PopoverContent{.class_ = "c", .children = ""}));
 }

@@ -118,18 +118,21 @@ TEST(Sheet, PartsClassesAndEscaping) {
 // the same sheet with the types named writes.
 TEST(SheetDeduction, EveryPartDeducesFromItsInitialisers) {
   using qovi_ui::Seq;
-  const auto sheet = Sheet{.trigger = SheetTrigger{.children = "Open"},
-                           .content = SheetContent{.side = SheetSide::Left,
-                                                   .children = Seq{SheetHeader{.children = SheetTitle{.children = "T"}},
-                                                                   SheetClose{.children = SheetDescription{.children = "D"}}}}};
+  const auto sheet =
+      Sheet{.trigger = SheetTrigger{.children = "Open"},
+            .content = SheetContent{.side = SheetSide::Left,
+                                    .children = Seq{SheetHeader{.children = SheetTitle{.children = "T"}},
+                                                    SheetClose{.children = SheetDescription{.children = "D"}}}}};
   using Body = Seq<SheetHeader<SheetTitle<const char*>>, SheetClose<SheetDescription<const char*>>>;
   using Named = Sheet<SheetTrigger<const char*>, SheetContent<Body>>;
   static_assert(std::is_same_v<decltype(sheet), const Named>);
   const Named named{.trigger = SheetTrigger<const char*>{.children = "Open"},
-                    .content = SheetContent<Body>{
-                        .side = SheetSide::Left,
-                        .children = Body{SheetHeader<SheetTitle<const char*>>{.children = {.children = "T"}},
-                                         SheetClose<SheetDescription<const char*>>{.children = SheetDescription<const char*>{.children = "D"}}}}};
+                    .content =
+                        SheetContent<Body>{.side = SheetSide::Left,
+                                           .children =
+                                               Body{SheetHeader<SheetTitle<const char*>>{.children = {.children = "T"}},
+                                                    SheetClose<SheetDescription<const char*>>{
+                                                        .children = SheetDescription<const char*>{.children = "D"}}}}};
   EXPECT_EQ(html(sheet), html(named));
   EXPECT_EQ(html(SheetContent<>{.show_close = false}), html(SheetContent{.show_close = false, .children = ""}));
 }

@@ -277,18 +277,20 @@ TEST(SidebarSections, SkeletonWithAndWithoutIcon) {
 // initialisers and write what the same parts with the types named write; children left out
 // write what empty ones do.
 TEST(SidebarDeduction, EveryPartDeducesFromItsInitialisers) {
-  const auto panel = Sidebar{
-      .collapsible = SidebarCollapsible::Icon,
-      .children = SidebarMenu{.children = SidebarMenuItem{
-                                  .collapsible = true,
-                                  .children = SidebarMenuButton{.active = true, .collapsible_trigger = true, .children = "Home"}}}};
+  const auto panel = Sidebar{.collapsible = SidebarCollapsible::Icon,
+                             .children = SidebarMenu{
+                                 .children = SidebarMenuItem{.collapsible = true,
+                                                             .children = SidebarMenuButton{.active = true,
+                                                                                           .collapsible_trigger = true,
+                                                                                           .children = "Home"}}}};
   using Button = SidebarMenuButton<const char*>;
   using Named = Sidebar<SidebarMenu<SidebarMenuItem<Button>>>;
   static_assert(std::is_same_v<decltype(panel), const Named>);
-  const Named named{
-      .collapsible = SidebarCollapsible::Icon,
-      .children = {.children = {.collapsible = true,
-                                .children = Button{.active = true, .collapsible_trigger = true, .children = "Home"}}}};
+  const Named named{.collapsible = SidebarCollapsible::Icon,
+                    .children = {
+                        .children = {.collapsible = true,
+                                     .children =
+                                         Button{.active = true, .collapsible_trigger = true, .children = "Home"}}}};
   EXPECT_EQ(html(panel), html(named));
   EXPECT_EQ(html(Sidebar<>{}), html(Sidebar{.children = ""}));
   EXPECT_EQ(html(SidebarMenuItem<>{.open = true}), html(SidebarMenuItem{.open = true, .children = ""}));

@@ -116,8 +116,10 @@ struct Tooltip {
 // `Tooltip{.side = ..., .trigger = ..., .content = ...}`. The parts stay optional members, so
 // a tooltip written without them is still the bare root (`Tooltip<>{}`).
 template <class... A>
-requires HasTwoParts<A...> Tooltip(A...) -> Tooltip<DeducedPartAt<0, A...>, DeducedPartAt<1, A...>>;
+requires HasTwoParts<A...> Tooltip(A...)
+->Tooltip<DeducedPartAt<0, A...>, DeducedPartAt<1, A...>>;
 template <class... A>
-requires HasNoParts<A...> Tooltip(A...) -> Tooltip<>;
+requires HasNoParts<A...> Tooltip(A...)
+->Tooltip<>;
 
 }  // namespace qovi_ui::tooltip

@@ -109,9 +109,9 @@ TEST(TooltipDeduction, EveryPartDeducesFromItsInitialisers) {
   static_assert(std::is_same_v<decltype(tip), const Named>);
   EXPECT_EQ(html(tip), root("left", "center", "400") + R"(<span data-tooltip-trigger="" tabindex="0"><svg></svg></span>)" +
                            kBubbleOpen + cls(texts::kTooltipContent, "x") + kBubbleStyle + "Help</div></div>");
-  static_assert(std::is_same_v<decltype(Tooltip{.trigger = TooltipTrigger{.children = "a"},
-                                                .content = TooltipContent{.children = "b"}}),
-                               Tooltip<TooltipTrigger<const char*>, TooltipContent<const char*>>>);
+  static_assert(
+      std::is_same_v<decltype(Tooltip{.trigger = TooltipTrigger{.children = "a"}, .content = TooltipContent{.children = "b"}}),
+                     Tooltip<TooltipTrigger<const char*>, TooltipContent<const char*>>>);
   EXPECT_EQ(html(TooltipTrigger<>{}), html(TooltipTrigger{.children = ""}));
   EXPECT_EQ(html(TooltipContent<>{}), html(TooltipContent{.children = ""}));
 }
