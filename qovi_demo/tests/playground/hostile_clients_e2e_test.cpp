@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -151,6 +152,20 @@ bool closed_by_server(int fd, std::chrono::milliseconds limit) {
     if (n == 0) return true;
     if (n < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
   }
+}
+
+// True when the server closes one of `fds` within `limit`: it reads as ended or reset.
+bool one_closed_by_server(std::span<const int> fds, std::chrono::milliseconds limit) {
+  std::vector<pollfd> polled;
+  for (int fd : fds) polled.push_back({fd, POLLIN | POLLRDHUP, 0});
+  if (::poll(polled.data(), polled.size(), static_cast<int>(limit.count())) <= 0) return false;
+  for (const pollfd& p : polled) {
+    if (p.revents == 0) continue;
+    char byte;
+    const ssize_t n = ::recv(p.fd, &byte, 1, MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return true;
+  }
+  return false;
 }
 
 // True while the connection `fd` is open and has nothing to read: looked at without waiting.
@@ -479,9 +494,11 @@ TEST_F(HostileClients, AFullTableMakesRoomByClosingTheLongestWaiting) {
   }
   EXPECT_TRUE(render_answers(port(), 1000ms));
   // Answered and kept alive before the heads came, the connection of the body waited
-  // longest; then the first head. Both go well before their time for a head is up.
+  // longest; then the first heads. They go well before their time for a head is up. Which
+  // early heads go is not exact: a burst of newcomers asks the thread that holds the
+  // longest wait for room until that thread has closed one and tells its next.
   EXPECT_TRUE(closed_by_server(busy, 3000ms)) << "the longest idle connection was not closed";
-  EXPECT_TRUE(closed_by_server(held.front(), 3000ms)) << "the longest waiting head was not closed";
+  EXPECT_TRUE(one_closed_by_server(std::span(held).first(kHeld / 2), 3000ms)) << "no early head was closed";
   EXPECT_TRUE(open_and_quiet(held.back())) << "the newest head was closed";
   for (int fd : held) ::close(fd);
   ::close(busy);
