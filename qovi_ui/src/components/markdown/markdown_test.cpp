@@ -211,6 +211,43 @@ TEST(Markdown, TableBoundHoldsOnWhatTheParserReads) {
   }
 }
 
+// A table ends for the bound where it ends for the parser: at a heading, a fence, a list, a
+// quote or an HTML block right below its rows, not only at the next blank line. So
+// documents without blank lines keep every table, however many, and a table whose rows the
+// text's bytes cannot pay for is still refused, whatever follows them.
+TEST(Markdown, TablesEndWhereTheParserEndsThem) {
+  auto tables = [](const std::string& html) {
+    std::size_t count = 0;
+    for (std::size_t at = html.find("<table"); at != std::string::npos; at = html.find("<table", at + 1)) ++count;
+    return count;
+  };
+  for (const int sections : {30, 300}) {
+    std::string text;
+    for (int i = 0; i < sections; ++i) {
+      text += "### Section " + std::to_string(i) + "\n| Name | Kind | Size | Note |\n|---|---|---:|---|\n";
+      for (int row = 0; row < 10; ++row) text += "| item " + std::to_string(row) + " | plain | 10 | fine |\n";
+    }
+    EXPECT_EQ(tables(body(text)), static_cast<std::size_t>(sections)) << sections << " sections";
+  }
+
+  const std::string table = pipe_table(10, 5) + "\n";
+  std::string fence = "```\n", list, quote, html_block = "<div>\n";
+  for (int i = 0; i < 3000; ++i) fence += "| " + std::to_string(i) + " | x |\n";
+  for (int i = 0; i < 2000; ++i) list += "- item | " + std::to_string(i) + "\n";
+  for (int i = 0; i < 3000; ++i) quote += "> a | b | c\n";
+  for (int i = 0; i < 3000; ++i) html_block += "a | b | c\n";
+  for (const std::string& after : {fence, list, quote, html_block, "# Heading\n" + quote}) {
+    const std::string out = body(table + after);
+    EXPECT_THAT(out, StartsWith(R"(<table class="w-full border-collapse my-4 text-sm">)")) << after.substr(0, 20);
+    EXPECT_EQ(tables(out), 1u) << after.substr(0, 20);
+  }
+
+  std::string unpaid = "|a|b|c|d|\n|-|-|-|-|";
+  for (int i = 0; i < 3000; ++i) unpaid += "\nx";
+  for (const std::string_view after : {"", "\n# Heading", "\n```\ncode\n```", "\n- item"})
+    EXPECT_THAT(body(unpaid + std::string(after)), StartsWith(R"(<p class="leading-7 mb-4">|a|b|c|d|)")) << after;
+}
+
 // An escaped pipe is text, in a header as in a row: it splits no cell.
 TEST(Markdown, EscapedPipesAreNotCells) {
   std::string escaped;

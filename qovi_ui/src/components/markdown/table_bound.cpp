@@ -2,12 +2,18 @@
 
 #include <cmark-gfm-extension_api.h>
 #include <cmark-gfm.h>
+#include <cmark-gfm_version.h>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "qovi_ui/src/components/markdown/table_end.hpp"
+
 namespace qovi_ui::markdown {
+
+static_assert(std::string_view(CMARK_GFM_VERSION_STRING) == kCmarkGfmVersion,
+              "the table bound follows another cmark-gfm's reading of tables than this one's");
 
 namespace {
 
@@ -154,9 +160,6 @@ class LineWalker {
   std::size_t next_cr_ = kUnknown;
 };
 
-// A line with nothing but blanks and block quote markers: a table ends there at the latest.
-bool blank_line(std::string_view line) { return line.find_first_not_of(" \t>") == std::string_view::npos; }
-
 }  // namespace
 
 struct TableBound::State {
@@ -165,25 +168,43 @@ struct TableBound::State {
         cells_left(text.size() + kSpareTableCells),
         header_bytes_left(kHeaderReadsPerByte * text.size() + kSpareHeaderBytes) {}
 
-  // The lines from a delimiter row to the next blank line: the most any table opened on
-  // one of them can span. Worked out once for all the delimiter rows among them.
+  // The lines from a delimiter row to the first line that surely ends a table there
+  // (table_end.hpp): the most any table opened on one of them can span. Worked out once
+  // for all the delimiter rows among them, which stand in as many block quotes.
   struct Region {
     int first = 0;                    // the line number of the first delimiter row asked about
-    int end = 0;                      // the blank line after, or one past the last line
+    int end = 0;                      // the line that ends the table, or one past the last line
+    std::size_t quote_depth = 0;      // the block quotes around its tables
     std::vector<std::size_t> widest;  // by line from first: the most cells from it to the end
   };
 
-  const Region& region_of(int line) {
-    if (line >= region.first && line < region.end) return region;
+  // The region of the delimiter row on `line`, in `quote_depth` block quotes; null when it
+  // is not to be had (the lines are walked forward only, and a region holds tables of one
+  // depth).
+  const Region* region_of(int line, std::size_t quote_depth) {
+    if (line >= region.first && line < region.end) return region.quote_depth == quote_depth ? &region : nullptr;
+    if (line < lines.number()) return nullptr;
     region.first = line;
+    region.quote_depth = quote_depth;
     region.widest.clear();
     while (!lines.at_end() && lines.number() < line) lines.next();
-    for (; !lines.at_end() && !blank_line(lines.line()); lines.next())
+    if (!lines.at_end()) {
       region.widest.push_back(cells_at_most(lines.line()));
+      for (lines.next(); !lines.at_end() && !line_ends_table(lines.line(), quote_depth); lines.next())
+        region.widest.push_back(cells_at_most(lines.line()));
+    }
     region.end = lines.number();
     for (std::size_t i = region.widest.size(); i-- > 1;)
       region.widest[i - 1] = std::max(region.widest[i - 1], region.widest[i]);
-    return region;
+    return &region;
+  }
+
+  // The block quotes around `node`. The parser's current line holds a marker of each.
+  static std::size_t quote_depth(cmark_node* node) {
+    std::size_t depth = 0;
+    for (cmark_node* n = cmark_node_parent(node); n != nullptr; n = cmark_node_parent(n))
+      depth += cmark_node_get_type(n) == CMARK_NODE_BLOCK_QUOTE;
+    return depth;
   }
 
   // The header reading of `paragraph`, brought up to its text so far.
@@ -210,12 +231,16 @@ struct TableBound::State {
     // The table extension reads the whole paragraph again at every delimiter row below it.
     if (paragraph_read > header_bytes_left) return false;
     const int line = cmark_parser_get_line_number(parser);
-    const Region& r = region_of(line);
-    const auto at = static_cast<std::size_t>(line - r.first);
-    if (at >= r.widest.size() || r.widest[at] > kMaxTableColumns) return false;
-    const auto rows = static_cast<std::size_t>(r.end - line + 1);
+    const Region* r = region_of(line, quote_depth(paragraph));
+    if (r == nullptr) return false;
+    const auto at = static_cast<std::size_t>(line - r->first);
+    if (at >= r->widest.size() || r->widest[at] > kMaxTableColumns) return false;
+    const auto rows = static_cast<std::size_t>(r->end - line + 1);
     if (columns * rows > cells_left) return false;
-    if (scan.header_cells() == columns) cells_left -= columns * rows;  // the table opens
+    if (scan.header_cells() == columns) {  // the table opens
+      cells_left -= columns * rows;
+      table_cells += columns * rows;
+    }
     header_bytes_left -= paragraph_read;
     return true;
   }
@@ -223,6 +248,7 @@ struct TableBound::State {
   LineWalker lines;
   Region region;
   std::size_t cells_left;
+  std::size_t table_cells = 0;
   std::size_t header_bytes_left;
   cmark_node* paragraph_node = nullptr;
   int paragraph_line = 0;
@@ -258,5 +284,7 @@ TableBound::TableBound(std::string_view content) : state_(std::make_unique<State
 TableBound::~TableBound() { cmark_syntax_extension_free(cmark_get_default_mem_allocator(), state_->extension); }
 
 void TableBound::attach(cmark_parser* parser) { cmark_parser_attach_syntax_extension(parser, state_->extension); }
+
+std::size_t TableBound::table_cells() const noexcept { return state_->table_cells; }
 
 }  // namespace qovi_ui::markdown

@@ -6,8 +6,9 @@
 // opening when
 // - its delimiter row, or a line of the paragraph above it, has more than
 //   `kMaxTableColumns` cells;
-// - a line from its delimiter row to the next blank line (where the table ends at the
-//   latest) may have more than that: its pipes that are not escaped, plus one;
+// - a line from its delimiter row to the first line that surely ends the table (a blank
+//   line, or one that opens another block: table_end.hpp) may have more than that: its
+//   pipes that are not escaped, plus one;
 // - its cells, counted as if each of those lines were a row, would bring the cells of the
 //   text's tables past the text's bytes plus `kSpareTableCells`;
 // - the table extension has already read, for the headers of the text's delimiter rows,
@@ -15,6 +16,10 @@
 //   whole paragraph above a delimiter row again at each one).
 // Those lines are then read as they would be without the tables extension: as paragraph
 // text, written as it stands. The text itself is never changed.
+//
+// The guard follows how one cmark-gfm, `kCmarkGfmVersion`, reads delimiter rows, headers
+// and rows: another may open tables the guard does not see, so building against another
+// stops (qovi_ui/CMakeLists.txt, and a check against the parser's own header).
 #pragma once
 
 #include <cstddef>
@@ -24,6 +29,8 @@
 struct cmark_parser;
 
 namespace qovi_ui::markdown {
+
+inline constexpr std::string_view kCmarkGfmVersion = "0.29.0.gfm.6";
 
 inline constexpr std::size_t kMaxTableColumns = 128;
 inline constexpr std::size_t kSpareTableCells = 4096;
@@ -41,6 +48,10 @@ class TableBound {
   // Makes the guard the next extension `parser` asks: attach it before the table
   // extension. The parser must be freed before this object.
   void attach(cmark_parser* parser);
+
+  // The cells charged so far to the tables let open, each as if every line it may hold
+  // were a row of its header's width: at least the cells the table extension makes.
+  std::size_t table_cells() const noexcept;
 
   struct State;
 

@@ -19,8 +19,14 @@ namespace {
 
 using namespace qovi_ui::markdown;
 
-// cmark-gfm's HTML of `text` with its table extension, the guard asked first or not at all.
-std::string cmark_html(std::string_view text, bool guarded) {
+// cmark-gfm's HTML of `text` with its table extension, the guard asked first or not at all,
+// and the cells the guard charged to the tables it let open.
+struct Parse {
+  std::string html;
+  std::size_t charged_cells = 0;
+};
+
+Parse cmark_parse(std::string_view text, bool guarded) {
   cmark_gfm_core_extensions_ensure_registered();
   cmark_parser* parser = cmark_parser_new(CMARK_OPT_DEFAULT);
   TableBound bound(text);
@@ -29,11 +35,22 @@ std::string cmark_html(std::string_view text, bool guarded) {
   cmark_parser_feed(parser, text.data(), text.size());
   cmark_node* document = cmark_parser_finish(parser);
   char* html = cmark_render_html(document, CMARK_OPT_DEFAULT, cmark_parser_get_syntax_extensions(parser));
-  std::string out(html);
+  Parse out{html, bound.table_cells()};
   std::free(html);
   cmark_node_free(document);
   cmark_parser_free(parser);
   return out;
+}
+
+std::string cmark_html(std::string_view text, bool guarded) { return cmark_parse(text, guarded).html; }
+
+// The cells of the tables in cmark-gfm's HTML, header cells and padded ones included.
+std::size_t table_cells_in(std::string_view html) {
+  std::size_t cells = 0;
+  for (const std::string_view tag : {"<th", "<td"})
+    for (std::size_t at = html.find(tag); at != std::string_view::npos; at = html.find(tag, at + 1))
+      cells += at + 3 < html.size() && (html[at + 3] == '>' || html[at + 3] == ' ');
+  return cells;
 }
 
 TEST(TableBound, ChangesNoTableWithinTheBound) {
@@ -44,6 +61,23 @@ TEST(TableBound, ChangesNoTableWithinTheBound) {
     std::string text;
     for (std::uint32_t n = random() % 60; n > 0; --n) text += kPieces[random() % std::size(kPieces)];
     ASSERT_EQ(cmark_html(text, true), cmark_html(text, false)) << ::testing::PrintToString(text);
+  }
+}
+
+// The guard charges a table only the lines it can hold, ending it where the parser surely
+// does; the charge still covers every cell the table extension makes, whatever blocks,
+// quotes and indents follow the rows.
+TEST(TableBound, ChargesEveryCellOfTheTablesItLetsOpen) {
+  constexpr std::string_view kPieces[] = {"|",   "|",   "|",    "-",     "-",   ":",    "a",   " ",    "\n",
+                                          "\n",  "> ",  "\r\n", "  ",    "- ",  "|-|",  "|a|", "\\|",  "# ",
+                                          "```", "~~~", "1. ",  "<div ", "***", "<!--", "\t",  "    ", "\n|-|-|\n"};
+  std::mt19937 random(80);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (std::uint32_t n = random() % 60; n > 0; --n) text += kPieces[random() % std::size(kPieces)];
+    const Parse guarded = cmark_parse(text, true);
+    ASSERT_EQ(guarded.html, cmark_html(text, false)) << ::testing::PrintToString(text);
+    ASSERT_LE(table_cells_in(guarded.html), guarded.charged_cells) << ::testing::PrintToString(text);
   }
 }
 

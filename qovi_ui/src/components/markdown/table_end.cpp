@@ -1,0 +1,112 @@
+#include "qovi_ui/src/components/markdown/table_end.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+namespace qovi_ui::markdown {
+
+namespace {
+
+// The blanks the parser skips before a line's text and its block markers.
+bool blank(char c) { return c == ' ' || c == '\t'; }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::size_t run_of(std::string_view s, char c) {
+  const std::size_t n = s.find_first_not_of(c);
+  return n == std::string_view::npos ? s.size() : n;
+}
+
+// "#" to "######", then a blank or the line's end.
+bool atx_heading(std::string_view s) {
+  const std::size_t n = run_of(s, '#');
+  return n >= 1 && n <= 6 && (n == s.size() || blank(s[n]));
+}
+
+// Three or more "`" with no "`" after them, or three or more "~".
+bool code_fence(std::string_view s) {
+  if (s.empty() || (s[0] != '`' && s[0] != '~')) return false;
+  const std::size_t n = run_of(s, s[0]);
+  return n >= 3 && (s[0] == '~' || s.find('`', n) == std::string_view::npos);
+}
+
+// Three or more of one of "-", "*", "_", with nothing but blanks around them.
+bool thematic_break(std::string_view s) {
+  if (s.empty() || (s[0] != '-' && s[0] != '*' && s[0] != '_')) return false;
+  std::size_t marks = 0;
+  for (const char c : s) {
+    if (c == s[0]) {
+      ++marks;
+    } else if (!blank(c)) {
+      return false;
+    }
+  }
+  return marks >= 3;
+}
+
+// "-", "+" or "*", or one to nine digits and "." or ")", then a blank or the line's end.
+bool list_item(std::string_view s) {
+  std::size_t n = 0;
+  if (!s.empty() && (s[0] == '-' || s[0] == '+' || s[0] == '*')) {
+    n = 1;
+  } else {
+    while (n < s.size() && digit(s[n])) ++n;
+    if (n == 0 || n > 9 || n == s.size() || (s[n] != '.' && s[n] != ')')) return false;
+    ++n;
+  }
+  return n == s.size() || blank(s[n]);
+}
+
+// Whether `s` starts with `name` in any letter case, followed by white space, ">", "/>" or
+// the line's end (with "/>" only when `self_closing`).
+bool tag_name_then_end(std::string_view s, std::string_view name, bool self_closing) {
+  if (s.size() < name.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (lower(s[i]) != name[i]) return false;
+  s.remove_prefix(name.size());
+  return s.empty() || blank(s[0]) || s[0] == '\v' || s[0] == '\f' || s[0] == '>' || (self_closing && s.starts_with("/>"));
+}
+
+// The tags that open an HTML block whether or not their line ends the tag.
+constexpr std::string_view kBlockTags[] = {"address",  "article",    "aside",   "base",     "basefont", "blockquote",
+                                           "body",     "caption",    "center",  "col",      "colgroup", "dd",
+                                           "details",  "dialog",     "dir",     "div",      "dl",       "dt",
+                                           "fieldset", "figcaption", "figure",  "footer",   "form",     "frame",
+                                           "frameset", "h1",         "h2",      "h3",       "h4",       "h5",
+                                           "h6",       "head",       "header",  "hr",       "html",     "iframe",
+                                           "legend",   "li",         "link",    "main",     "menu",     "menuitem",
+                                           "nav",      "noframes",   "ol",      "optgroup", "option",   "p",
+                                           "param",    "section",    "summary", "table",    "tbody",    "td",
+                                           "tfoot",    "th",         "thead",   "title",    "tr",       "track"};
+
+// The starts of an HTML block the parser knows without reading the tag to its end: a
+// comment, a processing instruction, a declaration, a CDATA section, a script, pre or style
+// element, or one of the block tags. (A line of any other complete tag opens one too; it
+// is left to the table, which then counts a row too many.)
+bool html_block(std::string_view s) {
+  if (!s.starts_with('<')) return false;
+  s.remove_prefix(1);
+  if (s.starts_with("!--") || s.starts_with('?') || s.starts_with("![CDATA[")) return true;
+  if (s.size() >= 2 && s[0] == '!' && s[1] >= 'A' && s[1] <= 'Z') return true;
+  for (const std::string_view name : {"script", "pre", "style"})
+    if (tag_name_then_end(s, name, false)) return true;
+  if (s.starts_with('/')) s.remove_prefix(1);
+  return std::any_of(std::begin(kBlockTags), std::end(kBlockTags),
+                     [s](std::string_view name) { return tag_name_then_end(s, name, true); });
+}
+
+}  // namespace
+
+bool line_ends_table(std::string_view line, std::size_t quote_depth) noexcept {
+  // The line's quote markers and blanks: a row of the table has exactly its quotes' markers
+  // there, and after them none, since another ">" opens a quote.
+  std::size_t markers = 0;
+  std::size_t text = 0;
+  for (; text < line.size() && (blank(line[text]) || line[text] == '>'); ++text) markers += line[text] == '>';
+  if (markers != quote_depth) return true;
+  const std::string_view rest = line.substr(text);
+  return rest.empty() || atx_heading(rest) || code_fence(rest) || thematic_break(rest) || list_item(rest) ||
+         html_block(rest);
+}
+
+}  // namespace qovi_ui::markdown
