@@ -47,11 +47,13 @@ install(TARGETS ${qovi_install_targets} EXPORT QoviTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
 # Headers keep their paths from the source root: #include "qovi_ui/src/components/...".
-# The helpers of the tests that live beside the sources (they include GoogleTest) stay out.
+# The helpers of the tests that live beside the sources (they include GoogleTest) stay out,
+# and so do the highlighter's inner parts, which speak its own copy of tree-sitter.
 foreach(dir itoa_lut qovi_core qovi_ir qovi_ui qovi_react)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/src/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir}/src
     FILES_MATCHING PATTERN "*.hpp" PATTERN "*.h" PATTERN "*.inc"
-    PATTERN "*_test_support.hpp" EXCLUDE)
+    PATTERN "*_test_support.hpp" EXCLUDE
+    PATTERN "highlight_budget.hpp" EXCLUDE PATTERN "highlight_config.hpp" EXCLUDE)
 endforeach()
 
 set(qovi_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Qovi)
@@ -73,6 +75,13 @@ add_custom_target(libraries)
 add_dependencies(libraries ${qovi_install_targets})
 if(TARGET qovi_demo)
   add_dependencies(libraries qovi_demo)
+endif()
+
+# No installed header names tree-sitter (installed_headers_test.cmake).
+if(QOVI_TESTS AND NOT QOVI_SANITIZE)
+  add_test(NAME installed_headers_without_tree_sitter
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/installed_headers_test
+            -P ${PROJECT_SOURCE_DIR}/cmake/installed_headers_test.cmake)
 endif()
 
 # The README's examples, among them the C++ ones built as projects of their own against a

@@ -2,7 +2,8 @@
 // the code escaped without spans. Error recovery in the parser and the query's walk over
 // the tree it leaves can grow with the square of the code's length (100 KB of "'" took
 // seconds); real code stays far below both budgets. The budgets count work, not time, so
-// the same code gives the same bytes on every machine.
+// the same code gives the same bytes on every machine. An inner part of the highlighter:
+// its tree-sitter types are those of the highlighter's own copy, so it is not installed.
 #pragma once
 
 #include <tree_sitter/api.h>

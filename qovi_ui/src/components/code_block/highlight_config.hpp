@@ -1,6 +1,8 @@
 // The highlight configuration: a language, its compiled highlights query, the highlight
 // of each capture and the text predicates of each pattern. The Rust one, RUST_CONFIG, is
-// built once per process on first use and only read afterwards.
+// built once per process on first use and only read afterwards. An inner part of the
+// highlighter: its tree-sitter types are those of the highlighter's own copy, so it is not
+// installed.
 #pragma once
 
 #include <tree_sitter/api.h>
