@@ -13,6 +13,7 @@
 # build in which the parser's calls do not reach the mend (cmake/check_tree_sitter_wrap.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/library_version.cmake)
 set(QOVI_MENDED_TREE_SITTER_VERSION 0.20.7)
+set(QOVI_TREE_SITTER_WRAP_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_tree_sitter_wrap.cmake)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QOVI_TREE_SITTER_PC QUIET tree-sitter)
@@ -30,11 +31,11 @@ function(qovi_private_tree_sitter objects output)
     COMMAND ${CMAKE_LINKER} -r -o ${output}.joined --wrap=ts_subtree_release $<TARGET_OBJECTS:${objects}>
             --whole-archive ${QOVI_TREE_SITTER_ARCHIVE} --no-whole-archive
     COMMAND ${CMAKE_COMMAND} -DARCHIVE=${QOVI_TREE_SITTER_ARCHIVE} -DJOINED=${output}.joined
-            -DREADELF=${CMAKE_READELF} -P ${PROJECT_SOURCE_DIR}/cmake/check_tree_sitter_wrap.cmake
+            -DREADELF=${CMAKE_READELF} -P ${QOVI_TREE_SITTER_WRAP_CHECK}
     COMMAND ${CMAKE_OBJCOPY} --wildcard --localize-symbol=ts_* --localize-symbol=__wrap_ts_*
             --localize-symbol=__real_ts_* ${output}.joined ${output}
     DEPENDS $<TARGET_OBJECTS:${objects}> ${QOVI_TREE_SITTER_ARCHIVE}
-            ${PROJECT_SOURCE_DIR}/cmake/check_tree_sitter_wrap.cmake
+            ${QOVI_TREE_SITTER_WRAP_CHECK}
     COMMENT "Joining the highlighter with its own copy of tree-sitter"
     COMMAND_EXPAND_LISTS VERBATIM)
 endfunction()
