@@ -60,7 +60,9 @@ TEST(TableBound, ChangesNoTableWithinTheBound) {
   for (int i = 0; i < 20000; ++i) {
     std::string text;
     for (std::uint32_t n = random() % 60; n > 0; --n) text += kPieces[random() % std::size(kPieces)];
-    ASSERT_EQ(cmark_html(text, true), cmark_html(text, false)) << ::testing::PrintToString(text);
+    const Parse guarded = cmark_parse(text, true);
+    ASSERT_EQ(guarded.html, cmark_html(text, false)) << ::testing::PrintToString(text);
+    ASSERT_LE(table_cells_in(guarded.html), guarded.charged_cells) << ::testing::PrintToString(text);
   }
 }
 
@@ -72,7 +74,7 @@ TEST(TableBound, ChargesEveryCellOfTheTablesItLetsOpen) {
                                           "\n",  "> ",  "\r\n", "  ",    "- ",  "|-|",  "|a|", "\\|",  "# ",
                                           "```", "~~~", "1. ",  "<div ", "***", "<!--", "\t",  "    ", "\n|-|-|\n"};
   std::mt19937 random(80);
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 5000; ++i) {
     std::string text;
     for (std::uint32_t n = random() % 60; n > 0; --n) text += kPieces[random() % std::size(kPieces)];
     const Parse guarded = cmark_parse(text, true);
