@@ -1,10 +1,12 @@
 // Overlays inside overlays in Chromium, driven by keyboard and mouse: the focus trap of an
-// open dialog, sheet or drawer with a closed one at the start or end of its content; the
-// popups opened inside a dialog when it closes; a drawer closed by a drag with a dialog
-// open inside it.
+// open dialog, sheet or drawer with a closed one at the start or end of its content, with
+// what the browser's Tab does or does not reach there, and from the first key after opening;
+// the popups opened inside a dialog when it closes; a drawer closed by a drag with a dialog
+// open inside it, and one opened again before the drag's late timer.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { sample } from "../test/harness.mjs";
+import { TAB_STOP_CASES } from "../test/tab_stops.mjs";
 import { openServedPage } from "./served_page.mjs";
 
 // A sample with its ids prefixed, so that several can share the page.
@@ -27,14 +29,18 @@ const BODY = `
 <div id="popups">${prefixed("dialog/md", "popups")}
 <div id="popup-parts">${prefixed("dropdown_menu/bottom-start", "menu")}${prefixed("popover/closed", "popover")}${prefixed("select/fruit", "select")}</div></div>
 <div id="dr">${prefixed("drawer/bottom", "dr")}${prefixed("dialog/md", "dr-dialog")}</div>
+<div id="stops">${prefixed("dialog/no-close", "stops")}</div>
+<div id="first-key">${prefixed("dialog/md", "fk-dialog")}${prefixed("sheet/right", "fk-sheet")}${prefixed("alert_dialog/confirm", "fk-alert")}${prefixed("drawer/bottom", "fk-drawer")}</div>
 `;
 
 let served;
 let page;
+let cdp;
 
 before(async () => {
   served = await openServedPage({ head: HEAD, body: BODY });
   page = served.page;
+  cdp = await page.context().newCDPSession(page);
   // The popups go into the dialog of #popups, the dialog of #dr into the drawer there.
   await page.evaluate(() => {
     const content = (root) => root.querySelector("[data-dialog-content], [data-drawer-content]");
@@ -126,6 +132,112 @@ test("Tab and Shift+Tab ten times each stay in the open root, whatever closed ro
   }
 });
 
+// Presses Tab (or Shift+Tab) `times` times, the key events sent at once and handled in turn,
+// as from a fast typist: many times quicker than a round trip per key.
+async function pressTab(times, { shift = false } = {}) {
+  const key = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: shift ? 8 : 0 };
+  const sent = [];
+  for (let i = 0; i < times; i++) {
+    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...key }));
+    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key }));
+  }
+  await Promise.all(sent);
+}
+
+test("Tab and Shift+Tab, ten each from every stop, stay in a dialog's content and reach all it holds, first or last", async () => {
+  const dialog = dialogIn("#stops");
+  // Every focus move of the page, and of the frames in the content, is logged, so that even
+  // a passing visit outside shows. `nextRun(i)` returns the places visited since its last
+  // call and puts the focus on the content's stop `i` (on the content itself for -1).
+  await page.evaluate(
+    ([root, content]) => {
+      const inside = () => document.querySelector(root).querySelector(content);
+      for (const button of inside().querySelectorAll("button")) button.setAttribute("data-stop", "");
+      window.focusLog = [];
+      document.addEventListener("focusin", (e) => window.focusLog.push(e.target), true);
+      window.nextRun = (i) => {
+        const stops = Array.from(inside().querySelectorAll("[data-stop]"));
+        const visits = window.focusLog.map((el) => ({
+          at: el.id || el.getAttribute("aria-label") || el.textContent.trim() || el.localName,
+          stop: stops.indexOf(el),
+          shown: inside().contains(el) && el.checkVisibility(),
+        }));
+        (i < 0 ? inside() : stops[i]).focus();
+        window.focusLog = [];
+        return visits;
+      };
+    },
+    [dialog.root, CONTENT]
+  );
+  for (const c of TAB_STOP_CASES) {
+    for (const where of ["start", "end"]) {
+      const name = `${c.name}, at the ${where}`;
+      const stops = await page.evaluate(
+        async ([root, content, html, at]) => {
+          const holder = document.createElement("div");
+          holder.id = "case";
+          holder.innerHTML = html;
+          const into = document.querySelector(root).querySelector(content);
+          if (at === "start") into.prepend(holder);
+          else into.append(holder);
+          for (const frame of holder.querySelectorAll("iframe")) {
+            await new Promise((resolve) => frame.addEventListener("load", resolve, { once: true }));
+            frame.contentDocument.addEventListener("focusin", () => window.focusLog.push(frame), true);
+          }
+          return into.querySelectorAll("[data-stop]").length;
+        },
+        [dialog.root, CONTENT, c.html, where]
+      );
+      await openRoot(dialog);
+      const reached = new Set();
+      const check = (visits, run) => {
+        const path = visits.map((v) => v.at).join(", ");
+        for (const v of visits) {
+          assert.equal(v.stop >= 0 && v.shown, true, `${name}: ${run} reached ${v.at} (${path})`);
+          reached.add(v.stop);
+        }
+      };
+      let run = null;
+      for (let from = -1; from < stops; from++) {
+        for (const shift of [false, true]) {
+          const visits = await page.evaluate((i) => window.nextRun(i), from);
+          if (run) check(visits, run);
+          run = `${shift ? "Shift+Tab" : "Tab"} from stop ${from}`;
+          await pressTab(10, { shift });
+        }
+      }
+      check(await page.evaluate(() => window.nextRun(-1)), run);
+      assert.equal(reached.size, stops, `${name}: stops reached ${[...reached].sort()}`);
+      await escapeRoot(dialog);
+      await page.evaluate(() => document.getElementById("case").remove());
+    }
+  }
+});
+
+test("Tab and Shift+Tab as the first key after opening a dialog, sheet, alert dialog or drawer go to its first or last stop", async () => {
+  const roots = {
+    dialog: { root: "#first-key > [data-dialog-root]:nth-child(1)", family: "dialog" },
+    sheet: { root: "#first-key > [data-dialog-root]:nth-child(2)", family: "dialog" },
+    "alert dialog": { root: "#first-key > [data-dialog-root]:nth-child(3)", family: "dialog" },
+    drawer: drawerIn("#first-key"),
+  };
+  for (const [name, r] of Object.entries(roots)) {
+    for (const [key, end] of [["Shift+Tab", "last"], ["Tab", "first"]]) {
+      await openRoot(r);
+      await page.keyboard.press(key);
+      const at = await page.evaluate(
+        ([root, content, end]) => {
+          const stops = document.querySelector(root).querySelector(content).querySelectorAll("button, input");
+          return document.activeElement === stops[end === "first" ? 0 : stops.length - 1];
+        },
+        [r.root, CONTENT, end]
+      );
+      assert.equal(at, true, `${name}: ${key} goes to the ${end} stop`);
+      await escapeRoot(r);
+    }
+  }
+});
+
 test("a menu, a popover and a select open in a dialog: nothing of them stays over the page, reopened they are closed", async () => {
   const dialog = dialogIn("#popups");
   const menu = "#popups [data-dropdown-root]";
@@ -173,14 +285,8 @@ test("a menu, a popover and a select open in a dialog: nothing of them stays ove
   assert.equal(await pickerOpen(), false);
 });
 
-test("a drawer closed by a drag with a dialog open inside: both close, the page scrolls, reopened the dialog is closed", async () => {
-  const drawer = drawerIn("#dr");
-  const inner = { root: `${drawer.root} [data-dialog-root]`, family: "dialog" };
-  await openRoot(drawer);
-  await page.click(part(inner, "trigger"));
-  assert.equal(await stateOf(inner.root), "open");
-  assert.equal(await page.evaluate(() => document.body.style.overflow), "hidden");
-  // Press the handle and pull it well over a quarter of the panel's height down.
+// Presses the drawer's handle and pulls it well over a quarter of the panel's height down.
+async function dragDown(drawer) {
   const handle = await page.locator(`${drawer.root} [data-drawer-handle]`).boundingBox();
   const x = handle.x + handle.width / 2;
   const y = handle.y + handle.height / 2;
@@ -188,6 +294,16 @@ test("a drawer closed by a drag with a dialog open inside: both close, the page 
   await page.mouse.down();
   await page.mouse.move(x, y + 300, { steps: 6 });
   await page.mouse.up();
+}
+
+test("a drawer closed by a drag with a dialog open inside: both close, the page scrolls, reopened the dialog is closed", async () => {
+  const drawer = drawerIn("#dr");
+  const inner = { root: `${drawer.root} [data-dialog-root]`, family: "dialog" };
+  await openRoot(drawer);
+  await page.click(part(inner, "trigger"));
+  assert.equal(await stateOf(inner.root), "open");
+  assert.equal(await page.evaluate(() => document.body.style.overflow), "hidden");
+  await dragDown(drawer);
   await portalHidden(drawer);
   assert.equal(await stateOf(drawer.root), "closed");
   assert.equal(await stateOf(inner.root), "closed");
@@ -197,4 +313,34 @@ test("a drawer closed by a drag with a dialog open inside: both close, the page 
   assert.equal(await stateOf(inner.root), "closed");
   assert.equal(await visible(`${inner.root} [data-dialog-content]`), false);
   await escapeRoot(drawer);  // the first Escape goes to the drawer
+});
+
+test("a drawer closed by a drag and opened again before the drag's late timer stays open, with a dialog open inside", async () => {
+  const drawer = drawerIn("#dr");
+  const inner = { root: `${drawer.root} [data-dialog-root]`, family: "dialog" };
+  // The drag's 350 ms fallback is held back, to be run when the test says.
+  await page.evaluate(() => {
+    const setTimeout = window.setTimeout;
+    window.held = [];
+    window.setTimeout = (fn, ms, ...args) => (ms === 350 ? window.held.push(fn) : setTimeout(fn, ms, ...args));
+    window.releaseHeld = () => {
+      window.setTimeout = setTimeout;
+      const held = window.held.splice(0);
+      for (const fn of held) fn();
+      return held.length;
+    };
+  });
+  await openRoot(drawer);
+  await dragDown(drawer);
+  await portalHidden(drawer);  // closed at the slide's end
+  assert.equal(await stateOf(drawer.root), "closed");
+  await openRoot(drawer);
+  await page.click(part(inner, "trigger"));
+  assert.equal(await page.evaluate(() => window.releaseHeld()), 1);  // the late timer
+  assert.equal(await stateOf(drawer.root), "open");
+  assert.equal(await stateOf(inner.root), "open");
+  assert.equal(await visible(`${inner.root} [data-dialog-content]`), true);
+  assert.equal(await page.evaluate(() => document.body.style.overflow), "hidden");
+  await escapeRoot(inner);
+  await escapeRoot(drawer);
 });
