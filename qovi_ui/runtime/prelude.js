@@ -192,10 +192,10 @@
 
   // Keeps Tab inside `content`. From the last stop Tab wraps to the first and, with Shift,
   // from the first to the last; from the content itself or anything that is no stop, Tab
-  // goes to the first and Shift+Tab to the last. Between two stops of positive tabindex
-  // order the focus is moved here too, since the browser's next stop for them may lie
-  // anywhere on the page; every other step is left to the browser, which also steps
-  // through the parts of a control (a date's fields, a frame's contents) on its own.
+  // goes to the first stop and Shift+Tab to the last. A step to or from a stop with a
+  // positive tabindex is made here too, since the browser's own order would first visit
+  // such stops anywhere on the page. Every other step is left to the browser, which also
+  // steps through the parts of a control on its own (a date's fields, a frame's contents).
   function trapTab(content, event) {
     const stops = tabStops(content);
     if (stops.length === 0) return;

@@ -48,6 +48,28 @@ before(async () => {
     content(popupDialog).append(...document.querySelector("#popup-parts").children);
     content(document.querySelector("#dr > [data-drawer-root]")).append(document.querySelector("#dr > [data-dialog-root]"));
   });
+  // Every focus move of the page is logged, so that even a passing visit outside shows.
+  // `takeVisits([root, content, then])` returns the places visited since its last call, each
+  // with the index of its stop among the content's `data-stop` elements and whether it lies
+  // shown in the open content, in no closed portal; then it focuses the stop `then` (the
+  // content itself for -1), if given, before the log starts again.
+  await page.evaluate(() => {
+    window.focusLog = [];
+    document.addEventListener("focusin", (e) => window.focusLog.push(e.target), true);
+    const closedPortal = '[data-dialog-portal][data-state="closed"], [data-drawer-portal][data-state="closed"]';
+    window.takeVisits = ([root, content, then]) => {
+      const inside = document.querySelector(root).querySelector(content);
+      const stops = Array.from(inside.querySelectorAll("[data-stop]"));
+      const visits = window.focusLog.map((el) => ({
+        at: el.id || el.getAttribute("aria-label") || el.textContent.trim() || el.localName,
+        stop: stops.indexOf(el),
+        shown: inside.contains(el) && !el.closest(closedPortal) && el.checkVisibility(),
+      }));
+      if (then !== null) (then < 0 ? inside : stops[then]).focus();
+      window.focusLog = [];
+      return visits;
+    };
+  });
 });
 
 after(async () => {
@@ -55,6 +77,9 @@ after(async () => {
 });
 
 const CONTENT = "[data-dialog-content], [data-sheet-content], [data-drawer-content]";
+// The places the focus visited in the open content of `root` since the last call (the
+// page's `takeVisits`, installed before the tests); then the focus goes to stop `then`.
+const takeVisits = (root, then = null) => page.evaluate((args) => window.takeVisits(args), [root, CONTENT, then]);
 const stateOf = (selector) => page.getAttribute(selector, "data-state");
 const visible = (selector) => page.isVisible(selector);
 
@@ -84,6 +109,18 @@ async function escapeRoot(r) {
   await portalHidden(r);
 }
 
+// Presses Tab (or Shift+Tab) `times` times, the key events sent at once and handled in turn,
+// as from a fast typist: many times quicker than a round trip per key.
+async function pressTab(times, { shift = false } = {}) {
+  const key = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: shift ? 8 : 0 };
+  const sent = [];
+  for (let i = 0; i < times; i++) {
+    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...key }));
+    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key }));
+  }
+  await Promise.all(sent);
+}
+
 test("Tab and Shift+Tab ten times each stay in the open root, whatever closed root sits at its start or end", async () => {
   const open = {
     dialog: { root: "#trap > [data-dialog-root]:nth-child(1)", family: "dialog" },
@@ -111,64 +148,25 @@ test("Tab and Shift+Tab ten times each stay in the open root, whatever closed ro
         [outer.root, CONTENT, innerName, where]
       );
       await openRoot(outer);
-      const visited = [];
-      for (const key of [...Array(10).fill("Tab"), ...Array(10).fill("Shift+Tab")]) {
-        await page.keyboard.press(key);
-        // Where the focus is: an element shown in the open content, outside the closed root?
-        const at = await page.evaluate(
-          ([root, content]) => {
-            const el = document.activeElement;
-            const closedPortal = el.closest('[data-dialog-portal][data-state="closed"], [data-drawer-portal][data-state="closed"]');
-            const inside = document.querySelector(root).querySelector(content).contains(el);
-            return { id: el.id || el.textContent.trim(), ok: inside && !closedPortal && el.checkVisibility() };
-          },
-          [outer.root, CONTENT]
-        );
-        visited.push(at.id);
-        assert.equal(at.ok, true, `${name}: ${key} left the root after ${visited.join(", ")}`);
-      }
+      await takeVisits(outer.root);
+      await pressTab(10);
+      await pressTab(10, { shift: true });
+      // Where the focus went: each place an element shown in the open content, outside the
+      // closed root.
+      const visits = await takeVisits(outer.root);
+      const path = visits.map((v) => v.at).join(", ");
+      assert.equal(visits.length, 20, `${name}: ${path}`);
+      for (const v of visits) assert.equal(v.shown, true, `${name}: the focus left the root at ${v.at} (${path})`);
       await escapeRoot(outer);
     }
   }
 });
 
-// Presses Tab (or Shift+Tab) `times` times, the key events sent at once and handled in turn,
-// as from a fast typist: many times quicker than a round trip per key.
-async function pressTab(times, { shift = false } = {}) {
-  const key = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: shift ? 8 : 0 };
-  const sent = [];
-  for (let i = 0; i < times; i++) {
-    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...key }));
-    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key }));
-  }
-  await Promise.all(sent);
-}
-
 test("Tab and Shift+Tab, ten each from every stop, stay in a dialog's content and reach all it holds, first or last", async () => {
   const dialog = dialogIn("#stops");
-  // Every focus move of the page, and of the frames in the content, is logged, so that even
-  // a passing visit outside shows. `nextRun(i)` returns the places visited since its last
-  // call and puts the focus on the content's stop `i` (on the content itself for -1).
-  await page.evaluate(
-    ([root, content]) => {
-      const inside = () => document.querySelector(root).querySelector(content);
-      for (const button of inside().querySelectorAll("button")) button.setAttribute("data-stop", "");
-      window.focusLog = [];
-      document.addEventListener("focusin", (e) => window.focusLog.push(e.target), true);
-      window.nextRun = (i) => {
-        const stops = Array.from(inside().querySelectorAll("[data-stop]"));
-        const visits = window.focusLog.map((el) => ({
-          at: el.id || el.getAttribute("aria-label") || el.textContent.trim() || el.localName,
-          stop: stops.indexOf(el),
-          shown: inside().contains(el) && el.checkVisibility(),
-        }));
-        (i < 0 ? inside() : stops[i]).focus();
-        window.focusLog = [];
-        return visits;
-      };
-    },
-    [dialog.root, CONTENT]
-  );
+  await page.evaluate((root) => {
+    for (const button of document.querySelector(root).querySelectorAll("button")) button.setAttribute("data-stop", "");
+  }, dialog.root);
   for (const c of TAB_STOP_CASES) {
     for (const where of ["start", "end"]) {
       const name = `${c.name}, at the ${where}`;
@@ -180,6 +178,7 @@ test("Tab and Shift+Tab, ten each from every stop, stay in a dialog's content an
           const into = document.querySelector(root).querySelector(content);
           if (at === "start") into.prepend(holder);
           else into.append(holder);
+          // The focus moves inside a frame are logged as visits of the frame.
           for (const frame of holder.querySelectorAll("iframe")) {
             await new Promise((resolve) => frame.addEventListener("load", resolve, { once: true }));
             frame.contentDocument.addEventListener("focusin", () => window.focusLog.push(frame), true);
@@ -200,13 +199,13 @@ test("Tab and Shift+Tab, ten each from every stop, stay in a dialog's content an
       let run = null;
       for (let from = -1; from < stops; from++) {
         for (const shift of [false, true]) {
-          const visits = await page.evaluate((i) => window.nextRun(i), from);
+          const visits = await takeVisits(dialog.root, from);
           if (run) check(visits, run);
           run = `${shift ? "Shift+Tab" : "Tab"} from stop ${from}`;
           await pressTab(10, { shift });
         }
       }
-      check(await page.evaluate(() => window.nextRun(-1)), run);
+      check(await takeVisits(dialog.root), run);
       assert.equal(reached.size, stops, `${name}: stops reached ${[...reached].sort()}`);
       await escapeRoot(dialog);
       await page.evaluate(() => document.getElementById("case").remove());
