@@ -167,6 +167,8 @@ test("Tab and Shift+Tab, ten each from every stop, stay in a dialog's content an
   await page.evaluate((root) => {
     for (const button of document.querySelector(root).querySelectorAll("button")) button.setAttribute("data-stop", "");
   }, dialog.root);
+  // One opening for every case: the trap finds the content's stops at each key.
+  await openRoot(dialog);
   for (const c of TAB_STOP_CASES) {
     for (const where of ["start", "end"]) {
       const name = `${c.name}, at the ${where}`;
@@ -187,7 +189,6 @@ test("Tab and Shift+Tab, ten each from every stop, stay in a dialog's content an
         },
         [dialog.root, CONTENT, c.html, where]
       );
-      await openRoot(dialog);
       const reached = new Set();
       const check = (visits, run) => {
         const path = visits.map((v) => v.at).join(", ");
@@ -207,10 +208,10 @@ test("Tab and Shift+Tab, ten each from every stop, stay in a dialog's content an
       }
       check(await takeVisits(dialog.root), run);
       assert.equal(reached.size, stops, `${name}: stops reached ${[...reached].sort()}`);
-      await escapeRoot(dialog);
       await page.evaluate(() => document.getElementById("case").remove());
     }
   }
+  await escapeRoot(dialog);
 });
 
 test("Tab and Shift+Tab as the first key after opening a dialog, sheet, alert dialog or drawer go to its first or last stop", async () => {
