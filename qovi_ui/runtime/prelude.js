@@ -71,6 +71,7 @@
     return null;
   }
 
+  // What a trigger's focus falls on: the trigger itself or the first control inside it.
   const FOCUSABLE = 'button, [href], input, select, textarea, [tabindex]:not([tabindex="-1"])';
 
   // The elements under `root` that match `selector` and belong to `root` itself, not to an
@@ -79,38 +80,139 @@
     return Array.prototype.filter.call(root.querySelectorAll(selector), (el) => el.closest(rootSelector) === root);
   }
 
+  // The elements that may stand in the browser's Tab order: the controls, links, frames and
+  // media with controls that Tab reaches by themselves, details summaries, editable regions,
+  // and anything with a tabindex. `isTabStop` decides for each.
+  const TAB_CANDIDATES =
+    'a[href], button, input, select, textarea, iframe, audio[controls], video[controls], summary, ' +
+    "[contenteditable], [tabindex]";
+
+  // The element's own tabindex when it sets a valid integer, else null (an invalid value
+  // counts as none).
+  function tabindexOf(el) {
+    const value = el.getAttribute("tabindex");
+    return value !== null && /^[\t\n\f\r ]*[-+]?[0-9]/.test(value) ? parseInt(value, 10) : null;
+  }
+
+  // Whether `contenteditable` makes the element editable (true), not editable (false), or
+  // leaves that to its parent (null: no value, or one the browser ignores).
+  function editableByAttribute(el) {
+    const value = el.getAttribute("contenteditable");
+    if (value === null) return null;
+    const v = value.toLowerCase();
+    if (v === "" || v === "true" || v === "plaintext-only") return true;
+    return v === "false" ? false : null;
+  }
+
+  // An editable region's outermost element, which Tab reaches; the elements inside it are
+  // part of the same editing and are not stops of their own.
+  function isEditingHost(el) {
+    if (editableByAttribute(el) !== true) return false;
+    for (let node = el.parentElement; node; node = node.parentElement) {
+      const editable = editableByAttribute(node);
+      if (editable !== null) return !editable;
+    }
+    return true;
+  }
+
+  // The summary that opens and closes a details element: its first summary child.
+  function isDetailsSummary(el) {
+    const details = el.parentElement;
+    return el.localName === "summary" && !!details && details.localName === "details" &&
+      details.querySelector(":scope > summary") === el;
+  }
+
+  // Whether Tab stops at `el` without a tabindex of its own.
+  function tabbableByItself(el) {
+    switch (el.localName) {
+      case "a":
+        return el.hasAttribute("href");
+      case "button":
+      case "select":
+      case "textarea":
+      case "iframe":
+        return true;
+      case "input":
+        return el.type !== "hidden";
+      case "audio":
+      case "video":
+        return el.hasAttribute("controls");
+      case "summary":
+        return isDetailsSummary(el);
+      default:
+        return isEditingHost(el);
+    }
+  }
+
   // The overlay parts that hold a root's content, closed in `data-state` as soon as the root
   // starts closing, while they may still show during their hide animation.
   const CLOSED_LAYER =
     '[data-dialog-portal]:not([data-state="open"]), [data-drawer-portal]:not([data-state="open"]), ' +
     '[data-popover-content]:not([data-state="open"])';
 
-  // Whether Tab can bring the focus to `el`, an element under `content` that matches
-  // FOCUSABLE: it is enabled, lies in no closed overlay (such as a closed dialog nested in
-  // `content`) and is shown.
-  function canTakeFocus(el, content) {
-    if (el.disabled || el.closest(CLOSED_LAYER)) return false;
+  // Whether the browser's Tab brings the focus to `el`, an element under `content` that
+  // matches TAB_CANDIDATES, as it does by itself: a tabindex of 0 or more, or none on an
+  // element Tab reaches by itself; enabled (a disabled fieldset disables the controls in it,
+  // but not those in its first legend); not inert; in no closed overlay (such as a closed
+  // dialog nested in `content`) and no closed details other than in its summary; shown.
+  function isTabStop(el, content) {
+    const tabindex = tabindexOf(el);
+    if (tabindex === null ? !tabbableByItself(el) : tabindex < 0) return false;
+    if (el.matches(":disabled") || el.closest("[inert]") || el.closest(CLOSED_LAYER)) return false;
     for (let node = el; node && node !== content; node = node.parentElement) {
       if (node.hidden || getComputedStyle(node).display === "none") return false;
+      const parent = node.parentElement;
+      if (parent && parent.localName === "details" && !parent.hasAttribute("open") && !isDetailsSummary(node)) return false;
     }
-    return getComputedStyle(el).visibility !== "hidden";
+    const visibility = getComputedStyle(el).visibility;
+    return visibility !== "hidden" && visibility !== "collapse";
   }
 
-  // Keeps Tab inside `content`: wraps from the last element that can take focus to the
-  // first and, with Shift, from the first to the last.
+  // Radio buttons of one named group in one form are one stop of the Tab order.
+  function sameStop(a, b) {
+    if (a === b) return true;
+    const radio = (el) => el.localName === "input" && el.type === "radio";
+    return radio(a) && radio(b) && a.name !== "" && a.name === b.name && a.form === b.form;
+  }
+
+  // The stops under `content` in the browser's Tab order: positive tabindex values first,
+  // lowest first, then the others, each in document order.
+  function tabStops(content) {
+    const stops = Array.prototype.filter.call(content.querySelectorAll(TAB_CANDIDATES), (el) => isTabStop(el, content));
+    const rank = (el) => Math.max(tabindexOf(el) || 0, 0);
+    const order = (a, b) => (rank(a) === 0) - (rank(b) === 0) || rank(a) - rank(b);
+    return stops.map((el, i) => [el, i]).sort((a, b) => order(a[0], b[0]) || a[1] - b[1]).map((pair) => pair[0]);
+  }
+
+  // Where Tab enters the stop of `el`: a radio group at its checked button, else its first.
+  function entryOf(el, stops) {
+    const group = stops.filter((other) => sameStop(other, el));
+    return group.find((other) => other.checked) || group[0];
+  }
+
+  // Keeps Tab inside `content`. From the last stop Tab wraps to the first and, with Shift,
+  // from the first to the last; from the content itself or anything that is no stop, Tab
+  // goes to the first stop and Shift+Tab to the last. A step to or from a stop with a
+  // positive tabindex is made here too, since the browser's own order would first visit
+  // such stops anywhere on the page. Every other step is left to the browser, which also
+  // steps through the parts of a control on its own (a date's fields, a frame's contents).
   function trapTab(content, event) {
-    const focusable = Array.prototype.filter.call(content.querySelectorAll(FOCUSABLE), (el) => canTakeFocus(el, content));
-    if (focusable.length === 0) return;
-    const first = focusable[0];
-    const last = focusable[focusable.length - 1];
-    const active = document.activeElement;
-    if (event.shiftKey && active === first) {
-      event.preventDefault();
-      last.focus();
-    } else if (!event.shiftKey && active === last) {
-      event.preventDefault();
-      first.focus();
+    const stops = tabStops(content);
+    if (stops.length === 0) return;
+    const step = event.shiftKey ? -1 : 1;
+    const at = stops.findIndex((el) => sameStop(el, document.activeElement));
+    let next = at;
+    if (at < 0) {
+      next = event.shiftKey ? stops.length - 1 : 0;
+    } else {
+      do {
+        next += step;
+      } while (next >= 0 && next < stops.length && sameStop(stops[next], stops[at]));
+      if (next < 0 || next >= stops.length) next = event.shiftKey ? stops.length - 1 : 0;
+      else if (!(tabindexOf(stops[at]) > 0 || tabindexOf(stops[next]) > 0)) return;
     }
+    event.preventDefault();
+    entryOf(stops[next], stops).focus();
   }
 
   // Closes the family's open roots that lie in `container` (its popups opened from there).

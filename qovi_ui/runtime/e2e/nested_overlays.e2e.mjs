@@ -1,10 +1,12 @@
 // Overlays inside overlays in Chromium, driven by keyboard and mouse: the focus trap of an
-// open dialog, sheet or drawer with a closed one at the start or end of its content; the
-// popups opened inside a dialog when it closes; a drawer closed by a drag with a dialog
-// open inside it.
+// open dialog, sheet or drawer with a closed one at the start or end of its content, with
+// what the browser's Tab does or does not reach there, and from the first key after opening;
+// the popups opened inside a dialog when it closes; a drawer closed by a drag with a dialog
+// open inside it, and one opened again before the drag's late timer.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { sample } from "../test/harness.mjs";
+import { TAB_STOP_CASES } from "../test/tab_stops.mjs";
 import { openServedPage } from "./served_page.mjs";
 
 // A sample with its ids prefixed, so that several can share the page.
@@ -27,20 +29,46 @@ const BODY = `
 <div id="popups">${prefixed("dialog/md", "popups")}
 <div id="popup-parts">${prefixed("dropdown_menu/bottom-start", "menu")}${prefixed("popover/closed", "popover")}${prefixed("select/fruit", "select")}</div></div>
 <div id="dr">${prefixed("drawer/bottom", "dr")}${prefixed("dialog/md", "dr-dialog")}</div>
+<div id="stops">${prefixed("dialog/no-close", "stops")}</div>
+<div id="first-key">${prefixed("dialog/md", "fk-dialog")}${prefixed("sheet/right", "fk-sheet")}${prefixed("alert_dialog/confirm", "fk-alert")}${prefixed("drawer/bottom", "fk-drawer")}</div>
 `;
 
 let served;
 let page;
+let cdp;
 
 before(async () => {
   served = await openServedPage({ head: HEAD, body: BODY });
   page = served.page;
+  cdp = await page.context().newCDPSession(page);
   // The popups go into the dialog of #popups, the dialog of #dr into the drawer there.
   await page.evaluate(() => {
     const content = (root) => root.querySelector("[data-dialog-content], [data-drawer-content]");
     const popupDialog = document.querySelector("#popups > [data-dialog-root]");
     content(popupDialog).append(...document.querySelector("#popup-parts").children);
     content(document.querySelector("#dr > [data-drawer-root]")).append(document.querySelector("#dr > [data-dialog-root]"));
+  });
+  // Every focus move of the page is logged, so that even a passing visit outside shows.
+  // `takeVisits([root, content, then])` returns the places visited since its last call, each
+  // with the index of its stop among the content's `data-stop` elements and whether it lies
+  // shown in the open content, in no closed portal; then it focuses the stop `then` (the
+  // content itself for -1), if given, before the log starts again.
+  await page.evaluate(() => {
+    window.focusLog = [];
+    document.addEventListener("focusin", (e) => window.focusLog.push(e.target), true);
+    const closedPortal = '[data-dialog-portal][data-state="closed"], [data-drawer-portal][data-state="closed"]';
+    window.takeVisits = ([root, content, then]) => {
+      const inside = document.querySelector(root).querySelector(content);
+      const stops = Array.from(inside.querySelectorAll("[data-stop]"));
+      const visits = window.focusLog.map((el) => ({
+        at: el.id || el.getAttribute("aria-label") || el.textContent.trim() || el.localName,
+        stop: stops.indexOf(el),
+        shown: inside.contains(el) && !el.closest(closedPortal) && el.checkVisibility(),
+      }));
+      if (then !== null) (then < 0 ? inside : stops[then]).focus();
+      window.focusLog = [];
+      return visits;
+    };
   });
 });
 
@@ -49,6 +77,9 @@ after(async () => {
 });
 
 const CONTENT = "[data-dialog-content], [data-sheet-content], [data-drawer-content]";
+// The places the focus visited in the open content of `root` since the last call (the
+// page's `takeVisits`, installed before the tests); then the focus goes to stop `then`.
+const takeVisits = (root, then = null) => page.evaluate((args) => window.takeVisits(args), [root, CONTENT, then]);
 const stateOf = (selector) => page.getAttribute(selector, "data-state");
 const visible = (selector) => page.isVisible(selector);
 
@@ -78,6 +109,18 @@ async function escapeRoot(r) {
   await portalHidden(r);
 }
 
+// Presses Tab (or Shift+Tab) `times` times, the key events sent at once and handled in turn,
+// as from a fast typist: many times quicker than a round trip per key.
+async function pressTab(times, { shift = false } = {}) {
+  const key = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: shift ? 8 : 0 };
+  const sent = [];
+  for (let i = 0; i < times; i++) {
+    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...key }));
+    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key }));
+  }
+  await Promise.all(sent);
+}
+
 test("Tab and Shift+Tab ten times each stay in the open root, whatever closed root sits at its start or end", async () => {
   const open = {
     dialog: { root: "#trap > [data-dialog-root]:nth-child(1)", family: "dialog" },
@@ -105,23 +148,92 @@ test("Tab and Shift+Tab ten times each stay in the open root, whatever closed ro
         [outer.root, CONTENT, innerName, where]
       );
       await openRoot(outer);
-      const visited = [];
-      for (const key of [...Array(10).fill("Tab"), ...Array(10).fill("Shift+Tab")]) {
-        await page.keyboard.press(key);
-        // Where the focus is: an element shown in the open content, outside the closed root?
-        const at = await page.evaluate(
-          ([root, content]) => {
-            const el = document.activeElement;
-            const closedPortal = el.closest('[data-dialog-portal][data-state="closed"], [data-drawer-portal][data-state="closed"]');
-            const inside = document.querySelector(root).querySelector(content).contains(el);
-            return { id: el.id || el.textContent.trim(), ok: inside && !closedPortal && el.checkVisibility() };
-          },
-          [outer.root, CONTENT]
-        );
-        visited.push(at.id);
-        assert.equal(at.ok, true, `${name}: ${key} left the root after ${visited.join(", ")}`);
-      }
+      await takeVisits(outer.root);
+      await pressTab(10);
+      await pressTab(10, { shift: true });
+      // Where the focus went: each place an element shown in the open content, outside the
+      // closed root.
+      const visits = await takeVisits(outer.root);
+      const path = visits.map((v) => v.at).join(", ");
+      assert.equal(visits.length, 20, `${name}: ${path}`);
+      for (const v of visits) assert.equal(v.shown, true, `${name}: the focus left the root at ${v.at} (${path})`);
       await escapeRoot(outer);
+    }
+  }
+});
+
+test("Tab and Shift+Tab, ten each from every stop, stay in a dialog's content and reach all it holds, first or last", async () => {
+  const dialog = dialogIn("#stops");
+  await page.evaluate((root) => {
+    for (const button of document.querySelector(root).querySelectorAll("button")) button.setAttribute("data-stop", "");
+  }, dialog.root);
+  // One opening for every case: the trap finds the content's stops at each key.
+  await openRoot(dialog);
+  for (const c of TAB_STOP_CASES) {
+    for (const where of ["start", "end"]) {
+      const name = `${c.name}, at the ${where}`;
+      const stops = await page.evaluate(
+        async ([root, content, html, at]) => {
+          const holder = document.createElement("div");
+          holder.id = "case";
+          holder.innerHTML = html;
+          const into = document.querySelector(root).querySelector(content);
+          if (at === "start") into.prepend(holder);
+          else into.append(holder);
+          // The focus moves inside a frame are logged as visits of the frame.
+          for (const frame of holder.querySelectorAll("iframe")) {
+            await new Promise((resolve) => frame.addEventListener("load", resolve, { once: true }));
+            frame.contentDocument.addEventListener("focusin", () => window.focusLog.push(frame), true);
+          }
+          return into.querySelectorAll("[data-stop]").length;
+        },
+        [dialog.root, CONTENT, c.html, where]
+      );
+      const reached = new Set();
+      const check = (visits, run) => {
+        const path = visits.map((v) => v.at).join(", ");
+        for (const v of visits) {
+          assert.equal(v.stop >= 0 && v.shown, true, `${name}: ${run} reached ${v.at} (${path})`);
+          reached.add(v.stop);
+        }
+      };
+      let run = null;
+      for (let from = -1; from < stops; from++) {
+        for (const shift of [false, true]) {
+          const visits = await takeVisits(dialog.root, from);
+          if (run) check(visits, run);
+          run = `${shift ? "Shift+Tab" : "Tab"} from stop ${from}`;
+          await pressTab(10, { shift });
+        }
+      }
+      check(await takeVisits(dialog.root), run);
+      assert.equal(reached.size, stops, `${name}: stops reached ${[...reached].sort()}`);
+      await page.evaluate(() => document.getElementById("case").remove());
+    }
+  }
+  await escapeRoot(dialog);
+});
+
+test("Tab and Shift+Tab as the first key after opening a dialog, sheet, alert dialog or drawer go to its first or last stop", async () => {
+  const roots = {
+    dialog: { root: "#first-key > [data-dialog-root]:nth-child(1)", family: "dialog" },
+    sheet: { root: "#first-key > [data-dialog-root]:nth-child(2)", family: "dialog" },
+    "alert dialog": { root: "#first-key > [data-dialog-root]:nth-child(3)", family: "dialog" },
+    drawer: drawerIn("#first-key"),
+  };
+  for (const [name, r] of Object.entries(roots)) {
+    for (const [key, end] of [["Shift+Tab", "last"], ["Tab", "first"]]) {
+      await openRoot(r);
+      await page.keyboard.press(key);
+      const at = await page.evaluate(
+        ([root, content, end]) => {
+          const stops = document.querySelector(root).querySelector(content).querySelectorAll("button, input");
+          return document.activeElement === stops[end === "first" ? 0 : stops.length - 1];
+        },
+        [r.root, CONTENT, end]
+      );
+      assert.equal(at, true, `${name}: ${key} goes to the ${end} stop`);
+      await escapeRoot(r);
     }
   }
 });
@@ -173,14 +285,8 @@ test("a menu, a popover and a select open in a dialog: nothing of them stays ove
   assert.equal(await pickerOpen(), false);
 });
 
-test("a drawer closed by a drag with a dialog open inside: both close, the page scrolls, reopened the dialog is closed", async () => {
-  const drawer = drawerIn("#dr");
-  const inner = { root: `${drawer.root} [data-dialog-root]`, family: "dialog" };
-  await openRoot(drawer);
-  await page.click(part(inner, "trigger"));
-  assert.equal(await stateOf(inner.root), "open");
-  assert.equal(await page.evaluate(() => document.body.style.overflow), "hidden");
-  // Press the handle and pull it well over a quarter of the panel's height down.
+// Presses the drawer's handle and pulls it well over a quarter of the panel's height down.
+async function dragDown(drawer) {
   const handle = await page.locator(`${drawer.root} [data-drawer-handle]`).boundingBox();
   const x = handle.x + handle.width / 2;
   const y = handle.y + handle.height / 2;
@@ -188,6 +294,16 @@ test("a drawer closed by a drag with a dialog open inside: both close, the page 
   await page.mouse.down();
   await page.mouse.move(x, y + 300, { steps: 6 });
   await page.mouse.up();
+}
+
+test("a drawer closed by a drag with a dialog open inside: both close, the page scrolls, reopened the dialog is closed", async () => {
+  const drawer = drawerIn("#dr");
+  const inner = { root: `${drawer.root} [data-dialog-root]`, family: "dialog" };
+  await openRoot(drawer);
+  await page.click(part(inner, "trigger"));
+  assert.equal(await stateOf(inner.root), "open");
+  assert.equal(await page.evaluate(() => document.body.style.overflow), "hidden");
+  await dragDown(drawer);
   await portalHidden(drawer);
   assert.equal(await stateOf(drawer.root), "closed");
   assert.equal(await stateOf(inner.root), "closed");
@@ -197,4 +313,34 @@ test("a drawer closed by a drag with a dialog open inside: both close, the page 
   assert.equal(await stateOf(inner.root), "closed");
   assert.equal(await visible(`${inner.root} [data-dialog-content]`), false);
   await escapeRoot(drawer);  // the first Escape goes to the drawer
+});
+
+test("a drawer closed by a drag and opened again before the drag's late timer stays open, with a dialog open inside", async () => {
+  const drawer = drawerIn("#dr");
+  const inner = { root: `${drawer.root} [data-dialog-root]`, family: "dialog" };
+  // The drag's 350 ms fallback is held back, to be run when the test says.
+  await page.evaluate(() => {
+    const setTimeout = window.setTimeout;
+    window.held = [];
+    window.setTimeout = (fn, ms, ...args) => (ms === 350 ? window.held.push(fn) : setTimeout(fn, ms, ...args));
+    window.releaseHeld = () => {
+      window.setTimeout = setTimeout;
+      const held = window.held.splice(0);
+      for (const fn of held) fn();
+      return held.length;
+    };
+  });
+  await openRoot(drawer);
+  await dragDown(drawer);
+  await portalHidden(drawer);  // closed at the slide's end
+  assert.equal(await stateOf(drawer.root), "closed");
+  await openRoot(drawer);
+  await page.click(part(inner, "trigger"));
+  assert.equal(await page.evaluate(() => window.releaseHeld()), 1);  // the late timer
+  assert.equal(await stateOf(drawer.root), "open");
+  assert.equal(await stateOf(inner.root), "open");
+  assert.equal(await visible(`${inner.root} [data-dialog-content]`), true);
+  assert.equal(await page.evaluate(() => document.body.style.overflow), "hidden");
+  await escapeRoot(inner);
+  await escapeRoot(drawer);
 });

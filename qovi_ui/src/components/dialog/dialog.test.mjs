@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { load, placeInContent, sample } from "../../../runtime/test/harness.mjs";
+import { TAB_STOP_CASES, expectedStops } from "../../../runtime/test/tab_stops.mjs";
 
 // The parts of a modal root: the dialog family's, or the drawer's with `family` "drawer".
 function modal(root, family = "dialog") {
@@ -175,13 +176,14 @@ test("closing a dialog closes the dialogs open inside it; a hidden one holds no 
   assert.equal(nest.root.dataset.state, "open");
 });
 
-test("focus trap: Tab wraps at the ends, Shift+Tab from the content itself is left alone", async () => {
+test("focus trap: Tab wraps at the ends, Shift+Tab from the content itself goes to the last", async () => {
   const page = await modals("md");
   const [d] = page.roots;
   const first = d.content.querySelector("#field");
   page.click(d.trigger);
   page.clock.frame();
-  assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, false);  // the content has focus
+  assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, true);  // the content has focus
+  assert.equal(page.active, d.corner);
   d.corner.focus();
   assert.equal(page.key("Tab").defaultPrevented, true);
   assert.equal(page.active, first);
@@ -189,6 +191,59 @@ test("focus trap: Tab wraps at the ends, Shift+Tab from the content itself is le
   assert.equal(page.active, d.corner);
   d.done.focus();
   assert.equal(page.key("Tab").defaultPrevented, false);
+});
+
+test("focus trap: as the first key after opening, or from anything that is no stop, Tab goes to the first stop and Shift+Tab to the last", async () => {
+  for (const name of ["md", "sheet/right", "alert_dialog/confirm", "drawer/bottom"]) {
+    const page = await modals(name);
+    const [d] = page.roots;
+    const stops = Array.from(d.content.querySelectorAll("button, input"));
+    // From the content, as opening leaves it; from the trigger under the overlay; from an
+    // element of the content that Tab does not reach.
+    const off = page.document.createElement("div");
+    off.tabIndex = -1;
+    d.content.prepend(off);
+    const starts = { content: d.content, trigger: d.trigger, "an element off the Tab order": off };
+    page.click(d.trigger);
+    page.clock.frame();
+    assert.equal(page.active, d.content, name);
+    for (const [from, el] of Object.entries(starts)) {
+      for (const [shiftKey, to] of [[false, stops[0]], [true, stops.at(-1)]]) {
+        el.focus();
+        assert.equal(page.key("Tab", { shiftKey }).defaultPrevented, true, `${name}, from the ${from}`);
+        assert.equal(page.active, to, `${name}, ${shiftKey ? "Shift+Tab" : "Tab"} from the ${from}`);
+      }
+    }
+  }
+});
+
+test("focus trap: its stops are what the browser's Tab reaches, at the start or end of the content", async () => {
+  for (const c of TAB_STOP_CASES.filter((c) => c.inJsdom !== false)) {
+    for (const where of ["start", "end"]) {
+      const name = `${c.name}, at the ${where}`;
+      const page = await modals("md");
+      const [d] = page.roots;
+      // The sample's own controls are stops too.
+      for (const el of d.content.querySelectorAll("button, input")) el.setAttribute("data-stop", "");
+      const holder = page.document.createElement("div");
+      holder.innerHTML = c.html;
+      placeInContent(d.root, holder, where);
+      const stops = expectedStops(d.content);
+      page.click(d.trigger);
+      page.clock.frame();
+      assert.equal(page.key("Tab").defaultPrevented, true, name);  // from the content
+      assert.equal(page.active, stops[0], name);
+      d.content.focus();
+      page.key("Tab", { shiftKey: true });
+      assert.equal(page.active, stops.at(-1), name);
+      // From each end to the other.
+      for (const [from, shiftKey, to] of [[stops.at(-1), false, stops[0]], [stops[0], true, stops.at(-1)]]) {
+        from.focus();
+        assert.equal(page.key("Tab", { shiftKey }).defaultPrevented, true, name);
+        assert.equal(page.active, to, `${name}: ${shiftKey ? "Shift+Tab" : "Tab"} wraps`);
+      }
+    }
+  }
 });
 
 test("a dialog without focusable elements consumes Tab without preventing it", async () => {

@@ -23,6 +23,8 @@
     open(root) {
       Modal.open(this, root, function (content) {
         content.style.transform = "";  // a position left by an earlier drag
+        const state = getState(root, { isAnimating: false });
+        state.openings = (state.openings || 0) + 1;
       });
     },
 
@@ -104,6 +106,9 @@
       const root = drag.root;
       const overlay = root.querySelector(this.selectors.overlay);
       const self = this;
+      // The opening this release closes: a drawer opened again before the release has
+      // settled is not closed by it.
+      const opening = getState(root, { isAnimating: false }).openings;
 
       content.style.transition = "transform 300ms " + DRAWER_EASE;
       if (overlay) overlay.style.transition = "opacity 300ms " + DRAWER_EASE;
@@ -124,7 +129,7 @@
             overlay.style.transition = "";
             overlay.style.opacity = "";
           }
-          self.closeInternal(root);
+          if (getState(root, { isAnimating: false }).openings === opening) self.closeInternal(root);
         };
       } else {
         content.style.transform = "";
@@ -135,12 +140,16 @@
           if (overlay) overlay.style.transition = "";
         };
       }
+      // The release settles once: on the content's next "transitionend" or, failing that,
+      // after 350 ms.
+      let fallback;
       const onEnd = function () {
         content.removeEventListener("transitionend", onEnd);
+        clearTimeout(fallback);
         settle();
       };
       content.addEventListener("transitionend", onEnd);
-      setTimeout(onEnd, 350);
+      fallback = setTimeout(onEnd, 350);
     },
 
     initDrag() {

@@ -169,3 +169,51 @@ test("a drag that closes the drawer closes the dialog and the popover open insid
   page.key("Escape");  // goes to the drawer, the topmost open root
   assert.equal(page.d.root.dataset.state, "closed");
 });
+
+test("a drag's release closes the drawer once, and never a drawer opened again before its late timer", async () => {
+  // Opened again by its trigger once the slide has ended and closed it, or by a script while
+  // the panel still slides out; each time with a dialog opened inside.
+  const reopenings = {
+    "after the visible close": (page) => {
+      page.transitionEnd(page.d.content);
+      assert.equal(page.d.root.dataset.state, "closed");
+      assert.equal(page.d.portal.style.display, "none");
+      page.click(page.d.trigger);
+    },
+    "while the panel slides out": (page) => page.Qovi.Drawer.open(page.d.root),
+  };
+  for (const [name, reopen] of Object.entries(reopenings)) {
+    const page = await drawer("bottom", sample("dialog/md").replace(/id="/g, 'id="inner-'));
+    const dialog = page.$("[data-dialog-root]");
+    placeInContent(page.d.root, dialog, "end");
+    box(page.d.content, { height: 400 });
+    page.click(page.d.trigger);
+    page.fire(page.d.handle, "mousedown", { clientX: 100, clientY: 100 });
+    page.clock.advance(1000);
+    page.fire(page.document.body, "mousemove", { clientX: 100, clientY: 300 });
+    page.fire(page.document.body, "mouseup");
+    page.clock.advance(340);
+    reopen(page);
+    page.click(dialog.querySelector("[data-dialog-trigger]"));
+    page.clock.frame();
+    page.clock.advance(20);  // the late timer
+    page.transitionEnd(page.d.content);
+    for (const [part, el] of Object.entries({ drawer: page.d.root, dialog })) {
+      assert.equal(el.dataset.state, "open", `${name}: ${part}`);
+    }
+    assert.equal(page.d.portal.style.display, "block", name);
+    assert.equal(page.d.content.style.transform, "", name);
+    assert.equal(page.active, dialog.querySelector("[data-dialog-content]"), name);
+    assert.equal(page.document.body.style.overflow, "hidden", name);
+  }
+  // Closed by the slide's end, the late timer does not focus the trigger a second time.
+  const page = await openDrawer();
+  page.clock.advance(1000);
+  page.fire(page.document.body, "mousemove", { clientX: 100, clientY: 300 });
+  page.fire(page.document.body, "mouseup");
+  page.transitionEnd(page.d.content);
+  assert.equal(page.active, page.d.trigger);
+  page.d.trigger.blur();
+  page.clock.advance(350);
+  assert.equal(page.active, page.document.body);
+});
