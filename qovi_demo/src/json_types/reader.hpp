@@ -18,8 +18,12 @@
 namespace qovi_demo::json_types {
 
 // The reader's steps between two values are a few instructions each and run for every
-// value: forced inline into the typed readers.
+// value: forced inline into the typed readers. The fuzz build defines it as plain `inline`:
+// under its instrumentation the forced copies make functions that take clang minutes to
+// compile, and inlining changes nothing a sanitizer checks.
+#ifndef QOVI_JSON_INLINE
 #define QOVI_JSON_INLINE [[gnu::always_inline]] inline
+#endif
 
 // Faults of the text itself, each with its fixed message.
 enum class SyntaxCode : std::uint8_t {
