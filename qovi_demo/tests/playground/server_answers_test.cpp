@@ -41,11 +41,12 @@ std::string node_upstream(const std::string& request) {
 }
 
 // The playground's routes over a public folder with one asset, the Node server's stand-in
-// and no Bun server, served for the rest of the program's life (serving has no end).
+// and no Bun server. Serving has no end: the listener, the runtime and the router are kept,
+// and reachable, for the program's life; the folder and the stand-in go at its exit.
 struct Served {
   TempDir dir;
   FakeUpstream node{node_upstream};
-  HeldPort listener;
+  int port = 0;
 
   Served() {
     dir.write("qovi_catalog/public/assets/app.js", "app();");
@@ -56,22 +57,24 @@ struct Served {
     ServerLimits limits;
     limits.head_timeout = limits.idle_timeout = limits.body_timeout = limits.write_timeout = 10s;
     limits.body_rate_grace = kBodyRateGrace;
-    auto* runtime = new Runtime;
-    auto* router = new Router(build_router(config));
-    std::thread([runtime, router, limits, fd = listener.fd()] { runtime->serve(*router, fd, limits); }).detach();
+    static HeldPort* const listener = new HeldPort;
+    static Runtime* const runtime = new Runtime;
+    static Router* const router = new Router(build_router(config));
+    port = listener->port();
+    std::thread([limits, fd = listener->fd()] { runtime->serve(*router, fd, limits); }).detach();
   }
 };
 
 Served& served() {
-  static Served* const s = new Served;  // kept, and reachable, for the program's life
-  return *s;
+  static Served s;
+  return s;
 }
 
 // One client connection, read with a time limit so that a server that stays silent fails
 // the test instead of hanging it.
 class Client {
  public:
-  Client() : fd_(connect_loopback(served().listener.port())) {
+  Client() : fd_(connect_loopback(served().port)) {
     timeval tv{5, 0};
     ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
   }
@@ -319,7 +322,7 @@ TEST(Nosniff, EveryFinalAnswerCarriesIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.raw.substr(0, c.raw.find('\r')));
-    const HttpReply reply = parse_reply(send_raw(served().listener.port(), c.raw));
+    const HttpReply reply = parse_reply(send_raw(served().port, c.raw));
     EXPECT_EQ(reply.status, c.status);
     std::string lines = reply.head + "\r\n";
     for (char& ch : lines) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
