@@ -32,8 +32,9 @@ app.post("/api/render", async (c) => {
     return c.json({ error: `invalid JSON body: ${(e as Error).message}` }, 400);
   }
   const deserialized = performance.now();
+  // The fixed text of the playground's own route: nothing the client sent comes back.
   if (request === null || typeof request !== "object" || !isPageName(request.page))
-    return c.json({ error: `unknown page: ${JSON.stringify(request?.page ?? null)}` }, 400);
+    return c.json({ error: "unknown page" }, 400);
   let html: string;
   const renderStart = performance.now();
   try {

@@ -22,9 +22,10 @@ std::string_view trimmed(std::string_view s) noexcept {
 
 }  // namespace
 
-void RequestParser::on_request_impl(verb, string_view method, string_view target, int, error_code&) {
+void RequestParser::on_request_impl(verb, string_view method, string_view target, int version, error_code&) {
   out_.method = method_from_text(std::string_view(method.data(), method.size()));
   out_.target.assign(target.data(), target.size());
+  http11_ = version >= 11;
 }
 
 void RequestParser::on_field_impl(field f, string_view name, string_view value, error_code&) {
@@ -33,6 +34,7 @@ void RequestParser::on_field_impl(field f, string_view name, string_view value, 
   if (value.size() > kMaxFieldText) throw std::length_error("field value too large");
   if (header_done_) return;
   if (f == field::transfer_encoding) note_transfer_codings(value);
+  if (f == field::expect) note_expectations(value);
   out_.headers.add(std::string_view(name.data(), name.size()), trimmed({value.data(), value.size()}));
 }
 
@@ -41,6 +43,18 @@ void RequestParser::note_transfer_codings(string_view value) {
   // The codings of several fields follow one another; a field that names none changes nothing.
   for (const string_view coding : boost::beast::http::token_list{value})
     chunked_last_ = boost::beast::iequals(coding, "chunked");
+}
+
+// The expectations of a field are a comma-separated list; one may be 100-continue, in any
+// letter case.
+void RequestParser::note_expectations(string_view value) {
+  std::string_view rest(value.data(), value.size());
+  while (!rest.empty()) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view expectation = trimmed(rest.substr(0, comma));
+    if (boost::beast::iequals({expectation.data(), expectation.size()}, "100-continue")) expects_continue_ = true;
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  }
 }
 
 // A request body is framed by its length or by chunks, and chunked must be the last coding

@@ -15,6 +15,11 @@ class RequestParser : public boost::beast::http::basic_parser<true> {
   // Clears `out` and fills it as the request is read.
   explicit RequestParser(Request& out) : out_(out) { out_.clear(); }
 
+  // Whether the client waits to hear "100 Continue" before it sends the body: its head
+  // named the expectation 100-continue. An HTTP/1.0 client knows no interim answers, so its
+  // expectation is ignored, as is any other expectation.
+  bool expects_continue() const noexcept { return expects_continue_ && http11_; }
+
  private:
   using error_code = boost::beast::error_code;
   using string_view = boost::beast::string_view;
@@ -32,12 +37,15 @@ class RequestParser : public boost::beast::http::basic_parser<true> {
   void on_finish_impl(error_code&) override {}
 
   void note_transfer_codings(string_view value);
+  void note_expectations(string_view value);
 
   Request& out_;
   bool header_done_ = false;
   // Whether the head named a transfer coding, and whether the last one it named is chunked.
   bool transfer_coded_ = false;
   bool chunked_last_ = false;
+  bool http11_ = false;
+  bool expects_continue_ = false;
 };
 
 }  // namespace qovi_demo::playground

@@ -54,13 +54,15 @@ constexpr auto use_awaitable = asio::use_awaitable;
 using Clock = std::chrono::steady_clock;
 
 // The head of an answer as the client reads it, written over `out`: status line, the
-// response's headers in their order, "Connection: close" when the connection ends after
+// response's headers in their order, "X-Content-Type-Options: nosniff" (so that no
+// browser takes a body for another type than the one it is sent as: an error text that
+// quotes a client's value stays text), "Connection: close" when the connection ends after
 // it, and the body's length.
 void write_response_head(const Response& response, std::size_t body_size, bool keep_alive, std::string& out) {
   const unsigned status = static_cast<unsigned>(response.status);
   const beast::string_view reason = http::obsolete_reason(http::int_to_status(status));
   // Room for the whole head at once: the fixed parts, every header and the two lengths.
-  std::size_t size = reason.size() + 80;
+  std::size_t size = reason.size() + 112;
   for (const auto& [name, value] : response.headers.items()) size += name.size() + value.size() + 4;
   out.clear();
   out.reserve(size);
@@ -76,6 +78,7 @@ void write_response_head(const Response& response, std::size_t body_size, bool k
     out += value;
     out += "\r\n";
   }
+  out += "X-Content-Type-Options: nosniff\r\n";
   if (!keep_alive) out += "Connection: close\r\n";
   // Informational, 204 and 304 answers carry no body and so no length.
   if (!(status / 100 == 1 || status == 204 || status == 304)) {
@@ -85,6 +88,10 @@ void write_response_head(const Response& response, std::size_t body_size, bool k
   }
   out += "\r\n";
 }
+
+// What a client that waits before sending its body is told: go on. An interim answer, with
+// no fields of its own.
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 using AnswerParts = std::array<asio::const_buffer, 2>;  // head and body
 
@@ -557,6 +564,12 @@ class Server {
           if (!declared_too_large) {
             c.pace.start(c.buffer.size());
             keep_pace(c, 0);
+            // A client that waits to be told before it sends its body is told now, unless
+            // the body has begun to come all the same.
+            if (parser.expects_continue() && !parser.is_done() && c.buffer.size() == 0) {
+              const bool told = co_await send_continue(c);
+              if (!told) co_return;
+            }
             co_await read_message(c, parser, true, ec);
             c.waiting.busy();
           }
@@ -626,6 +639,19 @@ class Server {
       }
       if (ec) co_return;
     }
+  }
+
+  // Tells the client to send its body. Written on the body's time, and counted in no
+  // limit: a client that does not take it holds its connection no longer than one that
+  // never sends its body.
+  static awaitable<bool> send_continue(Connection& c) {
+    beast::error_code ec;
+    const std::size_t sent = c.socket.write_some(asio::buffer(kContinue), ec);
+    if (ec && ec != asio::error::would_block) co_return false;
+    ec = {};
+    if (sent < kContinue.size())
+      co_await asio::async_write(c.socket, asio::buffer(kContinue.substr(sent)), asio::redirect_error(use_awaitable, ec));
+    co_return !ec;
   }
 
   // Counts `bytes` more of the body being read: the time it falls behind moves on, and

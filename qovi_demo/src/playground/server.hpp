@@ -50,7 +50,11 @@ class Runtime {
   // answer unless its handler hands blocking work to the pool. Returns only if serving
   // fails; the caller blocks in it for the life of the process. A fault of one connection
   // (a malformed or oversized request, a failed read, a handler that throws) closes that
-  // connection, after an answer where one can still be given, and serving goes on.
+  // connection, after an answer where one can still be given, and serving goes on. A
+  // client that expects 100-continue hears "100 Continue" before its body is read, or the
+  // final answer at once when its head alone decides it (an unknown path, a content type
+  // or a declared length refused). Every final answer carries "X-Content-Type-Options:
+  // nosniff".
   void serve(const Router& router, int listen_fd, const ServerLimits& limits = {});
 
  private:

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qovi_demo::playground {
@@ -112,6 +113,32 @@ TEST(RequestParser, TransferCodingsMustEndInChunked) {
   Request r;
   EXPECT_EQ(read("POST /c HTTP/1.1\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: gzip\r\n\r\n0\r\n\r\n", r),
             http::error::bad_transfer_encoding);
+}
+
+// A client waits for "100 Continue" when its HTTP/1.1 head names that expectation, in any
+// letter case, alone or in a list, in one field or another; nothing else counts.
+TEST(RequestParser, AnExpectationOfContinueIsNoted) {
+  const std::pair<std::string, bool> cases[] = {
+      {"POST /r HTTP/1.1\r\nExpect: 100-continue\r\n", true},
+      {"POST /r HTTP/1.1\r\nexpect:  100-CONTINUE \r\n", true},
+      {"POST /r HTTP/1.1\r\nExpect: x-later, 100-continue\r\n", true},
+      {"POST /r HTTP/1.1\r\nExpect: x-later\r\nExpect: 100-continue\r\n", true},
+      {"POST /r HTTP/1.0\r\nExpect: 100-continue\r\n", false},
+      {"POST /r HTTP/1.1\r\nExpect: 100-continued\r\n", false},
+      {"POST /r HTTP/1.1\r\nExpect: x-later\r\n", false},
+      {"POST /r HTTP/1.1\r\nX-Expect: 100-continue\r\n", false},
+      {"POST /r HTTP/1.1\r\n", false},
+  };
+  for (const auto& [head, expects] : cases) {
+    SCOPED_TRACE(head);
+    Request r;
+    RequestParser parser(r);
+    boost::beast::error_code ec;
+    const std::string whole = head + "Content-Length: 3\r\n\r\n";
+    parser.put(boost::asio::buffer(whole), ec);
+    ASSERT_TRUE(parser.is_header_done()) << ec.message();
+    EXPECT_EQ(parser.expects_continue(), expects);
+  }
 }
 
 }  // namespace

@@ -667,8 +667,17 @@ TEST(PlaygroundWithReactApp, ComparesLikeWithLike) {
     for (const char* timing : {"x-render-us", "x-deser-us", "x-e2e-us"})
       EXPECT_THAT(r.header(timing).value_or(""), MatchesRegex("[0-9]+\\.[0-9]{3}")) << api << " " << timing;
   }
-  const HttpReply unknown = http_post(first, "/api/render-node", "{\"page\":\"nope\"}");
-  EXPECT_EQ(unknown.status, 400);
+  // A page the app does not know: on every engine the fixed text of Qovi's own route, with
+  // nothing of what the client sent, and the server's nosniff.
+  for (const char* api : {"/api/render-node", "/api/render-bun"}) {
+    for (const char* body : {R"({"page":"nope"})", R"({"page":"<script>alert(1)</script>","props":null})",
+                             R"({"page":5})", R"({"props":null})"}) {
+      const HttpReply r = http_post(first, api, body);
+      EXPECT_EQ(r.status, 400) << api << " " << body;
+      EXPECT_EQ(r.body, R"({"error":"unknown page"})") << api << " " << body;
+      EXPECT_EQ(r.header("x-content-type-options"), "nosniff") << api << " " << body;
+    }
+  }
 
   // Page by page, React's markup is within a fifth of Qovi's bytes ("node" and "qovi" are
   // of one length, so the rewritten links change no size).
