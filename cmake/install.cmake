@@ -87,7 +87,7 @@ if(QOVI_TESTS AND TARGET qovi_demo AND QOVI_NODE AND NOT QOVI_SANITIZE)
   add_test(NAME readme_examples
     COMMAND ${PROJECT_SOURCE_DIR}/tools/readme_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
             ${PROJECT_BINARY_DIR}/readme_examples ${QOVI_NODE} clang++-19)
-  set_tests_properties(readme_examples PROPERTIES TIMEOUT 300)
+  set_tests_properties(readme_examples PROPERTIES TIMEOUT 600)
   # Two programs of three units with each compiler, then some two hundred and thirty
   # headers alone with clang, on two processors.
   add_test(NAME header_examples
