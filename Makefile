@@ -18,7 +18,11 @@ setup-run:
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
 
+# A folder that `make run` configured first has no tests and no benchmarks: they are turned
+# on here, so that one folder serves both targets.
 build: setup $(BUILD)/build.ninja
+	@if grep -qx 'QOVI_TESTS:BOOL=OFF' $(BUILD)/CMakeCache.txt; then \
+	  cmake -S . -B $(BUILD) -DQOVI_TESTS=ON -DQOVI_BENCH=ON; fi
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
@@ -56,8 +60,12 @@ fuzz: setup
 	scripts/fuzz.sh run $(BUILD)/qovi_ui/fuzz-build markdown_fuzz qovi_ui/fuzz/corpus/markdown $(FUZZ_SECONDS)
 
 # Builds the playground program alone (with the libraries and pages it serves, no test
-# program), then starts it; installs none of the packages that only the tests use.
-run: setup-run $(BUILD)/build.ninja
+# program), then starts it; installs none of the packages that only the tests use. A folder
+# not configured yet is configured without the tests and the benchmarks, which need those
+# packages (GoogleTest, Google Benchmark, clang); one that is keeps its configuration.
+run: setup-run
+	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DQOVI_TESTS=OFF -DQOVI_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS) --target qovi_playground
 	exec $(BUILD)/qovi_demo/qovi_playground $(ARGS)
 

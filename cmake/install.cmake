@@ -85,27 +85,22 @@ if(QOVI_TESTS AND NOT QOVI_SANITIZE)
 endif()
 
 # The README's examples, among them the C++ ones built as projects of their own against a
-# fresh install prefix, and the whole page one of them writes opened in Chromium. The
-# sanitizer build's libraries need the sanitizers in the program that links them, which a
-# reader's project has not: that build leaves the test out.
-# Each runs twice: with the compiler CMake picks (GCC) and with clang 19, which the tests'
-# set-up installs (scripts/setup); a user's project may use either.
+# fresh install prefix, and the whole page one of them writes opened in Chromium; then every
+# component header's example, in a plain function and in a template, with every component
+# family and every installed header alone. The C++ is built with the compiler CMake picks
+# (GCC) and again with clang 19, which the tests' set-up installs (scripts/setup): a user's
+# project may use either, and both must write the same bytes. They only compile and compare,
+# so the sanitizer build, whose libraries need the sanitizers in the program that links
+# them (which a reader's project has not), leaves them out.
 if(QOVI_TESTS AND TARGET qovi_demo AND QOVI_NODE AND NOT QOVI_SANITIZE)
-  foreach(compiler "" clang++-19)
-    set(suffix "")
-    if(compiler)
-      set(suffix _clang)
-    endif()
-    add_test(NAME readme_examples${suffix}
-      COMMAND ${PROJECT_SOURCE_DIR}/tools/readme_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
-              ${PROJECT_BINARY_DIR}/readme_examples${suffix} ${QOVI_NODE} ${compiler})
-    set_tests_properties(readme_examples${suffix} PROPERTIES TIMEOUT 300)
-    # Every component header's example and every component family through deduced types,
-    # built the same way (with clang also every other installed header alone): fifty
-    # translation units, or some two hundred and thirty, built on two processors.
-    add_test(NAME header_examples${suffix}
-      COMMAND ${PROJECT_SOURCE_DIR}/tools/header_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
-              ${PROJECT_BINARY_DIR}/header_examples${suffix} ${compiler})
-    set_tests_properties(header_examples${suffix} PROPERTIES TIMEOUT 1200 PROCESSORS 2)
-  endforeach()
+  add_test(NAME readme_examples
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/readme_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+            ${PROJECT_BINARY_DIR}/readme_examples ${QOVI_NODE} clang++-19)
+  set_tests_properties(readme_examples PROPERTIES TIMEOUT 600)
+  # Two programs of three units with each compiler, then some two hundred and thirty
+  # headers alone with clang, on two processors.
+  add_test(NAME header_examples
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/header_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+            ${PROJECT_BINARY_DIR}/header_examples clang++-19)
+  set_tests_properties(header_examples PROPERTIES TIMEOUT 1200 PROCESSORS 2)
 endif()

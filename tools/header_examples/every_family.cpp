@@ -62,8 +62,9 @@ namespace {
 
 using qovi_core::RenderResult;
 using qovi_ui::Seq;
-// The children callables take this type rather than `auto&`: clang 19 deduces a part's
-// type from designated initialisers wrongly inside a template, a generic lambda included.
+// The children callables take this type rather than `auto&`: inside a template, a generic
+// lambda's body included, clang 19 deduces a part whose children are a string literal given
+// by designator (`Badge{.children = "New"}`) wrongly (README).
 using Cx = qovi_core::web::WebContext<qovi_core::shared::ByteBuf>;
 
 // Buttons, toggles, keys and marks.
@@ -241,7 +242,14 @@ RenderResult data(Cx& cx) {
   auto head = TableHeader{
       .children = TableRow{.children = TableHead{.children = DataTableColumnHeader{.column = "name", .title = "Name"}}}};
   auto body = TableBody{.children = TableRow{.children = TableCell{.children = "Ada"}}};
-  return DataTable{.id = "people", .children = Seq{Table{.children = Seq{head, body}}, DataTablePagination{}}}.render(cx);
+  QOVI_TRY(
+      (DataTable{.id = "people", .children = Seq{Table{.children = Seq{head, body}}, DataTablePagination{}}}.render(cx)));
+  // Rows that capture their data: a part's children that cannot be built empty, in a Seq.
+  const std::string_view person = "Grace";
+  auto rows = [&](Cx& c) -> RenderResult {
+    return TableBody{.children = TableRow{.children = TableCell{.children = person}}}.render(c);
+  };
+  return DataTable{.id = "staff", .children = Seq{Table{.children = rows}, DataTablePagination{}}}.render(cx);
 }
 
 // Cards, alerts, avatars, chat, the pickers, icons, images, Markdown and code.
@@ -254,6 +262,12 @@ RenderResult content(Cx& cx) {
                                                             CardDescription{.children = "Pro & more"}}},
                                  CardContent{.children = qovi_ui::badge::Badge{.children = "Active"}}}}
                 .render(cx)));
+  const std::string_view renewal = "Renews monthly";
+  auto terms = [&](Cx& c) -> RenderResult {
+    c.text(renewal);
+    return {};
+  };
+  QOVI_TRY((Card{.children = Seq{CardTitle{.children = "Billing"}, CardContent{.children = terms}}}.render(cx)));
   QOVI_TRY(
       (Alert{.children = Seq{AlertTitle{.children = "Heads up"}, AlertDescription{.children = "Saved."}}}.render(cx)));
   QOVI_TRY(

@@ -1,22 +1,21 @@
 #!/usr/bin/env bash
 # Runs the README's examples as a reader would, from a fresh install prefix:
-#   run.sh SOURCE_DIR BUILD_DIR WORK_DIR [NODE] [CXX]
+#   run.sh SOURCE_DIR BUILD_DIR WORK_DIR [NODE] [CLANG]
 # The tree in BUILD_DIR is installed into WORK_DIR/prefix; every code block that follows a
 # line "<!-- example: NAME -->" in the README is written to WORK_DIR/NAME; the blocks named
 # *.sh are then run there in README order, with PREFIX set, and their output is checked.
 # The whole page that page.sh writes is parsed as a browser would (tools/html_check) and
-# opened in Chromium (page.e2e.mjs) with NODE (default: node on PATH); last the package's
-# version, its headers and its dependency paths are checked. CXX, when given, is the C++
-# compiler of the README's projects (default: the one CMake picks, GCC here).
+# opened in Chromium (page.e2e.mjs) with NODE (default: node on PATH); then the package's
+# version, its headers and its dependency paths are checked. The README's C++ projects are
+# built with the compiler CMake picks (GCC here), then once more with CLANG (default
+# clang++-19) in a copy of their folders: what they write must be the same bytes.
 set -euo pipefail
 src=$1
 build=$2
 work=$3
 node=${4:-node}
-if [[ -n ${5:-} ]]; then
-  command -v "$5" >/dev/null || { echo "$5 is not installed (scripts/setup installs it)"; exit 1; }
-  export CXX=$5  # read by CMake when it configures a project
-fi
+clang=${5:-clang++-19}
+command -v "$clang" >/dev/null || { echo "$clang is not installed (scripts/setup installs it)"; exit 1; }
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -35,7 +34,9 @@ fail=0
 expect() {  # expect SCRIPT TEXT...: the script's standard output holds every TEXT
   local script=$1 out
   shift
-  out=$(bash -euo pipefail "$script" 2>"$script.err") || { echo "$script failed:"; cat "$script.err"; fail=1; return; }
+  bash -euo pipefail "$script" >"$script.out" 2>"$script.err" ||
+    { echo "$script failed:"; cat "$script.err"; fail=1; return; }
+  out=$(<"$script.out")
   for text in "$@"; do
     if [[ $out != *"$text"* ]]; then
       echo "$script: output lacks: $text"
@@ -95,4 +96,26 @@ if grep -nF -e /usr/ -e "$build" "$PREFIX"/lib/cmake/Qovi/QoviTargets*.cmake; th
   echo "the package names paths of the machine that built it (above)"
   fail=1
 fi
+
+# The C++ projects (the scripts that configure one) again with clang, in a copy of the
+# examples without their builds; then each script's last line, which runs its program, in
+# both folders: the same standard output and the same pages.
+mkdir -p clang
+while IFS= read -r name; do
+  mkdir -p "clang/$(dirname "$name")"
+  cp "$name" "clang/$name"
+done <examples.list
+while IFS= read -r script; do
+  grep -q '^cmake -S' "$script" || continue
+  (cd clang && CXX=$clang bash -euo pipefail "$script" >"$script.out" 2>"$script.err") ||
+    { echo "$script failed with $clang:"; cat "clang/$script.err"; fail=1; continue; }
+  run=$(tail -n 1 "$script")
+  bash -euo pipefail -c "$run" >"$script.program" && (cd clang && bash -euo pipefail -c "$run" >"$script.program") ||
+    { echo "$script: its program failed"; fail=1; continue; }
+  cmp -s "$script.program" "clang/$script.program" || { echo "$script: clang's program wrote other bytes"; fail=1; }
+done < <(grep '\.sh$' examples.list)
+for page in clang/*.html; do
+  [[ -e $page ]] || continue
+  cmp -s "$page" "${page#clang/}" || { echo "${page#clang/}: clang's program wrote other bytes"; fail=1; }
+done
 exit $fail

@@ -139,32 +139,58 @@ void write_md(const C& child, qovi_core::md::MdContext& md) {
     child.render_md(md);
 }
 
+namespace detail {
+// One child of a `Seq`, told apart from the others by its position.
+template <std::size_t I, class C>
+struct SeqItem {
+  C child;
+};
+template <class Positions, class... C>
+struct SeqItems;
+// The children held as an aggregate and not as a `std::tuple`: Clang asks, while choosing
+// among a tuple's constructors, whether each child can be built empty, which reads the
+// child's default member initialisers, and a child whose children are a capturing closure
+// has none that compiles (a hard error, not a no).
+template <std::size_t... I, class... C>
+struct SeqItems<std::index_sequence<I...>, C...> : SeqItem<I, C>... {
+  template <class F>
+  decltype(auto) apply(F&& f) const& {
+    return std::forward<F>(f)(static_cast<const SeqItem<I, C>&>(*this).child...);
+  }
+  template <class F>
+  decltype(auto) apply(F&& f) && {
+    return std::forward<F>(f)(std::move(static_cast<SeqItem<I, C>&>(*this).child)...);
+  }
+};
+}  // namespace detail
+
 // Several children, rendered one after the other into the same context:
 //   CardFooter{.children = Seq{Button{.children = "Cancel"}, Button{.children = "Save"}}}
 template <class... C>
 struct Seq {
-  std::tuple<C...> items;
+  detail::SeqItems<std::index_sequence_for<C...>, C...> items{};
 
-  explicit Seq(C... children) : items(std::move(children)...) {}
-  // A component's `Children children{}` calls this constructor. Clang reads that
-  // initialiser also where the children are given, to learn whether the component can be
-  // built empty, and without the constructor fails there instead of answering no.
-  Seq() requires(sizeof...(C) > 0 && (std::is_default_constructible_v<C> && ...)) = default;
+  explicit Seq(C... children) : items{{std::move(children)}...} {}
+  // A component's `Children children{}` calls this constructor where the component is
+  // asked whether it can be built empty (Clang asks even where the children are given).
+  // Its constraint reads no child, so the question is answered without instantiating a
+  // child's own default member initialisers.
+  Seq() requires(sizeof...(C) > 0) = default;
 
   template <class W>
   requires(qovi_core::render::WebRender<const C&, W>&&...) qovi_core::RenderResult
       render(qovi_core::web::WebContext<W>& cx)
   const& {
-    return std::apply([&](const auto&... c) { return each(cx, c...); }, items);
+    return items.apply([&](const auto&... c) { return each(cx, c...); });
   }
   template <class W>
   requires(qovi_core::render::WebRender<C, W>&&...) qovi_core::RenderResult render(qovi_core::web::WebContext<W>& cx) && {
-    return std::apply([&](auto&... c) { return each(cx, std::move(c)...); }, items);
+    return std::move(items).apply([&](auto&&... c) { return each(cx, std::move(c)...); });
   }
 
   // The children's Markdown renditions, not separated.
   void render_md(qovi_core::md::MdContext& md) const requires(qovi_core::render::MdRender<const C&>&&...) {
-    std::apply([&](const auto&... c) { (write_md(c, md), ...); }, items);
+    items.apply([&](const auto&... c) { (write_md(c, md), ...); });
   }
 
  private:

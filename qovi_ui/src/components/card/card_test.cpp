@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "qovi_core/src/md/context.hpp"
 #include "qovi_core/tests/support/html.hpp"
@@ -45,6 +46,25 @@ TEST(Card, TextsAreEscapedForTheContextQuotesStay) {
   EXPECT_EQ(html(CardDescription{.children = "</script>"}, qovi_core::web::EscapeContext::Script),
             R"(<p data-card-description="" class="text-sm text-muted-foreground"><\/script></p>)");
   EXPECT_EQ(html(CardContent{.children = "<i>"}), R"(<div data-card-content="" class="p-6 pt-0">&lt;i&gt;</div>)");
+}
+
+// A part whose children capture what they show (a callable that cannot be built empty)
+// sits inside a Seq like any other child, and renders as a copy and when moved.
+TEST(Card, CapturingCallableChildInsideASeq) {
+  const std::string unread = "3 <unread>";
+  auto body = [&](auto& c) {
+    c.text(unread);
+    return qovi_core::RenderResult{};
+  };
+  auto card = Card{.children = Seq{CardTitle{.children = "T"}, CardContent{.children = body}}};
+  const std::string expected = R"(<div data-card="" class="rounded-xl border bg-card text-card-foreground shadow-sm">)"
+                               R"(<h3 data-card-title="" class="leading-none font-semibold tracking-tight">T</h3>)"
+                               R"(<div data-card-content="" class="p-6 pt-0">3 &lt;unread&gt;</div></div>)";
+  EXPECT_EQ(html(card), expected);
+  qovi_core::shared::ByteBuf out;
+  qovi_core::web::WebContext cx(out);
+  ASSERT_TRUE(std::move(card).render(cx).ok());
+  EXPECT_EQ(out.view(), expected);
 }
 
 TEST(Card, NestedPartsComposeInOrder) {
