@@ -96,11 +96,12 @@ if(QOVI_TESTS AND TARGET qovi_demo AND QOVI_NODE AND NOT QOVI_SANITIZE)
   add_test(NAME readme_examples
     COMMAND ${PROJECT_SOURCE_DIR}/tools/readme_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
             ${PROJECT_BINARY_DIR}/readme_examples ${QOVI_NODE} clang++-19)
-  set_tests_properties(readme_examples PROPERTIES TIMEOUT 600)
+  # COST, as for the other long tests: started among the first on a fresh build folder.
+  set_tests_properties(readme_examples PROPERTIES TIMEOUT 600 COST 90)
   # Two programs of three units with each compiler, then some two hundred and thirty
   # headers alone with clang, on two processors.
   add_test(NAME header_examples
     COMMAND ${PROJECT_SOURCE_DIR}/tools/header_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
             ${PROJECT_BINARY_DIR}/header_examples clang++-19)
-  set_tests_properties(header_examples PROPERTIES TIMEOUT 1200 PROCESSORS 2)
+  set_tests_properties(header_examples PROPERTIES TIMEOUT 1200 PROCESSORS 2 COST 600)
 endif()
