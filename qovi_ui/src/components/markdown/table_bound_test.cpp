@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,17 +54,23 @@ std::size_t table_cells_in(std::string_view html) {
   return cells;
 }
 
-TEST(TableBound, ChangesNoTableWithinTheBound) {
-  constexpr std::string_view kPieces[] = {"|",  "|",  "|",  "-",    "-",  "-",  ":",  "\\",  "`",   "a",   " ",
-                                          "\n", "\n", "> ", "\r\n", "\r", "  ", "- ", "|-|", "|a|", "\\|", "#"};
-  std::mt19937 random(72);
-  for (int i = 0; i < 20000; ++i) {
+// Texts of up to 59 random pieces: the guard changes none of them (each renders as the
+// unguarded parser renders it), and its charge covers every cell the tables in it have.
+void expect_guard_sound_on_random_texts(std::span<const std::string_view> pieces, std::uint32_t seed, int count) {
+  std::mt19937 random(seed);
+  for (int i = 0; i < count; ++i) {
     std::string text;
-    for (std::uint32_t n = random() % 60; n > 0; --n) text += kPieces[random() % std::size(kPieces)];
+    for (std::uint32_t n = random() % 60; n > 0; --n) text += pieces[random() % pieces.size()];
     const Parse guarded = cmark_parse(text, true);
     ASSERT_EQ(guarded.html, cmark_html(text, false)) << ::testing::PrintToString(text);
     ASSERT_LE(table_cells_in(guarded.html), guarded.charged_cells) << ::testing::PrintToString(text);
   }
+}
+
+TEST(TableBound, ChangesNoTableWithinTheBound) {
+  constexpr std::string_view kPieces[] = {"|",  "|",  "|",  "-",    "-",  "-",  ":",  "\\",  "`",   "a",   " ",
+                                          "\n", "\n", "> ", "\r\n", "\r", "  ", "- ", "|-|", "|a|", "\\|", "#"};
+  expect_guard_sound_on_random_texts(kPieces, 72, 20000);
 }
 
 // The guard charges a table only the lines it can hold, ending it where the parser surely
@@ -73,14 +80,7 @@ TEST(TableBound, ChargesEveryCellOfTheTablesItLetsOpen) {
   constexpr std::string_view kPieces[] = {"|",   "|",   "|",    "-",     "-",   ":",    "a",   " ",    "\n",
                                           "\n",  "> ",  "\r\n", "  ",    "- ",  "|-|",  "|a|", "\\|",  "# ",
                                           "```", "~~~", "1. ",  "<div ", "***", "<!--", "\t",  "    ", "\n|-|-|\n"};
-  std::mt19937 random(80);
-  for (int i = 0; i < 5000; ++i) {
-    std::string text;
-    for (std::uint32_t n = random() % 60; n > 0; --n) text += kPieces[random() % std::size(kPieces)];
-    const Parse guarded = cmark_parse(text, true);
-    ASSERT_EQ(guarded.html, cmark_html(text, false)) << ::testing::PrintToString(text);
-    ASSERT_LE(table_cells_in(guarded.html), guarded.charged_cells) << ::testing::PrintToString(text);
-  }
+  expect_guard_sound_on_random_texts(kPieces, 80, 5000);
 }
 
 // Delimiter rows of one and two columns in turn: each reads the one above it as its header
