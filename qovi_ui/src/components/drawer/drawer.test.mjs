@@ -180,7 +180,10 @@ test("a drag's release closes the drawer once, and never a drawer opened again b
       assert.equal(page.d.portal.style.display, "none");
       page.click(page.d.trigger);
     },
-    "while the panel slides out": (page) => page.Qovi.Drawer.open(page.d.root),
+    "while the panel slides out": (page) => {
+      page.Qovi.Drawer.open(page.d.root);
+      assert.equal(page.d.content.style.animation, "");  // it slides in again at once
+    },
   };
   for (const [name, reopen] of Object.entries(reopenings)) {
     const page = await drawer("bottom", sample("dialog/md").replace(/id="/g, 'id="inner-'));
