@@ -84,9 +84,9 @@ TEST(TableBound, ChargesEveryCellOfTheTablesItLetsOpen) {
   expect_guard_sound_on_random_texts(kPieces, 80, 5000);
 }
 
-// A table above many lines of HTML: each line below the table opens an HTML block and so
-// ends the table, and none of them is charged to it. The table stays a table, as it is
-// without the guard, and its charge stays within its own rows.
+// A table above many lines of HTML: the first line below its rows opens an HTML block and
+// so ends the table, and no line from there on is charged to it. The table stays a table,
+// as it is without the guard, and its charge stays within its own rows.
 TEST(TableBound, KeepsATableAboveLinesOfHtml) {
   auto repeat = [](std::string_view line, int times) {
     std::string lines;
