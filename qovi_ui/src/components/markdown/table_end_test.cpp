@@ -157,12 +157,12 @@ TEST(TableEnd, LinesThatEndATableAreNoRowsOfIt) {
   }
 }
 
-// Whether cmark-gfm and the guard agree on `line` below a table: the guard calls it an end
-// exactly when cmark-gfm makes no row of it.
-void expect_end_as_cmark_gfm_reads_it(std::string_view line) {
-  const bool ends = rows_below_table(line, 0) == 0;
-  EXPECT_EQ(line_ends_table(line, 0), ends) << ::testing::PrintToString(std::string(line))
-                                            << (ends ? " ends a table in cmark-gfm" : " is a row in cmark-gfm");
+// Whether cmark-gfm and the guard agree on `line` below a table in `depth` block quotes:
+// the guard calls it an end exactly when cmark-gfm makes no row of it.
+void expect_end_as_cmark_gfm_reads_it(std::string_view line, std::size_t depth = 0) {
+  const bool ends = rows_below_table(line, depth) == 0;
+  EXPECT_EQ(line_ends_table(line, depth), ends) << ::testing::PrintToString(std::string(line)) << " at depth " << depth
+                                                << (ends ? " ends a table in cmark-gfm" : " is a row in cmark-gfm");
 }
 
 // The names an HTML element has had, current and obsolete, and every name of one or two
@@ -206,9 +206,9 @@ TEST(TableEnd, TheBlockTagsAreThoseCmarkGfmReads) {
   }
 }
 
-// Lines put together at random from the pieces of a tag, right and wrong: cmark-gfm ends a
-// table at a line of one complete tag and white space, and only there (or at a block tag)
-// does the guard.
+// Lines put together at random from the pieces of a tag, right and wrong, after the quote
+// markers and the blanks a row may have: cmark-gfm ends a table at a line of one complete
+// tag and white space, and only there (or at a block tag) does the guard.
 TEST(TableEnd, ALineOfOneCompleteTagEndsATable) {
   constexpr std::string_view kStarts[] = {"<", "<", "<", "</", "</", "<!", "<?"};
   constexpr std::string_view kNames[] = {"a", "br", "Span", "x-1", "my-el", "1a", "", "ul", "pre"};
@@ -222,13 +222,20 @@ TEST(TableEnd, ALineOfOneCompleteTagEndsATable) {
                                           "=r/",    "='>'",        "=\">\"", std::string_view("\0", 1),
                                           "-",      "\xef\xbf\xbd"};
   constexpr std::string_view kEnds[] = {">", ">", "/>", " >", "", ">x", "> ", ">\t\f", ">\v", "> \v"};
+  struct Lead {
+    std::string_view text;
+    std::size_t depth;
+  };
+  constexpr Lead kLeads[] = {{"", 0}, {"", 0}, {" ", 0}, {"   ", 0}, {"> ", 1}, {">", 1}, {"> >  ", 2}};
   std::mt19937 random(86);
   for (int i = 0; i < 20000; ++i) {
-    std::string line(kStarts[random() % std::size(kStarts)]);
+    const Lead& lead = kLeads[random() % std::size(kLeads)];
+    std::string line(lead.text);
+    line += kStarts[random() % std::size(kStarts)];
     line += kNames[random() % std::size(kNames)];
     for (std::uint32_t n = random() % 5; n > 0; --n) line += kPieces[random() % std::size(kPieces)];
     line += kEnds[random() % std::size(kEnds)];
-    expect_end_as_cmark_gfm_reads_it(line);
+    expect_end_as_cmark_gfm_reads_it(line, lead.depth);
     if (::testing::Test::HasFailure()) return;
   }
 }
