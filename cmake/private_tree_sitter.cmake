@@ -1,8 +1,9 @@
 # The highlighter's own copy of tree-sitter, built from the C library's sources that npm's
 # tree-sitter package ships (qovi_ui/grammar/package-lock.json pins its release beside the
 # Rust grammar's; scripts/setup installs both). The highlighter's objects and the library's
-# are joined into one object, in which the library's symbols (all named ts_* or _ts_*) are
-# then made local: the highlighter calls its copy, and nothing outside the object can.
+# are joined into one object, in which the library's symbols (all named ts_* or _ts_*, and
+# under GCC's AddressSanitizer the __odr_asan.ts_* marks of its globals) are then made
+# local: the highlighter calls its copy, and nothing outside the object can.
 # Setting that copy's allocator, as the highlighter does to measure each parse's work, so
 # touches no other user of tree-sitter in the process, whose parsers, trees and allocator
 # stay with its own library.
@@ -34,7 +35,8 @@ function(qovi_private_tree_sitter output)
   list(TRANSFORM objects APPEND ">")
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_LINKER} -r -o ${output}.joined ${objects}
-    COMMAND ${CMAKE_OBJCOPY} --wildcard --localize-symbol=ts_* --localize-symbol=_ts_* ${output}.joined ${output}
+    COMMAND ${CMAKE_OBJCOPY} --wildcard --localize-symbol=ts_* --localize-symbol=_ts_*
+            --localize-symbol=__odr_asan.ts_* ${output}.joined ${output}
     DEPENDS ${objects}
     COMMENT "Joining the highlighter with its own copy of tree-sitter"
     COMMAND_EXPAND_LISTS VERBATIM)
