@@ -48,12 +48,14 @@ install(TARGETS ${qovi_install_targets} EXPORT QoviTargets
 
 # Headers keep their paths from the source root: #include "qovi_ui/src/components/...".
 # The helpers of the tests that live beside the sources (they include GoogleTest) stay out,
-# and so do the highlighter's inner parts, which speak its own copy of tree-sitter.
+# and so do the highlighter's inner parts, which speak its own copy of tree-sitter, and the
+# Markdown component's table guard, which only its compiled source includes.
 foreach(dir itoa_lut qovi_core qovi_ir qovi_ui qovi_react)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/src/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir}/src
     FILES_MATCHING PATTERN "*.hpp" PATTERN "*.h" PATTERN "*.inc"
     PATTERN "*_test_support.hpp" EXCLUDE
-    PATTERN "highlight_budget.hpp" EXCLUDE PATTERN "highlight_config.hpp" EXCLUDE)
+    PATTERN "highlight_budget.hpp" EXCLUDE PATTERN "highlight_config.hpp" EXCLUDE
+    PATTERN "table_bound.hpp" EXCLUDE PATTERN "table_end.hpp" EXCLUDE)
 endforeach()
 
 set(qovi_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Qovi)

@@ -1,6 +1,7 @@
 # The installed headers show only Qovi's own types: none includes tree-sitter or names one
 # of its types or functions. The code block's tree-sitter is a copy of its own inside the
-# library, whose objects a program's own tree-sitter must never be handed.
+# library, whose objects a program's own tree-sitter must never be handed. Nor are the
+# libraries' inner parts among them.
 #
 #   cmake -DBUILD=<build folder> -DPREFIX=<scratch prefix> -P installed_headers_test.cmake
 file(REMOVE_RECURSE ${PREFIX})
@@ -20,3 +21,13 @@ endforeach()
 if(found)
   message(FATAL_ERROR "installed headers name tree-sitter:${found}")
 endif()
+
+# Nor are the inner parts that only the libraries' own sources include installed: the
+# highlighter's (which speak its tree-sitter) and the Markdown component's table guard.
+set(inner_parts code_block/highlight_budget.hpp code_block/highlight_config.hpp
+  markdown/table_bound.hpp markdown/table_end.hpp)
+foreach(header ${inner_parts})
+  if(EXISTS ${PREFIX}/include/qovi_ui/src/components/${header})
+    message(SEND_ERROR "an inner header is installed: ${header}")
+  endif()
+endforeach()

@@ -1,41 +1,43 @@
-# The highlighter's own copy of tree-sitter. The highlighter's objects and every object of
-# the static tree-sitter library are joined into one object, in which the library's symbols
-# (all named ts_*) are then made local: the highlighter calls its copy, and nothing outside
-# the object can. Setting that copy's allocator, as the highlighter does to measure each
-# parse's work, so touches no other user of tree-sitter in the process, whose parsers, trees
-# and allocator stay with the shared library.
+# The highlighter's own copy of tree-sitter, built from the C library's sources that npm's
+# tree-sitter package ships (qovi_ui/grammar/package-lock.json pins its release beside the
+# Rust grammar's; scripts/setup installs both). The highlighter's objects and the library's
+# are joined into one object, in which the library's symbols (all named ts_* or _ts_*, and
+# under GCC's AddressSanitizer the __odr_asan.ts_* marks of its globals) are then made
+# local: the highlighter calls its copy, and nothing outside the object can.
+# Setting that copy's allocator, as the highlighter does to measure each parse's work, so
+# touches no other user of tree-sitter in the process, whose parsers, trees and allocator
+# stay with its own library.
 #
-#   qovi_private_tree_sitter(<object library> <output object>)
-#
-# The output object goes into a library's sources like any other. The object library holds
-# the mend of tree_sitter_release.cpp, to which the copy's own calls are routed. The mend
-# is written for one tree-sitter release: configuring against another stops, and so does a
-# build in which the parser's calls do not reach the mend (cmake/check_tree_sitter_wrap.cmake).
-include(${CMAKE_CURRENT_LIST_DIR}/library_version.cmake)
-set(QOVI_MENDED_TREE_SITTER_VERSION 0.20.7)
-set(QOVI_TREE_SITTER_WRAP_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_tree_sitter_wrap.cmake)
-
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(QOVI_TREE_SITTER_PC QUIET tree-sitter)
-find_library(QOVI_TREE_SITTER_ARCHIVE NAMES libtree-sitter.a HINTS ${QOVI_TREE_SITTER_PC_LIBDIR} REQUIRED)
-qovi_library_file_version(${QOVI_TREE_SITTER_ARCHIVE} "${QOVI_TREE_SITTER_PC_VERSION}" tree_sitter_version)
-if(NOT tree_sitter_version OR tree_sitter_version STREQUAL "0.6.3")
-  # tree-sitter 0.20.7's own pkg-config file says 0.6.3: no version to go by.
-  set(tree_sitter_version "of a version that neither a package nor its pkg-config file tells")
+#   qovi_tree_sitter_library(<name> <STATIC|OBJECT>)
+#       the pinned library as a target of its own; its headers come with it. Tests and
+#       benchmarks that reach into the highlighter's tree-sitter objects link a STATIC one,
+#       so that they call the same release the highlighter does.
+#   qovi_private_tree_sitter(<output object> <object library>...)
+#       joins the object libraries (the highlighter's and an OBJECT one of the library)
+#       into <output object>, which goes into a library's sources like any other.
+set(QOVI_TREE_SITTER_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../qovi_ui/grammar/node_modules/tree-sitter/vendor/tree-sitter/lib)
+cmake_path(NORMAL_PATH QOVI_TREE_SITTER_SOURCES)
+if(NOT EXISTS ${QOVI_TREE_SITTER_SOURCES}/src/lib.c)
+  message(FATAL_ERROR "tree-sitter's sources missing in ${QOVI_TREE_SITTER_SOURCES}: run scripts/setup")
 endif()
-qovi_require_library_version(tree-sitter "${tree_sitter_version}" ${QOVI_MENDED_TREE_SITTER_VERSION}
-  "the highlighter's mend of tree-sitter (tree_sitter_release.cpp)")
 
-function(qovi_private_tree_sitter objects output)
+function(qovi_tree_sitter_library name type)
+  add_library(${name} ${type} ${QOVI_TREE_SITTER_SOURCES}/src/lib.c)
+  target_include_directories(${name} PRIVATE ${QOVI_TREE_SITTER_SOURCES}/src PUBLIC ${QOVI_TREE_SITTER_SOURCES}/include)
+  # As the package's own build compiles it; published code, so without warnings of ours.
+  target_compile_definitions(${name} PRIVATE _POSIX_C_SOURCE=200112L _DEFAULT_SOURCE)
+  target_compile_options(${name} PRIVATE -w)
+  set_target_properties(${name} PROPERTIES C_STANDARD 11 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF)
+endfunction()
+
+function(qovi_private_tree_sitter output)
+  list(TRANSFORM ARGN PREPEND "$<TARGET_OBJECTS:" OUTPUT_VARIABLE objects)
+  list(TRANSFORM objects APPEND ">")
   add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_LINKER} -r -o ${output}.joined --wrap=ts_subtree_release $<TARGET_OBJECTS:${objects}>
-            --whole-archive ${QOVI_TREE_SITTER_ARCHIVE} --no-whole-archive
-    COMMAND ${CMAKE_COMMAND} -DARCHIVE=${QOVI_TREE_SITTER_ARCHIVE} -DJOINED=${output}.joined
-            -DREADELF=${CMAKE_READELF} -P ${QOVI_TREE_SITTER_WRAP_CHECK}
-    COMMAND ${CMAKE_OBJCOPY} --wildcard --localize-symbol=ts_* --localize-symbol=__wrap_ts_*
-            --localize-symbol=__real_ts_* ${output}.joined ${output}
-    DEPENDS $<TARGET_OBJECTS:${objects}> ${QOVI_TREE_SITTER_ARCHIVE}
-            ${QOVI_TREE_SITTER_WRAP_CHECK}
+    COMMAND ${CMAKE_LINKER} -r -o ${output}.joined ${objects}
+    COMMAND ${CMAKE_OBJCOPY} --wildcard --localize-symbol=ts_* --localize-symbol=_ts_*
+            --localize-symbol=__odr_asan.ts_* ${output}.joined ${output}
+    DEPENDS ${objects}
     COMMENT "Joining the highlighter with its own copy of tree-sitter"
     COMMAND_EXPAND_LISTS VERBATIM)
 endfunction()

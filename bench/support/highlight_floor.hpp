@@ -1,6 +1,7 @@
 // The floor of highlighting: tree-sitter parsing the code with the Rust grammar and a query
 // cursor running the highlights query over the tree, with nothing written. Every
-// highlighter does this much at the least.
+// highlighter does this much at the least. The program links a copy of the release the
+// highlighter runs (qovi_pinned_tree_sitter), which reads the highlighter's query.
 #pragma once
 
 #include <benchmark/benchmark.h>
