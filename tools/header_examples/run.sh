@@ -35,9 +35,10 @@ command -v "$clang" >/dev/null || { echo "$clang is not installed (scripts/setup
 # once as holding `const char*` and once as holding the default `std::string_view` with its
 # values dropped, and then finds no render for the object it built, or reports the dropped
 # values (initializer-overrides, an error for the package's users). The README names the
-# form and the ways around it; clang builds their plain form and both ways round, GCC all
-# of them. Their template forms are also put in a unit of their own that clang must refuse
-# with those errors alone, for each of them, so that the list says no more than clang does.
+# form and the ways around it; clang builds their plain form and both ways round, GCC their
+# plain and template forms. Their template forms are also put in a unit of their own that
+# clang must refuse with those errors alone, for each of them, so that the list says no
+# more than clang does.
 clang_refuses_in_template=(accordion alert_dialog badge breadcrumb button button_group card carousel data_table dialog
   drawer dropdown_menu field kbd menubar popover resizable scroll_area sheet sidebar table tabs toggle tooltip)
 clang_refuses() {
@@ -126,15 +127,23 @@ for header in "$src"/qovi_ui/src/components/*/; do
       "$name" >>"$refused"
   fi
   echo "}  // namespace header_$name" >>"$unit"
+  # Where clang refuses the template form, it builds the ways round instead: GCC's template
+  # form has given the plain form's bytes, which clang's must match.
   for runner in "${runners[@]}"; do
-    [[ $runner == in_template ]] && clang_refuses "$name" && echo '#ifndef __clang__' >>"$unit"
+    case $runner in
+      in_template) clang_refuses "$name" && echo '#ifndef __clang__' >>"$unit" ;;
+      part_default) echo '#ifdef __clang__' >>"$unit" ;;
+    esac
     cat >>"$unit" <<CPP
 qovi_core::RenderResult example_${name}_$runner(qovi_core::shared::ByteBuf& out) {
   qovi_core::web::WebContext cx(out);
   return header_$name::$runner(cx);
 }
 CPP
-    [[ $runner == in_template ]] && clang_refuses "$name" && echo '#endif' >>"$unit"
+    case $runner in
+      in_template) clang_refuses "$name" && echo '#endif' >>"$unit" ;;
+      text_view) echo '#endif' >>"$unit" ;;
+    esac
   done
   printf '#endif\n\n' >>"$unit"
   names+=("$name")
@@ -163,12 +172,14 @@ done
     echo "#ifndef QOVI_SKIP_EXAMPLE_$name"
     echo "qovi_core::RenderResult example_${name}_plain(qovi_core::shared::ByteBuf&);"
     if clang_refuses "$name"; then
-      echo "qovi_core::RenderResult example_${name}_part_default(qovi_core::shared::ByteBuf&);"
-      echo "qovi_core::RenderResult example_${name}_text_view(qovi_core::shared::ByteBuf&);"
       echo "#ifdef __clang__"
       echo "constexpr Run example_${name}_in_template = nullptr;"
+      echo "qovi_core::RenderResult example_${name}_part_default(qovi_core::shared::ByteBuf&);"
+      echo "qovi_core::RenderResult example_${name}_text_view(qovi_core::shared::ByteBuf&);"
       echo "#else"
       echo "qovi_core::RenderResult example_${name}_in_template(qovi_core::shared::ByteBuf&);"
+      echo "constexpr Run example_${name}_part_default = nullptr;"
+      echo "constexpr Run example_${name}_text_view = nullptr;"
       echo "#endif"
     else
       echo "qovi_core::RenderResult example_${name}_in_template(qovi_core::shared::ByteBuf&);"
@@ -277,7 +288,7 @@ else
     fail=1
   fi
   for name in "${clang_refuses_in_template[@]}"; do
-    grep -q "'header_$name::in_template<" "$log" ||
+    grep -qE "^$src_pattern/qovi_ui/src/components/$name/$name\.hpp:[0-9]+:[0-9]+: error: " "$log" ||
       { echo "clang builds the template form of $name: take it off the list"; fail=1; }
   done
   for written in "${clang_refuses_written[@]}"; do

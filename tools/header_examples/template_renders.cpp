@@ -18,6 +18,9 @@ struct Case {
   Form as_written;
   Form part_default;
   Form text_view;
+  // Built wrong by this compiler, as the README says: its bytes must differ, so that the
+  // README is mended the day a compiler builds it right.
+  bool written_wrong = false;
 };
 
 const Data kData{.user = "Ada <admin>", .plan = "Pro & more"};
@@ -25,8 +28,10 @@ const Data kData{.user = "Ada <admin>", .plan = "Pro & more"};
 #ifdef __clang__
 const Form kRefusedByClang = nullptr;
 #define AS_WRITTEN(form) kRefusedByClang
+constexpr bool kClangDropsLoneChildren = true;
 #else
 #define AS_WRITTEN(form) form
+constexpr bool kClangDropsLoneChildren = false;
 #endif
 
 }  // namespace
@@ -39,6 +44,9 @@ int run() {
       {"template_dashboard", dashboard(dashboard_plain),
        AS_WRITTEN(dashboard(dashboard_as_written<PlainContext>)), dashboard(dashboard_part_default<PlainContext>),
        dashboard(dashboard_text_view<PlainContext>)},
+      {"template_lone_trigger", lone_trigger_plain, lone_trigger_as_written<qovi_core::shared::ByteBuf>,
+       lone_trigger_part_default<qovi_core::shared::ByteBuf>, lone_trigger_text_view<qovi_core::shared::ByteBuf>,
+       kClangDropsLoneChildren},
   };
   int failed = 0;
   for (const Case& c : cases) {
@@ -54,7 +62,13 @@ int run() {
       if (!*form) continue;
       qovi_core::shared::ByteBuf again;
       PlainContext again_cx(again);
-      if (!(*form)(again_cx) || again.view() != out.view()) {
+      const bool same = (*form)(again_cx) && again.view() == out.view();
+      if (form == &c.as_written && c.written_wrong) {
+        if (same) {
+          std::printf("%s: as written, the template now writes the right bytes: mend the README's note\n", c.name);
+          failed = 1;
+        }
+      } else if (!same) {
         std::printf("%s: %s, the template failed or wrote other bytes\n", c.name, form_name);
         failed = 1;
       }

@@ -1,9 +1,10 @@
 // Render templates as a reader writes them, with parts whose children are text literals given
 // by designator inside another deduced part: the form Clang 19 gets wrong (the README's
 // note on Clang). Each comes as written, which GCC builds and Clang must refuse with an
-// error (tools/header_examples/run.sh builds it in a unit of its own), and with each of the
-// README's two ways round, which both compilers build; a plain function with the written
-// code gives the bytes that every form must write.
+// error (tools/header_examples/run.sh builds it in a unit of its own), but for the one that
+// Clang builds wrong without a word; and with each of the README's two ways round, which
+// both compilers build. A plain function with the written code gives the bytes that every
+// form must write.
 #pragma once
 
 #include <string_view>
@@ -46,6 +47,33 @@ template <class W>
 RenderResult reduction_text_view(qovi_core::web::WebContext<W>& cx) {
   auto body = [](auto&) { return RenderResult{}; };
   const qovi_ui::Seq t{TabsTrigger{.value = "v", .children = std::string_view("L")}, body};
+  return t.render(cx);
+}
+
+// The same trigger given its children alone: with one designator there is no override for
+// Clang 19 to warn about, and it builds the trigger with its text dropped and no message
+// at all (the README says so). The ways round are the only guard.
+inline RenderResult lone_trigger_plain(PlainContext& cx) {
+  auto body = [](auto&) { return RenderResult{}; };
+  const qovi_ui::Seq t{TabsTrigger{.children = "L"}, body};
+  return t.render(cx);
+}
+template <class W>
+RenderResult lone_trigger_as_written(qovi_core::web::WebContext<W>& cx) {
+  auto body = [](auto&) { return RenderResult{}; };
+  const qovi_ui::Seq t{TabsTrigger{.children = "L"}, body};
+  return t.render(cx);
+}
+template <class W>
+RenderResult lone_trigger_part_default(qovi_core::web::WebContext<W>& cx) {
+  auto body = [](auto&) { return RenderResult{}; };
+  const qovi_ui::Seq t{TabsTrigger<>{.children = "L"}, body};
+  return t.render(cx);
+}
+template <class W>
+RenderResult lone_trigger_text_view(qovi_core::web::WebContext<W>& cx) {
+  auto body = [](auto&) { return RenderResult{}; };
+  const qovi_ui::Seq t{TabsTrigger{.children = std::string_view("L")}, body};
   return t.render(cx);
 }
 
