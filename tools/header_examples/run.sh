@@ -162,6 +162,7 @@ done
   echo '#include <cstdio>'
   echo '#include <fstream>'
   echo '#include <string>'
+  echo '#include <utility>'
   echo '#include <vector>'
   echo '#include "qovi_core/src/error.hpp"'
   echo '#include "qovi_core/src/shared/byte_buf.hpp"'
