@@ -109,8 +109,8 @@ if(QOVI_TESTS AND TARGET qovi_demo AND QOVI_NODE AND NOT QOVI_SANITIZE)
             ${PROJECT_BINARY_DIR}/readme_examples ${QOVI_NODE} clang++-19)
   # COST, as for the other long tests: started among the first on a fresh build folder.
   set_tests_properties(readme_examples PROPERTIES TIMEOUT 600 COST 90)
-  # Two programs of three units with each compiler, then some two hundred and thirty
-  # headers alone with clang, on two processors.
+  # Two programs, five units in all, with each compiler and one unit more that clang refuses,
+  # then some two hundred and thirty headers alone with clang, on two processors.
   add_test(NAME header_examples
     COMMAND ${PROJECT_SOURCE_DIR}/tools/header_examples/run.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
             ${PROJECT_BINARY_DIR}/header_examples clang++-19)
