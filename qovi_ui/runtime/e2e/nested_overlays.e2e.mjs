@@ -63,7 +63,8 @@ before(async () => {
       const visits = window.focusLog.map((el) => ({
         at: el.id || el.getAttribute("aria-label") || el.textContent.trim() || el.localName,
         stop: stops.indexOf(el),
-        shown: inside.contains(el) && !el.closest(closedPortal) && el.checkVisibility(),
+        // An image map's area has no box of its own: it shows with its image.
+        shown: inside.contains(el) && !el.closest(closedPortal) && (el.localName === "area" || el.checkVisibility()),
       }));
       if (then !== null) (then < 0 ? inside : stops[then]).focus();
       window.focusLog = [];
