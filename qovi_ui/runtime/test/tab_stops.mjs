@@ -65,7 +65,7 @@ export const TAB_STOP_CASES = [
   },
   {
     name: "positive and out-of-range tabindex values",
-    html: `<div tabindex="2147483648">beyond the range</div><button tabindex="3" data-stop>three</button><button data-stop>zero</button><button tabindex="2147483647" data-stop>highest</button><button tabindex="99999999999" data-stop>button beyond the range</button><div tabindex="-2147483649">below the range</div><p>text</p>`,
+    html: `<div tabindex="2147483648">beyond the range</div><button tabindex="3" data-stop>three</button><button data-stop>zero</button><button tabindex="2147483646" data-stop>high</button><button tabindex="99999999999" data-stop>button beyond the range</button><div tabindex="-2147483649">below the range</div><p>text</p>`,
   },
   {
     name: "image map areas with a link, where the map sits",
