@@ -7,12 +7,8 @@
 // the focus on its content.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { sample } from "../test/harness.mjs";
 import { TAB_STOP_CASES } from "../test/tab_stops.mjs";
-import { openServedPage } from "./served_page.mjs";
-
-// A sample with its ids prefixed, so that several can share the page.
-const prefixed = (name, prefix) => sample(name).replace(/id="/g, `id="${prefix}-`);
+import { openServedPage, prefixed, tabPresser } from "./served_page.mjs";
 
 const HEAD = `<style>
 [data-dialog-overlay], [data-drawer-overlay] {position:fixed;inset:0;background:rgba(0,0,0,.2)}
@@ -30,12 +26,12 @@ const CONTENT = "[data-dialog-content], [data-sheet-content], [data-drawer-conte
 
 let served;
 let page;
-let cdp;
+let pressTab;
 
 before(async () => {
   served = await openServedPage({ head: HEAD, body: BODY });
   page = served.page;
-  cdp = await page.context().newCDPSession(page);
+  pressTab = await tabPresser(page);
   // Where the focus is after each Tab (the frame for a focus inside a frame), and every
   // element the focus moved to. `window.take(holder)` returns them as indices among the
   // holder's elements ("holder" for the holder itself, -1 for an element outside it, null for
@@ -62,18 +58,9 @@ after(async () => {
   await served?.close();
 });
 
-// Presses Tab (or Shift+Tab) `times` times, the key events sent at once and handled in turn.
-async function pressTab(times, shift) {
-  const key = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: shift ? 8 : 0 };
-  const sent = [];
-  for (let i = 0; i < times; i++) {
-    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...key }));
-    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key }));
-  }
-  await Promise.all(sent);
-}
 
-// Fills the holder with the markup, waits for its frames and logs the keys inside them.
+// Fills the holder with the markup, waits for its frames and logs the keys and focus moves
+// inside them as the frame's.
 const fill = (holder, html) =>
   page.evaluate(
     async ([selector, html]) => {
@@ -82,6 +69,7 @@ const fill = (holder, html) =>
       for (const frame of holder.querySelectorAll("iframe")) {
         await new Promise((resolve) => frame.addEventListener("load", resolve, { once: true }));
         window.logKeys(frame.contentDocument, frame);
+        frame.contentDocument.addEventListener("focusin", () => window.focusLog.push(frame), true);
       }
       return Array.from(holder.querySelectorAll("*")).flatMap((el, i) => (el.hasAttribute("data-stop") ? [i] : []));
     },
@@ -103,12 +91,12 @@ const take = (holder) => page.evaluate((selector) => window.take(document.queryS
 
 // Chromium's own order in the box from `from`: the first ten places in the box where the focus
 // is after a Tab, wherever it goes between them. One key at a time: where the focus leaves
-// the page for the browser's own controls, a key sent in the same batch may go astray.
+// the page for the browser's own controls, a key sent before that move ends may go astray.
 async function ownOrder(from, shift) {
   await focusFrom("#box", from);
   const places = [];
   for (let presses = 0; presses < 40 && places.length < 10; presses++) {
-    await page.keyboard.press(shift ? "Shift+Tab" : "Tab");
+    await pressTab(1, { shift });
     const at = await page.evaluate(() => Array.from(document.querySelectorAll("#box *")).indexOf(document.activeElement));
     if (at >= 0) places.push(at);
   }
@@ -119,24 +107,8 @@ const dialog = { root: "#case > [data-dialog-root]" };
 const caseContent = `${dialog.root} [data-dialog-content]`;
 
 test("in a dialog, Tab and Shift+Tab from the content and from every stop follow Chromium's own order on the same markup", async () => {
-  // Chromium's own order of each markup, with the dialog closed and the rest of the page out
-  // of Tab's way, so that a round of the page is short.
-  await page.evaluate(() => document.querySelectorAll("#case, #bare").forEach((el) => (el.inert = true)));
-  const own = [];
-  for (const c of TAB_STOP_CASES) {
-    const marked = await fill("#box", c.html);
-    const order = new Map();
-    for (const shift of [false, true]) order.set(`-1 ${shift}`, await ownOrder(-1, shift));
-    // Every stop that Chromium reaches, which are the ones the table marks.
-    const reached = [...new Set(order.get("-1 false"))].sort((a, b) => a - b);
-    assert.deepEqual(reached, marked, `${c.name}: the stops Chromium reaches`);
-    for (const from of reached) {
-      for (const shift of [false, true]) order.set(`${from} ${shift}`, await ownOrder(from, shift));
-    }
-    own.push(order);
-    await fill("#box", "");
-  }
-  await page.evaluate(() => document.querySelectorAll("#case, #bare").forEach((el) => (el.inert = false)));
+  // Chromium's own order of each markup, with the dialog closed.
+  const own = await ownOrders();
   // The same in the dialog, opened once: the trap finds the content's stops at each key.
   await page.click(`${dialog.root} > [data-dialog-trigger]`);
   await page.waitForFunction((content) => document.activeElement === document.querySelector(content), caseContent);
@@ -148,6 +120,33 @@ test("in a dialog, Tab and Shift+Tab from the content and from every stop follow
   assert.equal(await page.getAttribute(dialog.root, "data-state"), "closed");
 });
 
+// Chromium's own order of each case, from the box and from every stop: a map from "from shift"
+// to the places visited. The rest of the page is kept out of Tab's way meanwhile, so that a
+// round of the page is short.
+async function ownOrders() {
+  const outside = (inert) => page.evaluate((inert) => document.querySelectorAll("#case, #bare").forEach((el) => (el.inert = inert)), inert);
+  await outside(true);
+  try {
+    const own = [];
+    for (const c of TAB_STOP_CASES) {
+      const marked = await fill("#box", c.html);
+      const order = new Map();
+      for (const shift of [false, true]) order.set(`-1 ${shift}`, await ownOrder(-1, shift));
+      // Every stop that Chromium reaches, which are the ones the table marks.
+      const reached = [...new Set(order.get("-1 false"))].sort((a, b) => a - b);
+      assert.deepEqual(reached, marked, `${c.name}: the stops Chromium reaches`);
+      for (const from of reached) {
+        for (const shift of [false, true]) order.set(`${from} ${shift}`, await ownOrder(from, shift));
+      }
+      own.push(order);
+      await fill("#box", "");
+    }
+    return own;
+  } finally {
+    await outside(false);
+  }
+}
+
 // Each case's presses in the open dialog, against Chromium's own order of the case in `own`.
 async function trappedOrders(own) {
   for (const [i, c] of TAB_STOP_CASES.entries()) {
@@ -156,7 +155,7 @@ async function trappedOrders(own) {
       const [from, shift] = start.split(" ");
       const name = `${c.name}: ${shift === "true" ? "Shift+Tab" : "Tab"} from ${from < 0 ? "the content" : `element ${from}`}`;
       await focusFrom(caseContent, Number(from));
-      await pressTab(10, shift === "true");
+      await pressTab(10, { shift: shift === "true" });
       const { keys, visits } = await take(caseContent);
       assert.deepEqual(keys, expected, `${name}: ${JSON.stringify(keys)} against ${JSON.stringify(expected)}`);
       for (const at of visits) assert.ok(typeof at === "number" && at >= 0, `${name}: the focus went outside the content (${visits})`);
@@ -182,7 +181,7 @@ test("a dialog, sheet, alert dialog or drawer without a stop keeps the focus on 
     await page.waitForFunction((content) => document.activeElement === document.querySelector(content), content);
     await take(content);
     for (const shift of [false, true, false]) {
-      await pressTab(shift ? 1 : 5, shift);
+      await pressTab(shift ? 1 : 5, { shift });
       const { keys, visits } = await take(content);
       assert.deepEqual(keys, keys.map(() => "holder"), `${name}: the focus stays on the content`);
       assert.deepEqual(visits, [], `${name}: the focus moves nowhere`);
