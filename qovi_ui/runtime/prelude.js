@@ -256,13 +256,14 @@
   }
 
   // Keeps Tab inside `content`, in the browser's own order. The browser makes every step it
-  // would make within the content; the trap steps in where the browser would leave the
-  // content, or would reach a stop that is not the content's next one: it wraps from the last
-  // stop to the first and, with Shift, from the first to the last; from outside the content
-  // Tab goes to the first stop and Shift+Tab to the last; steps to and from positive tabindex
-  // values, which the browser would take across the whole page, are made here in the
-  // content's own order; a nested overlay that is closing is passed over. A content without
-  // a stop keeps the focus.
+  // would make within the content (from the content itself or an element outside the Tab
+  // order, to the nearest stop in tree order); the trap steps in where the browser would
+  // leave the content, or would reach a stop that is not the content's next one: it wraps
+  // from the last stop to the first and, with Shift, from the first to the last; from
+  // outside the content Tab goes to the first stop and Shift+Tab to the last; steps to and
+  // from positive tabindex values, which the browser would take across the whole page, are
+  // made here in the content's own order; a nested overlay that is closing is passed over.
+  // A content without a stop keeps the focus.
   function trapTab(content, event) {
     const back = event.shiftKey;
     const reached = tabStops(content);
