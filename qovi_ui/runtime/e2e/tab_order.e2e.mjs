@@ -89,18 +89,19 @@ const focusFrom = (holder, from) =>
 
 const take = (holder) => page.evaluate((selector) => window.take(document.querySelector(selector)), holder);
 
-// Chromium's own order in the box from `from`: the first ten places in the box where the focus
-// is after a Tab, wherever it goes between them. One key at a time: where the focus leaves
-// the page for the browser's own controls, a key sent before that move ends may go astray.
+// Chromium's own order in the box from `from`: the first ten places in the box that the focus
+// moves to, wherever it goes between them. One key at a time, and the places as the focus
+// moves, not where it is after a key: where the focus leaves the page for the browser's own
+// controls, that move may end after the key has been answered, and a key sent before then
+// may go astray.
 async function ownOrder(from, shift) {
   await focusFrom("#box", from);
   const places = [];
   for (let presses = 0; presses < 40 && places.length < 10; presses++) {
     await pressTab(1, { shift });
-    const at = await page.evaluate(() => Array.from(document.querySelectorAll("#box *")).indexOf(document.activeElement));
-    if (at >= 0) places.push(at);
+    places.push(...(await take("#box")).visits.filter((i) => typeof i === "number" && i >= 0));
   }
-  return places;
+  return places.slice(0, 10);
 }
 
 const dialog = { root: "#case > [data-dialog-root]" };
