@@ -29,10 +29,12 @@ app.post("/api/render", async (c) => {
   try {
     request = JSON.parse(await c.req.text());
   } catch (e) {
-    return c.json({ error: `invalid JSON body: ${(e as Error).message}` }, 400);
+    console.error(`invalid JSON body: ${(e as Error).message}`);
+    return c.json({ error: "invalid JSON body" }, 400);
   }
   const deserialized = performance.now();
-  // The fixed text of the playground's own route: nothing the client sent comes back.
+  // Every error answer is a fixed text, as the playground's own route answers: nothing the
+  // client sent and nothing of the app's source comes back; the detail goes to the log.
   if (request === null || typeof request !== "object" || !isPageName(request.page))
     return c.json({ error: "unknown page" }, 400);
   let html: string;
@@ -40,7 +42,8 @@ app.post("/api/render", async (c) => {
   try {
     html = renderPage(request.page, request.props ?? null);
   } catch (e) {
-    return c.json({ error: `render failed: ${(e as Error).message}` }, 400);
+    console.error(`render of ${request.page} failed: ${(e as Error).message}`);
+    return c.json({ error: "render failed" }, 400);
   }
   const rendered = performance.now();
   const bytes = encoder.encode(html).length;

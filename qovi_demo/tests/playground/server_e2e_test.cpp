@@ -667,14 +667,23 @@ TEST(PlaygroundWithReactApp, ComparesLikeWithLike) {
     for (const char* timing : {"x-render-us", "x-deser-us", "x-e2e-us"})
       EXPECT_THAT(r.header(timing).value_or(""), MatchesRegex("[0-9]+\\.[0-9]{3}")) << api << " " << timing;
   }
-  // A page the app does not know: on every engine the fixed text of Qovi's own route, with
-  // nothing of what the client sent, and the server's nosniff.
+  // Every error of the app is a fixed text on every engine, with nothing of what the client
+  // sent or of the app's source, and the server's nosniff: a page it does not know (the
+  // text of Qovi's own route), a body that is no JSON, page input its render cannot take.
+  const std::pair<const char*, const char*> refusals[] = {
+      {R"({"page":"nope"})", R"({"error":"unknown page"})"},
+      {R"({"page":"<script>alert(1)</script>","props":null})", R"({"error":"unknown page"})"},
+      {R"({"page":5})", R"({"error":"unknown page"})"},
+      {R"({"props":null})", R"({"error":"unknown page"})"},
+      {R"(<script>alert(1)</script>{)", R"({"error":"invalid JSON body"})"},
+      {R"({"page":"home","props":{"listings":"<script>alert(1)</script>"}})", R"({"error":"render failed"})"},
+      {R"({"page":"nike-pdp","props":{"product":null}})", R"({"error":"render failed"})"},
+  };
   for (const char* api : {"/api/render-node", "/api/render-bun"}) {
-    for (const char* body : {R"({"page":"nope"})", R"({"page":"<script>alert(1)</script>","props":null})",
-                             R"({"page":5})", R"({"props":null})"}) {
+    for (const auto& [body, answer] : refusals) {
       const HttpReply r = http_post(first, api, body);
       EXPECT_EQ(r.status, 400) << api << " " << body;
-      EXPECT_EQ(r.body, R"({"error":"unknown page"})") << api << " " << body;
+      EXPECT_EQ(r.body, answer) << api << " " << body;
       EXPECT_EQ(r.header("x-content-type-options"), "nosniff") << api << " " << body;
     }
   }

@@ -22,7 +22,10 @@
 
     open(root) {
       Modal.open(this, root, function (content) {
-        content.style.transform = "";  // a position left by an earlier drag
+        // A position left by an earlier drag, and the animation a drag switched off: this
+        // opening slides in.
+        content.style.transform = "";
+        content.style.animation = "";
         const state = getState(root, { isAnimating: false });
         state.openings = (state.openings || 0) + 1;
       });
@@ -32,6 +35,7 @@
     close(root) {
       Modal.close(this, root, 550, function (content) {
         content.style.transform = "";
+        content.style.animation = "";  // switched off by a drag: the panel slides out
       });
     },
 
@@ -134,22 +138,41 @@
       } else {
         content.style.transform = "";
         if (overlay) overlay.style.opacity = "";
+        // The animation stays off until the drawer closes: cleared here, the stylesheet's
+        // slide-in would start again and play the entrance once more.
         settle = function () {
           content.style.transition = "";
-          content.style.animation = "";
           if (overlay) overlay.style.transition = "";
         };
       }
-      // The release settles once: on the content's next "transitionend" or, failing that,
-      // after 350 ms.
+      this.awaitRelease(root, content, settle);
+    },
+
+    // The release settles once: on the end of the content's own transition or, failing
+    // that, after 350 ms; or at once when the next press on the drawer comes first. A
+    // transition ending on an element inside the content is not the panel's.
+    awaitRelease(root, content, settle) {
+      const state = getState(root, { isAnimating: false });
       let fallback;
-      const onEnd = function () {
+      const finish = function () {
+        if (state.release !== finish) return;
+        state.release = null;
         content.removeEventListener("transitionend", onEnd);
         clearTimeout(fallback);
         settle();
       };
+      const onEnd = function (event) {
+        if (event.target === content) finish();
+      };
+      state.release = finish;
       content.addEventListener("transitionend", onEnd);
-      fallback = setTimeout(onEnd, 350);
+      fallback = setTimeout(finish, 350);
+    },
+
+    // Settles the root's last release now, if it has not settled yet.
+    settleRelease(root) {
+      const finish = getState(root, { isAnimating: false }).release;
+      if (finish) finish();
     },
 
     initDrag() {
@@ -159,7 +182,11 @@
         const handle = event.target.closest(self.selectors.handle);
         const content = handle && handle.closest(self.selectors.content);
         const root = content && content.closest(self.selectors.root);
-        if (!root || stateOf(root) !== "open") return;
+        if (!root) return;
+        // A press while the last release still runs settles it first: a release closing
+        // the drawer closes it, and no late settle runs into this drag.
+        self.settleRelease(root);
+        if (stateOf(root) !== "open") return;
         if (prevent) event.preventDefault();
         self.startDrag(event, root, content);
       };

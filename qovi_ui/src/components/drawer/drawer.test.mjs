@@ -180,7 +180,10 @@ test("a drag's release closes the drawer once, and never a drawer opened again b
       assert.equal(page.d.portal.style.display, "none");
       page.click(page.d.trigger);
     },
-    "while the panel slides out": (page) => page.Qovi.Drawer.open(page.d.root),
+    "while the panel slides out": (page) => {
+      page.Qovi.Drawer.open(page.d.root);
+      assert.equal(page.d.content.style.animation, "");  // it slides in again at once
+    },
   };
   for (const [name, reopen] of Object.entries(reopenings)) {
     const page = await drawer("bottom", sample("dialog/md").replace(/id="/g, 'id="inner-'));
@@ -215,5 +218,97 @@ test("a drag's release closes the drawer once, and never a drawer opened again b
   assert.equal(page.active, page.d.trigger);
   page.d.trigger.blur();
   page.clock.advance(350);
+  assert.equal(page.active, page.document.body);
+});
+
+// Pulls the handle of an opened drawer from (100, 100) down by `dy` over `ms` and releases.
+function pull(page, dy, ms) {
+  page.clock.advance(ms);
+  page.fire(page.document.body, "mousemove", { clientX: 100, clientY: 100 + dy });
+  page.fire(page.document.body, "mouseup");
+}
+
+test("a spring-back keeps the slide animation off until the drawer closes; closing and reopening slide again", async () => {
+  const settles = {
+    "by its transition's end": (page) => page.transitionEnd(page.d.content),
+    "by the fallback": (page) => page.clock.advance(350),
+  };
+  for (const [name, settle] of Object.entries(settles)) {
+    const page = await openDrawer();
+    const content = page.d.content;
+    pull(page, 60, 1000);
+    settle(page);
+    assert.equal(content.style.transition, "", name);
+    assert.equal(content.style.transform, "", name);
+    assert.equal(content.style.animation, "none", `${name}: the entrance does not play again`);
+    page.clock.advance(1000);
+    assert.equal(content.style.animation, "none", name);
+    page.key("Escape");
+    assert.equal(content.style.animation, "", `${name}: the slide-out plays`);
+    page.animationEnd(content);
+    assert.equal(page.d.portal.style.display, "none", name);
+    page.click(page.d.trigger);
+    assert.equal(content.style.animation, "", `${name}: the entrance plays`);
+  }
+  // Closed by a drag after a spring-back, the drawer slides in when opened again.
+  const page = await openDrawer();
+  pull(page, 60, 1000);
+  page.transitionEnd(page.d.content);
+  page.fire(page.d.handle, "mousedown", { clientX: 100, clientY: 100 });
+  pull(page, 300, 1000);
+  page.transitionEnd(page.d.content);
+  assert.equal(page.d.root.dataset.state, "closed");
+  page.click(page.d.trigger);
+  assert.equal(page.d.content.style.animation, "");
+});
+
+test("a drag begun 0, 100 or 250 ms after a spring-back follows the pointer: the first release's settle never runs into it", async () => {
+  for (const gap of [0, 100, 250]) {
+    const page = await openDrawer();
+    const content = page.d.content;
+    pull(page, 60, 1000);
+    page.clock.advance(gap);
+    page.fire(page.d.handle, "mousedown", { clientX: 100, clientY: 100 });
+    for (let step = 1; step <= 8; step++) {
+      page.clock.advance(60);  // past the first release's 350 ms
+      if (step === 4) page.transitionEnd(content);  // the spring-back's, cut short by the press
+      page.fire(page.document.body, "mousemove", { clientX: 100, clientY: 100 + 10 * step });
+      const at = `${gap} ms, step ${step}`;
+      assert.equal(content.style.transform, `translateY(${10 * step}px)`, at);
+      assert.equal(content.style.transition, "none", at);
+      assert.equal(content.style.animation, "none", at);
+    }
+    page.fire(page.document.body, "mouseup");
+    assert.equal(content.style.transition, "transform 300ms cubic-bezier(0.32, 0.72, 0, 1)");
+    page.clock.advance(349);
+    assert.equal(content.style.transition, "transform 300ms cubic-bezier(0.32, 0.72, 0, 1)", `${gap} ms: its own settle`);
+    page.clock.advance(1);
+    assert.equal(content.style.transition, "", `${gap} ms`);
+    assert.equal(page.d.root.dataset.state, "open", `${gap} ms`);
+  }
+});
+
+test("a release settles on the end of the panel's own transition, not of one inside it", async () => {
+  const page = await openDrawer();
+  pull(page, 300, 1000);
+  page.transitionEnd(page.d.handle);
+  assert.equal(page.d.root.dataset.state, "open");
+  assert.equal(page.d.content.style.transform, "translateY(100%)");
+  page.transitionEnd(page.d.content);
+  assert.equal(page.d.root.dataset.state, "closed");
+});
+
+test("a press on the handle while a release slides the drawer out closes it at once and starts no drag", async () => {
+  const page = await openDrawer();
+  pull(page, 300, 1000);
+  page.clock.advance(100);
+  page.fire(page.d.handle, "mousedown", { clientX: 100, clientY: 400 });
+  assert.equal(page.d.root.dataset.state, "closed");
+  assert.equal(page.d.portal.style.display, "none");
+  assert.equal(page.active, page.d.trigger);
+  page.fire(page.document.body, "mousemove", { clientX: 100, clientY: 450 });
+  assert.equal(page.d.content.style.transform, "");
+  page.d.trigger.blur();
+  page.clock.advance(1000);  // the release's own timer is gone
   assert.equal(page.active, page.document.body);
 });

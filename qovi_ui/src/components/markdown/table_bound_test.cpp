@@ -77,10 +77,45 @@ TEST(TableBound, ChangesNoTableWithinTheBound) {
 // does; the charge still covers every cell the table extension makes, whatever blocks,
 // quotes and indents follow the rows.
 TEST(TableBound, ChargesEveryCellOfTheTablesItLetsOpen) {
-  constexpr std::string_view kPieces[] = {"|",   "|",   "|",    "-",     "-",   ":",    "a",   " ",    "\n",
-                                          "\n",  "> ",  "\r\n", "  ",    "- ",  "|-|",  "|a|", "\\|",  "# ",
-                                          "```", "~~~", "1. ",  "<div ", "***", "<!--", "\t",  "    ", "\n|-|-|\n"};
+  constexpr std::string_view kPieces[] = {"|",   "|",    "|",         "-",    "-",    ":",     "a",         " ",
+                                          "\n",  "\n",   "> ",        "\r\n", "  ",   "- ",    "|-|",       "|a|",
+                                          "\\|", "# ",   "```",       "~~~",  "1. ",  "<div ", "***",       "<!--",
+                                          "\t",  "    ", "\n|-|-|\n", "<br>", "<ul>", "</a>",  "<a b='c'>", "<br/>\n"};
   expect_guard_sound_on_random_texts(kPieces, 80, 5000);
+}
+
+// A table above many lines of HTML: the first line below its rows opens an HTML block and
+// so ends the table, and no line from there on is charged to it. The table stays a table,
+// as it is without the guard, and its charge stays within its own rows.
+TEST(TableBound, KeepsATableAboveLinesOfHtml) {
+  auto repeat = [](std::string_view line, int times) {
+    std::string lines;
+    for (int i = 0; i < times; ++i) lines += line;
+    return lines;
+  };
+  struct Case {
+    std::size_t columns;
+    std::string below;
+    std::string_view quote = "";
+  };
+  const Case cases[] = {
+      {128, repeat("<br>\n", 100)},
+      {40, repeat("<br>\n", 150)},
+      {40, repeat("> <br />\n", 150), "> "},
+      {16, "<ul>\n" + repeat("  item\n", 1998) + "</ul>\n"},
+      {16, repeat("<a href=\"x\">\n</a>\n", 1000)},
+      {128, "<!--\n" + repeat("|x|y|\n", 2000) + "-->\n"},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (const std::string_view cell : {"h|", "-|", "1|"})
+      text += std::string(c.quote) + "|" + repeat(cell, static_cast<int>(c.columns)) + "\n";
+    text += c.below;
+    const Parse guarded = cmark_parse(text, true);
+    EXPECT_EQ(guarded.html, cmark_html(text, false)) << c.columns << " columns above " << c.below.substr(0, 20);
+    EXPECT_THAT(guarded.html, ::testing::HasSubstr("<table>"));
+    EXPECT_LE(guarded.charged_cells, table_cells_in(guarded.html) + c.columns);
+  }
 }
 
 // Delimiter rows of one and two columns in turn: each reads the one above it as its header

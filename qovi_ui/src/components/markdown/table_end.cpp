@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace qovi_ui::markdown {
 
@@ -57,6 +58,11 @@ bool list_item(std::string_view s) {
   return n == s.size() || blank(s[n]);
 }
 
+bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The white space the parser allows inside a tag: the line's end is no part of a line here.
+bool tag_space(char c) { return blank(c) || c == '\v' || c == '\f'; }
+
 // Whether `s` starts with `name` in any letter case, followed by white space, ">", "/>" or
 // the line's end (with "/>" only when `self_closing`).
 bool tag_name_then_end(std::string_view s, std::string_view name, bool self_closing) {
@@ -64,7 +70,7 @@ bool tag_name_then_end(std::string_view s, std::string_view name, bool self_clos
   for (std::size_t i = 0; i < name.size(); ++i)
     if (lower(s[i]) != name[i]) return false;
   s.remove_prefix(name.size());
-  return s.empty() || blank(s[0]) || s[0] == '\v' || s[0] == '\f' || s[0] == '>' || (self_closing && s.starts_with("/>"));
+  return s.empty() || tag_space(s[0]) || s[0] == '>' || (self_closing && s.starts_with("/>"));
 }
 
 // The tags that open an HTML block whether or not their line ends the tag.
@@ -77,12 +83,66 @@ constexpr std::string_view kBlockTags[] = {"address",  "article",    "aside",   
                                            "legend",   "li",         "link",    "main",     "menu",     "menuitem",
                                            "nav",      "noframes",   "ol",      "optgroup", "option",   "p",
                                            "param",    "section",    "summary", "table",    "tbody",    "td",
-                                           "tfoot",    "th",         "thead",   "title",    "tr",       "track"};
+                                           "tfoot",    "th",         "thead",   "title",    "tr",       "track",
+                                           "ul"};
 
-// The starts of an HTML block the parser knows without reading the tag to its end: a
-// comment, a processing instruction, a declaration, a CDATA section, a script, pre or style
-// element, or one of the block tags. (A line of any other complete tag opens one too; it
-// is left to the table, which then counts a row too many.)
+// Reads a complete tag from `s`, which starts after its "<": an opening tag (a name, then
+// attributes, each with an optional value unquoted or in single or double quotes, then an
+// optional "/" and ">") or a closing one ("/", a name, white space, ">"). Gives what follows
+// the tag; nullopt when `s` does not start with one. Reads each byte once and stops at the
+// first that cannot continue the tag, never past the line: a NUL, which the parser reads
+// as U+FFFD, is text in a value and nothing else.
+std::optional<std::string_view> complete_tag(std::string_view s) {
+  std::size_t at = 0;
+  const std::size_t n = s.size();
+  auto run = [&](auto in_run) {
+    const std::size_t from = at;
+    while (at < n && in_run(s[at])) ++at;
+    return at - from;
+  };
+  auto name_char = [](char c) { return ascii_letter(c) || digit(c) || c == '-'; };
+  auto attribute_name_char = [](char c) {
+    return ascii_letter(c) || digit(c) || c == '_' || c == '.' || c == ':' || c == '-';
+  };
+  auto unquoted_char = [](char c) {
+    return !tag_space(c) && c != '"' && c != '\'' && c != '=' && c != '<' && c != '>' && c != '`';
+  };
+  const bool closing = at < n && s[at] == '/';
+  at += closing;
+  if (at == n || !ascii_letter(s[at])) return std::nullopt;
+  run(name_char);
+  if (closing) {
+    run(tag_space);
+    return at < n && s[at] == '>' ? std::optional(s.substr(at + 1)) : std::nullopt;
+  }
+  // Each turn starts after white space (`spaces` bytes of it) that follows the name, an
+  // attribute's name or its value.
+  for (std::size_t spaces = run(tag_space);;) {
+    if (at == n) return std::nullopt;
+    if (s[at] == '>') return s.substr(at + 1);
+    if (s[at] == '/') return at + 1 < n && s[at + 1] == '>' ? std::optional(s.substr(at + 2)) : std::nullopt;
+    if (spaces == 0 || !(ascii_letter(s[at]) || s[at] == '_' || s[at] == ':')) return std::nullopt;
+    run(attribute_name_char);
+    spaces = run(tag_space);
+    if (at == n || s[at] != '=') continue;
+    ++at;
+    run(tag_space);
+    if (at == n) return std::nullopt;
+    if (s[at] == '"' || s[at] == '\'') {
+      const std::size_t close = s.find(s[at], at + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      at = close + 1;
+    } else if (run(unquoted_char) == 0) {
+      return std::nullopt;
+    }
+    spaces = run(tag_space);
+  }
+}
+
+// The starts of an HTML block: a comment, a processing instruction, a declaration, a CDATA
+// section, a script, pre or style element, one of the block tags, or a line of one
+// complete tag and white space. That last cannot interrupt a paragraph, but a table is no
+// paragraph.
 bool html_block(std::string_view s) {
   if (!s.starts_with('<')) return false;
   s.remove_prefix(1);
@@ -90,9 +150,12 @@ bool html_block(std::string_view s) {
   if (s.size() >= 2 && s[0] == '!' && s[1] >= 'A' && s[1] <= 'Z') return true;
   for (const std::string_view name : {"script", "pre", "style"})
     if (tag_name_then_end(s, name, false)) return true;
-  if (s.starts_with('/')) s.remove_prefix(1);
-  return std::any_of(std::begin(kBlockTags), std::end(kBlockTags),
-                     [s](std::string_view name) { return tag_name_then_end(s, name, true); });
+  const std::string_view tag = s.starts_with('/') ? s.substr(1) : s;
+  if (std::any_of(std::begin(kBlockTags), std::end(kBlockTags),
+                  [tag](std::string_view name) { return tag_name_then_end(tag, name, true); }))
+    return true;
+  const std::optional<std::string_view> after = complete_tag(s);
+  return after && after->find_first_not_of(" \t\f") == std::string_view::npos;
 }
 
 }  // namespace

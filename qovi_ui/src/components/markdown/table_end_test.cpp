@@ -1,14 +1,21 @@
 // The lines that end a table, each read below a table by cmark-gfm too: a line said to end
-// the table is never one of its rows there, and the ordinary rows beside them are.
+// the table is never one of its rows there, and the ordinary rows beside them are. The
+// starts of HTML blocks are found out from cmark-gfm itself, over every name an HTML element
+// has had and every line of one tag, so that a line it ends a table with is called an end.
 #include <cmark-gfm-core-extensions.h>
 #include <cmark-gfm-extension_api.h>
 #include <cmark-gfm.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "qovi_ui/src/components/markdown/table_end.hpp"
 
@@ -112,6 +119,28 @@ TEST(TableEnd, LinesThatEndATableAreNoRowsOfIt) {
       {"<divx", 0, false},
       {"<source", 0, false},
       {"<h7", 0, false},
+      {"<ul>", 0, true},
+      {"</UL", 0, true},
+      // Lines of one complete tag, then only white space.
+      {"<br>", 0, true},
+      {"</a>", 0, true},
+      {"</pre>", 0, true},
+      {"<source src='x.webm' />", 0, true},
+      {"<a href=\"x\" title = 'y' data-z=1>\t\f ", 0, true},
+      {"<A\vB\v=\vc>", 0, true},
+      {"> <span>", 1, true},
+      {std::string_view("<a b=\0>", 7), 0, true},
+      {"<br>x", 0, false},
+      {"<br>\v", 0, false},
+      {"<br", 0, false},
+      {"</a b>", 0, false},
+      {"<a b=\"c\"d>", 0, false},
+      {"<a b=`c>", 0, false},
+      {"<a .b>", 0, false},
+      {"<a/ >", 0, false},
+      {"<1a>", 0, false},
+      {"<a b='c>", 0, false},
+      {std::string_view("<a\0>", 4), 0, false},
       // Ordinary rows.
       {"|1|2|", 0, false},
       {"1 | 2", 0, false},
@@ -128,21 +157,86 @@ TEST(TableEnd, LinesThatEndATableAreNoRowsOfIt) {
   }
 }
 
-// Every block tag ends a table, by either of its tags; the names cmark-gfm does not read as
-// block tags ("source") are left to the table.
-TEST(TableEnd, EveryBlockTagEndsATable) {
-  for (const std::string_view name :
-       {"address",  "article",    "aside",  "base",    "basefont", "blockquote", "body",     "caption",  "center",
-        "col",      "colgroup",   "dd",     "details", "dialog",   "dir",        "div",      "dl",       "dt",
-        "fieldset", "figcaption", "figure", "footer",  "form",     "frame",      "frameset", "h1",       "h2",
-        "h3",       "h4",         "h5",     "h6",      "head",     "header",     "hr",       "html",     "iframe",
-        "legend",   "li",         "link",   "main",    "menu",     "menuitem",   "nav",      "noframes", "ol",
-        "optgroup", "option",     "p",      "param",   "section",  "summary",    "table",    "tbody",    "td",
-        "tfoot",    "th",         "thead",  "title",   "tr",       "track"}) {
-    for (const std::string& line : {"<" + std::string(name) + ">", "</" + std::string(name) + " x"}) {
-      EXPECT_TRUE(line_ends_table(line, 0)) << line;
-      EXPECT_EQ(rows_below_table(line, 0), 0) << line;
+// Whether cmark-gfm and the guard agree on `line` below a table in `depth` block quotes:
+// the guard calls it an end exactly when cmark-gfm makes no row of it.
+void expect_end_as_cmark_gfm_reads_it(std::string_view line, std::size_t depth = 0) {
+  const bool ends = rows_below_table(line, depth) == 0;
+  EXPECT_EQ(line_ends_table(line, depth), ends) << ::testing::PrintToString(std::string(line)) << " at depth " << depth
+                                                << (ends ? " ends a table in cmark-gfm" : " is a row in cmark-gfm");
+}
+
+// The names an HTML element has had, current and obsolete, and every name of one or two
+// letters and digits: the block tags are among them, and names that only start like one.
+std::vector<std::string> tag_names() {
+  std::vector<std::string> names =
+      {"abbr",     "acronym",  "address",  "applet",   "area",     "article",  "aside",      "audio",    "base",
+       "basefont", "bdi",      "bdo",      "bgsound",  "big",      "blink",    "blockquote", "body",     "button",
+       "canvas",   "caption",  "center",   "cite",     "code",     "col",      "colgroup",   "data",     "datalist",
+       "del",      "details",  "dfn",      "dialog",   "dir",      "div",      "embed",      "fieldset", "figcaption",
+       "figure",   "font",     "footer",   "form",     "frame",    "frameset", "head",       "header",   "hgroup",
+       "html",     "iframe",   "image",    "img",      "input",    "ins",      "isindex",    "kbd",      "keygen",
+       "label",    "legend",   "link",     "listing",  "main",     "map",      "mark",       "marquee",  "math",
+       "menu",     "menuitem", "meta",     "meter",    "multicol", "nav",      "nextid",     "nobr",     "noembed",
+       "noframes", "noscript", "object",   "optgroup", "option",   "output",   "param",      "picture",  "plaintext",
+       "pre",      "progress", "ruby",     "samp",     "script",   "search",   "section",    "select",   "slot",
+       "small",    "source",   "spacer",   "span",     "strike",   "strong",   "style",      "summary",  "svg",
+       "table",    "tbody",    "template", "textarea", "tfoot",    "thead",    "time",       "title",    "track",
+       "video",    "wbr",      "xmp"};
+  const std::string_view chars = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (const char first : chars.substr(0, 26)) {
+    names.emplace_back(1, first);
+    for (const char second : chars) names.push_back(std::string{first, second});
+  }
+  return names;
+}
+
+// Every name, in three letter cases and lengthened, in lines that no complete tag fills:
+// cmark-gfm ends a table at those that open an HTML block by their name alone, and only
+// there does the guard.
+TEST(TableEnd, TheBlockTagsAreThoseCmarkGfmReads) {
+  for (const std::string& name : tag_names()) {
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string capital = upper.substr(0, 1) + name.substr(1);
+    for (const std::string& n : {name, upper, capital, name + "x", name + "-"}) {
+      for (const std::string& line : {"<" + n, "<" + n + ">x", "<" + n + "/>x", "<" + n + "/x", "<" + n + " x",
+                                      "<" + n + "\v'", "</" + n + "\tx", "</" + n + ">x"})
+        expect_end_as_cmark_gfm_reads_it(line);
     }
+  }
+}
+
+// Lines put together at random from the pieces of a tag, right and wrong, after the quote
+// markers and the blanks a row may have: cmark-gfm ends a table at a line of one complete
+// tag and white space, and only there (or at a block tag) does the guard.
+TEST(TableEnd, ALineOfOneCompleteTagEndsATable) {
+  constexpr std::string_view kStarts[] = {"<", "<", "<", "</", "</", "<!", "<?"};
+  constexpr std::string_view kNames[] = {"a", "br", "Span", "x-1", "my-el", "1a", "", "ul", "pre"};
+  constexpr std::string_view kPieces[] = {" b",     "\tc",         "\vd",    "\fe",
+                                          " _f",    " :g",         " .h",    " i.j:k-l",
+                                          "=",      " = ",         "=m",     "='n o'",
+                                          "=\"p\"", "='",          "=\"",    "=`",
+                                          "=q`",    "''",          "/",      ">",
+                                          "/>",     " ",           "\t",     "\v",
+                                          "\f",     "x",           "\"",     "<",
+                                          "=r/",    "='>'",        "=\">\"", std::string_view("\0", 1),
+                                          "-",      "\xef\xbf\xbd"};
+  constexpr std::string_view kEnds[] = {">", ">", "/>", " >", "", ">x", "> ", ">\t\f", ">\v", "> \v"};
+  struct Lead {
+    std::string_view text;
+    std::size_t depth;
+  };
+  constexpr Lead kLeads[] = {{"", 0}, {"", 0}, {" ", 0}, {"   ", 0}, {"> ", 1}, {">", 1}, {"> >  ", 2}};
+  std::mt19937 random(86);
+  for (int i = 0; i < 20000; ++i) {
+    const Lead& lead = kLeads[random() % std::size(kLeads)];
+    std::string line(lead.text);
+    line += kStarts[random() % std::size(kStarts)];
+    line += kNames[random() % std::size(kNames)];
+    for (std::uint32_t n = random() % 5; n > 0; --n) line += kPieces[random() % std::size(kPieces)];
+    line += kEnds[random() % std::size(kEnds)];
+    expect_end_as_cmark_gfm_reads_it(line, lead.depth);
+    if (::testing::Test::HasFailure()) return;
   }
 }
 

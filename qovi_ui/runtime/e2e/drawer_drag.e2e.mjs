@@ -1,0 +1,144 @@
+// A bottom drawer dragged by a real mouse in Chromium, with the component stylesheet and its
+// slide animations: where the panel is, frame by frame, while it springs back, while a
+// second drag follows the pointer, and while it slides out and in again.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { after, before, test } from "node:test";
+import { sample } from "../test/harness.mjs";
+import { openServedPage } from "./served_page.mjs";
+
+const CSS = readFileSync(new URL("../qovi.css", import.meta.url), "utf8");
+
+// A panel 500 px high at the bottom of the 720 px window, with a handle tall enough to stay
+// under a pointer pressed near its top and pulled 60 px down.
+const HEIGHT = 500;
+const HEAD = `<style>${CSS}</style><style>
+[data-drawer-overlay] {position:fixed;inset:0;background:rgba(0,0,0,.4)}
+[data-drawer-content] {position:fixed;left:0;right:0;bottom:0;height:${HEIGHT}px;background:#fff}
+[data-drawer-handle] {height:120px;width:200px;margin:0 auto;background:#999}
+</style>`;
+
+let served;
+let page;
+let rest;  // the panel's top when open and still
+let grip;  // where the mouse presses the handle
+
+before(async () => {
+  served = await openServedPage({ head: HEAD, body: sample("drawer/bottom") });
+  page = served.page;
+  // `track()` records the panel's top at every frame until `untrack()` returns the list
+  // (null while the panel is hidden).
+  await page.evaluate(() => {
+    const content = document.querySelector("[data-drawer-content]");
+    let samples = null;
+    const frame = () => {
+      if (!samples) return;
+      samples.push(content.getClientRects().length ? content.getBoundingClientRect().top : null);
+      requestAnimationFrame(frame);
+    };
+    window.track = () => {
+      samples = [];
+      requestAnimationFrame(frame);
+    };
+    window.untrack = () => {
+      const list = samples;
+      samples = null;
+      return list;
+    };
+  });
+  await openAndSettle();
+  rest = await top();
+  assert.equal(rest, page.viewportSize().height - HEIGHT);
+  const handle = await page.locator("[data-drawer-handle]").boundingBox();
+  grip = { x: handle.x + handle.width / 2, y: handle.y + 20 };
+});
+
+after(async () => {
+  await served?.close();
+});
+
+const top = () => page.evaluate(() => document.querySelector("[data-drawer-content]").getBoundingClientRect().top);
+const nextFrame = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+const stateOf = () => page.getAttribute("[data-drawer-root]", "data-state");
+
+// The panel's tops over `ms` from now; `during` runs once the recording has started.
+async function trackFor(ms, during = async () => {}) {
+  await page.evaluate(() => window.track());
+  await during();
+  await page.waitForTimeout(ms);
+  return page.evaluate(() => window.untrack());
+}
+
+// Opens the drawer by its trigger and waits until its entrance has played.
+async function openAndSettle() {
+  await page.click("[data-drawer-trigger]");
+  await page.waitForFunction(() => {
+    const content = document.querySelector("[data-drawer-content]");
+    return content.getAnimations().every((a) => a.playState === "finished");
+  });
+}
+
+// Presses the handle and pulls it down `dy` px in steps of `step` px, `pause` ms apart: slowly
+// enough that the release springs back.
+async function pullDown(dy, { step = 10, pause = 40 } = {}) {
+  await page.mouse.move(grip.x, grip.y);
+  await page.mouse.down();
+  for (let y = step; y <= dy; y += step) {
+    await page.waitForTimeout(pause);
+    await page.mouse.move(grip.x, grip.y + y);
+  }
+}
+
+// Whether the tops only ever move up (towards the open position), by less than half a pixel
+// of noise, and stay between `low` and `high`.
+function easesUp(tops, low, high) {
+  return tops.every((t, i) => t >= low - 0.5 && t <= high + 0.5 && (i === 0 || t <= tops[i - 1] + 0.5));
+}
+
+test("a drawer dragged 60 px and released eases back within those 60 px and never plays its entrance again", async () => {
+  await pullDown(60);
+  assert.equal(await top(), rest + 60);
+  const tops = await trackFor(1000, () => page.mouse.up());
+  assert.ok(tops.length > 10, `only ${tops.length} frames`);
+  assert.ok(easesUp(tops, rest, rest + 60), `tops after the release: ${tops.join(" ")}`);
+  assert.equal(tops.at(-1), rest);
+  assert.equal(await stateOf(), "open");
+});
+
+test("a second drag begun 0, 100 or 250 ms after a spring-back follows the pointer", async () => {
+  for (const gap of [0, 100, 250]) {
+    await pullDown(60);
+    await page.mouse.up();
+    await page.waitForTimeout(gap);
+    await page.mouse.down();  // the pointer is still on the handle
+    const offsets = [];
+    // 20 px every 70 ms: the drag runs past the first release's 350 ms timer.
+    for (let step = 1; step <= 6; step++) {
+      await page.waitForTimeout(50);
+      await page.mouse.move(grip.x, grip.y + 60 + 20 * step);
+      await nextFrame();
+      offsets.push((await top()) - rest);
+    }
+    const tops = await trackFor(600, () => page.mouse.up());
+    assert.deepEqual(offsets, [20, 40, 60, 80, 100, 120], `${gap} ms after the release`);
+    assert.ok(easesUp(tops, rest, rest + 120), `${gap} ms: tops after the second release: ${tops.join(" ")}`);
+    assert.equal(tops.at(-1), rest, `${gap} ms`);
+    assert.equal(await stateOf(), "open", `${gap} ms`);
+  }
+});
+
+test("after a spring-back, Escape slides the drawer out and the trigger slides it in again", async () => {
+  await pullDown(60);
+  await page.mouse.up();
+  await page.waitForTimeout(400);
+  const out = await trackFor(700, () => page.keyboard.press("Escape"));
+  assert.equal(await stateOf(), "closed");
+  const sliding = out.filter((t) => t !== null && t > rest + 10 && t < rest + HEIGHT - 10);
+  assert.ok(sliding.length > 0, `tops while closing: ${out.join(" ")}`);
+  assert.equal(out.at(-1), null);  // hidden once the slide has ended
+  const tops = await trackFor(700, () => page.click("[data-drawer-trigger]"));
+  const shown = tops.filter((t) => t !== null);
+  assert.ok(shown.some((t) => t > rest + 10), `tops while opening: ${tops.join(" ")}`);
+  assert.ok(easesUp(shown, rest, rest + HEIGHT), `tops while opening: ${tops.join(" ")}`);
+  assert.equal(shown.at(-1), rest);
+});
