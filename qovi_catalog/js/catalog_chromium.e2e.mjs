@@ -194,3 +194,38 @@ test('dropdown menu page: ArrowDown walks past a closed submenu to the rows afte
   assert.equal(await root.getAttribute('data-state'), 'closed');
   assert.deepEqual(page.errors, []);
 });
+
+// Every modal of the dialog, alert dialog, sheet and drawer pages, opened by its trigger:
+// ten Tabs, then ten Shift+Tabs from where they end, move the focus only within its content.
+test('the modals of the overlay pages keep Tab and Shift+Tab inside their content', { timeout: 120000 }, async () => {
+  const pages = ['/components/dialog', '/components/alert_dialog', '/components/sheet', '/components/drawer'];
+  const escapes = [];
+  let modals = 0;
+  for (const path of pages) {
+    await open(path);
+    await page.evaluate(() => {
+      window.focusLog = [];
+      document.addEventListener('focusin', (e) => window.focusLog.push(e.target), true);
+    });
+    const roots = await page.$$('[data-dialog-root], [data-drawer-root]');
+    for (const [i, root] of roots.entries()) {
+      const name = `${path} #${i}`;
+      // A click of the script's, which the previous modal's fading overlay does not stop.
+      await root.$eval('[data-dialog-trigger], [data-drawer-trigger]', (trigger) => trigger.click());
+      const content = await root.$('[data-dialog-content], [data-sheet-content], [data-drawer-content]');
+      await page.waitForFunction((el) => document.activeElement === el, content);
+      await page.evaluate(() => (window.focusLog = []));
+      for (const key of ['Tab', 'Shift+Tab']) {
+        for (let n = 0; n < 10; n++) await page.keyboard.press(key);
+      }
+      const outside = await content.evaluate((el) => window.focusLog.filter((v) => !el.contains(v)).map((v) => v.outerHTML.slice(0, 80)));
+      if (outside.length > 0) escapes.push([name, outside]);
+      await page.keyboard.press('Escape');
+      assert.equal(await root.getAttribute('data-state'), 'closed', name);
+      modals++;
+    }
+  }
+  assert.equal(modals, 24);
+  assert.deepEqual(escapes, []);
+  assert.deepEqual(page.errors, []);
+});

@@ -80,18 +80,22 @@
     return Array.prototype.filter.call(root.querySelectorAll(selector), (el) => el.closest(rootSelector) === root);
   }
 
-  // The elements that may stand in the browser's Tab order: the controls, links, frames and
-  // media with controls that Tab reaches by themselves, details summaries, editable regions,
-  // and anything with a tabindex. `isTabStop` decides for each.
+  // The elements that may stand in the browser's Tab order by their markup: the controls,
+  // links, image-map areas, frames and media with controls that Tab reaches by themselves,
+  // details summaries, editable regions, and anything with a tabindex. `isTabStop` decides
+  // for each. Scroll boxes are the other stops (`isScrollBox`).
   const TAB_CANDIDATES =
-    'a[href], button, input, select, textarea, iframe, audio[controls], video[controls], summary, ' +
-    "[contenteditable], [tabindex]";
+    'a[href], area[href], button, input, select, textarea, iframe, audio[controls], video[controls], ' +
+    "summary, [contenteditable], [tabindex]";
 
-  // The element's own tabindex when it sets a valid integer, else null (an invalid value
-  // counts as none).
+  // The element's own tabindex when it sets one the browser accepts, else null: an integer
+  // of the 32-bit range (a value beyond it is ignored, as an invalid one is).
   function tabindexOf(el) {
     const value = el.getAttribute("tabindex");
-    return value !== null && /^[\t\n\f\r ]*[-+]?[0-9]/.test(value) ? parseInt(value, 10) : null;
+    const digits = value === null ? null : /^[\t\n\f\r ]*([-+]?[0-9]+)/.exec(value);
+    if (!digits) return null;
+    const n = parseInt(digits[1], 10);
+    return n >= -2147483648 && n <= 2147483647 ? n : null;
   }
 
   // Whether `contenteditable` makes the element editable (true), not editable (false), or
@@ -126,6 +130,7 @@
   function tabbableByItself(el) {
     switch (el.localName) {
       case "a":
+      case "area":
         return el.hasAttribute("href");
       case "button":
       case "select":
@@ -150,69 +155,139 @@
     '[data-dialog-portal]:not([data-state="open"]), [data-drawer-portal]:not([data-state="open"]), ' +
     '[data-popover-content]:not([data-state="open"])';
 
-  // Whether the browser's Tab brings the focus to `el`, an element under `content` that
-  // matches TAB_CANDIDATES, as it does by itself: a tabindex of 0 or more, or none on an
-  // element Tab reaches by itself; enabled (a disabled fieldset disables the controls in it,
-  // but not those in its first legend); not inert; in no closed overlay (such as a closed
-  // dialog nested in `content`) and no closed details other than in its summary; shown.
-  function isTabStop(el, content) {
-    const tabindex = tabindexOf(el);
-    if (tabindex === null ? !tabbableByItself(el) : tabindex < 0) return false;
-    if (el.matches(":disabled") || el.closest("[inert]") || el.closest(CLOSED_LAYER)) return false;
-    for (let node = el; node && node !== content; node = node.parentElement) {
-      if (node.hidden || getComputedStyle(node).display === "none") return false;
+  // The image that shows an area: the first that uses the area's map.
+  function imageOfArea(area) {
+    const map = area.closest("map");
+    const name = map && (map.getAttribute("name") || map.id);
+    if (!name) return null;
+    return Array.prototype.find.call(area.getRootNode().querySelectorAll("img[usemap]"),
+      (img) => img.getAttribute("usemap") === "#" + name) || null;
+  }
+
+  // Whether the browser lets Tab focus `el`, an element under `content` (the walk up stops
+  // there; null walks to the top): enabled (a disabled fieldset disables the controls in
+  // it, but not those in its first legend); not inert; with a box of its own (an area shows
+  // with its image; a `display: contents` element has none); shown, in no closed details
+  // other than in its summary.
+  function isShown(el, content) {
+    if (el.matches(":disabled") || el.closest("[inert]")) return false;
+    const shown = el.localName === "area" ? imageOfArea(el) : el;
+    if (!shown || getComputedStyle(shown).display === "contents") return false;
+    for (let node = shown; node && node !== content; node = node.parentElement) {
+      if (getComputedStyle(node).display === "none") return false;
       const parent = node.parentElement;
       if (parent && parent.localName === "details" && !parent.hasAttribute("open") && !isDetailsSummary(node)) return false;
     }
-    const visibility = getComputedStyle(el).visibility;
+    const visibility = getComputedStyle(shown).visibility;
     return visibility !== "hidden" && visibility !== "collapse";
   }
 
-  // Radio buttons of one named group in one form are one stop of the Tab order.
-  function sameStop(a, b) {
-    if (a === b) return true;
-    const radio = (el) => el.localName === "input" && el.type === "radio";
-    return radio(a) && radio(b) && a.name !== "" && a.name === b.name && a.form === b.form;
+  // Whether the browser's Tab brings the focus to `el`, an element that matches
+  // TAB_CANDIDATES, as it does by itself: a tabindex of 0 or more, or none on an element Tab
+  // reaches by itself, shown and enabled.
+  function isTabStop(el, content) {
+    const tabindex = tabindexOf(el);
+    if (tabindex === null ? !tabbableByItself(el) : tabindex < 0) return false;
+    return isShown(el, content);
   }
 
-  // The stops under `content` in the browser's Tab order: positive tabindex values first,
-  // lowest first, then the others, each in document order.
+  // A box that scrolls its overflow. Tab reaches it (to scroll it by the keys) when no stop
+  // lies inside it.
+  function isScrollBox(el) {
+    const overflowsY = el.scrollHeight > el.clientHeight;
+    const overflowsX = el.scrollWidth > el.clientWidth;
+    if (!overflowsX && !overflowsY) return false;
+    const style = getComputedStyle(el);
+    const scrolls = (value) => value === "auto" || value === "scroll";
+    return (overflowsY && scrolls(style.overflowY)) || (overflowsX && scrolls(style.overflowX));
+  }
+
+  function isRadio(el) {
+    return el.localName === "input" && el.type === "radio";
+  }
+
+  // Tab reaches a named group of radio buttons (one name in one form) at one button: the
+  // checked one, or the first when none that Tab could reach is checked.
+  function isGroupEntry(radio) {
+    if (radio.name === "") return true;
+    const group = Array.prototype.filter.call(radio.getRootNode().querySelectorAll("input"),
+      (other) => isRadio(other) && other.name === radio.name && other.form === radio.form && isTabStop(other, null));
+    return (group.find((other) => other.checked) || group[0]) === radio;
+  }
+
+  // The elements under `content` that the browser's Tab reaches, in tree order.
   function tabStops(content) {
-    const stops = Array.prototype.filter.call(content.querySelectorAll(TAB_CANDIDATES), (el) => isTabStop(el, content));
-    const rank = (el) => Math.max(tabindexOf(el) || 0, 0);
-    const order = (a, b) => (rank(a) === 0) - (rank(b) === 0) || rank(a) - rank(b);
-    return stops.map((el, i) => [el, i]).sort((a, b) => order(a[0], b[0]) || a[1] - b[1]).map((pair) => pair[0]);
+    const stops = [];
+    const scrollBoxes = [];
+    for (const el of content.querySelectorAll("*")) {
+      if (el.matches(TAB_CANDIDATES)) {
+        if (isTabStop(el, content) && (!isRadio(el) || isGroupEntry(el))) stops.push(el);
+      } else if (isScrollBox(el) && isShown(el, content)) {
+        scrollBoxes.push(el);
+      }
+    }
+    if (scrollBoxes.length === 0) return stops;
+    const holdsStop = (box) => stops.some((el) => box.contains(el)) || scrollBoxes.some((el) => el !== box && box.contains(el));
+    const reached = new Set(stops.concat(scrollBoxes.filter((box) => !holdsStop(box))));
+    return Array.prototype.filter.call(content.querySelectorAll("*"), (el) => reached.has(el));
   }
 
-  // Where Tab enters the stop of `el`: a radio group at its checked button, else its first.
-  function entryOf(el, stops) {
-    const group = stops.filter((other) => sameStop(other, el));
-    return group.find((other) => other.checked) || group[0];
+  // A stop's place in the Tab order: positive tabindex values first, lowest first, then the
+  // others (0); in document order within each value.
+  function tabRank(el) {
+    return Math.max(tabindexOf(el) || 0, 0);
   }
 
-  // Keeps Tab inside `content`. From the last stop Tab wraps to the first and, with Shift,
-  // from the first to the last; from the content itself or anything that is no stop, Tab
-  // goes to the first stop and Shift+Tab to the last. A step to or from a stop with a
-  // positive tabindex is made here too, since the browser's own order would first visit
-  // such stops anywhere on the page. Every other step is left to the browser, which also
-  // steps through the parts of a control on its own (a date's fields, a frame's contents).
+  function inTabOrder(stops) {
+    const key = (el) => (tabRank(el) === 0 ? Infinity : tabRank(el));
+    return stops.map((el, i) => [el, i]).sort((a, b) => key(a[0]) - key(b[0]) || a[1] - b[1]).map((pair) => pair[0]);
+  }
+
+  // Whether `el` comes after `from` in tree order (before it with `back`; an element's
+  // ancestors come before it).
+  function isPast(from, el, back) {
+    return !!(from.compareDocumentPosition(el) & (back ? Node.DOCUMENT_POSITION_PRECEDING : Node.DOCUMENT_POSITION_FOLLOWING));
+  }
+
+  // The first of `stops` (in tree order) past `from` the given way that `accepts`.
+  function nearestPast(stops, from, back, accepts) {
+    const list = back ? stops.slice().reverse() : stops;
+    return list.find((el) => isPast(from, el, back) && accepts(el)) || null;
+  }
+
+  // Keeps Tab inside `content`, in the browser's own order. The browser makes every step it
+  // would make within the content (from the content itself or an element outside the Tab
+  // order, to the nearest stop in tree order); the trap steps in where the browser would
+  // leave the content, or would reach a stop that is not the content's next one: it wraps
+  // from the last stop to the first and, with Shift, from the first to the last; from
+  // outside the content Tab goes to the first stop and Shift+Tab to the last; steps to and
+  // from positive tabindex values, which the browser would take across the whole page, are
+  // made here in the content's own order; a nested overlay that is closing is passed over.
+  // A content without a stop keeps the focus.
   function trapTab(content, event) {
-    const stops = tabStops(content);
-    if (stops.length === 0) return;
-    const step = event.shiftKey ? -1 : 1;
-    const at = stops.findIndex((el) => sameStop(el, document.activeElement));
-    let next = at;
-    if (at < 0) {
-      next = event.shiftKey ? stops.length - 1 : 0;
-    } else {
-      do {
-        next += step;
-      } while (next >= 0 && next < stops.length && sameStop(stops[next], stops[at]));
-      if (next < 0 || next >= stops.length) next = event.shiftKey ? stops.length - 1 : 0;
-      else if (!(tabindexOf(stops[at]) > 0 || tabindexOf(stops[next]) > 0)) return;
+    const back = event.shiftKey;
+    const reached = tabStops(content);
+    const stops = reached.filter((el) => !el.closest(CLOSED_LAYER));
+    if (stops.length === 0) {
+      event.preventDefault();
+      if (document.activeElement !== content) content.focus();
+      return;
+    }
+    const order = inTabOrder(stops);
+    const end = back ? order[order.length - 1] : order[0];
+    const from = document.activeElement;
+    const at = order.indexOf(from);
+    let next = end;
+    if (at >= 0) next = order[(at + (back ? order.length - 1 : 1)) % order.length];
+    else if (content.contains(from)) next = nearestPast(stops, from, back, () => true) || end;
+    // Where the browser's own step goes: to the nearest stop in tree order of the same
+    // tabindex as the focused element, or of any from an element outside the Tab order.
+    if (content.contains(from)) {
+      const own = at >= 0 ? tabRank(from) : tabindexOf(from) !== null ? tabindexOf(from) : tabbableByItself(from) ? 0 : -1;
+      if (nearestPast(reached, from, back, (el) => own < 0 || tabRank(el) === own) === next) return;
     }
     event.preventDefault();
-    entryOf(stops[next], stops).focus();
+    next.focus();
   }
 
   // Closes the family's open roots that lie in `container` (its popups opened from there).

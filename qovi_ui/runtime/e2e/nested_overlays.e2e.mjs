@@ -5,12 +5,8 @@
 // open inside it, and one opened again before the drag's late timer.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { sample } from "../test/harness.mjs";
 import { TAB_STOP_CASES } from "../test/tab_stops.mjs";
-import { openServedPage } from "./served_page.mjs";
-
-// A sample with its ids prefixed, so that several can share the page.
-const prefixed = (name, prefix) => sample(name).replace(/id="/g, `id="${prefix}-`);
+import { openServedPage, prefixed, tabPresser } from "./served_page.mjs";
 
 // The overlays drawn over the page; the dialog inside the drawer stays in the drawer's flow,
 // so that the drawer's handle can still be pressed while that dialog is open.
@@ -35,12 +31,12 @@ const BODY = `
 
 let served;
 let page;
-let cdp;
+let pressTab;
 
 before(async () => {
   served = await openServedPage({ head: HEAD, body: BODY });
   page = served.page;
-  cdp = await page.context().newCDPSession(page);
+  pressTab = await tabPresser(page);
   // The popups go into the dialog of #popups, the dialog of #dr into the drawer there.
   await page.evaluate(() => {
     const content = (root) => root.querySelector("[data-dialog-content], [data-drawer-content]");
@@ -63,7 +59,8 @@ before(async () => {
       const visits = window.focusLog.map((el) => ({
         at: el.id || el.getAttribute("aria-label") || el.textContent.trim() || el.localName,
         stop: stops.indexOf(el),
-        shown: inside.contains(el) && !el.closest(closedPortal) && el.checkVisibility(),
+        // An image map's area has no box of its own: it shows with its image.
+        shown: inside.contains(el) && !el.closest(closedPortal) && (el.localName === "area" || el.checkVisibility()),
       }));
       if (then !== null) (then < 0 ? inside : stops[then]).focus();
       window.focusLog = [];
@@ -107,18 +104,6 @@ async function escapeRoot(r) {
   await page.keyboard.press("Escape");
   assert.equal(await stateOf(r.root), "closed");
   await portalHidden(r);
-}
-
-// Presses Tab (or Shift+Tab) `times` times, the key events sent at once and handled in turn,
-// as from a fast typist: many times quicker than a round trip per key.
-async function pressTab(times, { shift = false } = {}) {
-  const key = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: shift ? 8 : 0 };
-  const sent = [];
-  for (let i = 0; i < times; i++) {
-    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...key }));
-    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key }));
-  }
-  await Promise.all(sent);
 }
 
 test("Tab and Shift+Tab ten times each stay in the open root, whatever closed root sits at its start or end", async () => {

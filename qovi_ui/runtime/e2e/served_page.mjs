@@ -3,7 +3,26 @@
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { launchChromium } from "../../../tools/browser/chromium.mjs";
-import { RUNTIME } from "../test/harness.mjs";
+import { RUNTIME, sample } from "../test/harness.mjs";
+
+// A component's named sample with its ids prefixed, so that several can share the page.
+export const prefixed = (name, prefix) => sample(name).replace(/id="/g, `id="${prefix}-`);
+
+// A function that presses Tab (or Shift+Tab) `times` times on the page, the key events sent
+// at once through a DevTools session and handled in turn, as from a fast typist: many times
+// quicker than a round trip per key.
+export async function tabPresser(page) {
+  const cdp = await page.context().newCDPSession(page);
+  return async function pressTab(times, { shift = false } = {}) {
+    const key = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: shift ? 8 : 0 };
+    const sent = [];
+    for (let i = 0; i < times; i++) {
+      sent.push(cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...key }));
+      sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key }));
+    }
+    await Promise.all(sent);
+  };
+}
 
 // `head` holds the page's own styles, `body` its markup. Returns { page, close }; the page
 // has loaded the runtime without an error.

@@ -47,13 +47,57 @@ export const TAB_STOP_CASES = [
     inJsdom: false,  // which focuses no media element
     html: `<video aria-label="no controls"></video><video controls data-stop aria-label="video"></video><button data-stop>before the frame</button><iframe data-stop title="frame" srcdoc="&lt;button&gt;in the frame&lt;/button&gt;"></iframe><button data-stop>after the frame</button><audio aria-label="no controls"></audio>`,
   },
+  {
+    name: "a radio group split by another stop, none checked: the first radio",
+    html: `<p>text</p><input type="radio" name="split-none" aria-label="n1" data-stop><button data-stop>mid</button><input type="radio" name="split-none" aria-label="n2"><input type="radio" name="split-none" aria-label="n3"><p>text</p>`,
+  },
+  {
+    name: "a radio group split by another stop, the first checked",
+    html: `<p>text</p><button data-stop>before</button><input type="radio" name="split-first" aria-label="f1" checked data-stop><button data-stop>mid</button><input type="radio" name="split-first" aria-label="f2"><p>text</p>`,
+  },
+  {
+    name: "a radio group split by another stop, the last checked",
+    html: `<p>text</p><input type="radio" name="split-last" aria-label="l1"><button data-stop>mid</button><input type="radio" name="split-last" aria-label="l2" checked data-stop><p>text</p>`,
+  },
+  {
+    name: "radio groups of one name in two forms, and of buttons that Tab cannot reach",
+    html: `<form><input type="radio" name="twice" aria-label="a1" data-stop><button type="button" data-stop>in the first form</button><input type="radio" name="twice" aria-label="a2"></form><form><input type="radio" name="twice" aria-label="b1"><input type="radio" name="twice" aria-label="b2" checked data-stop></form><input type="radio" name="off" aria-label="off1" disabled checked><input type="radio" name="off" aria-label="off2" data-stop><input type="radio" name="hid" aria-label="hid1" tabindex="-1"><input type="radio" name="hid" aria-label="hid2" data-stop><p>text</p>`,
+  },
+  {
+    name: "positive and out-of-range tabindex values",
+    html: `<div tabindex="2147483648">beyond the range</div><button tabindex="3" data-stop>three</button><button data-stop>zero</button><button tabindex="2147483646" data-stop>high</button><button tabindex="99999999999" data-stop>button beyond the range</button><div tabindex="-2147483649">below the range</div><p>text</p>`,
+  },
+  {
+    name: "image map areas with a link, where the map sits",
+    inJsdom: false,  // which focuses no area
+    html: `<p>text</p><map name="tab-map"><area href="#a1" shape="rect" coords="0,0,5,5" alt="a1" data-stop><area shape="rect" coords="5,5,9,9" alt="no link"><area href="#a2" shape="rect" coords="0,5,5,9" alt="a2" data-stop></map><button data-stop>between</button><img usemap="#tab-map" src="data:image/gif;base64,R0lGODlhAQABAIAAAAAAAP///ywAAAAAAQABAAACAUwAOw==" width="10" height="10" alt="map"><map name="no-image"><area href="#u" shape="rect" coords="0,0,5,5" alt="map of no image"></map><p>text</p>`,
+  },
+  {
+    name: "scroll boxes: one of text, not one holding a stop, nor one that does not scroll",
+    inJsdom: false,  // which lays nothing out
+    html: `<p>text</p><div style="overflow:auto;height:20px" aria-label="scroll box" data-stop><p>a</p><p>b</p><p>c</p></div><div style="overflow:auto;height:20px"><p>a</p><p>b</p><button data-stop>in a scroll box</button></div><div style="overflow:hidden;height:20px"><p>a</p><p>b</p><p>c</p></div><div style="overflow:auto;height:200px"><p>short</p></div><p>text</p>`,
+  },
+  {
+    name: "display: contents wrappers: what they hold, not themselves",
+    html: `<div style="display:contents" tabindex="0">wrapper <button data-stop>in a wrapper</button></div><button style="display:contents">a button without a box</button><span style="display:contents"><a href="#contents" data-stop>link in a wrapper</a></span><p>text</p>`,
+  },
+  {
+    name: "elements hidden by an ancestor, or shown again inside it",
+    html: `<div style="visibility:hidden"><button>hidden by its parent</button><button style="visibility:visible" data-stop>shown again</button></div><div hidden><button>in a hidden block</button></div><button hidden style="display:block" data-stop>hidden, displayed by its style</button><div style="display:none"><div><input aria-label="deep in an undisplayed box"></div></div>`,
+  },
 ];
+
+// A stop's place in the browser's Tab order: its tabindex when positive, else 0 (as for a
+// value outside the 32-bit range, which the browser ignores).
+export function tabRank(el) {
+  const value = Number(el.getAttribute("tabindex"));
+  return Number.isInteger(value) && value > 0 && value <= 2147483647 ? value : 0;
+}
 
 // The stops of `container` in the browser's Tab order: positive tabindex values first,
 // lowest first, then the others, each in document order.
 export function expectedStops(container, selector = "[data-stop]") {
-  const rank = (el) => Math.max(Number(el.getAttribute("tabindex")) || 0, 0);
   const all = Array.from(container.querySelectorAll(selector));
-  const positive = all.filter((el) => rank(el) > 0).sort((a, b) => rank(a) - rank(b));
-  return [...positive, ...all.filter((el) => rank(el) === 0)];
+  const positive = all.filter((el) => tabRank(el) > 0).sort((a, b) => tabRank(a) - tabRank(b));
+  return [...positive, ...all.filter((el) => tabRank(el) === 0)];
 }

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { load, placeInContent, sample } from "../../../runtime/test/harness.mjs";
-import { TAB_STOP_CASES, expectedStops } from "../../../runtime/test/tab_stops.mjs";
+import { TAB_STOP_CASES, expectedStops, tabRank } from "../../../runtime/test/tab_stops.mjs";
 
 // The parts of a modal root: the dialog family's, or the drawer's with `family` "drawer".
 function modal(root, family = "dialog") {
@@ -193,31 +193,61 @@ test("focus trap: Tab wraps at the ends, Shift+Tab from the content itself goes 
   assert.equal(page.key("Tab").defaultPrevented, false);
 });
 
-test("focus trap: as the first key after opening, or from anything that is no stop, Tab goes to the first stop and Shift+Tab to the last", async () => {
+// jsdom moves no focus on Tab: where the trap leaves a step to the browser, the test makes
+// the browser's step itself, to the nearest stop in tree order the given way (of the same
+// tabindex from a stop), as long as that lies in the content; otherwise it fails the case.
+function browserStep(page, content, stops, shiftKey) {
+  const from = page.active;
+  const rank = tabRank;
+  const inTree = Array.from(content.querySelectorAll("*")).filter((el) => stops.includes(el));
+  const own = stops.includes(from) ? rank(from) : -1;
+  const past = (el) => from.compareDocumentPosition(el) & (shiftKey ? 2 : 4);
+  const step = (shiftKey ? inTree.reverse() : inTree).find((el) => past(el) && (own < 0 || rank(el) === own));
+  if (step) step.focus();
+  return step;
+}
+
+// A Tab (or Shift+Tab) as a browser takes it: the trap's step, or the browser's own.
+function tab(page, content, stops, shiftKey = false) {
+  const event = page.key("Tab", { shiftKey });
+  if (!event.defaultPrevented) assert.ok(browserStep(page, content, stops, shiftKey), "the browser's step would leave the content");
+  return event;
+}
+
+test("focus trap: from outside the content Tab goes to the first stop and Shift+Tab to the last; from the content or an element of it outside the Tab order, the browser's step stays inside or wraps", async () => {
   for (const name of ["md", "sheet/right", "alert_dialog/confirm", "drawer/bottom"]) {
     const page = await modals(name);
     const [d] = page.roots;
     const stops = Array.from(d.content.querySelectorAll("button, input"));
-    // From the content, as opening leaves it; from the trigger under the overlay; from an
-    // element of the content that Tab does not reach.
-    const off = page.document.createElement("div");
-    off.tabIndex = -1;
-    d.content.prepend(off);
-    const starts = { content: d.content, trigger: d.trigger, "an element off the Tab order": off };
+    const offAt = (where) => {
+      const off = page.document.createElement("div");
+      off.tabIndex = -1;
+      placeInContent(d.root, off, where);
+      return off;
+    };
+    const [head, tail] = [offAt("start"), offAt("end")];
     page.click(d.trigger);
     page.clock.frame();
     assert.equal(page.active, d.content, name);
-    for (const [from, el] of Object.entries(starts)) {
-      for (const [shiftKey, to] of [[false, stops[0]], [true, stops.at(-1)]]) {
+    // From: the trigger under the overlay; the content, as opening leaves it; elements of the
+    // content outside the Tab order, before and after its stops. To: the first and last stop.
+    const cases = [
+      ["trigger", d.trigger, stops[0], stops.at(-1)],
+      ["content", d.content, stops[0], stops.at(-1)],
+      ["element before the stops", head, stops[0], stops.at(-1)],
+      ["element after the stops", tail, stops[0], stops.at(-1)],
+    ];
+    for (const [from, el, first, last] of cases) {
+      for (const [shiftKey, to] of [[false, first], [true, last]]) {
         el.focus();
-        assert.equal(page.key("Tab", { shiftKey }).defaultPrevented, true, `${name}, from the ${from}`);
+        tab(page, d.content, stops, shiftKey);
         assert.equal(page.active, to, `${name}, ${shiftKey ? "Shift+Tab" : "Tab"} from the ${from}`);
       }
     }
   }
 });
 
-test("focus trap: its stops are what the browser's Tab reaches, at the start or end of the content", async () => {
+test("focus trap: Tab and Shift+Tab from every stop follow the browser's Tab order and wrap at its ends, at the start or end of the content", async () => {
   for (const c of TAB_STOP_CASES.filter((c) => c.inJsdom !== false)) {
     for (const where of ["start", "end"]) {
       const name = `${c.name}, at the ${where}`;
@@ -231,27 +261,43 @@ test("focus trap: its stops are what the browser's Tab reaches, at the start or 
       const stops = expectedStops(d.content);
       page.click(d.trigger);
       page.clock.frame();
-      assert.equal(page.key("Tab").defaultPrevented, true, name);  // from the content
-      assert.equal(page.active, stops[0], name);
+      // From the content, Tab goes to the first stop in tree order, as the browser's does from
+      // an element outside the Tab order; Shift+Tab to the last stop.
+      tab(page, d.content, stops);
+      assert.equal(page.active, d.content.querySelector("[data-stop]"), name);
       d.content.focus();
-      page.key("Tab", { shiftKey: true });
+      tab(page, d.content, stops, true);
       assert.equal(page.active, stops.at(-1), name);
-      // From each end to the other.
-      for (const [from, shiftKey, to] of [[stops.at(-1), false, stops[0]], [stops[0], true, stops.at(-1)]]) {
-        from.focus();
-        assert.equal(page.key("Tab", { shiftKey }).defaultPrevented, true, name);
-        assert.equal(page.active, to, `${name}: ${shiftKey ? "Shift+Tab" : "Tab"} wraps`);
+      // From each stop to its neighbour in the Tab order, the last to the first.
+      for (const [i, from] of stops.entries()) {
+        for (const [shiftKey, to] of [[false, stops[(i + 1) % stops.length]], [true, stops.at(i - 1)]]) {
+          from.focus();
+          tab(page, d.content, stops, shiftKey);
+          assert.equal(page.active, to, `${name}: ${shiftKey ? "Shift+Tab" : "Tab"} from stop ${i}`);
+        }
       }
     }
   }
 });
 
-test("a dialog without focusable elements consumes Tab without preventing it", async () => {
+test("a modal without a stop keeps the focus on its content at Tab and Shift+Tab", async () => {
   const page = await modals("bare");
+  const content = page.$("[data-dialog-content]");
   page.Qovi.Dialog.open(page.$("[data-dialog-root]"));
+  page.clock.frame();
   let offered = false;
   page.Qovi.Tabs.handleKeydown = () => (offered = true);
-  assert.equal(page.key("Tab").defaultPrevented, false);
+  for (const shiftKey of [false, true, false]) {
+    assert.equal(page.key("Tab", { shiftKey }).defaultPrevented, true);
+    assert.equal(page.active, content);
+  }
+  // From an element of the content outside the Tab order too.
+  const off = page.document.createElement("p");
+  off.tabIndex = -1;
+  content.append(off);
+  off.focus();
+  assert.equal(page.key("Tab").defaultPrevented, true);
+  assert.equal(page.active, content);
   assert.equal(offered, false);
 });
 
