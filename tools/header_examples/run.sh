@@ -21,6 +21,9 @@
 # names the header and the example's line; an example that does not build is left out and
 # the rest is built again, so that every step runs before the test fails.
 set -euo pipefail
+# The compilers' and binutils' messages are read below: in their own words, whatever the
+# user's language.
+export LC_ALL=C
 src=$1
 build=$2
 work=$3

@@ -10,6 +10,9 @@
 # built with the compiler CMake picks (GCC here), then once more with CLANG (default
 # clang++-19) in a copy of their folders: what they write must be the same bytes.
 set -euo pipefail
+# The compilers' and binutils' messages are read below: in their own words, whatever the
+# user's language.
+export LC_ALL=C
 src=$1
 build=$2
 work=$3

@@ -2,6 +2,9 @@
 # The library's dynamic symbol table defines exactly its C exports.
 # Usage: exported_symbols.sh path/to/libqovi_demo.so
 set -eu
+# The compilers' and binutils' messages are read below: in their own words, whatever the
+# user's language.
+export LC_ALL=C
 expected="qovi_free
 render_airbnb_home
 render_airbnb_home_into
@@ -18,7 +21,7 @@ render_nike_pdp_into
 render_nike_pdp_json
 wasm_alloc
 wasm_dealloc"
-actual=$(nm -D --defined-only "$1" | awk '{print $NF}' | LC_ALL=C sort)
+actual=$(nm -D --defined-only "$1" | awk '{print $NF}' | sort)
 if [ "$actual" != "$expected" ]; then
   echo "exported symbols differ:"
   printf '%s\n' "$expected" > "${TMPDIR:-/tmp}/qovi_expected_exports.$$"
