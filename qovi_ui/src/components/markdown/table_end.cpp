@@ -166,8 +166,8 @@ bool opens_block(std::string_view rest) {
 }
 
 // A line read by columns as the parser reads its containers' prefixes: a tab reaches the
-// next multiple of four, and a tab a quote marker's optional space takes one column of
-// counts only its other columns.
+// next multiple of four, and of a tab whose first column a quote marker's optional blank
+// takes, only the other columns are left.
 class Columns {
  public:
   explicit Columns(std::string_view line) : line_(line) {}
@@ -180,7 +180,7 @@ class Columns {
     at_ = t.at + 1;
     column_ = t.column + 1;
     if (at_ < line_.size() && blank(line_[at_])) {
-      if (line_[at_] == ' ' || column_ % 4 == 3) ++at_;  // else a tab of more columns stays, less one
+      if (line_[at_] == ' ' || column_ % 4 == 3) ++at_;  // a wider tab stays, less that column
       ++column_;
     }
     return true;
@@ -198,7 +198,7 @@ class Columns {
   Text next_text() const {
     Text t{at_, column_};
     for (; t.at < line_.size() && blank(line_[t.at]); ++t.at)
-      t.column += line_[t.at] == '	' ? 4 - t.column % 4 : 1;
+      t.column += line_[t.at] == '\t' ? 4 - t.column % 4 : 1;
     return t;
   }
 
