@@ -270,6 +270,30 @@ TEST(TableEnd, TheLinesTheTableExtensionReadsAreCharged) {
   }
 }
 
+// Lines put together at random from quote markers, with and without their optional blank,
+// spaces and tabs, then a text with 100 pipes that is a row or opens a block, below tables
+// in zero to two quotes: where the guard calls a line an end, cmark-gfm makes no row of it,
+// and where it calls it a row, a row; and the table extension reads the line exactly when
+// the guard does not call it unread.
+TEST(TableEnd, IndentsAndQuoteMarkersAreReadAsCmarkGfmReadsThem) {
+  constexpr std::string_view kLeads[] = {" ", "  ", "\t", ">", "> ", ">\t", ">  ", "   >"};
+  constexpr std::string_view kTexts[] = {"x", "|x", "# x", "- x", "> x", "<br> x"};
+  std::string pipes;
+  for (int i = 0; i < 100; ++i) pipes += " w |";
+  std::mt19937 random(91);
+  for (int i = 0; i < 1500; ++i) {
+    const std::size_t depth = random() % 3;
+    std::string line;
+    for (std::uint32_t n = random() % 5; n > 0; --n) line += kLeads[random() % std::size(kLeads)];
+    line += kTexts[random() % std::size(kTexts)];
+    line += pipes;
+    const BelowTable below = read_below_table(line, {depth});
+    const std::string shown = ::testing::PrintToString(line.substr(0, line.size() - pipes.size()));
+    ASSERT_EQ(rows_below_table(line, depth), below == BelowTable::MayBeRow ? 1 : 0) << shown << " at depth " << depth;
+    ASSERT_EQ(cell_work(line, {depth}) > 100, below != BelowTable::EndsUnread) << shown << " at depth " << depth;
+  }
+}
+
 // Whether cmark-gfm and the guard agree on `line` below a table in `depth` block quotes:
 // the guard calls it an end exactly when cmark-gfm makes no row of it.
 void expect_end_as_cmark_gfm_reads_it(std::string_view line, std::size_t depth = 0) {
