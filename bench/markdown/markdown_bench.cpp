@@ -205,4 +205,33 @@ QOVI_MARKDOWN_WORST_INPUT(table_60000_columns_three_delimiter_rows);
 QOVI_MARKDOWN_WORST_INPUT(fence_100kb_of_quotes);
 QOVI_MARKDOWN_WORST_INPUT(fence_50000_raw_prefixes);
 
+// A table, then directly a 1 MB line that ends it and holds many pipes: a heading, a line
+// of one tag, a line of indented code. cmark-gfm's table extension splits that line into
+// cells, at a cost in the square of their number, before the block it opens ends the
+// table; the bound counts them, and the text renders as fast as the same text with a blank
+// line before that line, which no table reads (the baseline).
+std::string table_then_wide_line(std::string_view start, std::string_view finish, bool blank_between) {
+  std::string line(start);
+  for (int i = 0; line.size() < (std::size_t{1} << 20); ++i) line += " w" + std::to_string(i) + " |";
+  return "| A | B | C |\n|---|---|---|\n| 1 | 2 | 3 |\n" + std::string(blank_between ? "\n" : "") + line +
+         std::string(finish) + "\n";
+}
+
+#define QOVI_MARKDOWN_TABLE_THEN_WIDE_LINE(name, start, finish) \
+  void BM_markdown_table_then_1mb_##name(benchmark::State& state) { \
+    static const std::string text = table_then_wide_line(start, finish, false); \
+    run_markdown(state, text); \
+  } \
+  BENCHMARK(BM_markdown_table_then_1mb_##name); \
+  void BM_markdown_table_blank_line_then_1mb_##name(benchmark::State& state) { \
+    static const std::string text = table_then_wide_line(start, finish, true); \
+    run_markdown(state, text); \
+  } \
+  BENCHMARK(BM_markdown_table_blank_line_then_1mb_##name); \
+  QOVI_BENCH_BESIDE(BM_markdown_table_then_1mb_##name, BM_markdown_table_blank_line_then_1mb_##name)
+
+QOVI_MARKDOWN_TABLE_THEN_WIDE_LINE(heading, "# H", "");
+QOVI_MARKDOWN_TABLE_THEN_WIDE_LINE(tag, "<x-card title=\"", "\">");
+QOVI_MARKDOWN_TABLE_THEN_WIDE_LINE(indented_code, "    x", "");
+
 }  // namespace

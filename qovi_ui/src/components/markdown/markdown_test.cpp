@@ -212,7 +212,8 @@ TEST(Markdown, TableBoundHoldsOnWhatTheParserReads) {
 }
 
 // A table ends for the bound where it ends for the parser: at a heading, a fence, a list, a
-// quote or an HTML block right below its rows, not only at the next blank line. So
+// quote, an HTML block or indented code right below its rows, not only at the next blank
+// line. So
 // documents without blank lines keep every table, however many, and a table whose rows the
 // text's bytes cannot pay for is still refused, whatever follows them.
 TEST(Markdown, TablesEndWhereTheParserEndsThem) {
@@ -231,12 +232,14 @@ TEST(Markdown, TablesEndWhereTheParserEndsThem) {
   }
 
   const std::string table = pipe_table(10, 5) + "\n";
-  std::string fence = "```\n", list, quote, html_block = "<div>\n";
+  std::string fence = "```\n", list, quote, html_block = "<div>\n", code, tab_code;
   for (int i = 0; i < 3000; ++i) fence += "| " + std::to_string(i) + " | x |\n";
   for (int i = 0; i < 2000; ++i) list += "- item | " + std::to_string(i) + "\n";
   for (int i = 0; i < 3000; ++i) quote += "> a | b | c\n";
   for (int i = 0; i < 3000; ++i) html_block += "a | b | c\n";
-  for (const std::string& after : {fence, list, quote, html_block, "# Heading\n" + quote}) {
+  for (int i = 0; i < 3000; ++i) code += "    x\n";
+  for (int i = 0; i < 3000; ++i) tab_code += "\tx\n";
+  for (const std::string& after : {fence, list, quote, html_block, "# Heading\n" + quote, code, tab_code}) {
     const std::string out = body(table + after);
     EXPECT_THAT(out, StartsWith(R"(<table class="w-full border-collapse my-4 text-sm">)")) << after.substr(0, 20);
     EXPECT_EQ(tables(out), 1u) << after.substr(0, 20);
@@ -246,6 +249,23 @@ TEST(Markdown, TablesEndWhereTheParserEndsThem) {
   for (int i = 0; i < 3000; ++i) unpaid += "\nx";
   for (const std::string_view after : {"", "\n# Heading", "\n```\ncode\n```", "\n- item"})
     EXPECT_THAT(body(unpaid + std::string(after)), StartsWith(R"(<p class="leading-7 mb-4">|a|b|c|d|)")) << after;
+}
+
+// The line that ends a table is split into cells by the parser's table extension too: a
+// table directly above a heading of more cells than the bound is its text, and the heading
+// stays a heading; with fewer, or with a blank line between, the table stays.
+TEST(Markdown, TheLineThatEndsATableCountsWithIt) {
+  const std::string table = "| A | B |\n|---|---|\n| 1 | 2 |\n";
+  auto heading = [](int cells) {
+    std::string line = "# H";
+    for (int i = 1; i < cells; ++i) line += " | w";
+    return line;
+  };
+  EXPECT_THAT(body(table + heading(128)), StartsWith("<table"));
+  EXPECT_THAT(body(table + "\n" + heading(100000)), StartsWith("<table"));
+  const std::string past = body(table + heading(100000));
+  EXPECT_THAT(past, StartsWith(R"(<p class="leading-7 mb-4">| A | B |)"));
+  EXPECT_THAT(past, HasSubstr(R"(</p><h1 class="text-3xl font-bold tracking-tight mt-8 mb-4 first:mt-0">H | w)"));
 }
 
 // An escaped pipe is text, in a header as in a row: it splits no cell.

@@ -170,28 +170,45 @@ struct TableBound::State {
 
   // The lines from a delimiter row to the first line that surely ends a table there
   // (table_end.hpp): the most any table opened on one of them can span. Worked out once
-  // for all the delimiter rows among them, which stand in as many block quotes.
+  // for all the delimiter rows among them, which stand in one place (as many block quotes,
+  // in a list item or not).
   struct Region {
     int first = 0;                    // the line number of the first delimiter row asked about
     int end = 0;                      // the line that ends the table, or one past the last line
-    std::size_t quote_depth = 0;      // the block quotes around its tables
-    std::vector<std::size_t> widest;  // by line from first: the most cells from it to the end
+    TablePlace place;                 // where its tables stand
+    std::vector<std::size_t> widest;  // by line from first: the most cells the table extension
+                                      // reads from it on, in its rows and in the line that ends them
   };
 
-  // The region of the delimiter row on `line`, in `quote_depth` block quotes; null when it
-  // is not to be had (the lines are walked forward only, and a region holds tables of one
-  // depth).
-  const Region* region_of(int line, std::size_t quote_depth) {
-    if (line >= region.first && line < region.end) return region.quote_depth == quote_depth ? &region : nullptr;
+  // The region of the delimiter row on `line`, in `place`; null when it is not to be had
+  // (the lines are walked forward only, and a region holds tables of one depth of quotes).
+  // A region read for a table in a list item, which tells fewer lines for ends, also holds
+  // the tables at its depth outside list items.
+  const Region* region_of(int line, TablePlace place) {
+    if (line >= region.first && line < region.end) {
+      const bool holds =
+          region.place.quote_depth == place.quote_depth && (region.place.in_list_item || !place.in_list_item);
+      return holds ? &region : nullptr;
+    }
     if (line < lines.number()) return nullptr;
     region.first = line;
-    region.quote_depth = quote_depth;
+    region.place = place;
     region.widest.clear();
     while (!lines.at_end() && lines.number() < line) lines.next();
     if (!lines.at_end()) {
       region.widest.push_back(cells_at_most(lines.line()));
-      for (lines.next(); !lines.at_end() && !line_ends_table(lines.line(), quote_depth); lines.next())
-        region.widest.push_back(cells_at_most(lines.line()));
+      for (lines.next(); !lines.at_end(); lines.next()) {
+        const BelowTable below = read_below_table(lines.line(), place);
+        if (below == BelowTable::MayBeRow) {
+          region.widest.push_back(cells_at_most(lines.line()));
+          continue;
+        }
+        // The table extension splits the line that ends the table into cells too, at a
+        // cost in the square of their number, before the block it opens closes the table.
+        if (below == BelowTable::EndsOnceRead)
+          region.widest.back() = std::max(region.widest.back(), cells_at_most(lines.line()));
+        break;
+      }
     }
     region.end = lines.number();
     for (std::size_t i = region.widest.size(); i-- > 1;)
@@ -199,12 +216,15 @@ struct TableBound::State {
     return &region;
   }
 
-  // The block quotes around `node`. The parser's current line holds a marker of each.
-  static std::size_t quote_depth(cmark_node* node) {
-    std::size_t depth = 0;
-    for (cmark_node* n = cmark_node_parent(node); n != nullptr; n = cmark_node_parent(n))
-      depth += cmark_node_get_type(n) == CMARK_NODE_BLOCK_QUOTE;
-    return depth;
+  // Where `node` stands: the block quotes around it (the parser's current line holds a
+  // marker of each) and whether a list item is around it.
+  static TablePlace place_of(cmark_node* node) {
+    TablePlace place;
+    for (cmark_node* n = cmark_node_parent(node); n != nullptr; n = cmark_node_parent(n)) {
+      place.quote_depth += cmark_node_get_type(n) == CMARK_NODE_BLOCK_QUOTE;
+      place.in_list_item = place.in_list_item || cmark_node_get_type(n) == CMARK_NODE_ITEM;
+    }
+    return place;
   }
 
   // The header reading of `paragraph`, brought up to its text so far.
@@ -231,7 +251,7 @@ struct TableBound::State {
     // The table extension reads the whole paragraph again at every delimiter row below it.
     if (paragraph_read > header_bytes_left) return false;
     const int line = cmark_parser_get_line_number(parser);
-    const Region* r = region_of(line, quote_depth(paragraph));
+    const Region* r = region_of(line, place_of(paragraph));
     if (r == nullptr) return false;
     const auto at = static_cast<std::size_t>(line - r->first);
     if (at >= r->widest.size() || r->widest[at] > kMaxTableColumns) return false;

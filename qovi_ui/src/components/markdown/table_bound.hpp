@@ -8,7 +8,9 @@
 //   `kMaxTableColumns` cells;
 // - a line from its delimiter row to the first line that surely ends the table (a blank
 //   line, or one that opens another block: table_end.hpp) may have more than that: its
-//   pipes that are not escaped, plus one;
+//   pipes that are not escaped, plus one. The line that ends the table counts too when the
+//   table extension reads it, as it does unless a quote around the table ends there: it
+//   splits that line into cells before the block the line opens closes the table;
 // - its cells, counted as if each of those lines were a row, would bring the cells of the
 //   text's tables past the text's bytes plus `kSpareTableCells`;
 // - the table extension has already read, for the headers of the text's delimiter rows,

@@ -2,48 +2,24 @@
 // table (random texts of table characters render alike with it and without it), and the
 // texts that make the table extension's work grow with their square are read in a time
 // that grows as they do.
-#include <cmark-gfm-core-extensions.h>
-#include <cmark-gfm-extension_api.h>
-#include <cmark-gfm.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "qovi_ui/src/components/markdown/table_bound.hpp"
+#include "qovi_ui/tests/support/cmark_table_parse.hpp"
 
 namespace {
 
 using namespace qovi_ui::markdown;
 
-// cmark-gfm's HTML of `text` with its table extension, the guard asked first or not at all,
-// and the cells the guard charged to the tables it let open.
-struct Parse {
-  std::string html;
-  std::size_t charged_cells = 0;
-};
+using qovi_test::cmark_table_parse;
 
-Parse cmark_parse(std::string_view text, bool guarded) {
-  cmark_gfm_core_extensions_ensure_registered();
-  cmark_parser* parser = cmark_parser_new(CMARK_OPT_DEFAULT);
-  TableBound bound(text);
-  if (guarded) bound.attach(parser);
-  cmark_parser_attach_syntax_extension(parser, cmark_find_syntax_extension("table"));
-  cmark_parser_feed(parser, text.data(), text.size());
-  cmark_node* document = cmark_parser_finish(parser);
-  char* html = cmark_render_html(document, CMARK_OPT_DEFAULT, cmark_parser_get_syntax_extensions(parser));
-  Parse out{html, bound.table_cells()};
-  std::free(html);
-  cmark_node_free(document);
-  cmark_parser_free(parser);
-  return out;
-}
-
-std::string cmark_html(std::string_view text, bool guarded) { return cmark_parse(text, guarded).html; }
+std::string cmark_html(std::string_view text, bool guarded) { return cmark_table_parse(text, guarded).html; }
 
 // The cells of the tables in cmark-gfm's HTML, header cells and padded ones included.
 std::size_t table_cells_in(std::string_view html) {
@@ -61,7 +37,7 @@ void expect_guard_sound_on_random_texts(std::span<const std::string_view> pieces
   for (int i = 0; i < count; ++i) {
     std::string text;
     for (std::uint32_t n = random() % 60; n > 0; --n) text += pieces[random() % pieces.size()];
-    const Parse guarded = cmark_parse(text, true);
+    const auto guarded = cmark_table_parse(text, true);
     ASSERT_EQ(guarded.html, cmark_html(text, false)) << ::testing::PrintToString(text);
     ASSERT_LE(table_cells_in(guarded.html), guarded.charged_cells) << ::testing::PrintToString(text);
   }
@@ -84,20 +60,34 @@ TEST(TableBound, ChargesEveryCellOfTheTablesItLetsOpen) {
   expect_guard_sound_on_random_texts(kPieces, 80, 5000);
 }
 
-// A table above many lines of HTML: the first line below its rows opens an HTML block and
-// so ends the table, and no line from there on is charged to it. The table stays a table,
-// as it is without the guard, and its charge stays within its own rows.
-TEST(TableBound, KeepsATableAboveLinesOfHtml) {
-  auto repeat = [](std::string_view line, int times) {
-    std::string lines;
-    for (int i = 0; i < times; ++i) lines += line;
-    return lines;
-  };
+std::string repeat(std::string_view line, int times) {
+  std::string lines;
+  for (int i = 0; i < times; ++i) lines += line;
+  return lines;
+}
+
+// Lines of random pieces below tables, indented by spaces and tabs after their quote
+// markers, which stand with and without their optional blank: where cmark-gfm ends a table
+// at an indented line (code), so does the guard, and no table changes.
+TEST(TableBound, ChangesNoTableAboveIndentedLines) {
+  constexpr std::string_view kPieces[] = {"|",  "|",  "-",   "a",    " ",    "  ",  "    ", "\t",
+                                          ">",  "> ", ">\t", "\n",   "\n",   "|-|", "|a|",  "\n|a|b|\n|-|-|\n",
+                                          "# ", "- ", "1. ", "   >", "\t\t", "<br>"};
+  expect_guard_sound_on_random_texts(kPieces, 91, 5000);
+}
+
+// A table above many lines that end it: the first line below its rows opens another block
+// (HTML, or code when indented four columns past the table's quotes) and so ends the
+// table, and no line from there on is charged to it. The table stays a table, as it is
+// without the guard, and its charge stays within its own rows.
+TEST(TableBound, KeepsATableAboveTheLinesThatEndIt) {
   struct Case {
     std::size_t columns;
     std::string below;
     std::string_view quote = "";
   };
+  std::string pipes_within_the_bound;
+  for (int i = 0; i < 100; ++i) pipes_within_the_bound += " w|";
   const Case cases[] = {
       {128, repeat("<br>\n", 100)},
       {40, repeat("<br>\n", 150)},
@@ -105,16 +95,59 @@ TEST(TableBound, KeepsATableAboveLinesOfHtml) {
       {16, "<ul>\n" + repeat("  item\n", 1998) + "</ul>\n"},
       {16, repeat("<a href=\"x\">\n</a>\n", 1000)},
       {128, "<!--\n" + repeat("|x|y|\n", 2000) + "-->\n"},
+      {128, repeat("    x\n", 60)},
+      {128, repeat("\tx | y\n", 60)},
+      {128, repeat("  \tx\n", 60)},
+      {40, repeat(">     x\n", 150), "> "},
+      {40, repeat(">\t\tx\n", 150), "> "},
+      {40, repeat("> > \t  x\n", 150), "> > "},
+      {3, "# H" + pipes_within_the_bound + "\n"},
+      {3, "<x-card title=\"" + pipes_within_the_bound + "\">\n"},
+      {3, "    x" + pipes_within_the_bound + "\n"},
   };
   for (const Case& c : cases) {
     std::string text;
     for (const std::string_view cell : {"h|", "-|", "1|"})
       text += std::string(c.quote) + "|" + repeat(cell, static_cast<int>(c.columns)) + "\n";
     text += c.below;
-    const Parse guarded = cmark_parse(text, true);
+    const auto guarded = cmark_table_parse(text, true);
     EXPECT_EQ(guarded.html, cmark_html(text, false)) << c.columns << " columns above " << c.below.substr(0, 20);
     EXPECT_THAT(guarded.html, ::testing::HasSubstr("<table>"));
     EXPECT_LE(guarded.charged_cells, table_cells_in(guarded.html) + c.columns);
+  }
+}
+
+// A table, then directly a line that ends it and holds many pipes: cmark-gfm's table
+// extension splits that line into cells (at a cost in the square of their number) before
+// the block it opens closes the table. Past the bound the table is its text, and the
+// parse does the work of the same text with a blank line before that line, which no table
+// reads: counted in the parse's allocations, which grow with the cells it reads.
+TEST(TableBound, ALineThatEndsATableIsReadWithinTheBound) {
+  struct Case {
+    std::string_view lead;    // of every line, the table's and the end line's
+    std::string_view start;   // of the end line
+    std::string_view finish;  // of the end line
+  };
+  const Case cases[] = {
+      {"", "# H", ""},   {"", "<x-card title=\"", "\">"},
+      {"", "    x", ""}, {"", "\t", ""},
+      {"> ", "# H", ""}, {"> ", "    x", ""},
+      {"> ", "> x", ""}, {"", "- x", ""},
+  };
+  for (const std::size_t bytes : {std::size_t{64} << 10, std::size_t{1} << 20}) {
+    std::string pipes;
+    for (int i = 0; pipes.size() < bytes; ++i) pipes += " w" + std::to_string(i) + " |";
+    for (const Case& c : cases) {
+      std::string table;
+      for (const std::string_view row : {"|a|b|c|\n", "|-|-|-|\n", "|1|2|3|\n"})
+        table += std::string(c.lead) + std::string(row);
+      const std::string end_line = std::string(c.lead) + std::string(c.start) + pipes + std::string(c.finish) + "\n";
+      const auto directly = cmark_table_parse(table + end_line, true);
+      const auto after_blank = cmark_table_parse(table + std::string(c.lead) + "\n" + end_line, true);
+      EXPECT_LE(directly.allocations, 2 * after_blank.allocations + 64) << bytes << " bytes of " << c.lead << c.start;
+      EXPECT_EQ(directly.html.find("<table>"), std::string::npos) << bytes << " bytes of " << c.lead << c.start;
+      EXPECT_THAT(after_blank.html, ::testing::HasSubstr("<table>"));
+    }
   }
 }
 

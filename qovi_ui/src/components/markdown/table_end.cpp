@@ -158,18 +158,82 @@ bool html_block(std::string_view s) {
   return after && after->find_first_not_of(" \t\f") == std::string_view::npos;
 }
 
-}  // namespace
+// Whether the text at the start of `rest` (after a row's quote markers and indent) opens
+// another block.
+bool opens_block(std::string_view rest) {
+  return rest.starts_with('>') || atx_heading(rest) || code_fence(rest) || thematic_break(rest) || list_item(rest) ||
+         html_block(rest);
+}
 
-bool line_ends_table(std::string_view line, std::size_t quote_depth) noexcept {
-  // The line's quote markers and blanks: a row of the table has exactly its quotes' markers
-  // there, and after them none, since another ">" opens a quote.
+// A line read by columns as the parser reads its containers' prefixes: a tab reaches the
+// next multiple of four, and of a tab whose first column a quote marker's optional blank
+// takes, only the other columns are left.
+class Columns {
+ public:
+  explicit Columns(std::string_view line) : line_(line) {}
+
+  // Reads one block quote marker: up to three columns of blanks, ">", and one column of
+  // an optional blank. False, having read nothing, when the line has none there.
+  bool quote_marker() {
+    const Text t = next_text();
+    if (t.column - column_ > 3 || t.at == line_.size() || line_[t.at] != '>') return false;
+    at_ = t.at + 1;
+    column_ = t.column + 1;
+    if (at_ < line_.size() && blank(line_[at_])) {
+      if (line_[at_] == ' ' || column_ % 4 == 3) ++at_;  // a wider tab stays, less that column
+      ++column_;
+    }
+    return true;
+  }
+
+  // The line from its next text on, and how many columns of blanks stand before that text.
+  std::string_view rest() const { return line_.substr(next_text().at); }
+  std::size_t indent() const { return next_text().column - column_; }
+
+ private:
+  struct Text {
+    std::size_t at;
+    std::size_t column;
+  };
+  Text next_text() const {
+    Text t{at_, column_};
+    for (; t.at < line_.size() && blank(line_[t.at]); ++t.at)
+      t.column += line_[t.at] == '\t' ? 4 - t.column % 4 : 1;
+    return t;
+  }
+
+  std::string_view line_;
+  std::size_t at_ = 0;
+  std::size_t column_ = 0;
+};
+
+// Outside list items: the line's quote markers and indent, read as the parser reads them.
+BelowTable read_with_columns(std::string_view line, std::size_t quote_depth) {
+  Columns columns(line);
+  for (std::size_t i = 0; i < quote_depth; ++i)
+    if (!columns.quote_marker()) return BelowTable::EndsUnread;
+  const std::string_view rest = columns.rest();
+  const bool ends = rest.empty() || columns.indent() >= 4 || opens_block(rest);
+  return ends ? BelowTable::EndsOnceRead : BelowTable::MayBeRow;
+}
+
+// In a list item, whose content's indent is unknown here: only the quote markers among the
+// line's leading blanks are counted, and its indent tells nothing.
+BelowTable read_markers_only(std::string_view line, std::size_t quote_depth) {
   std::size_t markers = 0;
   std::size_t text = 0;
   for (; text < line.size() && (blank(line[text]) || line[text] == '>'); ++text) markers += line[text] == '>';
-  if (markers != quote_depth) return true;
+  // Too few markers: a quote around the table ends. Each marker beyond opens a quote.
+  if (markers < quote_depth) return BelowTable::EndsUnread;
   const std::string_view rest = line.substr(text);
-  return rest.empty() || atx_heading(rest) || code_fence(rest) || thematic_break(rest) || list_item(rest) ||
-         html_block(rest);
+  const bool ends = markers > quote_depth || rest.empty() || opens_block(rest);
+  return ends ? BelowTable::EndsOnceRead : BelowTable::MayBeRow;
+}
+
+}  // namespace
+
+BelowTable read_below_table(std::string_view line, TablePlace place) noexcept {
+  return place.in_list_item ? read_markers_only(line, place.quote_depth) : read_with_columns(line, place.quote_depth);
 }
 
 }  // namespace qovi_ui::markdown

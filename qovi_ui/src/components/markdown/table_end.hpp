@@ -1,6 +1,6 @@
 // Where a Markdown table ends at the latest, read line by line below its delimiter row as
 // cmark-gfm reads it: the table bound (table_bound.hpp) charges a table only the lines it
-// can hold.
+// can hold, and the line that ends it when the table extension reads that line too.
 #pragma once
 
 #include <cstddef>
@@ -8,11 +8,30 @@
 
 namespace qovi_ui::markdown {
 
-// Whether `line` (without its line ending), read below a row of a table that stands in
-// `quote_depth` block quotes, surely ends that table: it is blank; it has another number
-// of quote markers before its text; or its text opens another block (a heading, a code
-// fence, an HTML block, a thematic break, a list item). A line that does none of these may
-// still end the table; a line for which this says true never continues it.
-bool line_ends_table(std::string_view line, std::size_t quote_depth) noexcept;
+// Where a table stands: in how many block quotes, and whether in a list item. In a list
+// item a line's indent counts from the item's content, which is not known here.
+struct TablePlace {
+  std::size_t quote_depth = 0;
+  bool in_list_item = false;
+
+  bool operator==(const TablePlace&) const = default;
+};
+
+// What a line read below a row of a table is to that table.
+enum class BelowTable {
+  // It may continue the table as a row.
+  MayBeRow,
+  // It surely ends the table, after the table extension has read it as a candidate row
+  // (the blocks around the table go on into it): it is blank, it has a quote marker more,
+  // it is indented four columns past its quotes (code), or its text opens another block (a
+  // heading, a code fence, an HTML block, a thematic break, a list item).
+  EndsOnceRead,
+  // It ends a block quote around the table, so the table extension never sees it.
+  EndsUnread,
+};
+
+// `line` is without its line ending. A line said to end the table never continues it; one
+// said to be a row may still end it (in a list item an indented line, for one).
+BelowTable read_below_table(std::string_view line, TablePlace place) noexcept;
 
 }  // namespace qovi_ui::markdown
