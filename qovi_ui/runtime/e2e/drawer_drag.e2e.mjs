@@ -10,7 +10,8 @@ import { openServedPage } from "./served_page.mjs";
 const CSS = readFileSync(new URL("../qovi.css", import.meta.url), "utf8");
 
 // A panel 500 px high at the bottom of the 720 px window, with a handle tall enough to stay
-// under a pointer pressed near its top and pulled 60 px down.
+// under a pointer pressed near its top and pulled 60 px down (the last test gives it the
+// component's own 8 px, which a spring-back moves off the pointer).
 const HEIGHT = 500;
 const HEAD = `<style>${CSS}</style><style>
 [data-drawer-overlay] {position:fixed;inset:0;background:rgba(0,0,0,.4)}
@@ -147,7 +148,8 @@ test("after a spring-back, Escape slides the drawer out and the trigger slides i
 // 20 px down and released; the spring-back is then held 50 ms in, when the panel has moved
 // the handle off the pointer and the release has not settled. That is the panel a press
 // meets when the browser handles it a few frames after the person saw the handle under the
-// pointer. Returns whether the press came while the spring-back still ran.
+// pointer. Returns where the pointer first pressed and whether the second press came while
+// the spring-back still ran (null when the spring-back was over before it could be held).
 async function pressAfterSpringBack() {
   const handle = await page.locator("[data-drawer-handle]").boundingBox();
   const at = { x: handle.x + handle.width / 2, y: handle.y + handle.height / 2 };
@@ -164,13 +166,13 @@ async function pressAfterSpringBack() {
     if (!spring) return false;
     spring.pause();
     spring.currentTime = 50;
-    window.pressedWhileSpringing = null;
+    if (document.elementFromPoint(x, y) !== content) return false;  // the handle has left the pointer
     window.addEventListener("mousedown", () => {
       window.pressedWhileSpringing = content.style.transition !== "";
     }, { capture: true, once: true });
-    return document.elementFromPoint(x, y) === content;  // the handle has left the pointer
+    return true;
   }, { x: at.x, y: at.y + 20 });
-  if (!held) return { at, held };
+  if (!held) return { at, held: null };
   await page.mouse.down();
   return { at, held: await page.evaluate(() => window.pressedWhileSpringing) };
 }
@@ -186,7 +188,7 @@ test("a press right after a spring-back where the small handle was drags the dra
     for (let tries = 0; tries < 3; tries++) {
       press = await pressAfterSpringBack();
       if (press.held) break;
-      await page.mouse.up();
+      if (press.held === false) await page.mouse.up();
       await page.waitForTimeout(400);
     }
     assert.ok(press.held, "the spring-back settled before each press");
