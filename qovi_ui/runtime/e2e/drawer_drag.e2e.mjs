@@ -10,7 +10,8 @@ import { openServedPage } from "./served_page.mjs";
 const CSS = readFileSync(new URL("../qovi.css", import.meta.url), "utf8");
 
 // A panel 500 px high at the bottom of the 720 px window, with a handle tall enough to stay
-// under a pointer pressed near its top and pulled 60 px down.
+// under a pointer pressed near its top and pulled 60 px down (the last test gives it the
+// component's own 8 px, which a spring-back moves off the pointer).
 const HEIGHT = 500;
 const HEAD = `<style>${CSS}</style><style>
 [data-drawer-overlay] {position:fixed;inset:0;background:rgba(0,0,0,.4)}
@@ -141,4 +142,66 @@ test("after a spring-back, Escape slides the drawer out and the trigger slides i
   assert.ok(shown.some((t) => t > rest + 10), `tops while opening: ${tops.join(" ")}`);
   assert.ok(easesUp(shown, rest, rest + HEIGHT), `tops while opening: ${tops.join(" ")}`);
   assert.equal(shown.at(-1), rest);
+});
+
+// The handle at the size the component's classes give it, a pointer on its middle pulled
+// 20 px down and released; the spring-back is then held 50 ms in, when the panel has moved
+// the handle off the pointer and the release has not settled. That is the panel a press
+// meets when the browser handles it a few frames after the person saw the handle under the
+// pointer. Returns where the pointer first pressed and whether the second press came while
+// the spring-back still ran (null when the spring-back was over before it could be held).
+async function pressAfterSpringBack() {
+  const handle = await page.locator("[data-drawer-handle]").boundingBox();
+  const at = { x: handle.x + handle.width / 2, y: handle.y + handle.height / 2 };
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  for (const dy of [10, 20]) {
+    await page.waitForTimeout(40);
+    await page.mouse.move(at.x, at.y + dy);
+  }
+  await page.mouse.up();
+  const held = await page.evaluate(({ x, y }) => {
+    const content = document.querySelector("[data-drawer-content]");
+    const spring = content.getAnimations().find((a) => a.transitionProperty === "transform");
+    if (!spring) return false;
+    spring.pause();
+    spring.currentTime = 50;
+    if (document.elementFromPoint(x, y) !== content) return false;  // the handle has left the pointer
+    window.addEventListener("mousedown", () => {
+      window.pressedWhileSpringing = content.style.transition !== "";
+    }, { capture: true, once: true });
+    return true;
+  }, { x: at.x, y: at.y + 20 });
+  if (!held) return { at, held: null };
+  await page.mouse.down();
+  return { at, held: await page.evaluate(() => window.pressedWhileSpringing) };
+}
+
+test("a press right after a spring-back where the small handle was drags the drawer 200 px", async () => {
+  await page.evaluate(() => {
+    document.querySelector("[data-drawer-handle]").style.cssText = "height:8px;width:100px;margin:16px auto 0";
+  });
+  try {
+    // Each try takes well under the release's 350 ms timer; one that a stalled machine
+    // lets settle first proves nothing, and the next is taken.
+    let press;
+    for (let tries = 0; tries < 3; tries++) {
+      press = await pressAfterSpringBack();
+      if (press.held) break;
+      if (press.held === false) await page.mouse.up();
+      await page.waitForTimeout(400);
+    }
+    assert.ok(press.held, "the spring-back settled before each press");
+    const offsets = [];
+    for (let dy = 20; dy <= 200; dy += 20) {
+      await page.mouse.move(press.at.x, press.at.y + 20 + dy);
+      await nextFrame();
+      offsets.push((await top()) - rest);
+    }
+    assert.deepEqual(offsets, [20, 40, 60, 80, 100, 120, 140, 160, 180, 200]);
+    await page.mouse.up();  // 200 of 500 px: the drawer closes
+    await page.waitForFunction(() => document.querySelector("[data-drawer-root]").dataset.state === "closed");
+  } finally {
+    await page.evaluate(() => (document.querySelector("[data-drawer-handle]").style.cssText = ""));
+  }
 });

@@ -117,6 +117,7 @@
       content.style.transition = "transform 300ms " + DRAWER_EASE;
       if (overlay) overlay.style.transition = "opacity 300ms " + DRAWER_EASE;
       let settle;
+      let sweep = null;
       if (closes) {
         if (overlay) overlay.style.opacity = "0";
         content.style.transform = {
@@ -136,6 +137,10 @@
           if (getState(root, { isAnimating: false }).openings === opening) self.closeInternal(root);
         };
       } else {
+        // Where the handle is as the panel starts back: a press there while it springs
+        // back is a press on the handle (`pressedHandle`).
+        const handle = drag.handle;
+        sweep = handle ? { handle: handle, from: handle.getBoundingClientRect() } : null;
         content.style.transform = "";
         if (overlay) overlay.style.opacity = "";
         // The animation stays off until the drawer closes: cleared here, the stylesheet's
@@ -145,18 +150,19 @@
           if (overlay) overlay.style.transition = "";
         };
       }
-      this.awaitRelease(root, content, settle);
+      this.awaitRelease(root, content, settle, sweep);
     },
 
     // The release settles once: on the end of the content's own transition or, failing
     // that, after 350 ms; or at once when the next press on the drawer comes first. A
     // transition ending on an element inside the content is not the panel's.
-    awaitRelease(root, content, settle) {
+    awaitRelease(root, content, settle, sweep) {
       const state = getState(root, { isAnimating: false });
       let fallback;
       const finish = function () {
         if (state.release !== finish) return;
         state.release = null;
+        state.sweep = null;
         content.removeEventListener("transitionend", onEnd);
         clearTimeout(fallback);
         settle();
@@ -165,6 +171,7 @@
         if (event.target === content) finish();
       };
       state.release = finish;
+      state.sweep = sweep;
       content.addEventListener("transitionend", onEnd);
       fallback = setTimeout(finish, 350);
     },
@@ -175,11 +182,32 @@
       if (finish) finish();
     },
 
+    // The handle a press is on: the one it hit, or, while a spring-back still moves the
+    // panel, the one whose path since the release it lands on. The browser hit-tests a
+    // press where the panel is when it handles the press, which on a busy machine is frames
+    // after the person saw the handle under the pointer: the small handle has moved on
+    // towards the middle of the screen, and the press falls on the panel behind it.
+    pressedHandle(event) {
+      const hit = event.target.closest(this.selectors.handle);
+      if (hit) return hit;
+      const content = event.target.closest(this.selectors.content);
+      const root = content && content.closest(this.selectors.root);
+      const sweep = root && getState(root, { isAnimating: false }).sweep;
+      const at = sweep && this.point(event);
+      if (!at || !sweep.handle.isConnected) return null;
+      const now = sweep.handle.getBoundingClientRect();
+      const from = sweep.from;
+      const inside =
+        at.x >= Math.min(from.left, now.left) && at.x <= Math.max(from.right, now.right) &&
+        at.y >= Math.min(from.top, now.top) && at.y <= Math.max(from.bottom, now.bottom);
+      return inside ? sweep.handle : null;
+    },
+
     initDrag() {
       const self = this;
       const start = function (event, prevent) {
         if (!isElement(event.target)) return;
-        const handle = event.target.closest(self.selectors.handle);
+        const handle = self.pressedHandle(event);
         const content = handle && handle.closest(self.selectors.content);
         const root = content && content.closest(self.selectors.root);
         if (!root) return;
@@ -189,6 +217,7 @@
         if (stateOf(root) !== "open") return;
         if (prevent) event.preventDefault();
         self.startDrag(event, root, content);
+        self.dragState.handle = handle;
       };
       const move = function (event, prevent) {
         if (!self.dragState.isDragging) return;

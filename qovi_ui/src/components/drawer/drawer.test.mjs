@@ -312,3 +312,68 @@ test("a press on the handle while a release slides the drawer out closes it at o
   page.clock.advance(1000);  // the release's own timer is gone
   assert.equal(page.active, page.document.body);
 });
+
+// The component's handle, 100 × 8 px, at `left`, `top` while the panel rests, moved with the
+// panel's inline translation as the browser would lay it out.
+function handleFollowsPanel(page, left, top) {
+  page.d.handle.getBoundingClientRect = () => {
+    const shift = /translate([XY])\((-?[\d.]+)px\)/.exec(page.d.content.style.transform);
+    const dx = shift && shift[1] === "X" ? Number(shift[2]) : 0;
+    const dy = shift && shift[1] === "Y" ? Number(shift[2]) : 0;
+    return { left: left + dx, top: top + dy, right: left + 100 + dx, bottom: top + 8 + dy, width: 100, height: 8 };
+  };
+}
+
+// A drawer 400 px each way, opened, its handle pulled 20 px towards its edge from the handle's
+// middle and released, so that it springs back. Returns the page and where the pointer was
+// at the release: where the handle was then.
+async function springBack20(direction) {
+  const page = await drawer(direction);
+  box(page.d.content, { width: 400, height: 400 });
+  page.click(page.d.trigger);
+  const top = direction === "top" ? 376 : 16;  // a top drawer's handle follows the children
+  handleFollowsPanel(page, 150, top);
+  const press = { clientX: 200, clientY: top + 4 };
+  const towardsEdge = { bottom: [0, 20], top: [0, -20], right: [20, 0], left: [-20, 0] }[direction];
+  const released = { clientX: press.clientX + towardsEdge[0], clientY: press.clientY + towardsEdge[1] };
+  page.fire(page.d.handle, "mousedown", press);
+  page.clock.advance(1000);
+  page.fire(page.document.body, "mousemove", released);
+  page.fire(page.document.body, "mouseup");
+  assert.equal(page.d.content.style.transform, "", `${direction}: it springs back`);
+  return { page, released, towardsEdge };
+}
+
+test("a press where the handle was at a spring-back's release drags the drawer, in each direction", async () => {
+  // The browser met the press with the panel moved on: the press hits the panel, not the
+  // handle, which now rests at its open place.
+  for (const direction of ["bottom", "top", "left", "right"]) {
+    const { page, released, towardsEdge } = await springBack20(direction);
+    page.clock.advance(50);
+    page.fire(page.d.content, "mousedown", released);
+    page.clock.advance(1000);
+    const [dx, dy] = towardsEdge.map((d) => d * 10);
+    page.fire(page.document.body, "mousemove", { clientX: released.clientX + dx, clientY: released.clientY + dy });
+    const axis = direction === "top" || direction === "bottom" ? "Y" : "X";
+    assert.equal(page.d.content.style.transform, `translate${axis}(${dx || dy}px)`, direction);
+    page.fire(page.document.body, "mouseup");  // 200 of 400 px: it closes
+    page.transitionEnd(page.d.content);
+    assert.equal(page.d.root.dataset.state, "closed", direction);
+  }
+});
+
+test("a press on the panel off the handle's path, or once the spring-back has settled, starts no drag", async () => {
+  const presses = {
+    "beside the path": { clientX: 140, clientY: 40 },
+    "past where the handle was": { clientX: 200, clientY: 50 },
+    "on the path after the settle": { clientX: 200, clientY: 40, after: 350 },
+  };
+  for (const [name, { after = 0, ...at }] of Object.entries(presses)) {
+    const { page } = await springBack20("bottom");
+    page.clock.advance(after);
+    page.fire(page.d.content, "mousedown", at);
+    page.fire(page.document.body, "mousemove", { clientX: at.clientX, clientY: at.clientY + 200 });
+    assert.equal(page.d.content.style.transform, "", name);
+    assert.equal(page.Qovi.Drawer.dragState.isDragging, false, name);
+  }
+});
