@@ -10,8 +10,9 @@
 # libqovi_demo.so and its header are (qovi_demo/CMakeLists.txt).
 include(CMakePackageConfigHelpers)
 
-# Target, then its name in the package. The Rust grammar is inside the components' content
-# library, so it goes along.
+# Target, then its name in the package. The highlighter's copies of tree-sitter and the Rust
+# grammar are inside the components' content library, private to it: no target of theirs is
+# installed for a program to link.
 set(qovi_exported
   itoa_lut itoa_lut
   qovi_core core
@@ -22,7 +23,6 @@ set(qovi_exported
   qovi_ui_icons ui_icons
   qovi_ui_runtime ui_runtime
   qovi_ui_mobile ui_mobile
-  tree_sitter_rust_grammar ui_rust_grammar
   qovi_react react)
 
 set(qovi_install_targets "")
