@@ -86,13 +86,12 @@ if(QOVI_TESTS AND NOT QOVI_SANITIZE)
             -P ${PROJECT_SOURCE_DIR}/cmake/installed_headers_test.cmake)
 endif()
 
-# A packager's build: with the tests off the tree configures without GoogleTest and without
-# Google Benchmark, since the benchmarks follow the tests unless asked for.
+# A packager's build without GoogleTest and Google Benchmark, in a new build folder and in an
+# existing one (configure_without_test_libraries_test.cmake).
 if(QOVI_TESTS AND NOT QOVI_SANITIZE)
   add_test(NAME configure_without_test_libraries
-    COMMAND ${CMAKE_COMMAND} --fresh -S ${PROJECT_SOURCE_DIR} -B ${PROJECT_BINARY_DIR}/configure_without_test_libraries
-            -G ${CMAKE_GENERATOR} -DQOVI_TESTS=OFF
-            -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE)
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DWORK=${PROJECT_BINARY_DIR}/configure_without_test_libraries
+            -DGENERATOR=${CMAKE_GENERATOR} -P ${PROJECT_SOURCE_DIR}/cmake/configure_without_test_libraries_test.cmake)
 endif()
 
 # The README's examples, among them the C++ ones built as projects of their own against a
