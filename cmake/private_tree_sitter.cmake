@@ -1,12 +1,12 @@
 # The highlighter's own copy of tree-sitter and of the Rust grammar, built from the C sources
 # that npm's tree-sitter and tree-sitter-rust packages ship (qovi_ui/grammar/package-lock.json
 # pins both; scripts/setup installs them). The tree-sitter package's version, 0.22.4, is its
-# Node binding's; the C library it carries is of the 0.24 line. The highlighter's objects, the library's and the
-# grammar's are joined into one object, in which every symbol but Qovi's own is then made
-# local: the highlighter calls its copies, and nothing outside the object can reach them or
-# take their place. Setting that copy's allocator, as the highlighter does to measure each
-# parse's work, so touches no other user of tree-sitter in the process, whose parsers, trees,
-# grammars and allocator stay with its own library.
+# Node binding's; the C library it carries is of the 0.24 line. The highlighter's objects,
+# the library's and the grammar's are joined into one object, in which every symbol but
+# Qovi's own is then made local: the highlighter calls its copies, and nothing outside the
+# object can reach them or take their place. Setting that copy's allocator, as the
+# highlighter does to measure each parse's work, so touches no other user of tree-sitter in
+# the process, whose parsers, trees, grammars and allocator stay with its own library.
 #
 #   qovi_tree_sitter_library(<name> <STATIC|OBJECT>)
 #       the pinned library as a target of its own; its headers come with it. Tests and
