@@ -75,6 +75,8 @@ function(qovi_rust_grammar_library name type)
 endfunction()
 
 set(qovi_private_object_check ${CMAKE_CURRENT_LIST_DIR}/check_private_object.cmake)
+# GNU ld joins the objects whatever linker the build uses: it can dissolve their groups.
+find_program(QOVI_GNU_LD NAMES ld.bfd REQUIRED)
 function(qovi_private_tree_sitter output)
   foreach(library ${ARGN})
     qovi_keep_out_of_lto(${library})
@@ -88,7 +90,7 @@ function(qovi_private_tree_sitter output)
   # made local could otherwise be dropped for a program's group of the same name (say its own
   # std::vector<TSNode>), leaving the object's local references pointing into nothing.
   add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_LINKER} -r --force-group-allocation -o ${output}.joined ${objects}
+    COMMAND ${QOVI_GNU_LD} -r --force-group-allocation -o ${output}.joined ${objects}
     COMMAND ${CMAKE_OBJCOPY} --wildcard --keep-global-symbols=${keep} ${output}.joined ${output}.private
     COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJECT=${output}.private -DOWN=${keep}
             -P ${qovi_private_object_check}
