@@ -30,7 +30,8 @@ qovi_require_npm_lock(${QOVI_GRAMMAR_PACKAGES})
 # Qovi's own names, the only ones the joined object keeps global: whatever C++ puts in
 # Qovi's namespaces (functions, variables, the statics of inline functions with their guards,
 # type information, thread-local wrappers), and the marks AddressSanitizer gives them (GCC's
-# and Clang's spelling).
+# and Clang's spelling). Beside them stays the flag by which Clang's AddressSanitizer
+# registers a linked module's globals once: hidden, shared by every object of the module.
 set(qovi_own_namespaces 7qovi_ui 9qovi_core)
 set(qovi_own_prefixes _ZN _ZNK _ZZN _ZZNK _ZGVZN _ZGVZNK _ZTIN _ZTSN _ZTVN _ZTHN _ZTWN)
 set(qovi_sanitizer_marks "" "__odr_asan." "__odr_asan_gen_")
@@ -42,6 +43,7 @@ foreach(mark IN LISTS qovi_sanitizer_marks)
     endforeach()
   endforeach()
 endforeach()
+list(APPEND QOVI_OWN_SYMBOL_GLOBS ___asan_globals_registered)
 
 # Compiled as the joined object needs them: never as link-time optimisation objects (whose
 # symbol tables objcopy does not rewrite), whatever the build's flags ask for.
