@@ -79,11 +79,12 @@ if(TARGET qovi_demo)
   add_dependencies(libraries qovi_demo)
 endif()
 
-# No installed header names tree-sitter (installed_headers_test.cmake).
+# No installed header names tree-sitter, no installed library defines its names
+# (installed_headers_test.cmake).
 if(QOVI_TESTS AND NOT QOVI_SANITIZE)
   add_test(NAME installed_headers_without_tree_sitter
     COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/installed_headers_test
-            -P ${PROJECT_SOURCE_DIR}/cmake/installed_headers_test.cmake)
+            -DNM=${CMAKE_NM} -P ${PROJECT_SOURCE_DIR}/cmake/installed_headers_test.cmake)
 endif()
 
 # A packager's build without GoogleTest and Google Benchmark, in a new build folder and in an
