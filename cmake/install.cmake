@@ -10,8 +10,9 @@
 # libqovi_demo.so and its header are (qovi_demo/CMakeLists.txt).
 include(CMakePackageConfigHelpers)
 
-# Target, then its name in the package. The Rust grammar is inside the components' content
-# library, so it goes along.
+# Target, then its name in the package. The highlighter's copies of tree-sitter and the Rust
+# grammar are inside the components' content library, private to it: no target of theirs is
+# installed for a program to link.
 set(qovi_exported
   itoa_lut itoa_lut
   qovi_core core
@@ -22,7 +23,6 @@ set(qovi_exported
   qovi_ui_icons ui_icons
   qovi_ui_runtime ui_runtime
   qovi_ui_mobile ui_mobile
-  tree_sitter_rust_grammar ui_rust_grammar
   qovi_react react)
 
 set(qovi_install_targets "")
@@ -79,20 +79,20 @@ if(TARGET qovi_demo)
   add_dependencies(libraries qovi_demo)
 endif()
 
-# No installed header names tree-sitter (installed_headers_test.cmake).
+# No installed header names tree-sitter, no installed library defines its names
+# (installed_headers_test.cmake).
 if(QOVI_TESTS AND NOT QOVI_SANITIZE)
   add_test(NAME installed_headers_without_tree_sitter
     COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/installed_headers_test
-            -P ${PROJECT_SOURCE_DIR}/cmake/installed_headers_test.cmake)
+            -DNM=${CMAKE_NM} -P ${PROJECT_SOURCE_DIR}/cmake/installed_headers_test.cmake)
 endif()
 
-# A packager's build: with the tests off the tree configures without GoogleTest and without
-# Google Benchmark, since the benchmarks follow the tests unless asked for.
+# A packager's build without GoogleTest and Google Benchmark, in a new build folder and in an
+# existing one (configure_without_test_libraries_test.cmake).
 if(QOVI_TESTS AND NOT QOVI_SANITIZE)
   add_test(NAME configure_without_test_libraries
-    COMMAND ${CMAKE_COMMAND} --fresh -S ${PROJECT_SOURCE_DIR} -B ${PROJECT_BINARY_DIR}/configure_without_test_libraries
-            -G ${CMAKE_GENERATOR} -DQOVI_TESTS=OFF
-            -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE)
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DWORK=${PROJECT_BINARY_DIR}/configure_without_test_libraries
+            -DGENERATOR=${CMAKE_GENERATOR} -P ${PROJECT_SOURCE_DIR}/cmake/configure_without_test_libraries_test.cmake)
 endif()
 
 # The README's examples, among them the C++ ones built as projects of their own against a

@@ -3,7 +3,7 @@
 # library, whose objects a program's own tree-sitter must never be handed. Nor are the
 # libraries' inner parts among them.
 #
-#   cmake -DBUILD=<build folder> -DPREFIX=<scratch prefix> -P installed_headers_test.cmake
+#   cmake -DBUILD=<build folder> -DPREFIX=<scratch prefix> -DNM=<nm> -P installed_headers_test.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE headers ${PREFIX}/include/*)
@@ -29,5 +29,25 @@ set(inner_parts code_block/highlight_budget.hpp code_block/highlight_config.hpp
 foreach(header ${inner_parts})
   if(EXISTS ${PREFIX}/include/qovi_ui/src/components/${header})
     message(SEND_ERROR "an inner header is installed: ${header}")
+  endif()
+endforeach()
+
+# Nor does an installed library define a global of tree-sitter or of a grammar (or a
+# sanitizer's mark of one), nor does the package offer a grammar target to link.
+file(GLOB_RECURSE libraries ${PREFIX}/*.a ${PREFIX}/*.so)
+foreach(library ${libraries})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${NM} -g -P --defined-only ${library}
+    OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "(^|\n)(__odr_asan(\\.|_gen_))?(_?ts_|tree_sitter_)[^ \n]*" leaks "${symbols}")
+  if(leaks)
+    string(REPLACE "\n" " " leaks "${leaks}")
+    message(SEND_ERROR "${library} defines tree-sitter's names as global:${leaks}")
+  endif()
+endforeach()
+file(GLOB package_files ${PREFIX}/lib*/cmake/Qovi/QoviTargets*.cmake)
+foreach(file ${package_files})
+  file(STRINGS ${file} grammar_lines REGEX "grammar|tree_sitter")
+  if(grammar_lines)
+    message(SEND_ERROR "the package offers a tree-sitter or grammar target: ${file}: ${grammar_lines}")
   endif()
 endforeach()

@@ -1,0 +1,31 @@
+# A packager's build: with the tests off the tree configures without GoogleTest and without
+# Google Benchmark, in a new build folder and in one configured before with the tests on,
+# since the benchmarks follow the tests unless set; set, they are built whatever the tests.
+#
+#   cmake -DSOURCE=<source root> -DWORK=<scratch build folder> -DGENERATOR=<generator>
+#         -P configure_without_test_libraries_test.cmake
+set(without_test_libraries -DQOVI_TESTS=OFF
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE)
+set(with_test_libraries -DQOVI_TESTS=ON
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=FALSE -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=FALSE)
+
+# Configures WORK again with the arguments; expects it to pass, or with FAILS to stop with a
+# message that holds `text`.
+function(configure step)
+  cmake_parse_arguments(C "" "FAILS" "" ${ARGN})
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G ${GENERATOR} ${C_UNPARSED_ARGUMENTS}
+    RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(C_FAILS)
+    string(FIND "${out}" "${C_FAILS}" at)
+    if(NOT failed OR at EQUAL -1)
+      message(SEND_ERROR "${step}: should stop naming \"${C_FAILS}\":\n${out}")
+    endif()
+  elseif(failed)
+    message(SEND_ERROR "${step}: stopped:\n${out}")
+  endif()
+endfunction()
+
+configure("a new folder with the tests" --fresh ${with_test_libraries})
+configure("the same folder without them" ${without_test_libraries})
+configure("a new folder without the tests" --fresh ${without_test_libraries})
+configure("benchmarks asked for without the tests" ${without_test_libraries} -DQOVI_BENCH=ON FAILS "benchmark")
