@@ -232,7 +232,6 @@ test("focus trap: from outside the content Tab goes to the first stop and Shift+
     // From: the trigger under the overlay; the content, as opening leaves it; elements of the
     // content outside the Tab order, before and after its stops. To: the first and last stop.
     const cases = [
-      ["trigger", d.trigger, stops[0], stops.at(-1)],
       ["content", d.content, stops[0], stops.at(-1)],
       ["element before the stops", head, stops[0], stops.at(-1)],
       ["element after the stops", tail, stops[0], stops.at(-1)],
@@ -242,6 +241,10 @@ test("focus trap: from outside the content Tab goes to the first stop and Shift+
         el.focus();
         tab(page, d.content, stops, shiftKey);
         assert.equal(page.active, to, `${name}, ${shiftKey ? "Shift+Tab" : "Tab"} from the ${from}`);
+        // The trigger under the overlay cannot keep the focus: it goes back to the stop that
+        // the last key's wrap reaches.
+        d.trigger.focus();
+        assert.equal(page.active, to, `${name}, the trigger focused after ${shiftKey ? "Shift+Tab" : "Tab"}`);
       }
     }
   }
@@ -261,6 +264,10 @@ test("focus trap: Tab and Shift+Tab from every stop follow the browser's Tab ord
       const stops = expectedStops(d.content);
       page.click(d.trigger);
       page.clock.frame();
+      // Each stop has had the focus once, as after a first round of Tab: a radio group with
+      // none checked is then entered at the radio that had it, both ways.
+      for (const el of stops) el.focus();
+      d.content.focus();
       // From the content, Tab goes to the first stop in tree order, as the browser's does from
       // an element outside the Tab order; Shift+Tab to the last stop.
       tab(page, d.content, stops);
