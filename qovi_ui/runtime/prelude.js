@@ -333,7 +333,8 @@
       for (const el of children) {
         place.set(el, place.size);
         // Nothing under an undisplayed element is shown; an area shows with its image.
-        if (el.hasAttribute("inert") || (el.localName !== "area" && styleOf(el).display === "none")) continue;
+        if (el.hasAttribute("inert") || el.hasAttribute("data-focus-stand-in")) continue;
+        if (el.localName !== "area" && styleOf(el).display === "none") continue;
         if (el.shadowRoot) {
           const own = tabindexOf(el);
           if (own !== null && own < 0) continue;
@@ -403,39 +404,55 @@
     return !all.some((el) => el !== next && (back ? place.get(el) < a && place.get(el) > b : place.get(el) > a && place.get(el) < b));
   }
 
-  // A focusable stand-in beside an element whose own stops the page cannot see, for one key:
-  // the browser's step out of the element lands on it and it hands the focus on (`then`), or
-  // the browser steps into the element from it. It takes no room, is gone before the next
-  // frame is drawn or at the next key, and carries `data-focus-stand-in` for a page's own
-  // scripts and styles to pass over.
-  let standIn = null;
+  // While an element whose own stops the page cannot see has the focus (a player: Chromium
+  // also keeps the keys of some of its controls from the page), a focusable stand-in on each
+  // side of it catches the browser's step out of it, which the trap then takes on to its own
+  // next stop. They take no room and carry `data-focus-stand-in`, for a page's own scripts and
+  // styles to pass over; they go when the focus goes elsewhere. `launching` marks the one the
+  // trap focuses itself, to let the browser step back into the element from it.
+  let standIns = null;
 
-  function removeStandIn() {
-    if (!standIn) return;
-    standIn.el.remove();
-    standIn = null;
+  function dropStandIns() {
+    if (!standIns) return;
+    standIns.before.remove();
+    standIns.after.remove();
+    standIns = null;
   }
 
-  function placeStandIn(beside, after, then) {
-    removeStandIn();
-    const el = beside.ownerDocument.createElement("span");
-    el.tabIndex = tabRank(beside);
+  function standInFor(owner) {
+    const el = owner.ownerDocument.createElement("span");
+    el.tabIndex = tabRank(owner);
     el.setAttribute("aria-hidden", "true");
     el.setAttribute("data-focus-stand-in", "");
     el.style.cssText = "position: fixed; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); outline: none;";
-    if (after) beside.after(el);
-    else beside.before(el);
-    standIn = { el, then };
-    requestAnimationFrame(removeStandIn);
     return el;
   }
 
-  // Called for every focus move: where a stand-in took the focus, it hands it on. (It stays
-  // until the next frame or key, so that every listener of this move still finds it.)
-  function passStandIn(target) {
-    if (!standIn || target !== standIn.el) return false;
-    if (standIn.then) standIn.then.focus();
-    return true;
+  function guardOpaque(owner) {
+    if (standIns && standIns.owner === owner) return standIns;
+    dropStandIns();
+    standIns = { owner, before: standInFor(owner), after: standInFor(owner), launching: false };
+    owner.before(standIns.before);
+    owner.after(standIns.after);
+    return standIns;
+  }
+
+  // Each focus move: a stand-in hands the focus on (true), a focus elsewhere drops them.
+  function passStandIn(target, content) {
+    if (standIns && (target === standIns.before || target === standIns.after)) {
+      if (standIns.launching) {
+        standIns.launching = false;
+      } else {
+        const back = target === standIns.before;
+        const owner = standIns.owner;
+        dropStandIns();
+        if (content) focusStop(trapNext(content, owner, back).next, back, null);
+      }
+      return true;
+    }
+    if (standIns && target !== standIns.owner) dropStandIns();
+    if (content && isOpaque(target) && holds(content, target)) guardOpaque(target);
+    return false;
   }
 
   // The way of the last Tab key given to a trap (true: back), for the focus that escapes.
@@ -448,43 +465,58 @@
     return { all: order.stops, place: order.place, stops: order.stops.filter((el) => !el.closest(CLOSED_LAYER)) };
   }
 
+  // The stop a Tab from `from` goes to, with what the trap knows of the content's stops.
+  function trapNext(content, from, back, onFrame) {
+    const { all, place, stops } = trapStops(content, onFrame);
+    if (stops.length === 0) return { all, place, stops, next: null };
+    const end = back ? stops[stops.length - 1] : stops[0];
+    const at = stops.indexOf(from);
+    let next = end;
+    if (at >= 0) next = stops[(at + (back ? stops.length - 1 : 1)) % stops.length];
+    else if (from && holds(content, from)) next = frameEnd(stops, from, back) || nearestPast(stops, place, from, back) || end;
+    return { all, place, stops, next };
+  }
+
+  // Focuses a stop. A player entered going back is entered as the browser does, at its last
+  // control: from the stand-in after it, by the browser's own step for the key `event`.
+  function focusStop(next, back, event) {
+    if (event && back && isOpaque(next)) {
+      const guards = guardOpaque(next);
+      guards.launching = true;
+      guards.after.focus({ preventScroll: true });
+      return;
+    }
+    if (event) event.preventDefault();
+    next.focus();
+  }
+
   // Keeps Tab inside `content`, in the browser's own order. The browser makes every step it
   // would make within the content to the trap's next stop; the trap makes the others: it
   // wraps from the last stop to the first and, with Shift, from the first to the last; from
   // outside the content Tab goes to the first stop and Shift+Tab to the last; steps into
   // and out of radio groups, shadow trees, frames and positive tabindex values, and past a
   // nested overlay that is closing. Where the focus sits in an element with stops of its own
-  // that the page cannot see (a player), the browser steps within it and a stand-in beside it
-  // catches the step out. A content without a stop keeps the focus. Where the focus ends up
+  // that the page cannot see (a player), the browser steps within it and the stand-ins beside
+  // it catch the step out. A content without a stop keeps the focus. Where the focus ends up
   // outside the content anyway, `keepFocusIn` brings it back.
   function trapTab(content, event, onFrame) {
     const back = event.shiftKey;
     lastTab.back = back;
-    removeStandIn();
-    const { all, place, stops } = trapStops(content, onFrame);
-    if (stops.length === 0) {
+    const from = deepActive(document);
+    const { all, place, next } = trapNext(content, from, back, onFrame);
+    if (!next) {
       event.preventDefault();
       if (document.activeElement !== content) content.focus();
       return;
     }
-    const end = back ? stops[stops.length - 1] : stops[0];
-    const from = deepActive(document);
     const inside = !!from && holds(content, from);
-    const at = stops.indexOf(from);
-    let next = end;
-    if (at >= 0) next = stops[(at + (back ? stops.length - 1 : 1)) % stops.length];
-    else if (inside) next = frameEnd(stops, from, back) || nearestPast(stops, place, from, back) || end;
     if (inside && browserStepsTo(all, place, from, next, back)) return;
+    // In a player the browser steps, within it or onto a stand-in beside it.
     if (inside && isOpaque(from)) {
-      placeStandIn(from, !back, next);
+      guardOpaque(from);
       return;
     }
-    if (back && isOpaque(next)) {
-      placeStandIn(next, true, null).focus({ preventScroll: true });
-      return;
-    }
-    event.preventDefault();
-    next.focus();
+    focusStop(next, back, event);
   }
 
   // Where the focus landed outside the content (and outside the layers opened from it): back
@@ -695,8 +727,8 @@
     focused(target) {
       if (!isElement(target)) return;
       if (isRadio(target)) rememberRadio(target);
-      if (passStandIn(target)) return;
       const content = this.topContent();
+      if (passStandIn(target, content)) return;
       if (content && !holds(content, target) && !this.inLayerOf(content, target)) keepFocusIn(content);
     },
 

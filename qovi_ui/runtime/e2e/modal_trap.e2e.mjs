@@ -58,8 +58,9 @@ const CASES = [
   { name: "a frame first", html: `${frame}<button>after</button>` },
   { name: "a frame last", html: `<button>before</button>${frame}` },
   { name: "a frame alone", html: frame },
-  { name: "an audio player last", html: `<button>before</button><audio controls aria-label="audio"></audio>` },
-  { name: "a video player last", html: `<button>before</button><video controls aria-label="video"></video>` },
+  // The controls of a player keep some keys from the page (`keysKept`).
+  { name: "an audio player last", html: `<button>before</button><audio controls aria-label="audio"></audio>`, keysKept: true },
+  { name: "a video player last", html: `<button>before</button><video controls aria-label="video"></video>`, keysKept: true },
   { name: "a content in the Tab order", html: `<button>one</button><button>two</button>`, holderTabindex: "0" },
 ];
 
@@ -72,8 +73,8 @@ before(async () => {
   page = served.page;
   pressTab = await tabPresser(page);
   // `where(holder, el)` names a place relative to the holder: "holder", a path of element
-  // indices through shadow roots ("s") and frames ("f"), or "out". Every focus move and the
-  // place after every Tab are logged as soon as they happen, in frames too.
+  // indices through shadow roots ("s") and frames ("f"), or "out". Every focus move and
+  // the place after every Tab are logged as they happen, in frames too.
   await page.evaluate(() => {
     window.holder = null;
     // The stand-in that the trap puts beside a player for one key counts among no elements.
@@ -116,7 +117,7 @@ before(async () => {
     };
     window.listen(document);
     window.take = () => {
-      const taken = { keys: window.keys, visits: window.visits };
+      const taken = { visits: window.visits };
       window.keys = [];
       window.visits = [];
       return taken;
@@ -259,11 +260,21 @@ test("in a dialog, a sheet, an alert dialog and a drawer, mixes of Tab and Shift
         const name = `${kind}, ${c.name}, from ${run.start.by === "content" ? "the content" : `${run.start.place} by ${run.start.by}`}`;
         await fill(content, c);
         assert.equal(await start(content, run.start), run.start.at, `${name}: the start`);
-        // The keys at once, as from a fast typist: each is answered in turn.
-        for (const shift of run.keys) await pressTab(1, { shift });
-        // (A key whose answer never shows is left for the comparison to name.)
-        await page.waitForFunction((n) => window.keys.length >= n, run.keys.length, { timeout: 5000 }).catch(() => {});
-        const { keys, visits } = await take();
+        // The keys at once, as from a fast typist, each place logged as its key goes up; in a
+        // player, whose controls keep some keys from the page, one key at a time instead,
+        // each place read once the key is answered.
+        let keys = [];
+        if (c.keysKept) {
+          for (const shift of run.keys) {
+            await pressTab(1, { shift });
+            keys.push(await here());
+          }
+        } else {
+          await pressTab(run.keys);
+          await page.waitForFunction((n) => window.keys.length >= n, run.keys.length, { timeout: 5000 }).catch(() => {});
+          keys = await page.evaluate(() => window.keys);
+        }
+        const { visits } = await take();
         const mix = run.keys.map((shift) => (shift ? "S" : "T")).join("");
         assert.deepEqual(keys, run.places, `${name}, keys ${mix}`);
         assert.ok(!visits.includes("out"), `${name}, keys ${mix}: the focus went outside the content (${visits})`);
