@@ -77,7 +77,7 @@ before(async () => {
   // the place after every Tab are logged as they happen, in frames too.
   await page.evaluate(() => {
     window.holder = null;
-    // The stand-in that the trap puts beside a player for one key counts among no elements.
+    // The stand-ins that the trap puts beside a focused player count among no elements.
     const elements = (scope) => Array.from(scope.querySelectorAll("*:not([data-focus-stand-in])"));
     window.elements = elements;
     window.where = (holder, el) => {
@@ -163,7 +163,7 @@ after(async () => {
   await served?.close();
 });
 
-// A fixed mix of Tab (false) and Shift+Tab (true) for each run, 10 to 30 keys long.
+// A fixed mix of Tab (false) and Shift+Tab (true) for each run, 8 to 30 keys long.
 function mixes(seed) {
   let state = seed >>> 0;
   const random = () => {
@@ -173,7 +173,7 @@ function mixes(seed) {
     t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
     return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
   };
-  return () => Array.from({ length: 10 + Math.floor(random() * 21) }, () => random() < 0.5);
+  return () => Array.from({ length: 8 + Math.floor(random() * 23) }, () => random() < 0.5);
 }
 
 const fill = (selector, c) => page.evaluate(([s, html, t]) => window.fill(s, html, t), [selector, c.html, c.holderTabindex ?? "-1"]);
@@ -184,8 +184,10 @@ const here = () => page.evaluate(() => window.here());
 // or a stop clicked.
 async function start(selector, s) {
   await page.evaluate((selector) => document.querySelector(selector).focus(), selector);
-  if (s.by === "key") {
+  if (s.by === "key" && selector === "#box") {
     for (let i = 0; i < s.count; i++) await pressKey(false);
+  } else if (s.by === "key") {
+    await pressTab(s.count);
   } else if (s.by === "click") {
     const point = await page.evaluate((place) => window.middleOf(place), s.place);
     await page.mouse.click(point[0], point[1]);

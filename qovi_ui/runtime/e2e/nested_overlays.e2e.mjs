@@ -50,7 +50,7 @@ before(async () => {
   // shown in the open content, in no closed portal; then it focuses the stop `then` (the
   // content itself for -1), if given, before the log starts again.
   await page.evaluate(() => {
-    // Each focus move but to the stand-in that the trap puts beside a player for one key.
+    // Each focus move but to the stand-ins that the trap puts beside a focused player.
     window.focusLog = [];
     window.logFocus = (el) => el.hasAttribute("data-focus-stand-in") || window.focusLog.push(el);
     document.addEventListener("focusin", (e) => window.logFocus(e.target), true);

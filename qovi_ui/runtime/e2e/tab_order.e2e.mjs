@@ -42,7 +42,7 @@ before(async () => {
     window.logKeys = (doc, as) =>
       doc.addEventListener("keyup", (e) => e.key === "Tab" && window.keyLog.push(as || doc.activeElement), true);
     window.logKeys(document);
-    // The stand-in that the trap puts beside a player for one key is passed over ("passing"),
+    // The stand-ins that the trap puts beside a focused player are passed over ("passing"),
     // and counted among no elements.
     window.logFocus = (el) => window.focusLog.push(el.hasAttribute("data-focus-stand-in") ? "passing" : el);
     document.addEventListener("focusin", (e) => window.logFocus(e.target), true);

@@ -287,6 +287,62 @@ test("focus trap: Tab and Shift+Tab from every stop follow the browser's Tab ord
   }
 });
 
+test("focus trap: a radio group with none checked is entered at its nearest radio until one has had the focus, then at that one", async () => {
+  for (const name of ["md", "drawer/bottom"]) {
+    const page = await modals(name);
+    const [d] = page.roots;
+    d.content.innerHTML =
+      'Plan: <input type="radio" name="plan" id="basic"> Basic <input type="radio" name="plan" id="pro"> Pro <button id="cancel">Cancel</button> <button id="ok">OK</button>';
+    const [basic, pro, cancel, ok] = ["#basic", "#pro", "#cancel", "#ok"].map((s) => page.$(s));
+    page.click(d.trigger);
+    page.clock.frame();
+    const steps = [
+      // Going back into the group, fresh: its last radio, which the trap focuses itself.
+      [cancel, true, pro, true],
+      // The group is then one stop, at that radio: Shift+Tab from it wraps to the last stop,
+      // and Tab from there wraps to it.
+      [pro, true, ok, true],
+      [ok, false, pro, true],
+      [cancel, true, pro, true],
+      // Checked, the group is entered at the checked radio.
+      [null, false, null, false],
+    ];
+    for (const [from, shiftKey, to, prevented] of steps) {
+      if (!from) {
+        basic.checked = true;
+        cancel.focus();
+        assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, true, name);
+        assert.equal(page.active, basic, `${name}: Shift+Tab to the checked radio`);
+        continue;
+      }
+      from.focus();
+      assert.equal(page.key("Tab", { shiftKey }).defaultPrevented, prevented, name);
+      assert.equal(page.active, to, `${name}: ${shiftKey ? "Shift+Tab" : "Tab"} from ${from.id}`);
+    }
+  }
+});
+
+test("focus trap: a focus outside the open content goes back to the stop the last Tab's wrap reaches", async () => {
+  const page = await modals("md", "md");
+  const [d, other] = page.roots;
+  const stops = Array.from(d.content.querySelectorAll("button, input"));
+  page.click(d.trigger);
+  page.clock.frame();
+  // No key yet: the first stop; after a Shift+Tab, the last; after a Tab, the first again.
+  other.trigger.focus();
+  assert.equal(page.active, stops[0]);
+  page.key("Tab", { shiftKey: true });
+  other.trigger.focus();
+  assert.equal(page.active, stops.at(-1));
+  page.key("Tab");
+  d.trigger.focus();
+  assert.equal(page.active, stops[0]);
+  // Closed, the dialog keeps the focus nowhere.
+  page.key("Escape");
+  other.trigger.focus();
+  assert.equal(page.active, other.trigger);
+});
+
 test("a modal without a stop keeps the focus on its content at Tab and Shift+Tab", async () => {
   const page = await modals("bare");
   const content = page.$("[data-dialog-content]");
