@@ -321,10 +321,11 @@
       .flatMap((pair) => pair[0].stops);
   }
 
-  // The stops under `content` in the browser's Tab order, as the page is shown: a shadow tree's stops at its host (after the host when that is a stop
-  // of its own, not at all when the host has a negative tabindex), slotted elements at their
-  // slot, a frame's stops at the frame (the frame itself when it has none), each tree's
-  // positive tabindex values first within it. The content is a stop when Tab reaches it.
+  // The stops under `content` in the browser's Tab order, as the page is shown: a shadow
+  // tree's stops at its host (after the host when that is a stop of its own, not at all when
+  // the host has a negative tabindex), slotted elements at their slot, a frame's stops at the
+  // frame (the frame itself when it has none), each tree's positive tabindex values first
+  // within it. The content is a stop when Tab reaches it.
   // `place` maps each element looked at to its place in the shown tree; `onFrame` is called
   // with each same-origin frame's document.
   function tabOrder(content, onFrame) {
