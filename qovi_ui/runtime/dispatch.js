@@ -61,6 +61,20 @@
     }
   });
 
+  // Every focus move, to keep the focus inside an open modal (wherever it went, whatever the
+  // browser did) and to follow the radios that had the focus. A focus that goes into a frame
+  // shows on the page only as the window's blur: the frame is then listened to as well.
+  document.addEventListener("focusin", function (event) {
+    Modal.focused(event.composedPath()[0]);
+  }, true);
+  window.addEventListener("blur", function () {
+    const frame = document.activeElement;
+    const doc = frame && frame.localName === "iframe" ? frameDocument(frame) : null;
+    if (!doc) return;
+    listenInFrame(doc);
+    Modal.focused(deepActive(document));
+  });
+
   document.addEventListener("change", function (event) {
     Calendar.handleChange(event.target);
   });

@@ -31,6 +31,11 @@
     return !!node && node.nodeType === 1;
   }
 
+  // The computed style, for an element of this page or of one of its frames.
+  function styleOf(el) {
+    return el.ownerDocument.defaultView.getComputedStyle(el);
+  }
+
   function stateOf(element) {
     return element.getAttribute("data-state");
   }
@@ -172,13 +177,13 @@
   function isShown(el, content) {
     if (el.matches(":disabled") || el.closest("[inert]")) return false;
     const shown = el.localName === "area" ? imageOfArea(el) : el;
-    if (!shown || getComputedStyle(shown).display === "contents") return false;
+    if (!shown || styleOf(shown).display === "contents") return false;
     for (let node = shown; node && node !== content; node = node.parentElement) {
-      if (getComputedStyle(node).display === "none") return false;
+      if (styleOf(node).display === "none") return false;
       const parent = node.parentElement;
       if (parent && parent.localName === "details" && !parent.hasAttribute("open") && !isDetailsSummary(node)) return false;
     }
-    const visibility = getComputedStyle(shown).visibility;
+    const visibility = styleOf(shown).visibility;
     return visibility !== "hidden" && visibility !== "collapse";
   }
 
@@ -197,7 +202,7 @@
     const overflowsY = el.scrollHeight > el.clientHeight;
     const overflowsX = el.scrollWidth > el.clientWidth;
     if (!overflowsX && !overflowsY) return false;
-    const style = getComputedStyle(el);
+    const style = styleOf(el);
     const scrolls = (value) => value === "auto" || value === "scroll";
     return (overflowsY && scrolls(style.overflowY)) || (overflowsX && scrolls(style.overflowX));
   }
@@ -206,88 +211,336 @@
     return el.localName === "input" && el.type === "radio";
   }
 
-  // Tab reaches a named group of radio buttons (one name in one form) at one button: the
-  // checked one, or the first when none that Tab could reach is checked.
+  // The radio of each group that last had the focus, per tree (a document or a shadow root):
+  // with none checked, the browser enters the group there, in both directions.
+  const focusedRadios = new WeakMap();
+
+  function sameGroup(a, b) {
+    return a.name === b.name && a.form === b.form && a.getRootNode() === b.getRootNode();
+  }
+
+  function rememberRadio(radio) {
+    if (radio.name === "") return;
+    const tree = radio.getRootNode();
+    const kept = (focusedRadios.get(tree) || []).filter((other) => other.isConnected && !sameGroup(other, radio));
+    kept.push(radio);
+    focusedRadios.set(tree, kept);
+  }
+
+  // Tab reaches a named group of radio buttons (one name in one form, in one tree) at the
+  // checked one that Tab could reach; with none, at the one that last had the focus, whether
+  // Tab can reach it or not (then the group has no stop); before that, at each of them (the
+  // nearest the given way: a group's first going forward, its last going back).
   function isGroupEntry(radio) {
     if (radio.name === "") return true;
     const group = Array.prototype.filter.call(radio.getRootNode().querySelectorAll("input"),
-      (other) => isRadio(other) && other.name === radio.name && other.form === radio.form && isTabStop(other, null));
-    return (group.find((other) => other.checked) || group[0]) === radio;
+      (other) => isRadio(other) && sameGroup(other, radio));
+    const checked = group.find((other) => other.checked && isTabStop(other, null));
+    if (checked) return checked === radio;
+    const remembered = (focusedRadios.get(radio.getRootNode()) || []).find((other) => group.includes(other));
+    return !remembered || remembered === radio;
   }
 
-  // The elements under `content` that the browser's Tab reaches, in tree order.
-  function tabStops(content) {
-    const stops = [];
-    const scrollBoxes = [];
-    for (const el of content.querySelectorAll("*")) {
-      if (el.matches(TAB_CANDIDATES)) {
-        if (isTabStop(el, content) && (!isRadio(el) || isGroupEntry(el))) stops.push(el);
-      } else if (isScrollBox(el) && isShown(el, content)) {
-        scrollBoxes.push(el);
+  // The elements whose own stops the page cannot see: Tab steps through a media player's
+  // controls and a date or time field's parts while the element keeps the focus.
+  const OPAQUE = 'audio[controls], video[controls], input[type="date"], input[type="time"], input[type="datetime-local"]';
+
+  function isOpaque(el) {
+    return el.matches(OPAQUE);
+  }
+
+  // A frame's document when the page may reach into it (same origin), else null.
+  function frameDocument(frame) {
+    try {
+      return frame.contentDocument;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // The element that has the focus, inside open shadow roots and same-origin frames.
+  function deepActive(doc) {
+    let el = doc.activeElement;
+    for (;;) {
+      if (el && el.shadowRoot && el.shadowRoot.activeElement) {
+        el = el.shadowRoot.activeElement;
+      } else if (el && el.localName === "iframe") {
+        const inner = frameDocument(el);
+        if (!inner || !inner.activeElement || inner.activeElement === inner.body) return el;
+        el = inner.activeElement;
+      } else {
+        return el;
       }
     }
-    if (scrollBoxes.length === 0) return stops;
-    const holdsStop = (box) => stops.some((el) => box.contains(el)) || scrollBoxes.some((el) => el !== box && box.contains(el));
-    const reached = new Set(stops.concat(scrollBoxes.filter((box) => !holdsStop(box))));
-    return Array.prototype.filter.call(content.querySelectorAll("*"), (el) => reached.has(el));
   }
 
-  // A stop's place in the Tab order: positive tabindex values first, lowest first, then the
-  // others (0); in document order within each value.
+  // One step up the page as it is shown: from a shadow root to its host, from a frame's
+  // document to the frame.
+  function shownParent(node) {
+    const parent = node.parentNode;
+    if (!parent) return null;
+    if (parent.nodeType === 11) return parent.host || null;
+    if (parent.nodeType === 9) return parent.defaultView ? parent.defaultView.frameElement : null;
+    return parent;
+  }
+
+  // Whether `node` lies in `container`, through shadow roots and frames.
+  function holds(container, node) {
+    for (let n = node; n; n = shownParent(n)) if (n === container) return true;
+    return false;
+  }
+
+  // The children as shown: a shadow host's shadow tree, a slot's assigned elements (its own
+  // children when none are assigned), a details element's summary before the rest.
+  function shownChildren(el) {
+    if (el.shadowRoot) return el.shadowRoot.children;
+    if (el.localName === "details") {
+      const children = Array.from(el.children);
+      const summary = children.find(isDetailsSummary);
+      return summary ? [summary].concat(children.filter((child) => child !== summary)) : children;
+    }
+    if (el.localName === "slot" && el.assignedElements) {
+      const assigned = el.assignedElements();
+      if (assigned.length > 0) return assigned;
+    }
+    return el.children;
+  }
+
+  // A stop's place in the Tab order of its tree: positive tabindex values first, lowest
+  // first, then the others (0).
   function tabRank(el) {
     return Math.max(tabindexOf(el) || 0, 0);
   }
 
-  function inTabOrder(stops) {
-    const key = (el) => (tabRank(el) === 0 ? Infinity : tabRank(el));
-    return stops.map((el, i) => [el, i]).sort((a, b) => key(a[0]) - key(b[0]) || a[1] - b[1]).map((pair) => pair[0]);
+  // Groups of stops, each with the rank of the element that holds them, in Tab order.
+  function ordered(items) {
+    const key = (item) => (item.rank === 0 ? Infinity : item.rank);
+    return items
+      .map((item, i) => [item, i])
+      .sort((a, b) => key(a[0]) - key(b[0]) || a[1] - b[1])
+      .flatMap((pair) => pair[0].stops);
   }
 
-  // Whether `el` comes after `from` in tree order (before it with `back`; an element's
-  // ancestors come before it).
-  function isPast(from, el, back) {
-    return !!(from.compareDocumentPosition(el) & (back ? Node.DOCUMENT_POSITION_PRECEDING : Node.DOCUMENT_POSITION_FOLLOWING));
+  // The stops under `content` in the browser's Tab order, as the page is shown: a shadow
+  // tree's stops at its host (after the host when that is a stop of its own, not at all when
+  // the host has a negative tabindex), slotted elements at their slot, a frame's stops at the
+  // frame (the frame itself when it has none), each tree's positive tabindex values first
+  // within it. The content is a stop when Tab reaches it.
+  // `place` maps each element looked at to its place in the shown tree; `onFrame` is called
+  // with each same-origin frame's document.
+  function tabOrder(content, onFrame) {
+    const place = new Map([[content, -1]]);
+    const collect = (children, items, top) => {
+      for (const el of children) {
+        place.set(el, place.size);
+        // Nothing under an undisplayed element is shown; an area shows with its image.
+        if (el.hasAttribute("inert") || el.hasAttribute("data-focus-stand-in")) continue;
+        if (el.localName !== "area" && styleOf(el).display === "none") continue;
+        if (el.shadowRoot) {
+          const own = tabindexOf(el);
+          if (own !== null && own < 0) continue;
+          const inner = [];
+          collect(el.shadowRoot.children, inner, top);
+          const host = el.matches(TAB_CANDIDATES) && !el.shadowRoot.delegatesFocus && isTabStop(el, top) ? [el] : [];
+          items.push({ rank: tabRank(el), stops: host.concat(ordered(inner)) });
+        } else if (el.localName === "iframe") {
+          if (!isTabStop(el, top)) continue;
+          const doc = frameDocument(el);
+          const inner = [];
+          if (doc && doc.body) {
+            if (onFrame) onFrame(doc);
+            collect(doc.body.children, inner, null);
+          }
+          items.push({ rank: tabRank(el), stops: inner.length > 0 ? ordered(inner) : [el] });
+        } else if (el.matches(TAB_CANDIDATES)) {
+          if (isTabStop(el, top) && (!isRadio(el) || isGroupEntry(el))) items.push({ rank: tabRank(el), stops: [el] });
+          collect(shownChildren(el), items, top);
+        } else if (isScrollBox(el) && isShown(el, top)) {
+          // Tab reaches a box that scrolls when no stop lies inside it.
+          const inner = [];
+          collect(shownChildren(el), inner, top);
+          items.push(...(inner.length > 0 ? inner : [{ rank: 0, stops: [el] }]));
+        } else {
+          collect(shownChildren(el), items, top);
+        }
+      }
+    };
+    const items = [];
+    collect(shownChildren(content), items, content);
+    const stops = ordered(items);
+    if (content.matches(TAB_CANDIDATES) && isTabStop(content, null)) stops.unshift(content);
+    return { stops, place };
   }
 
-  // The first of `stops` (in tree order) past `from` the given way that `accepts`.
-  function nearestPast(stops, from, back, accepts) {
-    const list = back ? stops.slice().reverse() : stops;
-    return list.find((el) => isPast(from, el, back) && accepts(el)) || null;
+  // The stop nearest to `from` in the shown tree the given way, or null.
+  function nearestPast(stops, place, from, back) {
+    const at = place.get(from);
+    if (at === undefined) return null;
+    let best = null;
+    for (const el of stops) {
+      const p = place.get(el);
+      if ((back ? p < at : p > at) && (!best || (back ? p > place.get(best) : p < place.get(best)))) best = el;
+    }
+    return best;
+  }
+
+  // From a frame's own document (the focus in none of its elements) Tab goes to the frame's
+  // first stop and Shift+Tab to its last.
+  function frameEnd(stops, from, back) {
+    if (from.localName !== "iframe") return null;
+    const inner = stops.filter((el) => el !== from && holds(from, el));
+    return inner.length === 0 ? null : back ? inner[inner.length - 1] : inner[0];
+  }
+
+  // Whether the browser's own step from `from` goes to `next`: both in one tree, no positive
+  // tabindex on the way, `next` past `from` the given way with no stop between them (not even
+  // one of a closing layer, in `all`), and `next` neither a radio (the browser picks a
+  // group's stop by rules of its own) nor a frame.
+  function browserStepsTo(all, place, from, next, back) {
+    if (from.getRootNode() !== next.getRootNode() || isRadio(next) || next.localName === "iframe") return false;
+    if (tabRank(next) !== 0 || (all.includes(from) && tabRank(from) !== 0)) return false;
+    const a = place.get(from);
+    const b = place.get(next);
+    if (a === undefined || (back ? b >= a : b <= a)) return false;
+    return !all.some((el) => el !== next && (back ? place.get(el) < a && place.get(el) > b : place.get(el) > a && place.get(el) < b));
+  }
+
+  // While an element whose own stops the page cannot see has the focus (a player: Chromium
+  // also keeps the keys of some of its controls from the page), a focusable stand-in on each
+  // side of it catches the browser's step out of it, which the trap then takes on to its own
+  // next stop. They take no room and carry `data-focus-stand-in`, for a page's own scripts and
+  // styles to pass over; they go when the focus goes elsewhere. `launching` marks the one the
+  // trap focuses itself, to let the browser step back into the element from it.
+  let standIns = null;
+
+  function dropStandIns() {
+    if (!standIns) return;
+    standIns.before.remove();
+    standIns.after.remove();
+    standIns = null;
+  }
+
+  function standInFor(owner) {
+    const el = owner.ownerDocument.createElement("span");
+    el.tabIndex = tabRank(owner);
+    el.setAttribute("aria-hidden", "true");
+    el.setAttribute("data-focus-stand-in", "");
+    el.style.cssText = "position: fixed; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); outline: none;";
+    return el;
+  }
+
+  function guardOpaque(owner) {
+    if (standIns && standIns.owner === owner) return standIns;
+    dropStandIns();
+    standIns = { owner, before: standInFor(owner), after: standInFor(owner), launching: false };
+    owner.before(standIns.before);
+    owner.after(standIns.after);
+    return standIns;
+  }
+
+  // Each focus move: a stand-in hands the focus on (true), a focus elsewhere drops them.
+  function passStandIn(target, content) {
+    if (standIns && (target === standIns.before || target === standIns.after)) {
+      if (standIns.launching) {
+        standIns.launching = false;
+      } else {
+        const back = target === standIns.before;
+        const owner = standIns.owner;
+        dropStandIns();
+        if (content) focusStop(trapNext(content, owner, back).next, back, null);
+      }
+      return true;
+    }
+    if (standIns && target !== standIns.owner) dropStandIns();
+    if (content && isOpaque(target) && holds(content, target)) guardOpaque(target);
+    return false;
+  }
+
+  // The way of the last Tab key given to a trap (true: back), for the focus that escapes.
+  const lastTab = { back: false };
+
+  // The stops a trap moves between: the content's, less those of a nested overlay that is
+  // closing.
+  function trapStops(content, onFrame) {
+    const order = tabOrder(content, onFrame);
+    return { all: order.stops, place: order.place, stops: order.stops.filter((el) => !el.closest(CLOSED_LAYER)) };
+  }
+
+  // The stop a Tab from `from` goes to, with what the trap knows of the content's stops.
+  function trapNext(content, from, back, onFrame) {
+    const { all, place, stops } = trapStops(content, onFrame);
+    if (stops.length === 0) return { all, place, stops, next: null };
+    const end = back ? stops[stops.length - 1] : stops[0];
+    const at = stops.indexOf(from);
+    let next = end;
+    if (at >= 0) next = stops[(at + (back ? stops.length - 1 : 1)) % stops.length];
+    else if (from && holds(content, from)) next = frameEnd(stops, from, back) || nearestPast(stops, place, from, back) || end;
+    return { all, place, stops, next };
+  }
+
+  // Focuses a stop. A player entered going back is entered as the browser does, at its last
+  // control: from the stand-in after it, by the browser's own step for the key `event`.
+  function focusStop(next, back, event) {
+    if (event && back && isOpaque(next)) {
+      const guards = guardOpaque(next);
+      guards.launching = true;
+      guards.after.focus({ preventScroll: true });
+      return;
+    }
+    if (event) event.preventDefault();
+    next.focus();
   }
 
   // Keeps Tab inside `content`, in the browser's own order. The browser makes every step it
-  // would make within the content (from the content itself or an element outside the Tab
-  // order, to the nearest stop in tree order); the trap steps in where the browser would
-  // leave the content, or would reach a stop that is not the content's next one: it wraps
-  // from the last stop to the first and, with Shift, from the first to the last; from
-  // outside the content Tab goes to the first stop and Shift+Tab to the last; steps to and
-  // from positive tabindex values, which the browser would take across the whole page, are
-  // made here in the content's own order; a nested overlay that is closing is passed over.
-  // A content without a stop keeps the focus.
-  function trapTab(content, event) {
+  // would make within the content to the trap's next stop; the trap makes the others: it
+  // wraps from the last stop to the first and, with Shift, from the first to the last; from
+  // outside the content Tab goes to the first stop and Shift+Tab to the last; steps into
+  // and out of radio groups, shadow trees, frames and positive tabindex values, and past a
+  // nested overlay that is closing. Where the focus sits in an element with stops of its own
+  // that the page cannot see (a player), the browser steps within it and the stand-ins beside
+  // it catch the step out. A content without a stop keeps the focus. Where the focus ends up
+  // outside the content anyway, `keepFocusIn` brings it back.
+  function trapTab(content, event, onFrame) {
     const back = event.shiftKey;
-    const reached = tabStops(content);
-    const stops = reached.filter((el) => !el.closest(CLOSED_LAYER));
-    if (stops.length === 0) {
+    lastTab.back = back;
+    const from = deepActive(document);
+    const { all, place, next } = trapNext(content, from, back, onFrame);
+    if (!next) {
       event.preventDefault();
       if (document.activeElement !== content) content.focus();
       return;
     }
-    const order = inTabOrder(stops);
-    const end = back ? order[order.length - 1] : order[0];
-    const from = document.activeElement;
-    const at = order.indexOf(from);
-    let next = end;
-    if (at >= 0) next = order[(at + (back ? order.length - 1 : 1)) % order.length];
-    else if (content.contains(from)) next = nearestPast(stops, from, back, () => true) || end;
-    // Where the browser's own step goes: to the nearest stop in tree order of the same
-    // tabindex as the focused element, or of any from an element outside the Tab order.
-    if (content.contains(from)) {
-      const own = at >= 0 ? tabRank(from) : tabindexOf(from) !== null ? tabindexOf(from) : tabbableByItself(from) ? 0 : -1;
-      if (nearestPast(reached, from, back, (el) => own < 0 || tabRank(el) === own) === next) return;
+    const inside = !!from && holds(content, from);
+    if (inside && browserStepsTo(all, place, from, next, back)) return;
+    // In a player the browser steps, within it or onto a stand-in beside it.
+    if (inside && isOpaque(from)) {
+      guardOpaque(from);
+      return;
     }
-    event.preventDefault();
-    next.focus();
+    focusStop(next, back, event);
+  }
+
+  // Where the focus landed outside the content (and outside the layers opened from it): back
+  // to the stop the last Tab's wrap would reach, or the content when it has none.
+  function keepFocusIn(content) {
+    const { stops } = trapStops(content);
+    const to = stops.length === 0 ? content : lastTab.back ? stops[stops.length - 1] : stops[0];
+    to.focus();
+  }
+
+  // Keys and focus moves inside a same-origin frame go to the modal traps like the page's
+  // own (each frame document once).
+  const heardFrames = new WeakSet();
+
+  function listenInFrame(doc) {
+    if (heardFrames.has(doc)) return;
+    heardFrames.add(doc);
+    doc.addEventListener("keydown", function (event) {
+      if (event.key === "Tab") Modal.frameTab(event);
+    });
+    doc.addEventListener("focusin", function (event) {
+      Modal.focused(event.composedPath()[0]);
+    }, true);
   }
 
   // Closes the family's open roots that lie in `container` (its popups opened from there).
@@ -452,6 +705,40 @@
       if (p.trigger) p.trigger.focus();
     },
 
+    // The content of the topmost shown root, or null.
+    topContent() {
+      const root = this.topmost();
+      if (!root) return null;
+      const family = this.families.find((h) => root.matches(h.selectors.root));
+      return root.querySelector(family.selectors.content);
+    },
+
+    // Whether `el` lies in a layer opened from inside `content` and shown elsewhere (an open
+    // menu's content at the end of the body).
+    inLayerOf(content, el) {
+      return this.popups.some(function (family) {
+        const home = family.homeOf ? family.homeOf(el) : null;
+        return !!home && holds(content, home);
+      });
+    },
+
+    // Each focus move, wherever on the page or in its frames: a radio is remembered for its
+    // group; a stand-in hands the focus on; a focus outside the topmost shown root's content
+    // and the layers opened from it goes back into the content.
+    focused(target) {
+      if (!isElement(target)) return;
+      if (isRadio(target)) rememberRadio(target);
+      const content = this.topContent();
+      if (passStandIn(target, content)) return;
+      if (content && !holds(content, target) && !this.inLayerOf(content, target)) keepFocusIn(content);
+    },
+
+    // A Tab inside a frame, whose keys never reach the page: the topmost root's trap.
+    frameTab(event) {
+      const content = this.topContent();
+      if (content) trapTab(content, event, listenInFrame);
+    },
+
     handleClick(handler, target, event) {
       const s = handler.selectors;
       const trigger = target.closest(s.trigger);
@@ -499,7 +786,7 @@
 
     handleTab(root, event) {
       const content = root.querySelector(this.selectors.content);
-      if (content) trapTab(content, event);
+      if (content) trapTab(content, event, listenInFrame);
     },
 
     handleClick(target, event) {

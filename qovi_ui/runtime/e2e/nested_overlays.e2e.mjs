@@ -50,8 +50,10 @@ before(async () => {
   // shown in the open content, in no closed portal; then it focuses the stop `then` (the
   // content itself for -1), if given, before the log starts again.
   await page.evaluate(() => {
+    // Each focus move but to the stand-ins that the trap puts beside a focused player.
     window.focusLog = [];
-    document.addEventListener("focusin", (e) => window.focusLog.push(e.target), true);
+    window.logFocus = (el) => el.hasAttribute("data-focus-stand-in") || window.focusLog.push(el);
+    document.addEventListener("focusin", (e) => window.logFocus(e.target), true);
     const closedPortal = '[data-dialog-portal][data-state="closed"], [data-drawer-portal][data-state="closed"]';
     window.takeVisits = ([root, content, then]) => {
       const inside = document.querySelector(root).querySelector(content);
@@ -168,7 +170,7 @@ test("Tab and Shift+Tab, ten each from every stop, stay in a dialog's content an
           // The focus moves inside a frame are logged as visits of the frame.
           for (const frame of holder.querySelectorAll("iframe")) {
             await new Promise((resolve) => frame.addEventListener("load", resolve, { once: true }));
-            frame.contentDocument.addEventListener("focusin", () => window.focusLog.push(frame), true);
+            frame.contentDocument.addEventListener("focusin", () => window.logFocus(frame), true);
           }
           return into.querySelectorAll("[data-stop]").length;
         },

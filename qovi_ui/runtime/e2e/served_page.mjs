@@ -10,13 +10,15 @@ export const prefixed = (name, prefix) => sample(name).replace(/id="/g, `id="${p
 
 // A function that presses Tab (or Shift+Tab) `times` times on the page, the key events sent
 // at once through a DevTools session and handled in turn, as from a fast typist: many times
-// quicker than a round trip per key.
+// quicker than a round trip per key. `times` may also be a list of keys, each true for
+// Shift+Tab.
 export async function tabPresser(page) {
   const cdp = await page.context().newCDPSession(page);
   return async function pressTab(times, { shift = false } = {}) {
-    const key = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: shift ? 8 : 0 };
+    const keys = Array.isArray(times) ? times : Array.from({ length: times }, () => shift);
     const sent = [];
-    for (let i = 0; i < times; i++) {
+    for (const back of keys) {
+      const key = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: back ? 8 : 0 };
       sent.push(cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...key }));
       sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key }));
     }

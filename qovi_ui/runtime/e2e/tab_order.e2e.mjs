@@ -42,10 +42,13 @@ before(async () => {
     window.logKeys = (doc, as) =>
       doc.addEventListener("keyup", (e) => e.key === "Tab" && window.keyLog.push(as || doc.activeElement), true);
     window.logKeys(document);
-    document.addEventListener("focusin", (e) => window.focusLog.push(e.target), true);
+    // The stand-ins that the trap puts beside a focused player are passed over ("passing"),
+    // and counted among no elements.
+    window.logFocus = (el) => window.focusLog.push(el.hasAttribute("data-focus-stand-in") ? "passing" : el);
+    document.addEventListener("focusin", (e) => window.logFocus(e.target), true);
     window.take = (holder) => {
-      const all = Array.from(holder.querySelectorAll("*"));
-      const index = (el) => (el === holder ? "holder" : el === document.body || !el ? null : all.indexOf(el));
+      const all = Array.from(holder.querySelectorAll("*:not([data-focus-stand-in])"));
+      const index = (el) => (el === "passing" ? el : el === holder ? "holder" : el === document.body || !el ? null : all.indexOf(el));
       const taken = { keys: window.keyLog.map(index), visits: window.focusLog.map(index) };
       window.keyLog = [];
       window.focusLog = [];
@@ -69,7 +72,7 @@ const fill = (holder, html) =>
       for (const frame of holder.querySelectorAll("iframe")) {
         await new Promise((resolve) => frame.addEventListener("load", resolve, { once: true }));
         window.logKeys(frame.contentDocument, frame);
-        frame.contentDocument.addEventListener("focusin", () => window.focusLog.push(frame), true);
+        frame.contentDocument.addEventListener("focusin", () => window.logFocus(frame), true);
       }
       return Array.from(holder.querySelectorAll("*")).flatMap((el, i) => (el.hasAttribute("data-stop") ? [i] : []));
     },
@@ -159,7 +162,7 @@ async function trappedOrders(own) {
       await pressTab(10, { shift: shift === "true" });
       const { keys, visits } = await take(caseContent);
       assert.deepEqual(keys, expected, `${name}: ${JSON.stringify(keys)} against ${JSON.stringify(expected)}`);
-      for (const at of visits) assert.ok(typeof at === "number" && at >= 0, `${name}: the focus went outside the content (${visits})`);
+      for (const at of visits) assert.ok(at === "passing" || (typeof at === "number" && at >= 0), `${name}: the focus went outside the content (${visits})`);
     }
   }
 }

@@ -3,13 +3,15 @@
 // through the data-dialog-* hooks, moves the focus into the panel and keeps Tab there.
 //
 // Example:
+//   #include "qovi_ui/src/components/button/button.hpp"
+//   auto done = DialogClose{.children = qovi_ui::button::Button{.children = "Done"}};
 //   return Dialog{.trigger = DialogTrigger{.children = "Edit profile"},
-//                 .content = DialogContent{.children = qovi_ui::Seq{DialogTitle{.children = "Edit profile"},
-//                                                                   DialogClose{.children = "Done"}}}}
+//                 .content = DialogContent{.children = qovi_ui::Seq{DialogTitle{.children = "Edit profile"}, done}}}
 //       .render(cx);
 //
 // The body normally writes a DialogHeader (title and description), its own content and a
-// DialogFooter whose buttons are wrapped in DialogClose.
+// DialogFooter whose buttons are wrapped in DialogClose. DialogClose itself is a plain
+// wrapper that no keyboard reaches: give it a button, as above, not a bare text.
 #pragma once
 
 #include <optional>

@@ -232,7 +232,6 @@ test("focus trap: from outside the content Tab goes to the first stop and Shift+
     // From: the trigger under the overlay; the content, as opening leaves it; elements of the
     // content outside the Tab order, before and after its stops. To: the first and last stop.
     const cases = [
-      ["trigger", d.trigger, stops[0], stops.at(-1)],
       ["content", d.content, stops[0], stops.at(-1)],
       ["element before the stops", head, stops[0], stops.at(-1)],
       ["element after the stops", tail, stops[0], stops.at(-1)],
@@ -242,6 +241,10 @@ test("focus trap: from outside the content Tab goes to the first stop and Shift+
         el.focus();
         tab(page, d.content, stops, shiftKey);
         assert.equal(page.active, to, `${name}, ${shiftKey ? "Shift+Tab" : "Tab"} from the ${from}`);
+        // The trigger under the overlay cannot keep the focus: it goes back to the stop that
+        // the last key's wrap reaches.
+        d.trigger.focus();
+        assert.equal(page.active, to, `${name}, the trigger focused after ${shiftKey ? "Shift+Tab" : "Tab"}`);
       }
     }
   }
@@ -261,6 +264,10 @@ test("focus trap: Tab and Shift+Tab from every stop follow the browser's Tab ord
       const stops = expectedStops(d.content);
       page.click(d.trigger);
       page.clock.frame();
+      // Each stop has had the focus once, as after a first round of Tab: a radio group with
+      // none checked is then entered at the radio that had it, both ways.
+      for (const el of stops) el.focus();
+      d.content.focus();
       // From the content, Tab goes to the first stop in tree order, as the browser's does from
       // an element outside the Tab order; Shift+Tab to the last stop.
       tab(page, d.content, stops);
@@ -278,6 +285,62 @@ test("focus trap: Tab and Shift+Tab from every stop follow the browser's Tab ord
       }
     }
   }
+});
+
+test("focus trap: a radio group with none checked is entered at its nearest radio until one has had the focus, then at that one", async () => {
+  for (const name of ["md", "drawer/bottom"]) {
+    const page = await modals(name);
+    const [d] = page.roots;
+    d.content.innerHTML =
+      'Plan: <input type="radio" name="plan" id="basic"> Basic <input type="radio" name="plan" id="pro"> Pro <button id="cancel">Cancel</button> <button id="ok">OK</button>';
+    const [basic, pro, cancel, ok] = ["#basic", "#pro", "#cancel", "#ok"].map((s) => page.$(s));
+    page.click(d.trigger);
+    page.clock.frame();
+    const steps = [
+      // Going back into the group, fresh: its last radio, which the trap focuses itself.
+      [cancel, true, pro, true],
+      // The group is then one stop, at that radio: Shift+Tab from it wraps to the last stop,
+      // and Tab from there wraps to it.
+      [pro, true, ok, true],
+      [ok, false, pro, true],
+      [cancel, true, pro, true],
+      // Checked, the group is entered at the checked radio.
+      [null, false, null, false],
+    ];
+    for (const [from, shiftKey, to, prevented] of steps) {
+      if (!from) {
+        basic.checked = true;
+        cancel.focus();
+        assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, true, name);
+        assert.equal(page.active, basic, `${name}: Shift+Tab to the checked radio`);
+        continue;
+      }
+      from.focus();
+      assert.equal(page.key("Tab", { shiftKey }).defaultPrevented, prevented, name);
+      assert.equal(page.active, to, `${name}: ${shiftKey ? "Shift+Tab" : "Tab"} from ${from.id}`);
+    }
+  }
+});
+
+test("focus trap: a focus outside the open content goes back to the stop the last Tab's wrap reaches", async () => {
+  const page = await modals("md", "md");
+  const [d, other] = page.roots;
+  const stops = Array.from(d.content.querySelectorAll("button, input"));
+  page.click(d.trigger);
+  page.clock.frame();
+  // No key yet: the first stop; after a Shift+Tab, the last; after a Tab, the first again.
+  other.trigger.focus();
+  assert.equal(page.active, stops[0]);
+  page.key("Tab", { shiftKey: true });
+  other.trigger.focus();
+  assert.equal(page.active, stops.at(-1));
+  page.key("Tab");
+  d.trigger.focus();
+  assert.equal(page.active, stops[0]);
+  // Closed, the dialog keeps the focus nowhere.
+  page.key("Escape");
+  other.trigger.focus();
+  assert.equal(page.active, other.trigger);
 });
 
 test("a modal without a stop keeps the focus on its content at Tab and Shift+Tab", async () => {

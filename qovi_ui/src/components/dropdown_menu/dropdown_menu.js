@@ -137,6 +137,15 @@
       else this.open(root);
     },
 
+    // Where an element of a menu moved to the end of the body belongs: the place its content
+    // was taken from (null for any other element).
+    homeOf(el) {
+      for (let content = el.closest(this.selectors.content); content; content = content.parentElement && content.parentElement.closest(this.selectors.content)) {
+        if (content._originalParent) return content._originalParent;
+      }
+      return null;
+    },
+
     // Closes the menus open inside a dialog or drawer that closes: found by their roots,
     // which stay there while the content sits at the end of the body.
     closeWithin(container) {
