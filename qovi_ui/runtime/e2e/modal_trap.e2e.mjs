@@ -8,9 +8,9 @@
 // keys must reach the same places, and no focus move may land outside the content, not even
 // in passing.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { TAB_STOP_CASES } from "../test/tab_stops.mjs";
-import { openServedPage, prefixed, tabPresser } from "./served_page.mjs";
+import { prefixed, servedPageForTests } from "./served_page.mjs";
 
 const HEAD = `<style>
 [data-dialog-overlay], [data-drawer-overlay] {position:fixed;inset:0;background:rgba(0,0,0,.2)}
@@ -64,14 +64,12 @@ const CASES = [
   { name: "a content in the Tab order", html: `<button>one</button><button>two</button>`, holderTabindex: "0" },
 ];
 
-let served;
 let page;
 let pressTab;
 
-before(async () => {
-  served = await openServedPage({ head: HEAD, body: BODY });
-  page = served.page;
-  pressTab = await tabPresser(page);
+servedPageForTests({ head: HEAD, body: BODY }, async (opened, presser) => {
+  page = opened;
+  pressTab = presser;
   // `where(holder, el)` names a place relative to the holder: "holder", a path of element
   // indices through shadow roots ("s") and frames ("f"), or "out". Every focus move and
   // the place after every Tab are logged as they happen, in frames too.
@@ -157,10 +155,6 @@ before(async () => {
       return width > 0 && height > 0 ? [left + width / 2, top + height / 2] : null;
     };
   });
-});
-
-after(async () => {
-  await served?.close();
 });
 
 // A fixed mix of Tab (false) and Shift+Tab (true) for each run, 8 to 30 keys long.

@@ -4,9 +4,9 @@
 // the popups opened inside a dialog when it closes; a drawer closed by a drag with a dialog
 // open inside it, and one opened again before the drag's late timer.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { TAB_STOP_CASES } from "../test/tab_stops.mjs";
-import { openServedPage, prefixed, tabPresser } from "./served_page.mjs";
+import { prefixed, servedPageForTests } from "./served_page.mjs";
 
 // The overlays drawn over the page; the dialog inside the drawer stays in the drawer's flow,
 // so that the drawer's handle can still be pressed while that dialog is open.
@@ -29,14 +29,12 @@ const BODY = `
 <div id="first-key">${prefixed("dialog/md", "fk-dialog")}${prefixed("sheet/right", "fk-sheet")}${prefixed("alert_dialog/confirm", "fk-alert")}${prefixed("drawer/bottom", "fk-drawer")}</div>
 `;
 
-let served;
 let page;
 let pressTab;
 
-before(async () => {
-  served = await openServedPage({ head: HEAD, body: BODY });
-  page = served.page;
-  pressTab = await tabPresser(page);
+servedPageForTests({ head: HEAD, body: BODY }, async (opened, presser) => {
+  page = opened;
+  pressTab = presser;
   // The popups go into the dialog of #popups, the dialog of #dr into the drawer there.
   await page.evaluate(() => {
     const content = (root) => root.querySelector("[data-dialog-content], [data-drawer-content]");
@@ -69,10 +67,6 @@ before(async () => {
       return visits;
     };
   });
-});
-
-after(async () => {
-  await served?.close();
 });
 
 const CONTENT = "[data-dialog-content], [data-sheet-content], [data-drawer-content]";

@@ -2,6 +2,7 @@
 // the head, opened in Chromium: what each end-to-end test file of the runtime starts from.
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
+import { after, before } from "node:test";
 import { launchChromium } from "../../../tools/browser/chromium.mjs";
 import { RUNTIME, sample } from "../test/harness.mjs";
 
@@ -62,4 +63,17 @@ export async function openServedPage({ head = "", body }) {
     await close();
     throw e;
   }
+}
+
+// Opens the page before a test file's tests and closes it after them. `ready(page, pressTab)`
+// runs once the page is open (`pressTab` from `tabPresser`), to keep both and set the page up.
+export function servedPageForTests(content, ready) {
+  let served;
+  before(async () => {
+    served = await openServedPage(content);
+    await ready(served.page, await tabPresser(served.page));
+  });
+  after(async () => {
+    await served?.close();
+  });
 }

@@ -6,9 +6,9 @@
 // box, and nothing else, not even in passing. Last, a modal of each kind without a stop keeps
 // the focus on its content.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { TAB_STOP_CASES } from "../test/tab_stops.mjs";
-import { openServedPage, prefixed, tabPresser } from "./served_page.mjs";
+import { prefixed, servedPageForTests } from "./served_page.mjs";
 
 const HEAD = `<style>
 [data-dialog-overlay], [data-drawer-overlay] {position:fixed;inset:0;background:rgba(0,0,0,.2)}
@@ -24,14 +24,12 @@ const BODY = `
 
 const CONTENT = "[data-dialog-content], [data-sheet-content], [data-drawer-content]";
 
-let served;
 let page;
 let pressTab;
 
-before(async () => {
-  served = await openServedPage({ head: HEAD, body: BODY });
-  page = served.page;
-  pressTab = await tabPresser(page);
+servedPageForTests({ head: HEAD, body: BODY }, async (opened, presser) => {
+  page = opened;
+  pressTab = presser;
   // Where the focus is after each Tab (the frame for a focus inside a frame), and every
   // element the focus moved to. `window.take(holder)` returns them as indices among the
   // holder's elements ("holder" for the holder itself, -1 for an element outside it, null for
@@ -56,11 +54,6 @@ before(async () => {
     };
   });
 });
-
-after(async () => {
-  await served?.close();
-});
-
 
 // Fills the holder with the markup, waits for its frames and logs the keys and focus moves
 // inside them as the frame's.
