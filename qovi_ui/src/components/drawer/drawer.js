@@ -4,11 +4,12 @@
 
   const DRAWER_EASE = "cubic-bezier(0.32, 0.72, 0, 1)";
 
-  // What a press belongs to when it lands on it: a control (anything that takes the focus)
-  // and a label, which hands its press on to its control.
+  // What a press belongs to when it lands on it: a control (anything that takes the focus;
+  // a disabled one does not) and a label, which hands its press on to its control.
   const CONTROL_OR_LABEL =
-    "a[href], area[href], button, input, select, textarea, label, summary, iframe, object, embed, " +
-    "audio[controls], video[controls], [tabindex], [contenteditable]:not([contenteditable='false'])";
+    "a[href], area[href], button:enabled, input:enabled, select:enabled, textarea:enabled, label, " +
+    "summary, iframe, object, embed, audio[controls], video[controls], [tabindex], " +
+    "[contenteditable]:not([contenteditable='false'])";
 
   const Drawer = Object.assign({}, ModalHandler, {
     selectors: {

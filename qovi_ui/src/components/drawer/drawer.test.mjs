@@ -393,6 +393,7 @@ test("a press on a control or a label on the handle's path is the control's; on 
     { name: "editable text", markup: "<div contenteditable><p>Draft</p></div>", at: "p", drags: false },
     { name: "a button in an open shadow root", markup: "<div data-host></div>", at: "button", drags: false },
     { name: "a paragraph", markup: "<p>Drag me</p>", at: "p", drags: true },
+    { name: "a disabled button", markup: "<button disabled>Save</button>", at: "button", drags: true },
     { name: "text that is not editable", markup: '<div contenteditable="false"><p>Fixed</p></div>', at: "p", drags: true },
   ];
   for (const { name, markup, at, drags } of presses) {
