@@ -205,3 +205,116 @@ test("a press right after a spring-back where the small handle was drags the dra
     await page.evaluate(() => (document.querySelector("[data-drawer-handle]").style.cssText = ""));
   }
 });
+
+// The handle at the component's size, with a button and a text field side by side just
+// under it, each under one half of it.
+const UNDER_HANDLE = `<div id="under" style="display:flex;justify-content:center;margin-top:4px">
+<button id="under-button" style="all:unset;box-sizing:border-box;width:50px;height:32px;background:#ccc">Go</button>
+<input id="under-field" style="all:unset;box-sizing:border-box;width:50px;height:32px;background:#eee">
+</div>`;
+
+// Pulls the handle 20 px down from its middle and releases it, then holds the spring-back
+// `ms` in: the panel as it shows `ms` after the release. Returns the box of `selector` as it
+// shows then, or null when the spring-back was over before it could be held. The next press
+// records whether it came before the release settled (`window.pressedWhileSpringing`).
+async function holdSpringBack(ms, selector) {
+  const handle = await page.locator("[data-drawer-handle]").boundingBox();
+  const at = { x: handle.x + handle.width / 2, y: handle.y + handle.height / 2 };
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  for (const dy of [10, 20]) {
+    await page.waitForTimeout(40);
+    await page.mouse.move(at.x, at.y + dy);
+  }
+  await page.mouse.up();
+  return page.evaluate(({ ms, selector }) => {
+    const content = document.querySelector("[data-drawer-content]");
+    const spring = content.getAnimations().find((a) => a.transitionProperty === "transform");
+    if (!spring) return null;
+    spring.pause();
+    spring.currentTime = ms;
+    window.pressedWhileSpringing = undefined;
+    window.addEventListener("mousedown", () => {
+      window.pressedWhileSpringing = content.style.transition !== "";
+    }, { capture: true, once: true });
+    const { x, y, width, height } = document.querySelector(selector).getBoundingClientRect();
+    return { x, y, width, height };
+  }, { ms, selector });
+}
+
+// Ends whatever the panel still plays and waits until the last release has settled.
+async function settleDrawer() {
+  await page.evaluate(() => {
+    for (const a of document.querySelector("[data-drawer-content]").getAnimations()) a.finish();
+  });
+  await page.waitForFunction(() => document.querySelector("[data-drawer-content]").style.transition === "");
+}
+
+test("a button and a field under the handle, pressed 0-290 ms into a spring-back, keep their press; the handle still drags", async () => {
+  if ((await stateOf()) !== "open") await openAndSettle();
+  await page.evaluate((under) => {
+    const handle = document.querySelector("[data-drawer-handle]");
+    handle.style.cssText = "height:8px;width:100px;margin:16px auto 0";
+    handle.insertAdjacentHTML("afterend", under);
+    window.clicks = 0;
+    document.getElementById("under-button").addEventListener("click", () => window.clicks++);
+  }, UNDER_HANDLE);
+  // Where each target is pressed, from its box as the panel shows it: near the top edge of
+  // a control, where the handle's path meets it; the middle of the handle.
+  const targets = {
+    button: { selector: "#under-button", at: (b) => ({ x: b.x + b.width / 2, y: b.y + 4 }) },
+    field: { selector: "#under-field", at: (b) => ({ x: b.x + b.width / 2, y: b.y + 4 }) },
+    handle: { selector: "[data-drawer-handle]", at: (b) => ({ x: b.x + b.width / 2, y: b.y + b.height / 2 }) },
+  };
+  try {
+    for (const ms of [0, 30, 60, 100, 150, 200, 250, 290]) {
+      for (const [name, { selector, at }] of Object.entries(targets)) {
+        const what = `${name}, ${ms} ms into the spring-back`;
+        // A try that a stalled machine lets settle before the press proves nothing: the
+        // next is taken.
+        let press = null;
+        for (let tries = 0; tries < 3 && !press; tries++) {
+          await settleDrawer();
+          const box = await holdSpringBack(ms, selector);
+          if (!box) continue;
+          const point = at(box);
+          await page.mouse.move(point.x, point.y);
+          await page.mouse.down();
+          if (await page.evaluate(() => window.pressedWhileSpringing)) press = point;
+          else await page.mouse.up();
+        }
+        assert.ok(press, `${what}: the spring-back settled before each press`);
+        if (name === "handle") {
+          // The drag starts where the handle was pressed; the panel follows from its rest.
+          const offsets = [];
+          for (const dy of [20, 40]) {
+            await page.mouse.move(press.x, press.y + dy);
+            await nextFrame();
+            offsets.push((await top()) - rest);
+          }
+          assert.deepEqual(offsets, [20, 40], what);
+          await page.mouse.move(press.x, press.y);  // back where it started: it springs back
+          await page.mouse.up();
+        } else {
+          const control = await page.evaluate((selector) => document.activeElement === document.querySelector(selector), selector);
+          assert.ok(control, `${what}: the press focuses it`);
+          const clicks = await page.evaluate(() => window.clicks);
+          await page.mouse.up();
+          if (name === "button") assert.equal(await page.evaluate(() => window.clicks), clicks + 1, `${what}: its click`);
+          else {
+            await page.keyboard.type("ok");
+            assert.equal(await page.inputValue(selector), "ok", `${what}: the typed text`);
+            await page.fill(selector, "");
+          }
+        }
+        await settleDrawer();
+        assert.equal(await stateOf(), "open", what);
+      }
+    }
+  } finally {
+    await page.evaluate(() => {
+      document.getElementById("under")?.remove();
+      document.querySelector("[data-drawer-handle]").style.cssText = "";
+    });
+  }
+});

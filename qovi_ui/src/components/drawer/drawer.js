@@ -4,6 +4,13 @@
 
   const DRAWER_EASE = "cubic-bezier(0.32, 0.72, 0, 1)";
 
+  // What a press belongs to when it lands on it: a control (anything that takes the focus;
+  // a disabled one does not) and a label, which hands its press on to its control.
+  const CONTROL_OR_LABEL =
+    "a[href], area[href], button:enabled, input:enabled, select:enabled, textarea:enabled, label, " +
+    "summary, iframe, object, embed, audio[controls], video[controls], [tabindex], " +
+    "[contenteditable]:not([contenteditable='false'])";
+
   const Drawer = Object.assign({}, ModalHandler, {
     selectors: {
       root: "[data-drawer-root]",
@@ -182,16 +189,28 @@
       if (finish) finish();
     },
 
+    // Whether a press inside `content` lands on a control or a label (in an open shadow
+    // root too): such a press is the control's, wherever the handle has been.
+    onControl(event, content) {
+      for (const node of event.composedPath()) {
+        if (node === content) return false;
+        if (isElement(node) && node.matches(CONTROL_OR_LABEL)) return true;
+      }
+      return false;
+    },
+
     // The handle a press is on: the one it hit, or, while a spring-back still moves the
     // panel, the one whose path since the release it lands on. The browser hit-tests a
     // press where the panel is when it handles the press, which on a busy machine is frames
     // after the person saw the handle under the pointer: the small handle has moved on
-    // towards the middle of the screen, and the press falls on the panel behind it.
+    // towards the middle of the screen, and the press falls on the panel behind it. A press
+    // on a control that the panel has brought under the pointer stays the control's.
     pressedHandle(event) {
       const hit = event.target.closest(this.selectors.handle);
       if (hit) return hit;
       const content = event.target.closest(this.selectors.content);
-      const root = content && content.closest(this.selectors.root);
+      if (!content || this.onControl(event, content)) return null;
+      const root = content.closest(this.selectors.root);
       const sweep = root && getState(root, { isAnimating: false }).sweep;
       const at = sweep && this.point(event);
       if (!at || !sweep.handle.isConnected) return null;

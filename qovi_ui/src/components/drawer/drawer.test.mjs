@@ -377,3 +377,43 @@ test("a press on the panel off the handle's path, or once the spring-back has se
     assert.equal(page.Qovi.Drawer.dragState.isDragging, false, name);
   }
 });
+
+test("a press on a control or a label on the handle's path is the control's; on the panel's other parts it drags", async () => {
+  // Each markup goes at the top of the panel; the press falls on `at` (its first match, or
+  // one inside the open shadow root the markup's `[data-host]` gets) where the handle was.
+  const presses = [
+    { name: "a button", markup: "<button>Save</button>", at: "button", drags: false },
+    { name: "the text of a button", markup: "<button><span>Save</span></button>", at: "span", drags: false },
+    { name: "a text field", markup: "<input>", at: "input", drags: false },
+    { name: "a textarea", markup: "<textarea></textarea>", at: "textarea", drags: false },
+    { name: "a select", markup: "<select><option>A</option></select>", at: "select", drags: false },
+    { name: "a link", markup: '<a href="#next">Next</a>', at: "a", drags: false },
+    { name: "a label", markup: "<label><b>Name</b> <input></label>", at: "b", drags: false },
+    { name: "an element the focus can reach", markup: '<div tabindex="-1">Note</div>', at: "div", drags: false },
+    { name: "editable text", markup: "<div contenteditable><p>Draft</p></div>", at: "p", drags: false },
+    { name: "a button in an open shadow root", markup: "<div data-host></div>", at: "button", drags: false },
+    { name: "a paragraph", markup: "<p>Drag me</p>", at: "p", drags: true },
+    { name: "a disabled button", markup: "<button disabled>Save</button>", at: "button", drags: true },
+    { name: "text that is not editable", markup: '<div contenteditable="false"><p>Fixed</p></div>', at: "p", drags: true },
+  ];
+  for (const { name, markup, at, drags } of presses) {
+    const { page, released } = await springBack20("bottom");
+    const holder = page.document.createElement("div");
+    holder.innerHTML = markup;
+    page.d.content.prepend(holder);
+    let scope = holder;
+    const host = holder.querySelector("[data-host]");
+    if (host) {
+      scope = host.attachShadow({ mode: "open" });
+      scope.innerHTML = "<button>Inside</button>";
+    }
+    page.clock.advance(50);
+    const press = new page.window.MouseEvent("mousedown", { bubbles: true, composed: true, cancelable: true, ...released });
+    scope.querySelector(at).dispatchEvent(press);
+    page.fire(page.document.body, "mousemove", { clientX: released.clientX, clientY: released.clientY + 200 });
+    assert.equal(press.defaultPrevented, drags, name);
+    assert.equal(page.Qovi.Drawer.dragState.isDragging, drags, name);
+    assert.equal(page.d.content.style.transform, drags ? "translateY(200px)" : "", name);
+    page.fire(page.document.body, "mouseup");
+  }
+});
