@@ -172,6 +172,17 @@ TEST(Markdown, TablesPastTheBoundAreText) {
 
   EXPECT_THAT(body(pipe_table(128, 3)), StartsWith(table));
   EXPECT_THAT(body(pipe_table(4, 1000)), StartsWith(table));
+  // In block quotes the bound is the same: a quote marker opens no cell.
+  const std::string quote = R"(<blockquote class="border-l-4 border-border pl-4 italic text-muted-foreground my-4">)";
+  for (const auto& [markers, quotes] : {std::pair{"> ", quote}, std::pair{"> > ", quote + quote}}) {
+    auto quoted = [markers](std::string text) {
+      for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+        text.insert(at + 1, markers);
+      return markers + text;
+    };
+    EXPECT_THAT(body(quoted(pipe_table(128, 3))), StartsWith(quotes + table)) << markers;
+    EXPECT_THAT(body(quoted(pipe_table(129, 3))), StartsWith(quotes + p)) << markers;
+  }
   EXPECT_EQ(body("```\n" + pipe_table(200, 2) + "\n```"), pre + pipe_table(200, 2) + "\n</code></pre>");
   const std::string wide = pipe_table(200, 2);
   const std::string indented = "    " + wide.substr(0, wide.find('\n')) + "\n    " + wide.substr(wide.find('\n') + 1);

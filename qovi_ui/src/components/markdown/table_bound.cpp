@@ -195,18 +195,20 @@ struct TableBound::State {
     region.place = place;
     region.widest.clear();
     while (!lines.at_end() && lines.number() < line) lines.next();
+    // The cells of a line are those of its text within the quotes: a quote marker before
+    // a row's leading pipe makes that pipe no cell's start.
+    auto cells = [&] { return cells_at_most(text_within_quotes(lines.line(), place)); };
     if (!lines.at_end()) {
-      region.widest.push_back(cells_at_most(lines.line()));
+      region.widest.push_back(cells());
       for (lines.next(); !lines.at_end(); lines.next()) {
         const BelowTable below = read_below_table(lines.line(), place);
         if (below == BelowTable::MayBeRow) {
-          region.widest.push_back(cells_at_most(lines.line()));
+          region.widest.push_back(cells());
           continue;
         }
         // The table extension splits the line that ends the table into cells too, at a
         // cost in the square of their number, before the block it opens closes the table.
-        if (below == BelowTable::EndsOnceRead)
-          region.widest.back() = std::max(region.widest.back(), cells_at_most(lines.line()));
+        if (below == BelowTable::EndsOnceRead) region.widest.back() = std::max(region.widest.back(), cells());
         break;
       }
     }

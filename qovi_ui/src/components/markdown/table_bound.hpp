@@ -8,7 +8,8 @@
 //   `kMaxTableColumns` cells;
 // - a line from its delimiter row to the first line that surely ends the table (a blank
 //   line, or one that opens another block: table_end.hpp) may have more than that: its
-//   pipes that are not escaped, plus one. The line that ends the table counts too when the
+//   pipes that are not escaped, plus one, read after the markers of the table's quotes as
+//   the table extension reads it. The line that ends the table counts too when the
 //   table extension reads it, as it does unless a quote around the table ends there: it
 //   splits that line into cells before the block the line opens closes the table;
 // - its cells, counted as if each of those lines were a row, would bring the cells of the

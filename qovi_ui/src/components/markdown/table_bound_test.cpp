@@ -151,6 +151,88 @@ TEST(TableBound, ALineThatEndsATableIsReadWithinTheBound) {
   }
 }
 
+// A table led by `first` on its header line and by `rest` on the lines below: a header of
+// `columns` cells "h0" to "hN", a delimiter row, and `rows` rows of cells "c0" to "cN".
+std::string led_table(std::string_view first, std::string_view rest, std::size_t columns, int rows) {
+  std::string header = std::string(first) + "|", delimiter = std::string(rest) + "|", row = "|";
+  for (std::size_t i = 0; i < columns; ++i) {
+    header += " h" + std::to_string(i) + " |";
+    delimiter += "---|";
+    row += " c" + std::to_string(i) + " |";
+  }
+  return header + "\n" + delimiter + "\n" + repeat(std::string(rest) + row + "\n", rows);
+}
+
+// Where a table stands: the lead of its header line and that of the lines below it.
+struct Lead {
+  std::string_view first;
+  std::string_view rest;
+};
+constexpr Lead kLeads[] = {
+    {"", ""},         {"> ", "> "},         {"> > ", "> > "},       {"> > > ", "> > > "}, {">", ">"},
+    {">>", ">>"},     {">\t", ">\t"},       {" >  > ", "> >"},      {"   > ", "   > "},   {"> - ", ">   "},
+    {"- > ", "  > "}, {"> > - ", "> >   "}, {"1. > > ", "   > > "},
+};
+
+// A table in block quotes, and in list items among them, has the columns cmark-gfm reads
+// after its quote markers: at the bound it is the table cmark-gfm makes, past it its text.
+TEST(TableBound, QuotedTablesHaveTheColumnsOfTheirText) {
+  for (const Lead& lead : kLeads) {
+    const std::string shown = ::testing::PrintToString(std::string(lead.first));
+    const std::string at_bound = led_table(lead.first, lead.rest, kMaxTableColumns, 1);
+    const std::string guarded = cmark_html(at_bound, true);
+    EXPECT_TRUE(guarded == cmark_html(at_bound, false)) << shown << " renders otherwise than in cmark-gfm";
+    EXPECT_TRUE(guarded.find("<th>h127</th>\n</tr>") != std::string::npos) << shown << " has no 128-column table";
+
+    const std::string past = led_table(lead.first, lead.rest, kMaxTableColumns + 1, 1);
+    EXPECT_TRUE(cmark_html(past, false).find("<th>h128</th>") != std::string::npos) << shown;
+    EXPECT_TRUE(cmark_html(past, true).find("<table") == std::string::npos) << shown << " opens a 129-column table";
+  }
+}
+
+// The other bounds hold for a quoted table as for one at the top: a row wider than the
+// bound, a line that ends the table with more cells than the bound, and rows of more cells
+// than the text has bytes each keep the table from opening; at the bound the table opens.
+TEST(TableBound, QuotedTablesKeepTheOtherBounds) {
+  auto cells = [](std::size_t count) {
+    std::string row = "|";
+    for (std::size_t i = 0; i < count; ++i) row += " w |";
+    return row;
+  };
+  auto heading = [](std::size_t count) {
+    std::string line = "# H";
+    for (std::size_t i = 1; i < count; ++i) line += " | w";
+    return line;
+  };
+  for (const Lead& lead : kLeads) {
+    const std::string rest(lead.rest);
+    const std::string table = led_table(lead.first, lead.rest, 4, 1);
+    struct Case {
+      std::string text;
+      bool opens;
+    };
+    const Case cases[] = {
+        {table + rest + cells(kMaxTableColumns) + "\n", true},
+        {table + rest + cells(kMaxTableColumns + 1) + "\n", false},
+        {table + rest + heading(kMaxTableColumns) + "\n", true},
+        {table + rest + heading(kMaxTableColumns + 1) + "\n", false},
+        {led_table(lead.first, lead.rest, 16, 100), true},
+        {led_table(lead.first, lead.rest, 16, 100) + repeat(rest + "x\n", 3000), false},
+    };
+    for (const Case& c : cases) {
+      const std::string shown = ::testing::PrintToString(std::string(lead.first)) + " " +
+                                ::testing::PrintToString(c.text.substr(c.text.rfind('\n', c.text.size() - 2) + 1, 30));
+      const std::string guarded = cmark_html(c.text, true);
+      EXPECT_TRUE(cmark_html(c.text, false).find("<table>") != std::string::npos) << shown;
+      if (c.opens) {
+        EXPECT_TRUE(guarded == cmark_html(c.text, false)) << shown << " renders otherwise than in cmark-gfm";
+      } else {
+        EXPECT_TRUE(guarded.find("<table") == std::string::npos) << shown << " opens a table past the bound";
+      }
+    }
+  }
+}
+
 // Delimiter rows of one and two columns in turn: each reads the one above it as its header
 // and fails, and cmark-gfm reads the whole paragraph again at each. Guarded, it is one
 // paragraph of the text, read in a time that grows as the text does.

@@ -232,6 +232,18 @@ BelowTable read_markers_only(std::string_view line, std::size_t quote_depth) {
 
 }  // namespace
 
+std::string_view text_within_quotes(std::string_view line, TablePlace place) noexcept {
+  std::size_t markers = 0;
+  for (std::size_t at = 0; at < line.size() && markers < place.quote_depth; ++at) {
+    if (line[at] == '>') {
+      if (++markers == place.quote_depth) return line.substr(at + 1);
+    } else if (!blank(line[at])) {
+      break;
+    }
+  }
+  return line;
+}
+
 BelowTable read_below_table(std::string_view line, TablePlace place) noexcept {
   return place.in_list_item ? read_markers_only(line, place.quote_depth) : read_with_columns(line, place.quote_depth);
 }

@@ -30,6 +30,12 @@ enum class BelowTable {
   EndsUnread,
 };
 
+// The text of `line` within the quotes around a table in `place`, which the table extension
+// splits into cells: what follows the line's first `quote_depth` quote markers and the
+// blanks among them (the containers' prefixes, which hold nothing but those). The line
+// whole when it has fewer markers: the quotes then end there, and no table in them reads it.
+std::string_view text_within_quotes(std::string_view line, TablePlace place) noexcept;
+
 // `line` is without its line ending. A line said to end the table never continues it; one
 // said to be a row may still end it (in a list item an indented line, for one).
 BelowTable read_below_table(std::string_view line, TablePlace place) noexcept;
