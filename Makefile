@@ -6,7 +6,7 @@ CMAKE_ARGS ?=
 # Options for qovi_playground: make run ARGS="--no-browser --ports 4000-4010"
 ARGS ?=
 
-.PHONY: setup setup-run build test test-sanitize bench fuzz run clean
+.PHONY: setup setup-run configure-tests configure-run build test test-sanitize bench fuzz run clean
 
 setup:
 	@scripts/setup
@@ -15,19 +15,31 @@ setup:
 setup-run:
 	@scripts/setup --run
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
-
-# A folder that `make run` configured first has no tests and no benchmarks: they are turned
-# on here, so that one folder serves both targets.
-build: setup $(BUILD)/build.ninja
+# The build folder's configuration, for the tests (`make test`) or without them (`make run`).
+# Neither stores a choice of the benchmarks: they follow the tests, as the README says, also
+# when the folder is configured again. A folder that `make run` configured first has no tests:
+# they are turned on here, so that one folder serves both targets, and the benchmarks are set
+# to follow them again (a folder from before held them off).
+configure-tests:
+	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
 	@if grep -qx 'QOVI_TESTS:BOOL=OFF' $(BUILD)/CMakeCache.txt; then \
-	  cmake -S . -B $(BUILD) -DQOVI_TESTS=ON -DQOVI_BENCH=ON; fi
+	  cmake -S . -B $(BUILD) -DQOVI_TESTS=ON -DQOVI_BENCH=; fi
+
+# A folder not configured yet is configured without the tests (and so without the
+# benchmarks), which need packages `make run` does not install (GoogleTest, Google
+# Benchmark, clang); one that is keeps its configuration.
+configure-run:
+	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DQOVI_TESTS=OFF $(CMAKE_ARGS)
+
+build: setup configure-tests
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
+# The sanitized build runs the tests only: the benchmarks are asked off, since their timings
+# mean nothing under the sanitizers (and their support tests run in the plain build).
 $(SAN_BUILD)/build.ninja:
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOVI_SANITIZE=ON -DQOVI_BENCH=OFF $(CMAKE_ARGS)
 
@@ -60,12 +72,8 @@ fuzz: setup
 	scripts/fuzz.sh run $(BUILD)/qovi_ui/fuzz-build markdown_fuzz qovi_ui/fuzz/corpus/markdown $(FUZZ_SECONDS)
 
 # Builds the playground program alone (with the libraries and pages it serves, no test
-# program), then starts it; installs none of the packages that only the tests use. A folder
-# not configured yet is configured without the tests and the benchmarks, which need those
-# packages (GoogleTest, Google Benchmark, clang); one that is keeps its configuration.
-run: setup-run
-	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DQOVI_TESTS=OFF -DQOVI_BENCH=OFF $(CMAKE_ARGS)
+# program), then starts it; installs none of the packages that only the tests use.
+run: setup-run configure-run
 	cmake --build $(BUILD) -j $(JOBS) --target qovi_playground
 	exec $(BUILD)/qovi_demo/qovi_playground $(ARGS)
 

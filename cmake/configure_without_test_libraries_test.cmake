@@ -1,6 +1,8 @@
 # A packager's build: with the tests off the tree configures without GoogleTest and without
 # Google Benchmark, in a new build folder and in one configured before with the tests on,
 # since the benchmarks follow the tests unless set; set, they are built whatever the tests.
+# So does a folder that the Makefile configured (`make run`, then `make test`), which leaves
+# the benchmarks to follow the tests.
 #
 #   cmake -DSOURCE=<source root> -DWORK=<scratch build folder> -DGENERATOR=<generator>
 #         -P configure_without_test_libraries_test.cmake
@@ -35,3 +37,20 @@ string(REGEX REPLACE "QOVI_BENCH:STRING=[^\n]*" "QOVI_BENCH:BOOL=ON" cache "${ca
 file(WRITE ${WORK}/CMakeCache.txt "${cache}")
 configure("the older folder without them" ${without_test_libraries})
 configure("benchmarks asked for without the tests" ${without_test_libraries} -DQOVI_BENCH=ON FAILS "benchmark")
+
+# The Makefile's folder: configured by `make run`, its tests turned on by `make test` (their
+# configure steps alone, with no build), then configured again without them. The child make
+# takes nothing from a make that runs this test.
+if(GENERATOR STREQUAL "Ninja")  # the Makefile's generator
+  find_program(make_program NAMES make gmake REQUIRED)
+  file(REMOVE_RECURSE ${WORK})
+  foreach(target configure-run configure-tests)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS --unset=MAKELEVEL
+        ${make_program} -C ${SOURCE} --no-print-directory BUILD=${WORK} CMAKE_ARGS= ${target}
+      RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(failed)
+      message(FATAL_ERROR "make ${target}: stopped:\n${out}")
+    endif()
+  endforeach()
+  configure("the Makefile's folder without the tests" ${without_test_libraries})
+endif()

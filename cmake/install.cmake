@@ -75,16 +75,32 @@ install(FILES ${PROJECT_BINARY_DIR}/QoviConfig.cmake ${PROJECT_BINARY_DIR}/QoviC
 #   cmake --build build --target libraries && cmake --install build --prefix DIR
 add_custom_target(libraries)
 add_dependencies(libraries ${qovi_install_targets})
-if(TARGET qovi_demo)
-  add_dependencies(libraries qovi_demo)
+if(TARGET qovi_demo_installed)
+  add_dependencies(libraries qovi_demo_installed)
 endif()
 
 # No installed header names tree-sitter, no installed library defines its names
 # (installed_headers_test.cmake).
 if(QOVI_TESTS AND NOT QOVI_SANITIZE)
   add_test(NAME installed_headers_without_tree_sitter
-    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/installed_headers_test
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DPREFIX=${QOVI_INSTALL_TEST_PREFIX}
             -DNM=${CMAKE_NM} -P ${PROJECT_SOURCE_DIR}/cmake/installed_headers_test.cmake)
+  set_tests_properties(installed_headers_without_tree_sitter PROPERTIES FIXTURES_SETUP qovi_installed_prefix)
+endif()
+
+# In that same install, no binary names the source or build tree, and libqovi_demo.so versions
+# the listing page's island scripts from the folder the install puts them in
+# (installed_library_test.cmake).
+if(TARGET qovi_demo_prefix_probe)
+  find_program(QOVI_STRINGS NAMES strings REQUIRED)
+  add_test(NAME installed_library_without_tree_paths
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DBUILD=${PROJECT_BINARY_DIR}
+            -DPREFIX=${QOVI_INSTALL_TEST_PREFIX} -DCATALOG=${CMAKE_INSTALL_FULL_DATADIR}/qovi/qovi_catalog
+            -DPROBE=$<TARGET_FILE:qovi_demo_prefix_probe>
+            -DPROBE_CATALOG=${QOVI_INSTALL_TEST_PREFIX}/${CMAKE_INSTALL_DATADIR}/qovi/qovi_catalog
+            -DLISTING=$<TARGET_FILE:qovi_demo_listing_page> -DSTRINGS=${QOVI_STRINGS}
+            -P ${PROJECT_SOURCE_DIR}/cmake/installed_library_test.cmake)
+  set_tests_properties(installed_library_without_tree_paths PROPERTIES FIXTURES_REQUIRED qovi_installed_prefix)
 endif()
 
 # A packager's build without GoogleTest and Google Benchmark, in a new build folder and in an

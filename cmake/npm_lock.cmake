@@ -1,9 +1,8 @@
-# qovi_require_npm_lock(<folder>)
-# Stops the configure unless <folder>/node_modules holds every package at the version that
-# <folder>/package-lock.json pins, so that a build never compiles sources of another release
-# than the lock names. An optional package (one for another platform) may be missing. The lock and the installed packages' manifests are configure inputs:
-# a plain `cmake --build` after either changes checks again.
-function(qovi_require_npm_lock folder)
+# qovi_npm_lock_stale(<folder> <stale_var> <inputs_var>)
+# Sets <stale_var> to one line for each package of <folder>/package-lock.json that
+# <folder>/node_modules does not hold at its locked version (empty when all are there), and
+# <inputs_var> to the files read. scripts/setup makes the same comparison (npm_lock_check.cmake).
+function(qovi_npm_lock_stale folder stale_var inputs_var)
   set(lock ${folder}/package-lock.json)
   file(READ ${lock} lock_text)
   string(JSON packages GET "${lock_text}" packages)
@@ -29,6 +28,18 @@ function(qovi_require_npm_lock folder)
       string(APPEND stale "\n  ${path}: ${installed} installed, ${locked} locked")
     endif()
   endforeach()
+  set(${stale_var} "${stale}" PARENT_SCOPE)
+  set(${inputs_var} "${inputs}" PARENT_SCOPE)
+endfunction()
+
+# qovi_require_npm_lock(<folder>)
+# Stops the configure unless <folder>/node_modules holds every package at the version that
+# <folder>/package-lock.json pins, so that a build never compiles sources of another release
+# than the lock names. An optional package (one for another platform) may be missing. The
+# lock and the installed packages' manifests are configure inputs: a plain `cmake --build`
+# after either changes checks again.
+function(qovi_require_npm_lock folder)
+  qovi_npm_lock_stale(${folder} stale inputs)
   if(NOT CMAKE_SCRIPT_MODE_FILE)
     set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inputs})
   endif()

@@ -4,16 +4,11 @@
 
 #include <cstdint>
 
+#include "qovi_showcase/src/airbnb/catalog_dir.hpp"
+
 namespace qovi_showcase::airbnb::shared {
 
 namespace {
-
-// The catalog sources sit beside the demo directory in the build workspace.
-std::filesystem::path built_catalog_dir() {
-  std::filesystem::path demo(QOVI_DEMO_DIR);
-  if (!demo.has_filename()) demo = demo.parent_path();  // written with a trailing slash
-  return demo.parent_path() / "qovi_catalog";
-}
 
 // The file behind an asset URL path, or an empty path when the URL is not a known asset.
 std::filesystem::path source_file(std::string_view path, const std::filesystem::path& catalog_dir) {

@@ -10,8 +10,9 @@ namespace qovi_showcase::airbnb {
 
 namespace shared {
 
-// Versions "/qovi.js", "/qovi.css" and paths under "/assets/" from the source tree the
-// program was built from. Any other path, or a file that cannot be read, comes back as is.
+// Versions "/qovi.js", "/qovi.css" and paths under "/assets/" from the catalog folder fixed
+// when the program was built (catalog_dir.hpp): the source tree's, or that of an installed
+// library. Any other path, or a file that cannot be read, comes back as is.
 std::string versioned_asset_path(std::string_view path);
 
 // The same, looking files up under `catalog_dir` (the catalog library's source directory;
