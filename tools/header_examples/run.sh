@@ -11,9 +11,11 @@
 # are the reader's own. Each example is built twice, as written: in a plain function over
 # the byte buffer's context, and in a render function templated over the writer, as the
 # README writes renders; both must give the same bytes. The examples, every_family.cpp
-# (each component family through deduced types) and template_renders.cpp (render templates
-# in the form clang gets wrong, with the README's ways round it) are a project of their own
-# that finds the package and links Qovi::ui only, built with each compiler: both compilers'
+# (each component family through deduced types), template_renders.cpp (render templates
+# in the form clang gets wrong, with the README's ways round it), capturing_children.cpp
+# (every part that takes children given a capturing closure, which must name every such
+# part the headers declare) and every installed sample are a project of their own that
+# finds the package and links Qovi::ui only, built with each compiler: both compilers'
 # programs must write the same bytes, which are then parsed as a browser would
 # (tools/html_check). Last, every installed header is compiled alone, in a unit that
 # includes it and nothing else, once, by clang (GCC has compiled the tree's sources).
@@ -159,6 +161,36 @@ done
   echo '    qovi_core::web::WebContext<qovi_core::shared::ByteBuf>&, const template_renders::Data&);'
 } >>"$refused"
 
+# The parts whose children may be of any type, as the headers declare them: a struct or an
+# alias under a template whose one parameter is `Children`, `Child` or `C`, or a use of a
+# macro that declares a `children{}` member; not those of a `detail` namespace (components
+# and e-mail components). capturing_children.cpp gives each of them a capturing closure as
+# its children, and must name every one.
+parts=$(awk '
+  FNR == 1 { detail = 0; prev = ""; pending = "" }
+  /^namespace [a-z_:]*detail \{/ { detail = 1 }
+  /^}  \/\/ namespace [a-z_:]*detail/ { detail = 0 }
+  /^#define [A-Z_]+\(/ { macro = $2; sub(/\(.*/, "", macro); in_define = 1 }
+  in_define && /children\{\}/ { part_macro[macro] = 1 }
+  in_define && !/\\$/ { in_define = 0 }
+  !detail && prev ~ /^template <class (Children|Child|C)( = .*)?>$/ && match($0, /^(struct|using) [A-Z][A-Za-z0-9]*/) {
+    split(substr($0, RSTART, RLENGTH), words, " "); print words[2]
+  }
+  !detail && match($0, /^QOVI_[A-Z_]+\(/) && (substr($0, 1, RLENGTH - 1) in part_macro) {
+    pending = 1
+    sub(/^QOVI_[A-Z_]+\(/, "")
+  }
+  pending && match($0, /[A-Z][A-Za-z0-9]*/) { print substr($0, RSTART, RLENGTH); pending = "" }
+  !/^\/\// { prev = $0 }
+ ' "$src"/qovi_ui/src/components/*/*.hpp "$src"/qovi_ui/src/email/components/*.hpp | sort -u)
+listed=$(grep -oE 'X\(([a-z_]+::)+[A-Z][A-Za-z0-9]*\)' "$here/capturing_children.cpp" |
+  sed -E 's/.*::([A-Za-z0-9]+)\)$/\1/' | sort -u)
+unlisted=$(comm -23 <(echo "$parts") <(echo "$listed"))
+if [[ -n $unlisted ]]; then
+  echo "parts that take children of any type and that capturing_children.cpp does not give a closure:" $unlisted
+  fail=1
+fi
+
 # The program that runs them all: each example's output goes to a file of its own, after
 # its other forms have given the same bytes; then the render templates.
 {
@@ -220,8 +252,44 @@ done
   echo '}'
 } >"$work/project/main.cpp"
 
-cp "$here"/{CMakeLists.txt,every_family.cpp,template_renders.hpp,template_renders.cpp} "$work/project/"
+cp "$here"/{CMakeLists.txt,every_family.cpp,capturing_children.cpp,template_renders.hpp,template_renders.cpp} \
+  "$work/project/"
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
+
+# Every installed sample (a component's `<name>_samples.hpp`, its list `kSamples<W>`), called
+# from a plain function as a reader calls one, each after a line that names it.
+samples=$(cd "$work/prefix/include" && find qovi_ui/src -name '*_samples.hpp' | sort)
+{
+  echo '#include <cstdio>'
+  echo '#include <span>'
+  echo '#include <string_view>'
+  echo '#include "qovi_core/src/shared/byte_buf.hpp"'
+  echo '#include "qovi_core/src/web/context.hpp"'
+  for header in $samples; do echo "#include \"$header\""; done
+  echo 'using Buf = qovi_core::shared::ByteBuf;'
+  echo 'static int render_all(const char* component, std::span<const qovi_ui::samples::Sample<Buf>> samples) {'
+  echo '  int failed = 0;'
+  echo '  for (const auto& sample : samples) {'
+  echo '    Buf out;'
+  echo '    qovi_core::web::WebContext cx(out);'
+  echo '    const int n = int(sample.name.size());'
+  echo '    if (!sample.render(cx)) { std::fprintf(stderr, "%s/%.*s failed\n", component, n, sample.name.data()); failed = 1; }'
+  echo '    const std::string_view bytes = out.view();'
+  echo '    std::printf("<!-- %s/%.*s -->%.*s\n", component, n, sample.name.data(), int(bytes.size()), bytes.data());'
+  echo '  }'
+  echo '  return failed;'
+  echo '}'
+  echo 'int main() {'
+  echo '  int failed = 0;'
+  for header in $samples; do
+    space=$(grep -oE '^namespace qovi_ui::samples::[a-z_]+ \{' "$work/prefix/include/$header" | head -1 |
+      awk '{ print $2 }')
+    [[ -n $space ]] || { echo "$header: no namespace qovi_ui::samples::<name>" >&2; fail=1; continue; }
+    echo "  failed |= render_all(\"${space##*::}\", ${space}::kSamples<Buf>);"
+  done
+  echo '  return failed;'
+  echo '}'
+} >"$work/project/every_sample.cpp"
 
 # The examples named in a build log: a line at an example's place in its header.
 src_pattern=$(sed 's/[][\.*^$|+?(){}]/\\&/g' <<<"$src")
@@ -262,6 +330,13 @@ for compiler in gcc clang; do
   if [[ -x $out/build/every_family ]]; then
     "$out/build/every_family" >"$out/html/every_family.html" || { echo "with $compiler: every_family failed"; fail=1; }
   fi
+  # Bytes compared between the compilers only: the samples' markup is parsed by the tree's
+  # own tests, and a part on its own (a cell, a list entry) is no fragment a parser keeps.
+  for program in every_sample capturing_children; do
+    if [[ -x $out/build/$program ]]; then
+      "$out/build/$program" >"$out/$program.out" || { echo "with $compiler: $program failed"; fail=1; }
+    fi
+  done
 done
 
 # Both compilers' pages, where both wrote one.
@@ -270,6 +345,11 @@ for page in "$work"/gcc/html/*.html; do
   [[ -e $page && -e $work/clang/html/${page##*/} ]] || continue
   diff "$page" "$work/clang/html/${page##*/}" >>"$work/compilers.diff" ||
     { echo "${page##*/}: GCC and clang wrote other bytes"; fail=1; }
+done
+for program in every_sample capturing_children; do
+  [[ -e $work/gcc/$program.out && -e $work/clang/$program.out ]] || continue
+  diff "$work/gcc/$program.out" "$work/clang/$program.out" >>"$work/compilers.diff" ||
+    { echo "$program: GCC and clang wrote other bytes"; fail=1; }
 done
 [[ -s $work/compilers.diff ]] && head -40 "$work/compilers.diff"
 pages=("$work"/gcc/html/*.html)

@@ -76,8 +76,8 @@ void form_card(qovi_core::web::WebContext<W>& cx) {
                       R"~(<form><div class="space-y-4"><div class="space-y-2"><label class="text-sm font-medium text-foreground" for="name">Name</label><input type="text" id="name" placeholder="Name of your project" class="flex h-9 w-full rounded-md border border-input bg-transparent px-3 py-1 text-sm shadow-sm transition-colors placeholder:text-muted-foreground focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring"></div><div class="space-y-2"><label class="text-sm font-medium text-foreground" for="framework">Framework</label><select id="framework" class="flex h-9 w-full rounded-md border border-input bg-transparent px-3 py-1 text-sm shadow-sm transition-colors focus-visible:outline-none focus-visible:ring-1 focus-visible:ring-ring"><option value="">Select a framework</option><option value="next">Next.js</option><option value="remix">Remix</option><option value="astro">Astro</option><option value="vite">Vite</option></select></div></div></form>)~"}});
          // "flex" comes twice in the footer's class: base and extra both hold it.
          show(c, CardFooter{.class_ = "flex justify-between",
-                            .children = Seq{Button{.variant = ButtonVariant::Outline, .children = "Cancel"},
-                                            Button{.children = "Deploy"}}});
+                            .children = Seq{Button<>{.variant = ButtonVariant::Outline, .children = "Cancel"},
+                                            Button<>{.children = "Deploy"}}});
        }});
 }
 
@@ -115,7 +115,7 @@ void key_card(qovi_core::web::WebContext<W>& cx) {
          show(c, CardHeader{.children = [](auto& h) {
                 h.chunk(R"~(<div class="flex items-center justify-between">)~");
                 show(h, CardTitle{.children = "API Key"});
-                show(h, Badge{.variant = BadgeVariant::Success, .children = "Active"});
+                show(h, Badge<>{.variant = BadgeVariant::Success, .children = "Active"});
                 h.chunk("</div>");
                 show(h, CardDescription{.children = "Manage your API key and permissions."});
               }});

@@ -88,7 +88,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
 
   section(cx, "FieldSet with Legend", "Group related fields with FieldSet and FieldLegend.");
   show(cx, qovi_ui::field::FieldSet{.children = [](Cx& cx) {
-         show(cx, qovi_ui::field::FieldLegend{.children = "Personal Information"});
+         show(cx, qovi_ui::field::FieldLegend<>{.children = "Personal Information"});
          show(cx, qovi_ui::field::FieldGroup{.children = [](Cx& cx) {
                 show(cx, qovi_ui::field::Field{.children = [](Cx& cx) {
                        show(cx, qovi_ui::field::FieldLabel{.html_for = "first-name", .children = "First Name"});
@@ -107,9 +107,9 @@ void content(qovi_core::web::WebContext<W>& cx) {
                                    show(cx, qovi_ui::field::FieldLabel{.html_for = "password", .children = "Password"});
                                    literal_input(cx, R"(type="password" id="password" aria-invalid="true")",
                                                  kErrorInputClass);
-                                   show(cx, qovi_ui::field::FieldError{.class_ = "block",
-                                                                       .children =
-                                                                           "Password must be at least 8 characters"});
+                                   show(cx, qovi_ui::field::FieldError<>{.class_ = "block",
+                                                                         .children =
+                                                                             "Password must be at least 8 characters"});
                                  }});
   section_end(cx);
 

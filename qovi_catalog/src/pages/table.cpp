@@ -54,10 +54,10 @@ void invoice_table(qovi_core::web::WebContext<W>& cx) {
   cx.text("A list of your recent invoices.");
   cx.chunk(R"~(</caption><thead data-table-header="" class="[&_tr]:border-b">)~");
   cx.chunk(kRowOpen);
-  show(cx, TableHead{.class_ = "w-[100px]", .children = "Invoice"});
-  show(cx, TableHead{.children = "Status"});
-  show(cx, TableHead{.children = "Method"});
-  show(cx, TableHead{.class_ = "text-right", .children = "Amount"});
+  show(cx, TableHead<>{.class_ = "w-[100px]", .children = "Invoice"});
+  show(cx, TableHead<>{.children = "Status"});
+  show(cx, TableHead<>{.children = "Method"});
+  show(cx, TableHead<>{.class_ = "text-right", .children = "Amount"});
   cx.chunk(R"~(</tr></thead><tbody data-table-body="" class="[&_tr:last-child]:border-0">)~");
   for (const Invoice& invoice : kInvoices) row(cx, invoice.number, invoice.status, invoice.method, invoice.amount);
   cx.chunk(R"~(</tbody><tfoot data-table-footer="" class="bg-muted/50 border-t font-medium [&>tr]:last:border-b-0">)~");

@@ -41,12 +41,20 @@ struct SampleNames {
   constexpr SampleNames(const char (&spelt)[L]) {
     for (std::size_t i = 0; i < L; ++i) text[i] = spelt[i] == '_' ? '-' : spelt[i];
   }
+
+  // How many names: one more than the commas.
+  constexpr std::size_t count() const {
+    std::size_t n = 1;
+    for (const char c : text) n += c == ',' ? 1 : 0;
+    return n;
+  }
 };
 
 // The samples `renders`, each named after its function: the names are `Names` split at
-// its commas.
-template <class W, SampleNames Names, std::size_t N>
-constexpr std::array<Sample<W>, N> named(RenderResult (*const (&renders)[N])(WebContext<W>&)) {
+// its commas. The count comes from the names and not from the list: Clang takes a list of
+// one function template's name for the array itself and finds no match.
+template <class W, SampleNames Names, std::size_t N = Names.count()>
+constexpr std::array<Sample<W>, N> named(const std::array<RenderResult (*)(WebContext<W>&), N>& renders) {
   std::array<Sample<W>, N> out{};
   // Indexes only: the names live in a template parameter object, and pointer searches over it
   // are not constant expressions under the sanitizers' null checks.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "qovi_ui/src/components/samples.hpp"
 #include "qovi_ui/src/email/blocks/cta.hpp"
@@ -40,25 +41,23 @@ RenderResult shipped(WebContext<W>& cx) {
     (void)ec::preview::EmailPreview{.text = "Your order shipped"}.render(c);
     (void)blocks::header::EmailHeader{.logo_src = "/logo.png", .logo_alt = "Acme"}.render(c);
     (void)blocks::header::EmailHeader{.title = "Acme"}.render(c);
-    (void)ec::section::EmailSection{.bgcolor = "#fff",
-                                    .children =
-                                        [&](WebContext<W>& s) {
-                                          (void)ec::heading::EmailHeading{.level = 2, .children = "Shipped"}.render(s);
-                                          (void)ec::text::EmailText{
-                                              .children =
-                                                  ec::link::EmailLink{.href = "https://x.test", .children = "Details"}}
-                                              .render(s);
-                                          (void)ec::row::EmailRow{.children = [&](WebContext<W>& r) {
-                                            (void)ec::column::EmailColumn{.width = "50%", .children = "Item"}.render(r);
-                                            (void)ec::column::EmailColumn{.align = "right",
-                                                                          .children =
-                                                                              ec::image::EmailImage{.src = "/i.png",
-                                                                                                    .alt = "Item"}}
-                                                .render(r);
-                                          }}.render(s);
-                                          (void)ec::divider::EmailDivider{}.render(s);
-                                          (void)blocks::receipt::Divider{}.render(s);
-                                        }}
+    (void)ec::section::EmailSection{
+        .bgcolor = "#fff",
+        .children =
+            [&](WebContext<W>& s) {
+              (void)ec::heading::EmailHeading{.level = 2, .children = std::string_view("Shipped")}.render(s);
+              (void)ec::text::EmailText{
+                  .children = ec::link::EmailLink{.href = "https://x.test", .children = std::string_view("Details")}}
+                  .render(s);
+              (void)ec::row::EmailRow{.children = [&](WebContext<W>& r) {
+                (void)ec::column::EmailColumn{.width = "50%", .children = std::string_view("Item")}.render(r);
+                (void)ec::column::EmailColumn{.align = "right",
+                                              .children = ec::image::EmailImage{.src = "/i.png", .alt = "Item"}}
+                    .render(r);
+              }}.render(s);
+              (void)ec::divider::EmailDivider{}.render(s);
+              (void)blocks::receipt::Divider{}.render(s);
+            }}
         .render(c);
     c.chunk(button);
     c.chunk(fallback);

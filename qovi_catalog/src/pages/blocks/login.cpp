@@ -60,7 +60,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   (void)Label{.text = "Remember me", .html_for = "remember", .class_ = "font-normal"}.render(cx);
   cx.chunk("</div>");
   // A plain button, not a submit: the form leads nowhere.
-  (void)button::Button{.class_ = "w-full", .children = "Sign in"}.render(cx);
+  (void)button::Button<>{.class_ = "w-full", .children = "Sign in"}.render(cx);
   cx.chunk(R"(<div class="relative flex items-center justify-center">)");
   (void)separator::Separator{}.render(cx);
   cx.chunk(R"(<span class="absolute bg-card px-2 text-xs text-muted-foreground">or continue with</span></div>)");

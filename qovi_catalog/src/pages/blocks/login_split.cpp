@@ -63,7 +63,7 @@ void content(qovi_core::web::WebContext<W>& cx) {
   (void)Input{.input_type = InputType::Password, .id = "password", .required = true}.render(cx);
   cx.chunk("</div>");
   cx.chunk(detail::kFieldOpen);
-  (void)button::Button{.button_type = button::ButtonType::Submit, .class_ = "w-full", .children = "Login"}.render(cx);
+  (void)button::Button<>{.button_type = button::ButtonType::Submit, .class_ = "w-full", .children = "Login"}.render(cx);
   cx.chunk("</div>");
   (void)field::FieldSeparator{.class_ = "*:data-[slot=field-separator-content]:bg-card", .children = "Or continue with"}
       .render(cx);

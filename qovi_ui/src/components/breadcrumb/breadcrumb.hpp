@@ -23,6 +23,7 @@
 #include "qovi_core/src/render/traits.hpp"
 #include "qovi_core/src/shared/static_join.hpp"
 #include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/optional_part.hpp"
 #include "qovi_ui/src/components/part_markup.hpp"
 
 namespace qovi_ui::breadcrumb {
@@ -107,7 +108,7 @@ struct BreadcrumbPage {
 template <class Children = std::string_view>
 struct BreadcrumbSeparator {
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};  // absent writes the chevron
+  OptionalPart<Children> children{};  // absent writes the chevron
 
   QOVI_UI_CHILDREN_RENDER
 

@@ -15,21 +15,21 @@ using qovi_ir::reactive::ReactiveAttr;
 // with quotes, a label to escape.
 template <class W>
 RenderResult all_set(WebContext<W>& cx) {
-  return Button{.size = ButtonSize::Lg,
-                .color = ButtonColor::Destructive,
-                .variant = ButtonVariant::Outline,
-                .radius = ButtonRadius::Full,
-                .button_type = ButtonType::Submit,
-                .class_ = "w-full",
-                .id = "button-1",
-                .disabled = ReactiveAttr<bool>::bound(Binding::field("email", "invalid"), true),
-                .loading = ReactiveAttr<bool>::bound(Binding::And{Binding::form_state("isSubmitting"),
-                                                                  Binding::form_state("isValid")},
-                                                     true),
-                .on_click = R"(save("draft"))",
-                .on_blur = "blur()",
-                .on_focus = "focus()",
-                .children = "Save & <close>"}
+  return Button<>{.size = ButtonSize::Lg,
+                  .color = ButtonColor::Destructive,
+                  .variant = ButtonVariant::Outline,
+                  .radius = ButtonRadius::Full,
+                  .button_type = ButtonType::Submit,
+                  .class_ = "w-full",
+                  .id = "button-1",
+                  .disabled = ReactiveAttr<bool>::bound(Binding::field("email", "invalid"), true),
+                  .loading = ReactiveAttr<bool>::bound(Binding::And{Binding::form_state("isSubmitting"),
+                                                                    Binding::form_state("isValid")},
+                                                       true),
+                  .on_click = R"(save("draft"))",
+                  .on_blur = "blur()",
+                  .on_focus = "focus()",
+                  .children = "Save & <close>"}
       .render(cx);
 }
 

@@ -17,9 +17,9 @@ RenderResult vertical(WebContext<W>& cx) {
       .class_ = "mt-2",
       .id = "group-1",
       .children = [](auto& c) -> RenderResult {
-        QOVI_TRY((ButtonGroupText{.class_ = "w-20", .id = "text-1", .children = "https://"}.render(c)));
+        QOVI_TRY((ButtonGroupText<>{.class_ = "w-20", .id = "text-1", .children = "https://"}.render(c)));
         QOVI_TRY((ButtonGroupSeparator{.orientation = ButtonGroupOrientation::Horizontal, .id = "sep-1"}.render(c)));
-        return qovi_ui::button::Button{.size = qovi_ui::button::ButtonSize::IconSm, .children = "+"}.render(c);
+        return qovi_ui::button::Button<>{.size = qovi_ui::button::ButtonSize::IconSm, .children = "+"}.render(c);
       }}
       .render(cx);
 }

@@ -88,8 +88,8 @@ RenderResult bordered(WebContext<W>& cx) {
     for (const char* status : {"success", "processing", "failed"}) {
       const auto cells = [&](WebContext<W>& r) -> RenderResult {
         QOVI_TRY((qovi_ui::table::TableCell{.class_ = "font-medium", .children = status}.render(r)));
-        QOVI_TRY((qovi_ui::table::TableCell{.class_ = "lowercase", .children = "a&b@example.com"}.render(r)));
-        return qovi_ui::table::TableCell{.class_ = "text-right", .children = "$316.00"}.render(r);
+        QOVI_TRY((qovi_ui::table::TableCell<>{.class_ = "lowercase", .children = "a&b@example.com"}.render(r)));
+        return qovi_ui::table::TableCell<>{.class_ = "text-right", .children = "$316.00"}.render(r);
       };
       QOVI_TRY(qovi_ui::table::TableRow{.children = cells}.render(c));
     }
@@ -99,14 +99,14 @@ RenderResult bordered(WebContext<W>& cx) {
     c.chunk(R"(<div class="overflow-hidden rounded-md border">)");
     QOVI_TRY(
         qovi_ui::table::Table{.children = [&](WebContext<W>& t) -> RenderResult {
-          QOVI_TRY(qovi_ui::table::TableCaption{.children = "Orders"}.render(t));
+          QOVI_TRY(qovi_ui::table::TableCaption<>{.children = "Orders"}.render(t));
           QOVI_TRY(qovi_ui::table::TableHeader{.children = qovi_ui::table::TableRow{.children = head_cells}}.render(t));
           QOVI_TRY(qovi_ui::table::TableBody{.children = body_rows}.render(t));
           return qovi_ui::table::TableFooter{
-              .children = qovi_ui::table::TableRow{.children =
-                                                       [](WebContext<W>& r) {
-                                                         return qovi_ui::table::TableCell{.children = "Total"}.render(r);
-                                                       }}}
+              .children =
+                  qovi_ui::table::TableRow{
+                      .children =
+                          [](WebContext<W>& r) { return qovi_ui::table::TableCell<>{.children = "Total"}.render(r); }}}
               .render(t);
         }}.render(c));
     c.chunk("</div>");
@@ -129,9 +129,9 @@ inline constexpr Order kPayments[] = {
 // The plain header row and the sortable one, whose amount header has no sort button.
 template <class W>
 RenderResult plain_headers(WebContext<W>& cx) {
-  QOVI_TRY((qovi_ui::table::TableHead{.class_ = "w-[100px]", .children = "Status"}.render(cx)));
-  QOVI_TRY((qovi_ui::table::TableHead{.children = "Email"}.render(cx)));
-  return qovi_ui::table::TableHead{.class_ = "text-right", .children = "Amount"}.render(cx);
+  QOVI_TRY((qovi_ui::table::TableHead<>{.class_ = "w-[100px]", .children = "Status"}.render(cx)));
+  QOVI_TRY((qovi_ui::table::TableHead<>{.children = "Email"}.render(cx)));
+  return qovi_ui::table::TableHead<>{.class_ = "text-right", .children = "Amount"}.render(cx);
 }
 
 template <class W>

@@ -25,6 +25,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/components/dialog/recipe.hpp"
+#include "qovi_ui/src/components/optional_part.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
 namespace qovi_ui::dialog {
@@ -144,8 +145,8 @@ struct DialogContent {
 // closed.
 template <class Trigger = DialogTrigger<>, class Content = DialogContent<>>
 struct Dialog {
-  std::optional<Trigger> trigger{};
-  std::optional<Content> content{};
+  OptionalPart<Trigger> trigger{};
+  OptionalPart<Content> content{};
   std::optional<std::string_view> id{};  // a marker, written as data-dialog-id
 
   QOVI_UI_PARTS_RENDER(Trigger, Content)

@@ -28,6 +28,7 @@
 #include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/components/dialog/dialog.hpp"
 #include "qovi_ui/src/components/drawer/recipe.hpp"
+#include "qovi_ui/src/components/optional_part.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
 namespace qovi_ui::drawer {
@@ -189,8 +190,8 @@ struct DrawerContent {
 // written closed.
 template <class Trigger = DrawerTrigger<>, class Content = DrawerContent<>>
 struct Drawer {
-  std::optional<Trigger> trigger{};
-  std::optional<Content> content{};
+  OptionalPart<Trigger> trigger{};
+  OptionalPart<Content> content{};
   std::optional<std::string_view> id{};  // a marker, written as data-drawer-id
   DrawerDirection direction = DrawerDirection::Bottom;
   bool should_scale_background = false;  // a marker no script reads

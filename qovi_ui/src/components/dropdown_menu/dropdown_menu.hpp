@@ -26,6 +26,7 @@
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/menu/rows.hpp"
+#include "qovi_ui/src/components/optional_part.hpp"
 
 namespace qovi_ui::dropdown_menu {
 
@@ -108,8 +109,8 @@ struct DropdownMenuContent {
 // The root: an inline-block box holding the trigger and then the panel.
 template <class T = DropdownMenuTrigger<>, class Ct = DropdownMenuContent<>>
 struct DropdownMenu {
-  std::optional<T> trigger{};
-  std::optional<Ct> content{};
+  OptionalPart<T> trigger{};
+  OptionalPart<Ct> content{};
   DropdownMenuSide side = DropdownMenuSide::Bottom;
   DropdownMenuAlign align = DropdownMenuAlign::Start;
   DropdownMenuState state = DropdownMenuState::Closed;

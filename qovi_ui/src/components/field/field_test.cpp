@@ -98,7 +98,7 @@ TEST(FieldSeparator, WithoutCaptionKeepsTheWholeStructure) {
 TEST(FieldLayout, ClosureChildrenComposeAndKeepTheEscapeMode) {
   auto inner = [](auto& cx) -> RenderResult {
     QOVI_TRY((FieldLabel{.html_for = "email", .children = "Email"}.render(cx)));
-    return FieldError{.children = "a</script>"}.render(cx);
+    return FieldError<>{.children = "a</script>"}.render(cx);
   };
   const std::string out = html(Field<decltype(inner)>{.invalid = true, .children = inner}, EscapeContext::Script);
   EXPECT_EQ(out, R"(<div data-slot="field" role="group" data-invalid="true")" + cls(texts::kFieldVertical) +

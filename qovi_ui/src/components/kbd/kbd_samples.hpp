@@ -12,9 +12,9 @@ using namespace qovi_ui::kbd;
 template <class W>
 RenderResult combination(WebContext<W>& cx) {
   return KbdGroup{.children = [](auto& c) -> RenderResult {
-           QOVI_TRY((Kbd{.children = "Ctrl"}.render(c)));
+           QOVI_TRY((Kbd<>{.children = "Ctrl"}.render(c)));
            c.text("+");
-           return Kbd{.class_ = "px-2", .children = "<"}.render(c);
+           return Kbd<>{.class_ = "px-2", .children = "<"}.render(c);
          }}
       .render(cx);
 }

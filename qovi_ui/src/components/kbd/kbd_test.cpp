@@ -24,9 +24,9 @@ TEST(Kbd, Whole) {
 
 TEST(KbdGroup, KeysAndTheCallersSeparatorInOrder) {
   const auto keys = [](auto& cx) -> qovi_core::RenderResult {
-    QOVI_TRY(Kbd{.children = "Ctrl"}.render(cx));
+    QOVI_TRY(Kbd<>{.children = "Ctrl"}.render(cx));
     cx.text("+");
-    return Kbd{.children = "B"}.render(cx);
+    return Kbd<>{.children = "B"}.render(cx);
   };
   EXPECT_EQ(html(KbdGroup{.children = keys}), R"(<kbd data-slot="kbd-group" class="inline-flex items-center gap-1">)" +
                                                   kOpen + R"(">Ctrl</kbd>+)" + kOpen + R"(">B</kbd></kbd>)");

@@ -379,14 +379,18 @@ TEST(MenuDeduction, EveryPartDeducesFromItsInitialisers) {
   EXPECT_EQ(html(trigger), html(DropdownMenuTrigger<FakeButton>{.children = FakeButton{"Open"}, .class_ = "w-full"}));
 
   auto rows = [](auto& cx) -> RenderResult {
-    QOVI_TRY((DropdownMenuLabel{.children = "Edit", .inset = true}.render(cx)));
-    QOVI_TRY((DropdownMenuGroup{.children = DropdownMenuItem{.children = "Undo", .disabled = true}}.render(cx)));
-    QOVI_TRY((DropdownMenuCheckboxItem{.children = "Bar", .checked = true}.render(cx)));
-    QOVI_TRY((DropdownMenuRadioGroup{.value = "a", .children = DropdownMenuRadioItem{.value = "a", .children = "A"}}.render(
-        cx)));
-    QOVI_TRY((DropdownMenuShortcut{.children = "Ctrl+Z"}.render(cx)));
-    return DropdownMenuSub{.trigger = DropdownMenuSubTrigger{.children = "More"},
-                           .content = DropdownMenuSubContent{.children = DropdownMenuItem{.children = "Find"}}}
+    QOVI_TRY((DropdownMenuLabel{.children = std::string_view("Edit"), .inset = true}.render(cx)));
+    QOVI_TRY(
+        (DropdownMenuGroup{.children = DropdownMenuItem{.children = std::string_view("Undo"), .disabled = true}}.render(
+            cx)));
+    QOVI_TRY((DropdownMenuCheckboxItem{.children = std::string_view("Bar"), .checked = true}.render(cx)));
+    QOVI_TRY((DropdownMenuRadioGroup{.value = "a",
+                                     .children = DropdownMenuRadioItem{.value = "a", .children = std::string_view("A")}}
+                  .render(cx)));
+    QOVI_TRY((DropdownMenuShortcut{.children = std::string_view("Ctrl+Z")}.render(cx)));
+    return DropdownMenuSub{.trigger = DropdownMenuSubTrigger{.children = std::string_view("More")},
+                           .content =
+                               DropdownMenuSubContent{.children = DropdownMenuItem{.children = std::string_view("Find")}}}
         .render(cx);
   };
   auto named_rows = [](auto& cx) -> RenderResult {

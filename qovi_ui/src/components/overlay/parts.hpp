@@ -15,6 +15,7 @@
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
+#include "qovi_ui/src/components/optional_part.hpp"
 
 namespace qovi_ui::overlay::parts {
 
@@ -111,7 +112,7 @@ struct Section {
 template <class Part, class Children = std::string_view>
 struct CloseWrapper {
   std::optional<std::string_view> class_{};
-  std::optional<Children> children{};  // absent writes nothing, also for a control type
+  OptionalPart<Children> children{};  // absent writes nothing, also for a control type
 
   QOVI_UI_CHILDREN_RENDER
 

@@ -26,6 +26,7 @@
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
 #include "qovi_ui/src/components/dialog/dialog.hpp"
+#include "qovi_ui/src/components/optional_part.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
 namespace qovi_ui::popover {
@@ -141,8 +142,8 @@ struct Popover {
   bool open = false;
   PopoverSide side = PopoverSide::Bottom;
   PopoverAlign align = PopoverAlign::Center;
-  std::optional<PopoverTrigger<TriggerChildren>> trigger{};
-  std::optional<PopoverContent<ContentChildren>> content{};
+  OptionalPart<PopoverTrigger<TriggerChildren>> trigger{};
+  OptionalPart<PopoverContent<ContentChildren>> content{};
 
   QOVI_UI_PARTS_RENDER(PopoverTrigger<TriggerChildren>, PopoverContent<ContentChildren>)
 

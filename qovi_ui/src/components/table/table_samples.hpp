@@ -14,10 +14,10 @@ using namespace qovi_ui::table;
 template <class W>
 RenderResult invoices(WebContext<W>& cx) {
   return Table{.children = [](WebContext<W>& t) -> RenderResult {
-           QOVI_TRY(TableCaption{.children = "Recent invoices"}.render(t));
+           QOVI_TRY(TableCaption<>{.children = "Recent invoices"}.render(t));
            auto head = [](WebContext<W>& r) -> RenderResult {
-             QOVI_TRY(TableHead{.children = "Invoice"}.render(r));
-             return TableHead{.class_ = "text-right", .children = "Amount"}.render(r);
+             QOVI_TRY(TableHead<>{.children = "Invoice"}.render(r));
+             return TableHead<>{.class_ = "text-right", .children = "Amount"}.render(r);
            };
            QOVI_TRY(TableHeader{.children = TableRow{.children = head}}.render(t));
            auto rows = [](WebContext<W>& b) -> RenderResult {
@@ -32,8 +32,8 @@ RenderResult invoices(WebContext<W>& cx) {
            };
            QOVI_TRY(TableBody{.children = rows}.render(t));
            return TableFooter{.children = TableRow{.children = [](WebContext<W>& r) -> RenderResult {
-                                QOVI_TRY(TableCell{.children = "Total"}.render(r));
-                                return TableCell{.class_ = "text-right", .children = "$400.00"}.render(r);
+                                QOVI_TRY(TableCell<>{.children = "Total"}.render(r));
+                                return TableCell<>{.class_ = "text-right", .children = "$400.00"}.render(r);
                               }}}
                .render(t);
          }}

@@ -80,22 +80,27 @@ TEST(TableParts, ChildrenRenderInPlaceAndErrorsPassThrough) {
 
 TEST(TableParts, InvoiceTableComposedFromParts) {
   const auto header_cells = [](auto& cx) -> qovi_core::RenderResult {
-    QOVI_TRY((TableHead{.class_ = "w-[100px]", .children = "Invoice"}.render(cx)));
-    return TableHead{.class_ = "text-right", .children = "Amount"}.render(cx);
+    QOVI_TRY((TableHead<>{.class_ = "w-[100px]", .children = "Invoice"}.render(cx)));
+    return TableHead<>{.class_ = "text-right", .children = "Amount"}.render(cx);
   };
   const auto body_cells = [](auto& cx) -> qovi_core::RenderResult {
-    QOVI_TRY((TableCell{.class_ = "font-medium", .children = "INV001"}.render(cx)));
-    return TableCell{.class_ = "text-right", .children = "$250.00"}.render(cx);
+    QOVI_TRY((TableCell<>{.class_ = "font-medium", .children = "INV001"}.render(cx)));
+    return TableCell<>{.class_ = "text-right", .children = "$250.00"}.render(cx);
   };
   const auto footer_cells = [](auto& cx) -> qovi_core::RenderResult {
     QOVI_TRY(TableCell{}.render(cx));
     return TableCell{}.render(cx);
   };
+  // The sections are built here and not inside the generic closure below: Clang 19 refuses
+  // a part given there a closure it captures as its children (README).
+  const auto header = TableHeader{.children = TableRow{.children = header_cells}};
+  const auto body = TableBody{.children = TableRow{.children = body_cells}};
+  const auto footer = TableFooter{.children = TableRow{.children = footer_cells}};
   const auto table = Table{.children = [&](auto& cx) -> qovi_core::RenderResult {
-    QOVI_TRY(TableCaption{.children = "Recent invoices"}.render(cx));
-    QOVI_TRY(TableHeader{.children = TableRow{.children = header_cells}}.render(cx));
-    QOVI_TRY(TableBody{.children = TableRow{.children = body_cells}}.render(cx));
-    return TableFooter{.children = TableRow{.children = footer_cells}}.render(cx);
+    QOVI_TRY(TableCaption<>{.children = "Recent invoices"}.render(cx));
+    QOVI_TRY(header.render(cx));
+    QOVI_TRY(body.render(cx));
+    return footer.render(cx);
   }};
   const std::string row =
       R"~(<tr data-table-row="" class="border-b transition-colors hover:bg-muted/50 data-[state=selected]:bg-muted">)~";

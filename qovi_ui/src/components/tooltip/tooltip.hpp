@@ -21,6 +21,7 @@
 #include "qovi_core/src/shared/class_list.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/children_render.hpp"
+#include "qovi_ui/src/components/optional_part.hpp"
 #include "qovi_ui/src/components/overlay/parts.hpp"
 
 namespace qovi_ui::tooltip {
@@ -90,8 +91,8 @@ struct Tooltip {
   TooltipSide side = TooltipSide::Top;
   TooltipAlign align = TooltipAlign::Center;
   TooltipDelay delay = TooltipDelay::Normal;
-  std::optional<Trigger> trigger{};
-  std::optional<Content> content{};
+  OptionalPart<Trigger> trigger{};
+  OptionalPart<Content> content{};
 
   QOVI_UI_PARTS_RENDER(Trigger, Content)
 

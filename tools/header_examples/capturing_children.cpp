@@ -1,0 +1,320 @@
+// Every component part that takes children of any type, given a closure that captures the
+// text it writes, as a reader writes it: `Part{.children = [&text](Cx& c) { ... }}`, with no
+// other help to the compiler. Each part is written so in a plain function and in a render
+// template, alone and inside the parts and roots that hold it (a root holds its trigger and
+// content as parts it may go without), and must write the bytes it writes given the same
+// text as its children. Prints the fragment; tools/header_examples/run.sh builds this with
+// each compiler, compares their bytes and checks that the list below names every such part.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "qovi_core/src/error.hpp"
+#include "qovi_core/src/shared/byte_buf.hpp"
+#include "qovi_core/src/web/context.hpp"
+#include "qovi_ui/src/components/accordion/accordion.hpp"
+#include "qovi_ui/src/components/accordion/css_only.hpp"
+#include "qovi_ui/src/components/alert/alert.hpp"
+#include "qovi_ui/src/components/alert_dialog/alert_dialog.hpp"
+#include "qovi_ui/src/components/badge/badge.hpp"
+#include "qovi_ui/src/components/breadcrumb/breadcrumb.hpp"
+#include "qovi_ui/src/components/button/button.hpp"
+#include "qovi_ui/src/components/button_group/button_group.hpp"
+#include "qovi_ui/src/components/card/card.hpp"
+#include "qovi_ui/src/components/carousel/carousel.hpp"
+#include "qovi_ui/src/components/chat/chat.hpp"
+#include "qovi_ui/src/components/children_render.hpp"
+#include "qovi_ui/src/components/collapsible/collapsible.hpp"
+#include "qovi_ui/src/components/data_table/data_table.hpp"
+#include "qovi_ui/src/components/dialog/dialog.hpp"
+#include "qovi_ui/src/components/drawer/drawer.hpp"
+#include "qovi_ui/src/components/dropdown_menu/dropdown_menu.hpp"
+#include "qovi_ui/src/components/field/field.hpp"
+#include "qovi_ui/src/components/input_otp/input_otp.hpp"
+#include "qovi_ui/src/components/kbd/kbd.hpp"
+#include "qovi_ui/src/components/menubar/menubar.hpp"
+#include "qovi_ui/src/components/popover/popover.hpp"
+#include "qovi_ui/src/components/radio_group/radio_group.hpp"
+#include "qovi_ui/src/components/resizable/resizable.hpp"
+#include "qovi_ui/src/components/scroll_area/scroll_area.hpp"
+#include "qovi_ui/src/components/sheet/sheet.hpp"
+#include "qovi_ui/src/components/sidebar/sidebar.hpp"
+#include "qovi_ui/src/components/table/table.hpp"
+#include "qovi_ui/src/components/tabs/tabs.hpp"
+#include "qovi_ui/src/components/toggle/toggle.hpp"
+#include "qovi_ui/src/components/tooltip/tooltip.hpp"
+#include "qovi_ui/src/email/components/body.hpp"
+#include "qovi_ui/src/email/components/column.hpp"
+#include "qovi_ui/src/email/components/container.hpp"
+#include "qovi_ui/src/email/components/heading.hpp"
+#include "qovi_ui/src/email/components/link.hpp"
+#include "qovi_ui/src/email/components/row.hpp"
+#include "qovi_ui/src/email/components/section.hpp"
+#include "qovi_ui/src/email/components/text.hpp"
+
+// Every part template whose children may be of any type, by family; then the e-mail parts.
+// clang-format off
+#define EVERY_PART(X) \
+  X(accordion::Accordion) \
+  X(accordion::AccordionItem) \
+  X(accordion::AccordionTrigger) \
+  X(accordion::AccordionContent) \
+  X(accordion::css_only::AccordionCSSOnly) \
+  X(alert::Alert) \
+  X(alert_dialog::AlertDialogTitle) \
+  X(alert_dialog::AlertDialogDescription) \
+  X(alert_dialog::AlertDialogCancel) \
+  X(alert_dialog::AlertDialogAction) \
+  X(alert_dialog::AlertDialogHeader) \
+  X(alert_dialog::AlertDialogFooter) \
+  X(alert_dialog::AlertDialogContent) \
+  X(badge::Badge) \
+  X(breadcrumb::Breadcrumb) \
+  X(breadcrumb::BreadcrumbList) \
+  X(breadcrumb::BreadcrumbItem) \
+  X(breadcrumb::BreadcrumbLink) \
+  X(breadcrumb::BreadcrumbPage) \
+  X(breadcrumb::BreadcrumbSeparator) \
+  X(button::Button) \
+  X(button_group::ButtonGroup) \
+  X(button_group::ButtonGroupText) \
+  X(card::Card) \
+  X(card::CardHeader) \
+  X(card::CardContent) \
+  X(card::CardFooter) \
+  X(carousel::Carousel) \
+  X(carousel::CarouselContent) \
+  X(carousel::CarouselItem) \
+  X(chat::ChatContainer) \
+  X(collapsible::Collapsible) \
+  X(collapsible::CollapsibleTrigger) \
+  X(collapsible::CollapsibleContent) \
+  X(data_table::DataTable) \
+  X(dialog::DialogTrigger) \
+  X(dialog::DialogTitle) \
+  X(dialog::DialogDescription) \
+  X(dialog::DialogHeader) \
+  X(dialog::DialogFooter) \
+  X(dialog::DialogClose) \
+  X(dialog::DialogContent) \
+  X(drawer::DrawerTrigger) \
+  X(drawer::DrawerTitle) \
+  X(drawer::DrawerDescription) \
+  X(drawer::DrawerHeader) \
+  X(drawer::DrawerFooter) \
+  X(drawer::DrawerClose) \
+  X(drawer::DrawerContent) \
+  X(dropdown_menu::DropdownMenuTrigger) \
+  X(dropdown_menu::DropdownMenuContent) \
+  X(dropdown_menu::DropdownMenuSubTrigger) \
+  X(dropdown_menu::DropdownMenuSubContent) \
+  X(dropdown_menu::DropdownMenuGroup) \
+  X(dropdown_menu::DropdownMenuItem) \
+  X(dropdown_menu::DropdownMenuLabel) \
+  X(dropdown_menu::DropdownMenuShortcut) \
+  X(dropdown_menu::DropdownMenuCheckboxItem) \
+  X(dropdown_menu::DropdownMenuRadioGroup) \
+  X(dropdown_menu::DropdownMenuRadioItem) \
+  X(field::FieldGroup) \
+  X(field::FieldSet) \
+  X(field::FieldLegend) \
+  X(field::FieldContent) \
+  X(field::FieldTitle) \
+  X(field::FieldError) \
+  X(field::Field) \
+  X(input_otp::InputOTP) \
+  X(input_otp::InputOTPGroup) \
+  X(kbd::Kbd) \
+  X(kbd::KbdGroup) \
+  X(menubar::Menubar) \
+  X(menubar::MenubarMenu) \
+  X(menubar::MenubarTrigger) \
+  X(menubar::MenubarContent) \
+  X(menubar::MenubarSub) \
+  X(menubar::MenubarSubTrigger) \
+  X(menubar::MenubarSubContent) \
+  X(menubar::MenubarGroup) \
+  X(menubar::MenubarItem) \
+  X(menubar::MenubarLabel) \
+  X(menubar::MenubarShortcut) \
+  X(menubar::MenubarCheckboxItem) \
+  X(menubar::MenubarRadioGroup) \
+  X(menubar::MenubarRadioItem) \
+  X(popover::PopoverTrigger) \
+  X(popover::PopoverContent) \
+  X(popover::PopoverClose) \
+  X(radio_group::RadioGroup) \
+  X(resizable::ResizablePanelGroup) \
+  X(resizable::ResizablePanel) \
+  X(scroll_area::ScrollArea) \
+  X(sheet::SheetTrigger) \
+  X(sheet::SheetTitle) \
+  X(sheet::SheetDescription) \
+  X(sheet::SheetHeader) \
+  X(sheet::SheetFooter) \
+  X(sheet::SheetClose) \
+  X(sheet::SheetContent) \
+  X(sidebar::SidebarProvider) \
+  X(sidebar::Sidebar) \
+  X(sidebar::SidebarInset) \
+  X(sidebar::SidebarTrigger) \
+  X(sidebar::SidebarMenuButton) \
+  X(sidebar::SidebarHeader) \
+  X(sidebar::SidebarFooter) \
+  X(sidebar::SidebarContent) \
+  X(sidebar::SidebarGroup) \
+  X(sidebar::SidebarGroupContent) \
+  X(sidebar::SidebarGroupAction) \
+  X(sidebar::SidebarMenu) \
+  X(sidebar::SidebarMenuAction) \
+  X(sidebar::SidebarMenuBadge) \
+  X(sidebar::SidebarMenuSub) \
+  X(sidebar::SidebarMenuSubItem) \
+  X(sidebar::SidebarMenuItem) \
+  X(sidebar::SidebarMenuSubButton) \
+  X(table::Table) \
+  X(table::TableHeader) \
+  X(table::TableBody) \
+  X(table::TableFooter) \
+  X(table::TableRow) \
+  X(table::TableCaption) \
+  X(table::TableHead) \
+  X(table::TableCell) \
+  X(tabs::Tabs) \
+  X(tabs::TabsList) \
+  X(tabs::TabsTrigger) \
+  X(tabs::TabsContent) \
+  X(toggle::Toggle) \
+  X(tooltip::TooltipTrigger) \
+  X(tooltip::TooltipContent) \
+  X(email::components::body::EmailBody) \
+  X(email::components::column::EmailColumn) \
+  X(email::components::container::EmailContainer) \
+  X(email::components::heading::EmailHeading) \
+  X(email::components::link::EmailLink) \
+  X(email::components::row::EmailRow) \
+  X(email::components::section::EmailSection) \
+  X(email::components::text::EmailText)
+// clang-format on
+
+// The roots and wrappers that hold a part, each part given the children `child`: the root's
+// parts are held as parts it may go without, a close wrapper's control as a control it may
+// go without.
+#define EVERY_HOLDER(X) \
+  X(dialog, (dialog::Dialog{.trigger = dialog::DialogTrigger{.children = child}, \
+                            .content = dialog::DialogContent{.children = child}})) \
+  X(sheet, (sheet::Sheet{.trigger = sheet::SheetTrigger{.children = child}, \
+                         .content = sheet::SheetContent{.children = child}})) \
+  X(drawer, (drawer::Drawer{.trigger = drawer::DrawerTrigger{.children = child}, \
+                            .content = drawer::DrawerContent{.children = child}})) \
+  X(tooltip, (tooltip::Tooltip{.trigger = tooltip::TooltipTrigger{.children = child}, \
+                               .content = tooltip::TooltipContent{.children = child}})) \
+  X(dropdown_menu, (dropdown_menu::DropdownMenu{.trigger = dropdown_menu::DropdownMenuTrigger{.children = child}, \
+                                                .content = dropdown_menu::DropdownMenuContent{.children = child}})) \
+  X(popover, (popover::Popover{.trigger = popover::PopoverTrigger{.children = child}, \
+                               .content = popover::PopoverContent{.children = child}})) \
+  X(alert_dialog, (alert_dialog::AlertDialog{.trigger = dialog::DialogTrigger{.children = child}, \
+                                             .content = alert_dialog::AlertDialogContent{.children = child}})) \
+  X(dialog_close, (dialog::DialogClose{.children = button::Button{.children = child}})) \
+  X(sheet_close, (sheet::SheetClose{.children = button::Button{.children = child}})) \
+  X(drawer_close, (drawer::DrawerClose{.children = button::Button{.children = child}})) \
+  X(breadcrumb_separator, (breadcrumb::BreadcrumbSeparator{.children = badge::Badge{.children = child}})) \
+  X(nested, \
+    (dialog::Dialog{.trigger = dialog::DialogTrigger{.children = badge::Badge{.children = child}}, \
+                    .content = dialog::DialogContent{ \
+                        .children = qovi_ui::Seq{dialog::DialogHeader{.children = child}, \
+                                                 dialog::DialogClose{.children = button::Button{.children = child}}}}}))
+
+namespace {
+
+using qovi_core::RenderResult;
+using qovi_core::shared::ByteBuf;
+using Cx = qovi_core::web::WebContext<ByteBuf>;
+
+// What one form of the parts wrote, part by part.
+struct Written {
+  std::vector<std::pair<std::string, std::string>> parts;
+  bool failed = false;
+
+  template <class Part>
+  void add(const char* name, Part&& part) {
+    ByteBuf out;
+    Cx cx(out);
+    if (!std::forward<Part>(part).render(cx)) failed = true;
+    parts.emplace_back(name, std::string(out.view()));
+  }
+};
+
+namespace ui = qovi_ui;
+
+#define ADD_PART(Part) out.add(#Part, ui::Part{.children = child});
+#define ADD_TEXT_PART(Part) out.add(#Part, ui::Part<std::string_view>{.children = child});
+#define ADD_HOLDER(name, ...) out.add(#name, __VA_ARGS__);
+#define ADD_ALL \
+  EVERY_PART(ADD_PART) \
+  EVERY_HOLDER(ADD_HOLDER)
+
+// The text itself as the children: the bytes every other form must write.
+Written as_text(std::string_view text) {
+  Written out;
+  const std::string_view child = text;
+  using namespace ui;
+  // Named, as a part whose default children are not a text (a sidebar trigger's icon) would
+  // otherwise keep its default.
+  EVERY_PART(ADD_TEXT_PART)
+  EVERY_HOLDER(ADD_HOLDER)
+  return out;
+}
+
+// A closure over the text, in a plain function: it takes the context's own type.
+Written in_plain_function(const std::string& text) {
+  Written out;
+  auto child = [&text](Cx& c) {
+    c.text(text);
+    return RenderResult{};
+  };
+  using namespace ui;
+  ADD_ALL
+  return out;
+}
+
+// The same in a render template, the closure generic as a template's usually is.
+template <class W>
+Written in_template(const std::string& text) {
+  Written out;
+  auto child = [&text](auto& c) {
+    c.text(text);
+    return RenderResult{};
+  };
+  using namespace ui;
+  ADD_ALL
+  return out;
+}
+
+}  // namespace
+
+int main() {
+  const std::string text = R"(Ada <admin> & "friends")";
+  const Written expected = as_text(text);
+  const std::pair<const char*, Written> forms[] = {{"in a plain function", in_plain_function(text)},
+                                                   {"in a template", in_template<ByteBuf>(text)}};
+  int failed = expected.failed ? 1 : 0;
+  if (expected.failed) std::fprintf(stderr, "a part given its children as text failed to render\n");
+  for (const auto& [form, written] : forms) {
+    if (written.failed) {
+      std::fprintf(stderr, "%s: a part given a capturing closure failed to render\n", form);
+      failed = 1;
+    }
+    for (std::size_t i = 0; i < written.parts.size(); ++i) {
+      if (written.parts[i].second != expected.parts[i].second) {
+        std::fprintf(stderr, "%s: %s given a capturing closure wrote other bytes than given the text\n", form,
+                     written.parts[i].first.c_str());
+        failed = 1;
+      }
+    }
+  }
+  for (const auto& [name, bytes] : expected.parts) std::printf("<!-- %s -->%s\n", name.c_str(), bytes.c_str());
+  return failed;
+}
