@@ -68,11 +68,10 @@
     Modal.focused(event.composedPath()[0]);
   }, true);
   window.addEventListener("blur", function () {
-    const frame = document.activeElement;
-    const doc = frame && frame.localName === "iframe" ? frameDocument(frame) : null;
-    if (!doc) return;
-    listenInFrame(doc);
-    Modal.focused(deepActive(document));
+    const frame = deepActive(document);
+    if (!frame || frame.ownerDocument === document) return;
+    listenInFocusedFrames(document);
+    Modal.focused(frame);
   });
 
   document.addEventListener("change", function (event) {

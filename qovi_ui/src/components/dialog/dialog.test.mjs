@@ -296,28 +296,30 @@ test("focus trap: a radio group with none checked is entered at its nearest radi
     const [basic, pro, cancel, ok] = ["#basic", "#pro", "#cancel", "#ok"].map((s) => page.$(s));
     page.click(d.trigger);
     page.clock.frame();
+    // Going back into the group from within the content is the browser's own step; the trap
+    // takes the steps round the ends, into the group at its nearest radio while none has had
+    // the focus, then at that one; with one checked, at the checked one.
     const steps = [
-      // Going back into the group, fresh: its last radio, which the trap focuses itself.
-      [cancel, true, pro, true],
-      // The group is then one stop, at that radio: Shift+Tab from it wraps to the last stop,
-      // and Tab from there wraps to it.
-      [pro, true, ok, true],
-      [ok, false, pro, true],
-      [cancel, true, pro, true],
-      // Checked, the group is entered at the checked radio.
-      [null, false, null, false],
+      [cancel, true, null],
+      [ok, false, basic],
+      [basic, true, ok],
+      [ok, false, basic],
+      [() => pro.focus(), false, null],
+      [pro, true, ok],
+      [ok, false, pro],
+      [() => (basic.checked = true), false, null],
+      [ok, false, basic],
+      [basic, true, ok],
     ];
-    for (const [from, shiftKey, to, prevented] of steps) {
-      if (!from) {
-        basic.checked = true;
-        cancel.focus();
-        assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, true, name);
-        assert.equal(page.active, basic, `${name}: Shift+Tab to the checked radio`);
+    for (const [from, shiftKey, to] of steps) {
+      if (typeof from === "function") {
+        from();
         continue;
       }
       from.focus();
-      assert.equal(page.key("Tab", { shiftKey }).defaultPrevented, prevented, name);
-      assert.equal(page.active, to, `${name}: ${shiftKey ? "Shift+Tab" : "Tab"} from ${from.id}`);
+      const key = `${name}: ${shiftKey ? "Shift+Tab" : "Tab"} from ${from.id}`;
+      assert.equal(page.key("Tab", { shiftKey }).defaultPrevented, to !== null, key);
+      assert.equal(page.active, to || from, key);
     }
   }
 });
