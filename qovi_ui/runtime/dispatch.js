@@ -65,7 +65,7 @@
   // browser did) and to follow the radios that had the focus. A focus that goes into a frame
   // shows on the page only as the window's blur: the frame is then listened to as well.
   document.addEventListener("focusin", function (event) {
-    Modal.focused(event.composedPath()[0]);
+    Modal.focused(event.composedPath()[0], event.relatedTarget);
   }, true);
   window.addEventListener("blur", function () {
     const frame = deepActive(document);

@@ -141,7 +141,7 @@
       if (event.key === "Tab") Modal.frameTab(event);
     });
     doc.addEventListener("focusin", function (event) {
-      Modal.focused(event.composedPath()[0]);
+      Modal.focused(event.composedPath()[0], event.relatedTarget);
     }, true);
     if (doc.defaultView) doc.defaultView.addEventListener("blur", () => listenInFocusedFrames(doc));
   }
@@ -344,14 +344,15 @@
       });
     },
 
-    // Each focus move, wherever on the page or in its frames: a radio is remembered for its
-    // group; the topmost shown root's trap takes a focus on its guards; a focus outside that
-    // root's content and the layers opened from it goes back into the content.
-    focused(target) {
+    // Each focus move (from `left`, when known), wherever on the page or in its frames: a
+    // radio is remembered for its group; the topmost shown root's trap takes a focus on its
+    // guards; a focus outside that root's content and the layers opened from it goes back
+    // into the content.
+    focused(target, left) {
       if (!isElement(target)) return;
       if (isRadio(target)) rememberRadio(target);
       const content = this.topContent();
-      if (!content || trapFocused(content, target)) return;
+      if (!content || trapFocused(content, target, left)) return;
       if (!holds(content, target) && !this.inLayerOf(content, target)) keepFocusIn(content);
     },
 

@@ -293,7 +293,9 @@
     if (el.hasAttribute("inert") || isGuard(el) || el.matches(CLOSED_LAYER)) return null;
     if (el.localName !== "area" && styleOf(el).display === "none") return null;
     const own = stopsAt(el, w);
-    if (own && !w.back) return el;
+    // A custom element that may hold a closed shadow root counts once its own children hold
+    // no stop.
+    if (own && !w.back && !(el.localName.includes("-") && !el.matches(TAB_CANDIDATES))) return el;
     const found = stopBelow(el, w);
     if (found) return found;
     if (own) return el;
@@ -378,19 +380,16 @@
     return !isOpaque(el) || (!back && el.matches('audio[controls], video[controls], input'));
   }
 
-  // The trap's own focus on a guard: during a key, for the browser's own step to go on from
-  // there, `back` or forward; else to wait there for the next key. It holds until the key's
-  // task is over (the browser steps before any timer runs), or while the trap focuses the
-  // guard itself.
-  let launch = null;
+  // The guard that the trap is focusing itself: during a key, for the browser's own step to
+  // go on from there; else to wait there for the next key.
+  let guardFocusing = null;
 
-  function launchFrom(guard, back, event) {
-    const own = { guard, back };
-    launch = own;
-    if (event) setTimeout(() => launch === own && (launch = null));
-    else {
+  function focusGuard(guard) {
+    guardFocusing = guard;
+    try {
       guard.focus({ preventScroll: true });
-      if (launch === own) launch = null;
+    } finally {
+      guardFocusing = null;
     }
   }
 
@@ -409,9 +408,7 @@
       target.focus();
       return;
     }
-    const guard = back ? guards.end : guards.start;
-    launchFrom(guard, back, event);
-    if (event) guard.focus({ preventScroll: true });
+    focusGuard(back ? guards.end : guards.start);
   }
 
   // The way of the last Tab key given to a trap (true: back), for the focus that escapes.
@@ -421,7 +418,6 @@
   function trapTab(content, event) {
     const back = event.shiftKey;
     lastTab.back = back;
-    launch = null;
     const guards = guardsOf(content);
     const from = deepActive(document);
     const inside = !!from && from !== content && holds(content, from);
@@ -437,9 +433,9 @@
       } else if (from === content && !back) {
         reach(content, stopFromEdge(content, false, false) || edgeStop(content, false), false, event);
       } else if (from === guards.start && !back && positiveStops(content).length === 0 && !contentIsStop(content)) {
-        launchFrom(guards.start, back, event);  // the browser's step goes into the content
+        // The browser's step goes into the content.
       } else if (from === guards.end && back) {
-        launchFrom(guards.end, back, event);
+        // So it does going back, past the positive tabindex values.
       } else {
         reach(content, edgeStop(content, back), back, event);
       }
@@ -475,19 +471,20 @@
     }
   }
 
-  // A focus move in or beside the open `content` (true when the trap took it): a guard that
-  // caught a step out of the content sends the focus round to the other end; a stop of a
-  // closing layer inside the content is passed over.
-  function trapFocused(content, target) {
+  // A focus move in or beside the open `content`, from `left` (the element that lost the
+  // focus, when the page knows it), true when the trap took it: a guard that caught a step
+  // out of the content sends the focus round to the other end; a stop of a closing layer
+  // inside the content is passed over.
+  function trapFocused(content, target, left) {
     const guards = guardsOf(content);
     if (target === guards.start || target === guards.end) {
-      const own = launch;
-      if (own && own.guard === target) return true;
-      launch = null;
-      // The browser's own step from a guard found no stop of the zero tabindex ones.
-      if (own) {
+      if (target === guardFocusing) return true;
+      // The browser's own step from one guard to the other found no stop of the zero
+      // tabindex ones.
+      if (left === guards.start || left === guards.end) {
+        const back = left === guards.end;
         const positive = positiveStops(content);
-        reach(content, positive.length > 0 ? (own.back ? positive[positive.length - 1] : positive[0]) : null, own.back, null);
+        reach(content, positive.length > 0 ? (back ? positive[positive.length - 1] : positive[0]) : null, back, null);
         return true;
       }
       // Out past the first stop going back: to the last of the positive tabindex values, or
@@ -497,7 +494,6 @@
       reach(content, positive.length > 0 ? positive[positive.length - 1] : edgeStop(content, back), back, null);
       return true;
     }
-    launch = null;
     const closing = holds(content, target) && isElement(target) ? target.closest(CLOSED_LAYER) : null;
     if (closing && holds(content, closing)) {
       const back = lastTab.back;

@@ -177,7 +177,16 @@ export function mixes(seed) {
 export const fill = (selector, c) =>
   page.evaluate(([s, html, t, popover]) => window.fill(s, html, t, popover), [selector, c.html, c.holderTabindex ?? "-1", !!c.popover]);
 export const take = () => page.evaluate(() => window.take());
-export const here = () => page.evaluate(() => window.here());
+// The place of the focus once settled: a focus going into a frame of another process, or out
+// of one, reaches the page a moment later (the body or that frame having it meanwhile).
+export const here = () =>
+  page.evaluate(async () => {
+    const foreign = (el) => el.localName === "iframe" && !el.contentDocument;
+    const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+    if (foreign(document.activeElement)) await wait(80);
+    for (let tries = 0; tries < 20 && document.activeElement === document.body; tries++) await wait(10);
+    return window.here();
+  });
 
 // Brings the focus to a start: the holder itself, a stop reached by `count` Tabs from it,
 // or a stop clicked.
