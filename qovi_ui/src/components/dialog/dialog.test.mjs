@@ -550,3 +550,37 @@ test("every way of closing a dialog closes the popups opened inside it; reopened
     }
   }
 });
+
+// The work of a Tab, counted as the computed styles that the trap reads: from a control in
+// the middle and round either end, the same for a content of 2,000 controls as for one of
+// 200, and radio groups among them.
+test("focus trap: a Tab looks at no more of a larger content, in the middle or round the ends", async () => {
+  const counts = [];
+  for (const size of [200, 2000]) {
+    const page = await modals("md");
+    const [d] = page.roots;
+    const rows = [];
+    for (let i = 0; i < size; i++) {
+      rows.push(i % 5 === 4 ? `<label><input type="radio" name="g${i % 40}"> r</label>` : `<div><input aria-label="f${i}"></div>`);
+    }
+    d.content.innerHTML = rows.join("");
+    page.click(d.trigger);
+    page.clock.frame();
+    const fields = d.content.querySelectorAll("input");
+    const window = page.window;
+    const own = window.getComputedStyle.bind(window);
+    let reads = 0;
+    window.getComputedStyle = (...args) => (reads++, own(...args));
+    const count = [];
+    for (const [from, shiftKey] of [[fields[size / 2 - 2], false], [fields[fields.length - 1], false], [fields[0], true]]) {
+      from.focus();
+      reads = 0;
+      page.key("Tab", { shiftKey });
+      count.push(reads);
+    }
+    window.getComputedStyle = own;
+    counts.push(count);
+  }
+  assert.deepEqual(counts[1], counts[0]);
+  assert.ok(counts[0].every((n) => n < 60), `${counts[0]}`);
+});
