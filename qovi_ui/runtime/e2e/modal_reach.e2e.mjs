@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  CONTENT, KINDS, closedRoot, embed, fill, followsChromium, frame, here, modalPage, object, sandboxed, tabPresser, take, useModalPage,
+  CONTENT, KINDS, closeAll, closedRoot, embed, fill, followsChromium, frame, here, modalPage, object, sandboxed, tabPresser, take, useModalPage,
 } from "./modal_runs.mjs";
 
 useModalPage();
@@ -47,6 +47,7 @@ test("in a dialog, a sheet, an alert dialog and a drawer, mixes of Tab and Shift
 // Where no script can reach either end, the browser's own steps still go round inside the
 // modal's layer, with at most one stop of the trap's own on the way.
 test("a sandboxed frame alone: Tab and Shift+Tab stay in the dialog, sheet, alert dialog and drawer, with at most one extra stop", async () => {
+  await closeAll();
   for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
     const root = `#m${i} > ${k.root}`;
     const content = `${root} :is(${CONTENT})`;
@@ -78,6 +79,7 @@ test("a sandboxed frame alone: Tab and Shift+Tab stay in the dialog, sheet, aler
 // A rule on a field's preceding sibling: the field keeps its place and its marks whether or
 // not it has the focus, with the trap's own elements nowhere beside it.
 test("the page's sibling rules see the same elements whether or not a date field or a player in a dialog has the focus", async () => {
+  await closeAll();
   const root = `#m0 > ${KINDS.dialog.root}`;
   const content = `${root} :is(${CONTENT})`;
   await modalPage().addStyleTag({ content: "#box label + input, #box label + video, [data-dialog-content] label + input, [data-dialog-content] label + video { margin-left: 40px; }" });

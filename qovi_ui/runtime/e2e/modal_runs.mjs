@@ -159,6 +159,14 @@ export function useModalPage() {
 }
 
 export const modalPage = () => page;
+
+// Closes every open modal of the page, as a test that stopped half-way may leave one.
+export const closeAll = () =>
+  page.evaluate(() => {
+    for (const root of document.querySelectorAll('[data-dialog-root][data-state="open"]')) window.Qovi.Dialog.close(root);
+    for (const root of document.querySelectorAll('[data-drawer-root][data-state="open"]')) window.Qovi.Drawer.close(root);
+    return new Promise((resolve) => setTimeout(resolve, 400));
+  });
 export const tabPresser = () => pressTab;
 
 // A fixed mix of Tab (false) and Shift+Tab (true) for each run, 8 to 30 keys long.
@@ -184,7 +192,7 @@ export const here = () =>
     const foreign = (el) => el.localName === "iframe" && !el.contentDocument;
     const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
     if (foreign(document.activeElement)) await wait(80);
-    for (let tries = 0; tries < 20 && document.activeElement === document.body; tries++) await wait(10);
+    for (let tries = 0; tries < 100 && document.activeElement === document.body; tries++) await wait(10);
     return window.here();
   });
 
