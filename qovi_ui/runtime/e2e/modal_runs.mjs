@@ -186,12 +186,19 @@ export const fill = (selector, c) =>
   page.evaluate(([s, html, t, popover]) => window.fill(s, html, t, popover), [selector, c.html, c.holderTabindex ?? "-1", !!c.popover]);
 export const take = () => page.evaluate(() => window.take());
 // The place of the focus once settled: a focus going into a frame of another process, or out
-// of one, reaches the page a moment later (the body or that frame having it meanwhile).
+// of one, reaches the page a moment later (the element it left, the body or that frame
+// having it meanwhile).
 export const here = () =>
   page.evaluate(async () => {
-    const foreign = (el) => el.localName === "iframe" && !el.contentDocument;
     const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-    if (foreign(document.activeElement)) await wait(80);
+    // With a frame of another origin, the place is read until it holds for two reads.
+    const foreign = window.holder && Array.from(window.holder.querySelectorAll("iframe")).some((el) => !el.contentDocument);
+    for (let last = null, held = 0, tries = 0; foreign && held < 2 && tries < 40; tries++) {
+      await wait(40);
+      const now = window.here();
+      held = now === last ? held + 1 : 0;
+      last = now;
+    }
     for (let tries = 0; tries < 100 && document.activeElement === document.body; tries++) await wait(10);
     return window.here();
   });
