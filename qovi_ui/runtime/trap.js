@@ -275,12 +275,13 @@
     return (back ? list[list.length - 1] : list[0]) || null;
   }
 
-  // Whether Tab stops at `el` itself for the walk `w` ({ content, back, from, zeroOnly }): an
-  // element that keeps stops of its own from the page counts as one.
+  // Whether Tab stops at `el` itself for the walk `w` ({ content, back, from, zeroOnly,
+  // inStop }): an element that keeps stops of its own from the page counts as one, but for a
+  // custom element inside a stop (an icon in a button).
   function stopsAt(el, w) {
     if (el.shadowRoot && (el.shadowRoot.delegatesFocus || !el.matches(TAB_CANDIDATES))) return false;
     if (el.localName === "iframe") return isTabStop(el, w.content) && !frameDocument(el);
-    if (!el.matches(TAB_CANDIDATES)) return isOpaque(el);
+    if (!el.matches(TAB_CANDIDATES)) return isOpaque(el) && !(w.inStop && el.localName.includes("-"));
     if (!isTabStop(el, w.content)) return false;
     if (w.zeroOnly && tabRank(el) > 0 && el.getRootNode() === w.content.getRootNode()) return false;
     return !isRadio(el) || isGroupEntry(el, w.from);
@@ -296,7 +297,10 @@
     // A custom element that may hold a closed shadow root counts once its own children hold
     // no stop.
     if (own && !w.back && !(el.localName.includes("-") && !el.matches(TAB_CANDIDATES))) return el;
+    const outer = w.inStop;
+    w.inStop = outer || (own && el.matches(TAB_CANDIDATES));
     const found = stopBelow(el, w);
+    w.inStop = outer;
     if (found) return found;
     if (own) return el;
     if (el.localName === "iframe" && isTabStop(el, w.content)) return el;  // a frame with no stop
