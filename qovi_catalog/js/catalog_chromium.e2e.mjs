@@ -218,7 +218,11 @@ test('the modals of the overlay pages keep Tab and Shift+Tab inside their conten
       for (const key of ['Tab', 'Shift+Tab']) {
         for (let n = 0; n < 10; n++) await page.keyboard.press(key);
       }
-      const outside = await content.evaluate((el) => window.focusLog.filter((v) => !el.contains(v)).map((v) => v.outerHTML.slice(0, 80)));
+      // The trap's guards beside the content, in its portal, are part of the modal's layer.
+      const outside = await content.evaluate((el) =>
+        window.focusLog
+          .filter((v) => !el.contains(v) && !(v.hasAttribute('data-focus-guard') && v.parentElement === el.parentElement))
+          .map((v) => v.outerHTML.slice(0, 80)));
       if (outside.length > 0) escapes.push([name, outside]);
       await page.keyboard.press('Escape');
       assert.equal(await root.getAttribute('data-state'), 'closed', name);

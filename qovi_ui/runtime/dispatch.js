@@ -65,14 +65,13 @@
   // browser did) and to follow the radios that had the focus. A focus that goes into a frame
   // shows on the page only as the window's blur: the frame is then listened to as well.
   document.addEventListener("focusin", function (event) {
-    Modal.focused(event.composedPath()[0]);
+    Modal.focused(event.composedPath()[0], event.relatedTarget);
   }, true);
   window.addEventListener("blur", function () {
-    const frame = document.activeElement;
-    const doc = frame && frame.localName === "iframe" ? frameDocument(frame) : null;
-    if (!doc) return;
-    listenInFrame(doc);
-    Modal.focused(deepActive(document));
+    const frame = deepActive(document);
+    if (!frame || frame.ownerDocument === document) return;
+    listenInFocusedFrames(document);
+    Modal.focused(frame);
   });
 
   document.addEventListener("change", function (event) {

@@ -48,9 +48,9 @@ servedPageForTests({ head: HEAD, body: BODY }, async (opened, presser) => {
   // shown in the open content, in no closed portal; then it focuses the stop `then` (the
   // content itself for -1), if given, before the log starts again.
   await page.evaluate(() => {
-    // Each focus move but to the stand-ins that the trap puts beside a focused player.
+    // Each focus move but to the guards that the trap lays beside an open content.
     window.focusLog = [];
-    window.logFocus = (el) => el.hasAttribute("data-focus-stand-in") || window.focusLog.push(el);
+    window.logFocus = (el) => el.hasAttribute("data-focus-guard") || window.focusLog.push(el);
     document.addEventListener("focusin", (e) => window.logFocus(e.target), true);
     const closedPortal = '[data-dialog-portal][data-state="closed"], [data-drawer-portal][data-state="closed"]';
     window.takeVisits = ([root, content, then]) => {

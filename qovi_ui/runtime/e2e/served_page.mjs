@@ -27,18 +27,19 @@ export async function tabPresser(page) {
   };
 }
 
-// `head` holds the page's own styles, `body` its markup. Returns { page, close }; the page
+// `head` holds the page's own styles, `body` its markup, `files` more documents of the same
+// origin by path ({ "/doc.html": "<button>b</button>" }). Returns { page, close }; the page
 // has loaded the runtime without an error.
-export async function openServedPage({ head = "", body }) {
+export async function openServedPage({ head = "", body, files = {} }) {
   const html = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Runtime</title>
 <script defer src="/qovi.js"></script>${head}</head><body>${body}</body></html>`;
   const server = createServer((req, res) => {
     if (req.url === "/qovi.js") {
       res.writeHead(200, { "Content-Type": "application/javascript; charset=utf-8" });
       res.end(RUNTIME);
-    } else if (req.url === "/") {
+    } else if (req.url === "/" || Object.hasOwn(files, req.url)) {
       res.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
-      res.end(html);
+      res.end(req.url === "/" ? html : files[req.url]);
     } else {
       res.writeHead(404);
       res.end();

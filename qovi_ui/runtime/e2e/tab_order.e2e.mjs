@@ -40,12 +40,12 @@ servedPageForTests({ head: HEAD, body: BODY }, async (opened, presser) => {
     window.logKeys = (doc, as) =>
       doc.addEventListener("keyup", (e) => e.key === "Tab" && window.keyLog.push(as || doc.activeElement), true);
     window.logKeys(document);
-    // The stand-ins that the trap puts beside a focused player are passed over ("passing"),
-    // and counted among no elements.
-    window.logFocus = (el) => window.focusLog.push(el.hasAttribute("data-focus-stand-in") ? "passing" : el);
+    // The guards that the trap lays beside an open content are passed over ("passing"), and
+    // counted among no elements.
+    window.logFocus = (el) => window.focusLog.push(el.hasAttribute("data-focus-guard") ? "passing" : el);
     document.addEventListener("focusin", (e) => window.logFocus(e.target), true);
     window.take = (holder) => {
-      const all = Array.from(holder.querySelectorAll("*:not([data-focus-stand-in])"));
+      const all = Array.from(holder.querySelectorAll("*:not([data-focus-guard])"));
       const index = (el) => (el === "passing" ? el : el === holder ? "holder" : el === document.body || !el ? null : all.indexOf(el));
       const taken = { keys: window.keyLog.map(index), visits: window.focusLog.map(index) };
       window.keyLog = [];

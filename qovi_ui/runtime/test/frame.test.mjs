@@ -16,9 +16,10 @@ test("the script is one strict function expression that only assigns window.Qovi
   assert.deepEqual(added, ["Qovi"]);
 });
 
-test("the build assembles the script from the prelude, every component's script once, and the dispatch lists", () => {
+test("the build assembles the script from the prelude, the modal trap, every component's script once, and the dispatch lists", () => {
   const read = (url) => readFileSync(url, "utf8");
   assert.ok(RUNTIME.startsWith(read(new URL("../prelude.js", import.meta.url))));
+  assert.equal(RUNTIME.split(read(new URL("../trap.js", import.meta.url))).length, 2);
   assert.ok(RUNTIME.endsWith(read(new URL("../dispatch.js", import.meta.url))));
   const components = new URL("../../src/components/", import.meta.url);
   let scripts = 0;

@@ -296,28 +296,30 @@ test("focus trap: a radio group with none checked is entered at its nearest radi
     const [basic, pro, cancel, ok] = ["#basic", "#pro", "#cancel", "#ok"].map((s) => page.$(s));
     page.click(d.trigger);
     page.clock.frame();
+    // Going back into the group from within the content is the browser's own step; the trap
+    // takes the steps round the ends, into the group at its nearest radio while none has had
+    // the focus, then at that one; with one checked, at the checked one.
     const steps = [
-      // Going back into the group, fresh: its last radio, which the trap focuses itself.
-      [cancel, true, pro, true],
-      // The group is then one stop, at that radio: Shift+Tab from it wraps to the last stop,
-      // and Tab from there wraps to it.
-      [pro, true, ok, true],
-      [ok, false, pro, true],
-      [cancel, true, pro, true],
-      // Checked, the group is entered at the checked radio.
-      [null, false, null, false],
+      [cancel, true, null],
+      [ok, false, basic],
+      [basic, true, ok],
+      [ok, false, basic],
+      [() => pro.focus(), false, null],
+      [pro, true, ok],
+      [ok, false, pro],
+      [() => (basic.checked = true), false, null],
+      [ok, false, basic],
+      [basic, true, ok],
     ];
-    for (const [from, shiftKey, to, prevented] of steps) {
-      if (!from) {
-        basic.checked = true;
-        cancel.focus();
-        assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, true, name);
-        assert.equal(page.active, basic, `${name}: Shift+Tab to the checked radio`);
+    for (const [from, shiftKey, to] of steps) {
+      if (typeof from === "function") {
+        from();
         continue;
       }
       from.focus();
-      assert.equal(page.key("Tab", { shiftKey }).defaultPrevented, prevented, name);
-      assert.equal(page.active, to, `${name}: ${shiftKey ? "Shift+Tab" : "Tab"} from ${from.id}`);
+      const key = `${name}: ${shiftKey ? "Shift+Tab" : "Tab"} from ${from.id}`;
+      assert.equal(page.key("Tab", { shiftKey }).defaultPrevented, to !== null, key);
+      assert.equal(page.active, to || from, key);
     }
   }
 });
@@ -547,4 +549,38 @@ test("every way of closing a dialog closes the popups opened inside it; reopened
       assert.equal(popup.shown(page, root), false, `${name}, reopened`);
     }
   }
+});
+
+// The work of a Tab, counted as the computed styles that the trap reads: from a control in
+// the middle and round either end, the same for a content of 2,000 controls as for one of
+// 200, and radio groups among them.
+test("focus trap: a Tab looks at no more of a larger content, in the middle or round the ends", async () => {
+  const counts = [];
+  for (const size of [200, 2000]) {
+    const page = await modals("md");
+    const [d] = page.roots;
+    const rows = [];
+    for (let i = 0; i < size; i++) {
+      rows.push(i % 5 === 4 ? `<label><input type="radio" name="g${i % 40}"> r</label>` : `<div><input aria-label="f${i}"></div>`);
+    }
+    d.content.innerHTML = rows.join("");
+    page.click(d.trigger);
+    page.clock.frame();
+    const fields = d.content.querySelectorAll("input");
+    const window = page.window;
+    const own = window.getComputedStyle.bind(window);
+    let reads = 0;
+    window.getComputedStyle = (...args) => (reads++, own(...args));
+    const count = [];
+    for (const [from, shiftKey] of [[fields[size / 2 - 2], false], [fields[fields.length - 1], false], [fields[0], true]]) {
+      from.focus();
+      reads = 0;
+      page.key("Tab", { shiftKey });
+      count.push(reads);
+    }
+    window.getComputedStyle = own;
+    counts.push(count);
+  }
+  assert.deepEqual(counts[1], counts[0]);
+  assert.ok(counts[0].every((n) => n < 60), `${counts[0]}`);
 });
