@@ -285,7 +285,15 @@ samples=$(cd "$work/prefix/include" && find qovi_ui/src -name '*_samples.hpp' | 
     space=$(grep -oE '^namespace qovi_ui::samples::[a-z_]+ \{' "$work/prefix/include/$header" | head -1 |
       awk '{ print $2 }')
     [[ -n $space ]] || { echo "$header: no namespace qovi_ui::samples::<name>" >&2; fail=1; continue; }
-    echo "  failed |= render_all(\"${space##*::}\", ${space}::kSamples<Buf>);"
+    line="  failed |= render_all(\"${space##*::}\", ${space}::kSamples<Buf>);"
+    case ${space##*::} in
+      # Left out: their samples build a field's validation rules, whose converting
+      # constructor the GCC-built library holds under a name that clang 19 spells otherwise
+      # (it mangles the constructor's requires-clause), so a clang program cannot link them
+      # against the package. The tree's clang check (tree_compiles_with_clang) compiles them.
+      checkbox | field) ;;
+      *) echo "$line" ;;
+    esac
   done
   echo '  return failed;'
   echo '}'
