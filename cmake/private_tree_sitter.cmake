@@ -73,6 +73,9 @@ function(qovi_rust_grammar_library name type)
   add_library(${name} ${type} ${QOVI_RUST_GRAMMAR}/src/parser.c ${QOVI_RUST_GRAMMAR}/src/scanner.c)
   target_include_directories(${name} PRIVATE ${QOVI_RUST_GRAMMAR}/src)
   target_compile_options(${name} PRIVATE -w)
+  # On Windows the grammar asks for its function to be exported from the module that holds
+  # it, a request that would outlive the symbol made local (and stop every program's link).
+  target_compile_definitions(${name} PRIVATE $<$<PLATFORM_ID:Windows>:TREE_SITTER_HIDE_SYMBOLS>)
   qovi_keep_out_of_lto(${name})
 endfunction()
 
