@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -347,9 +348,17 @@ TEST_P(Children, StartInTheirFolderAreProxiedAndEndWithTheServer) {
   if (how == "killed") {
     s.process->kill_now();
   } else {
+    // Renders right before the stop: their console lines are written before the end.
+    constexpr int kRenders = 40;
+    for (int i = 0; i < kRenders; ++i) ASSERT_EQ(http_post(s.port, "/api/render", R"({"page":"search"})").status, 200);
     // Ctrl+C at the console: Wine hands SIGINT to the program as that console event.
     ASSERT_EQ(::kill(s.process->pid(), SIGINT), 0);
-    EXPECT_NE(s.process->wait_exit(30s), 0);
+    const std::vector<std::string> lines = s.process->read_lines_until("<never>", 30s);
+    // The program ended itself with the status of a console stop (0xC000013A, of which a
+    // Linux parent sees the low byte), rather than being killed by the signal.
+    EXPECT_EQ(s.process->wait_exit(30s), 0x3A);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("  render="); }),
+              kRenders);
   }
   EXPECT_TRUE(stops_listening(first + 1, 30s)) << "the Node stand-in outlived the server";
   EXPECT_TRUE(stops_listening(first + 2, 30s)) << "the Bun stand-in outlived the server";
