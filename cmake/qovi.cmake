@@ -68,8 +68,9 @@ function(qovi_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   if(CMAKE_CROSSCOMPILING)
     # Each start of a program under an emulator (Wine) costs about a second: the program runs
-    # its cases in one start, as one test.
+    # its cases in one start, as one test, stopped should it hang.
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600)
   else()
     gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
   endif()
