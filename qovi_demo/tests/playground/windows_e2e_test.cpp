@@ -383,5 +383,22 @@ TEST(WindowsStart, FirstFreePortThenTheBanner) {
   EXPECT_EQ(s.lines[3], "");
 }
 
+// The app folder exists but neither program is found: each warning gives the system's
+// error, and the server starts all the same.
+TEST(WindowsStart, ChildrenThatCannotStartAreWarnedOf) {
+  Sandbox sandbox(false);
+  sandbox.dir.write("qovi_demo/hono-ssr/server.ts", "// not run\n");
+  const int first = free_port_range(1);
+  Started s = start_windows(server_args(first, first, sandbox.demo_dir(), 1, 1), sandbox.env());
+  EXPECT_EQ(s.port, first);
+  ASSERT_EQ(s.lines.size(), 7u) << ::testing::PrintToString(s.lines);
+  EXPECT_EQ(s.lines[0], "  Starting Hono SSR server on port 1...");
+  EXPECT_THAT(s.lines[1], StartsWith("  Warning: Could not start Hono server: "));
+  EXPECT_THAT(s.lines[1], EndsWith(" (os error 2)"));
+  EXPECT_EQ(s.lines[2], "  Starting Bun SSR server on port 1...");
+  EXPECT_THAT(s.lines[3], StartsWith("  Warning: Could not start Bun server: "));
+  EXPECT_EQ(s.lines[5], kBanner + std::to_string(first));
+}
+
 }  // namespace
 }  // namespace qovi_demo::playground::testing
