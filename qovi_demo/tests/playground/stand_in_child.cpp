@@ -3,11 +3,16 @@
 // without it) at HOST (127.0.0.1 without it) and answers every request with what it was
 // started with (its arguments, working folder and NODE_ENV), so a test sees where and how
 // the playground started it. It serves until it is ended.
+//
+// With QOVI_STAND_IN_REPORT set it serves nothing: it writes its arguments, each ended by a
+// NUL, to the file that variable names and ends with exit status 7.
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -50,6 +55,13 @@ void answer(SOCKET s, const std::string& body) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const char* report = std::getenv("QOVI_STAND_IN_REPORT")) {
+    std::FILE* f = std::fopen(report, "wb");
+    if (f == nullptr) return 2;
+    for (int i = 1; i < argc; ++i) std::fwrite(argv[i], 1, std::strlen(argv[i]) + 1, f);
+    std::fclose(f);
+    return 7;
+  }
   WSADATA data;
   if (::WSAStartup(MAKEWORD(2, 2), &data) != 0) return 2;
   sockaddr_in addr{};
