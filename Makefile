@@ -2,11 +2,15 @@
 JOBS      ?= $(shell nproc)
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize
+# The Windows x86-64 build: cross-built with MinGW-w64, its tests run under Wine.
+WIN_BUILD ?= build-windows
+WIN_TOOLCHAIN := cmake/toolchains/mingw-w64-x86_64.cmake
 CMAKE_ARGS ?=
+WIN_CMAKE_ARGS ?=
 # Options for qovi_playground: make run ARGS="--no-browser --ports 4000-4010"
 ARGS ?=
 
-.PHONY: setup setup-run configure-tests configure-run build test test-sanitize bench fuzz run clean
+.PHONY: setup setup-run configure-tests configure-run build build-windows test test-windows test-sanitize bench fuzz run clean
 
 setup:
 	@scripts/setup
@@ -37,6 +41,19 @@ build: setup configure-tests
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+	@$(MAKE) --no-print-directory test-windows
+
+# The Windows build builds what its tests run, and nothing else; some of them compare with
+# the output of the Linux build's programs, found in $(BUILD).
+$(WIN_BUILD)/build.ninja:
+	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release --toolchain $(WIN_TOOLCHAIN) \
+	  -DQOVI_BENCH=OFF -DQOVI_HOST_BUILD_DIR=$(abspath $(BUILD)) $(WIN_CMAKE_ARGS)
+
+build-windows: setup $(WIN_BUILD)/build.ninja
+	cmake --build $(WIN_BUILD) -j $(JOBS)
+
+test-windows: build-windows
+	ctest --test-dir $(WIN_BUILD) -j $(JOBS) --output-on-failure
 
 # The sanitized build runs the tests only: the benchmarks are asked off, since their timings
 # mean nothing under the sanitizers (and their support tests run in the plain build).
@@ -78,4 +95,4 @@ run: setup-run configure-run
 	exec $(BUILD)/qovi_demo/qovi_playground $(ARGS)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD)

@@ -73,10 +73,14 @@ function(qovi_rust_grammar_library name type)
   add_library(${name} ${type} ${QOVI_RUST_GRAMMAR}/src/parser.c ${QOVI_RUST_GRAMMAR}/src/scanner.c)
   target_include_directories(${name} PRIVATE ${QOVI_RUST_GRAMMAR}/src)
   target_compile_options(${name} PRIVATE -w)
+  # On Windows the grammar asks for its function to be exported from the module that holds
+  # it, a request that would outlive the symbol made local (and stop every program's link).
+  target_compile_definitions(${name} PRIVATE $<$<PLATFORM_ID:Windows>:TREE_SITTER_HIDE_SYMBOLS>)
   qovi_keep_out_of_lto(${name})
 endfunction()
 
 set(qovi_private_object_check ${CMAKE_CURRENT_LIST_DIR}/check_private_object.cmake)
+set(qovi_pe_sections ${CMAKE_CURRENT_LIST_DIR}/windows_private_sections.cmake)
 # GNU ld joins the objects whatever linker the build uses: it can dissolve their groups.
 find_program(QOVI_GNU_LD NAMES ld.bfd REQUIRED)
 function(qovi_private_tree_sitter output)
@@ -88,16 +92,26 @@ function(qovi_private_tree_sitter output)
   set(keep ${output}.keep)
   list(JOIN QOVI_OWN_SYMBOL_GLOBS "\n" keep_lines)
   file(CONFIGURE OUTPUT ${keep} CONTENT "${keep_lines}\n")
+  # ld -r leaves C++'s and MinGW's droppable copies droppable in a PE object: those made local
+  # become ordinary sections of the object (windows_private_sections.cmake).
+  set(pe_sections "")
+  set(objdump "")
+  if(WIN32)
+    set(objdump ${CMAKE_OBJDUMP})
+    set(pe_sections COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${objdump} -DNM=${CMAKE_NM} -DOBJCOPY=${CMAKE_OBJCOPY}
+      -DOBJECT=${output}.private -P ${qovi_pe_sections})
+  endif()
   # The groups of C++'s inline and template copies are dissolved first: a group the object
   # made local could otherwise be dropped for a program's group of the same name (say its own
   # std::vector<TSNode>), leaving the object's local references pointing into nothing.
   add_custom_command(OUTPUT ${output}
     COMMAND ${QOVI_GNU_LD} -r --force-group-allocation -o ${output}.joined ${objects}
     COMMAND ${CMAKE_OBJCOPY} --wildcard --keep-global-symbols=${keep} ${output}.joined ${output}.private
-    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJECT=${output}.private -DOWN=${keep}
-            -P ${qovi_private_object_check}
+    ${pe_sections}
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJCOPY=${CMAKE_OBJCOPY} -DOBJDUMP=${objdump} -DOBJECT=${output}.private
+            -DOWN=${keep} -P ${qovi_private_object_check}
     COMMAND ${CMAKE_COMMAND} -E rename ${output}.private ${output}
-    DEPENDS ${objects} ${qovi_private_object_check} ${keep}
+    DEPENDS ${objects} ${qovi_private_object_check} ${qovi_pe_sections} ${keep}
     COMMENT "Joining the highlighter with its own copies of tree-sitter and the Rust grammar"
     COMMAND_EXPAND_LISTS VERBATIM)
 endfunction()

@@ -19,7 +19,7 @@ endfunction()
 # benchmarks keep the build type's flags (the last -O on the command line wins). Without
 # the tests (QOVI_TESTS off) they are built only when asked for by name. They link with lld
 # where it is installed (scripts/setup installs it): a third less CPU per link than the
-# default linker.
+# default linker. The Windows build builds a program only when a test runs it.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld QOVI_HAVE_LLD)
 function(qovi_test_program target)
@@ -27,7 +27,7 @@ function(qovi_test_program target)
   if(QOVI_HAVE_LLD)
     target_link_options(${target} PRIVATE -fuse-ld=lld)
   endif()
-  if(NOT QOVI_TESTS)
+  if(NOT QOVI_TESTS OR WIN32)
     set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()
 endfunction()
@@ -63,9 +63,17 @@ function(qovi_add_test)
     set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   endif()
   qovi_test_program(${T_NAME})
+  set_target_properties(${T_NAME} PROPERTIES EXCLUDE_FROM_ALL OFF)
   target_precompile_headers(${T_NAME} REUSE_FROM qovi_test_pch)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+  if(CMAKE_CROSSCOMPILING)
+    # Each start of a program under an emulator (Wine) costs about a second: the program runs
+    # its cases in one start, as one test, stopped should it hang.
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600)
+  else()
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # qovi_add_html_check(NAME name TARGET program [ARGS arg...] [FRAGMENT] [UNIQUE_IDS] [BALANCED]
@@ -79,6 +87,10 @@ endfunction()
 # `program --out DIR args...` instead, which writes HTML files into DIR (the sample tool:
 # one file per sample), and parses each file on its own.
 find_program(QOVI_NODE node)
+# node as the build's generators run it; the Windows build finds it apart (cmake/windows.cmake).
+if(NOT DEFINED QOVI_BUILD_NODE)
+  set(QOVI_BUILD_NODE ${QOVI_NODE})
+endif()
 function(qovi_add_html_check)
   cmake_parse_arguments(H "FRAGMENT;UNIQUE_IDS;BALANCED;OUT_DIR" "NAME;TARGET" "ARGS;ALLOW_IMPLIED" ${ARGN})
   qovi_test_program(${H_TARGET})
@@ -86,7 +98,9 @@ function(qovi_add_html_check)
     return()
   endif()
   if(NOT QOVI_NODE)
-    message(WARNING "node not found: HTML check ${H_NAME} is not registered")
+    if(NOT WIN32)
+      message(WARNING "node not found: HTML check ${H_NAME} is not registered")
+    endif()
     return()
   endif()
   set(flags "")

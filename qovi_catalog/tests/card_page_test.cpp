@@ -12,6 +12,7 @@
 #include "qovi_catalog/tests/support/page_checks.hpp"
 #include "qovi_catalog/tests/support/page_test.hpp"
 #include "qovi_core/tests/support/html.hpp"
+#include "qovi_core/tests/support/regex.hpp"
 #include "qovi_core/tests/support/text.hpp"
 
 namespace card_page_test {
@@ -89,7 +90,7 @@ TEST(CardPage, FormAndStatAndKeyCards) {
           R"(<div class="flex items-center justify-between"><h3 data-card-title="" class="leading-none font-semibold tracking-tight">API Key</h3><span data-badge="" data-variant="success" class="inline-flex items-center rounded-md px-2.5 py-0.5 text-xs font-medium transition-colors focus:outline-none focus:ring-2 focus:ring-ring focus:ring-offset-2 bg-green-600 text-white shadow hover:bg-green-600/80">Active</span></div><p data-card-description="" class="text-sm text-muted-foreground">Manage your API key and permissions.</p></div>)"));
   const auto key = qovi_test::values_between(parts[3], R"(<span class="font-mono text-foreground">)", "</span>");
   ASSERT_EQ(key.size(), 1u);
-  EXPECT_THAT(key[0], ::testing::MatchesRegex("sk_live_\\.\\.\\.[a-z0-9][a-z0-9][a-z0-9][a-z0-9]"));
+  EXPECT_THAT(key[0], qovi_test::FullyMatchesExtended("sk_live_\\.\\.\\.[a-z0-9]{4}"));
   EXPECT_THAT(qovi_test::values_between(parts[3], R"(<span class="text-foreground">)", "</span>"),
               ElementsAre("Mar 1, 2024", "2 hours ago"));
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "qovi_catalog/src/pages/registry.hpp"
+#include "qovi_platform/src/binary_stdio.hpp"
 #if QOVI_CATALOG_SERVE
 #include "qovi_catalog/tools/catalog_serve.hpp"
 #endif
@@ -57,6 +58,7 @@ int serve(const char* program, std::string_view port_text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qovi_platform::use_binary_stdio();  // the page's bytes, on every system
   if (argc < 2) return usage(argv[0]);
   const std::string_view arg = argv[1];
   if (arg == "--help" || arg == "-h") return argc == 2 ? help(argv[0]) : usage(argv[0]);

@@ -4,13 +4,14 @@
 # that the SSE2 path runs on any x86-64, and the AVX2 functions use no AVX-512 register
 # (zmm, mask or the upper sixteen vector registers). Checks the build's own object and,
 # when a clang is given, the same source compiled by clang without -mavx2 (the fuzz
-# builds use clang).
+# builds use clang). OBJDUMP names the objdump that reads the build's objects (the target's,
+# in a cross build).
 #   kernel_isa_check.sh <object> <repository root> [clang++]
 set -euo pipefail
 object=$1 root=$2 clang=${3:-}
 
 check() {
-  objdump -d --no-show-raw-insn -C "$1" | awk -v what="$2" '
+  "$3" -d --no-show-raw-insn -C "$1" | awk -v what="$2" '
     /^[0-9a-f]+ <.*>:$/ {
       fn = $0
       level = (fn ~ /avx512/) ? 512 : (fn ~ /avx2/) ? 2 : 0
@@ -37,11 +38,11 @@ check() {
     }'
 }
 
-check "$object" "build object"
+check "$object" "build object" "${OBJDUMP:-objdump}"
 if [ -n "$clang" ]; then
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT
   "$clang" -std=c++20 -O2 -Wall -Wextra -Werror -I "$root" -c "$root/qovi_core/src/shared/escape.cpp" -o "$tmp/escape.o"
-  check "$tmp/escape.o" "clang object"
+  check "$tmp/escape.o" "clang object" objdump
 fi
 echo "kernel instruction sets: ok"

@@ -18,7 +18,15 @@ extern "C" {
 #define QOVI_DEMO_NOEXCEPT
 #endif
 
+/* The library's own build names its exports in a list of its own (ELF and PE alike); a user
+ * of the Windows DLL imports them. */
+#if defined(_WIN32) && !defined(QOVI_DEMO_BUILDING)
+#define QOVI_DEMO_API __declspec(dllimport)
+#elif defined(_WIN32)
+#define QOVI_DEMO_API
+#else
 #define QOVI_DEMO_API __attribute__((visibility("default")))
+#endif
 
 /* Built-in pages. The plain form hands out a library-owned buffer; the `_into` form copies
  * into `dst` when the page fits in `dst_cap` bytes (0), otherwise writes nothing there (-1).

@@ -7,8 +7,6 @@
 // so a host that renders and releases pages in turn writes each into memory already mapped.
 #include "qovi_demo/include/qovi_demo.h"
 
-#include <malloc.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +23,7 @@
 #include "qovi_core/src/shared/copy_bytes.hpp"
 #include "qovi_core/src/shared/utf8.hpp"
 #include "qovi_demo/src/borrowed.hpp"
+#include "qovi_platform/src/block_size.hpp"
 
 namespace {
 
@@ -232,7 +231,7 @@ int32_t render_nike_pdp_json(const uint8_t* json, uint64_t json_len, uint8_t** o
 // The block is kept for the thread's next page with the room the allocator gave it (at
 // least `len`), so a caller's length never decides how much is written there.
 void qovi_free(uint8_t* ptr, uint64_t len) noexcept {
-  if (ptr != nullptr && len != 0) t_pages.keep(reinterpret_cast<char*>(ptr), malloc_usable_size(ptr));
+  if (ptr != nullptr && len != 0) t_pages.keep(reinterpret_cast<char*>(ptr), qovi_platform::block_size(ptr));
 }
 
 uint8_t* wasm_alloc(uint64_t len) noexcept {

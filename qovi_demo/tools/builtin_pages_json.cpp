@@ -8,8 +8,10 @@
 
 #include "qovi_demo/src/builtin_records.hpp"
 #include "qovi_demo/src/json_types/to_json.hpp"
+#include "qovi_platform/src/binary_stdio.hpp"
 
 int main() {
+  qovi_platform::use_binary_stdio();  // the page's bytes, on every system
   using namespace qovi_demo;
   nlohmann::ordered_json doc = nlohmann::ordered_json::object();
   doc["home"] = json_types::to_json(builtin_records::owned_home());

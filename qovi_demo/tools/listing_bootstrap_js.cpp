@@ -9,8 +9,10 @@
 
 #include "qovi_showcase/src/airbnb/listing/islands.hpp"
 #include "qovi_showcase/src/airbnb/listing/listing_data.hpp"
+#include "qovi_platform/src/binary_stdio.hpp"
 
 int main() {
+  qovi_platform::use_binary_stdio();  // the page's bytes, on every system
   namespace listing = qovi_showcase::airbnb::listing;
   // No island file lies under this folder, so no module path gets a version.
   const listing::ListingIslands islands =

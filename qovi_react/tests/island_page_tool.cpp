@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "qovi_react/src/qovi_react.hpp"
+#include "qovi_platform/src/binary_stdio.hpp"
 
 namespace {
 
@@ -67,6 +68,7 @@ Island island_of(const json& j) {
 }  // namespace
 
 int main() {
+  qovi_platform::use_binary_stdio();  // the page's bytes, on every system
   const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
   json spec;
   try {

@@ -1,16 +1,11 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/time.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <system_error>
 
 #include "qovi_showcase/src/airbnb/assets.hpp"
+#include "qovi_showcase/tests/temp_files.hpp"
 
 namespace airbnb_assets_test {
 
@@ -21,9 +16,7 @@ using qovi_showcase::airbnb::shared::versioned_asset_path;
 class AssetTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qovi-assets-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    root_ = qovi_showcase_tests::make_temp_folder("qovi-assets");
     catalog_ = root_ / "qovi_catalog";
     fs::create_directories(catalog_ / "public" / "assets");
     fs::create_directories(root_ / "qovi_ui" / "runtime");
@@ -31,11 +24,7 @@ class AssetTree : public ::testing::Test {
   void TearDown() override { fs::remove_all(root_); }
 
   // Creates a file with the given modification time (seconds and nanoseconds since 1970).
-  void touch(const fs::path& file, long long sec, long nsec) {
-    std::ofstream(file) << "x";
-    struct timespec times[2] = {{sec, nsec}, {sec, nsec}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
-  }
+  void touch(const fs::path& file, long long sec, long nsec) { qovi_showcase_tests::write_with_time(file, sec, nsec); }
 
   fs::path root_, catalog_;
 };
@@ -53,7 +42,11 @@ TEST_F(AssetTree, PresentFilesGetTheirModificationTimeInMilliseconds) {
 TEST_F(AssetTree, NestedAssetsAndLinksAreFollowed) {
   fs::create_directories(catalog_ / "public" / "assets" / "islands");
   touch(catalog_ / "public" / "assets" / "islands" / "a.js", 1600000000, 0);
-  fs::create_symlink(catalog_ / "public" / "assets" / "islands" / "a.js", catalog_ / "public" / "assets" / "link.js");
+  EXPECT_EQ(versioned_asset_path("/assets/islands/a.js", catalog_), "/assets/islands/a.js?v=1600000000000");
+  std::error_code error;
+  fs::create_symlink(catalog_ / "public" / "assets" / "islands" / "a.js", catalog_ / "public" / "assets" / "link.js",
+                     error);
+  if (error) GTEST_SKIP() << "no symbolic links here (Windows without the right to make them): " << error.message();
   EXPECT_EQ(versioned_asset_path("/assets/islands/a.js", catalog_), "/assets/islands/a.js?v=1600000000000");
   EXPECT_EQ(versioned_asset_path("/assets/link.js", catalog_), "/assets/link.js?v=1600000000000");
 }

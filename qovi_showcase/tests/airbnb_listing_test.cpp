@@ -23,6 +23,7 @@
 #include "qovi_core/tests/support/html.hpp"
 #include "airbnb_markup.hpp"
 #include "listing_fixtures.hpp"
+#include "qovi_showcase/tests/temp_files.hpp"
 #include "page_text.hpp"
 
 namespace airbnb_listing_test {
@@ -548,9 +549,7 @@ TEST(ListingPage, BothWritersGiveTheSameDocument) {
 class ListingIslandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qovi-listing-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    root_ = qovi_showcase_tests::make_temp_folder("qovi-listing");
     std::filesystem::create_directories(root_ / "qovi_catalog" / "public" / "assets");
   }
   void TearDown() override { std::filesystem::remove_all(root_); }

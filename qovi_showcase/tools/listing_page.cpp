@@ -11,6 +11,7 @@
 
 #include "qovi_showcase/src/airbnb/listing/listing.hpp"
 #include "qovi_showcase/tests/listing_fixtures.hpp"
+#include "qovi_platform/src/binary_stdio.hpp"
 
 namespace {
 
@@ -50,6 +51,7 @@ nlohmann::json expected_props(const listing::ListingData& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qovi_platform::use_binary_stdio();  // the page's bytes, on every system
   const std::string_view mode = argc > 1 ? argv[1] : "page";
   const listing::ListingData malibu = listing::ListingData::malibu();
   if (mode == "page") {

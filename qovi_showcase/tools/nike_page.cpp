@@ -5,10 +5,12 @@
 
 #include "qovi_showcase/src/nike/catalog/catalog.hpp"
 #include "qovi_showcase/src/nike/product/product.hpp"
+#include "qovi_platform/src/binary_stdio.hpp"
 
 namespace nike = qovi_showcase::nike;
 
 int main(int argc, char** argv) {
+  qovi_platform::use_binary_stdio();  // the page's bytes, on every system
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s catalog|product\n", argv[0]);
     return 2;

@@ -63,6 +63,7 @@
 #include "qovi_ui/src/components/textarea/textarea.hpp"
 #include "qovi_ui/src/components/toggle/toggle.hpp"
 #include "qovi_ui/src/components/tooltip/tooltip.hpp"
+#include "qovi_platform/src/binary_stdio.hpp"
 
 namespace {
 
@@ -415,6 +416,7 @@ std::string rendered(const Case& c, const Texts& texts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qovi_platform::use_binary_stdio();  // the page's bytes, on every system
   if (argc != 3) {
     std::fputs("usage: hostile_text_tool MARKER HOSTILE\n", stderr);
     return 2;

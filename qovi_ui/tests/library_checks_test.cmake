@@ -7,6 +7,7 @@
 #   own, or a call to a tree-sitter function it does not hold, stops the build.
 #
 #   cmake -DSOURCE=<source root> -DWORK=<scratch folder> -DCC=<C compiler> -DNM=<nm>
+#         -DOBJCOPY=<objcopy> -DOBJDUMP=<objdump> -DPE=<1 when CC writes PE objects>
 #         -DJOINED=<the highlighter's object as joined> -DOWN=<its list of Qovi's own names>
 #         -P library_checks_test.cmake
 
@@ -76,7 +77,7 @@ expect_run(npm_missing "${npm_lock}(${npm_missing})\n" "node_modules/tree-sitter
 
 # The private object: only Qovi's own globals pass. Each case is a small C object; its
 # functions carry the names C++ would give.
-set(check_object "execute_process(COMMAND ${CMAKE_COMMAND} -DNM=${NM} -DOWN=${OWN} -DOBJECT=")
+set(check_object "execute_process(COMMAND ${CMAKE_COMMAND} -DNM=${NM} -DOBJCOPY=${OBJCOPY} -DOWN=${OWN} -DOBJECT=")
 set(check_end " -P ${SOURCE}/cmake/check_private_object.cmake RESULT_VARIABLE failed)\nif(failed)\nmessage(FATAL_ERROR)\nendif()\n")
 # Compiles `source` (C) and expects the check to pass on it, or to stop with `messages`.
 function(private_case name source)
@@ -103,5 +104,26 @@ private_case(foreign_library "int other_library_call(void) { return 1; }" "defin
 private_case(missing_function [[
 int ts_parser_new(void);
 int _ZN7qovi_ui10code_block4mineEv(void) { return ts_parser_new(); }]] "calls ts_parser_new")
+if(PE)
+  # An export that a copy asks for, such as the grammar's on Windows.
+  private_case(leftover_export [[
+__declspec(dllexport) int _ZN7qovi_ui10code_block4mineEv(void) { return 1; }]]
+    "asks the linker to export _ZN7qovi_ui10code_block4mineEv")
+  # A droppable copy made local, as objcopy leaves C++'s inline copies: the check finds it, and
+  # passes once the copy is an ordinary section of the object.
+  file(WRITE ${WORK}/droppable.c [[
+__attribute__((selectany)) int leftover_copy = 1;
+int _ZN7qovi_ui10code_block4mineEv(void) { return leftover_copy; }
+]])
+  execute_process(COMMAND ${CC} -c -o ${WORK}/droppable.joined.o ${WORK}/droppable.c COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${OBJCOPY} --localize-symbol=leftover_copy ${WORK}/droppable.joined.o ${WORK}/droppable.o
+    COMMAND_ERROR_IS_FATAL ANY)
+  set(check_pe_object "execute_process(COMMAND ${CMAKE_COMMAND} -DNM=${NM} -DOBJCOPY=${OBJCOPY} -DOBJDUMP=${OBJDUMP} -DOWN=${OWN} -DOBJECT=")
+  expect_run(private_droppable "${check_pe_object}${WORK}/droppable.o${check_end}"
+    "keeps .data$leftover_copy, whose symbol is local, droppable")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${OBJDUMP} -DNM=${NM} -DOBJCOPY=${OBJCOPY}
+    -DOBJECT=${WORK}/droppable.o -P ${SOURCE}/cmake/windows_private_sections.cmake COMMAND_ERROR_IS_FATAL ANY)
+  expect_run(private_droppable_made_ordinary "${check_pe_object}${WORK}/droppable.o${check_end}")
+endif()
 # And the highlighter's own object as joined, before its copies are made local.
 expect_run(private_as_joined "${check_object}${JOINED}${check_end}" "defines ts_parser_new" "defines tree_sitter_rust")

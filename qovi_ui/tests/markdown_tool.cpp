@@ -9,8 +9,10 @@
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/src/components/markdown/markdown.hpp"
+#include "qovi_platform/src/binary_stdio.hpp"
 
 int main(int argc, char** argv) {
+  qovi_platform::use_binary_stdio();  // the page's bytes, on every system
   const bool verbatim = argc > 1 && std::strcmp(argv[1], "--verbatim") == 0;
   const std::string content{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
   qovi_core::shared::ByteBuf out;

@@ -27,6 +27,7 @@
 #include "qovi_core/src/shared/byte_buf.hpp"
 #include "qovi_core/src/web/context.hpp"
 #include "qovi_ui/tests/sample_sets.hpp"
+#include "qovi_platform/src/binary_stdio.hpp"
 
 namespace {
 
@@ -143,6 +144,7 @@ int print(std::string_view name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qovi_platform::use_binary_stdio();  // the page's bytes, on every system
   const std::span<char* const> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
   if (args.empty()) return usage("no sample named");
   const std::string_view first = args[0];

@@ -1,19 +1,14 @@
 #include "qovi_demo/src/playground/console.hpp"
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "qovi_demo/src/playground/platform/console_io.hpp"
 
 namespace qovi_demo::playground {
 namespace {
@@ -22,17 +17,8 @@ namespace {
 // before it writes itself (a console that does not keep up slows the threads, as before).
 constexpr int kGatherMs = 20;
 constexpr std::size_t kMostGathered = 1 << 20;
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-// Writes all of `bytes` to standard error, going on after interruptions; gives up on an error.
-void write_all(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(STDERR_FILENO, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+using platform::write_stderr;
 
 struct ThreadLines {
   std::mutex mutex;
@@ -40,23 +26,6 @@ struct ThreadLines {
 };
 
 std::atomic<bool> g_started{false};
-std::atomic<int> g_signal{0};
-int g_wake_fd = -1;
-
-void wake_writer() {
-  const std::uint64_t one = 1;
-  [[maybe_unused]] const ssize_t n = ::write(g_wake_fd, &one, sizeof one);
-}
-
-extern "C" void on_stop_signal(int sig) {
-  const int saved = errno;
-  g_signal.store(sig);
-  wake_writer();
-  // Should the writer not get to end the process (a console that takes nothing more), the
-  // alarm ends it.
-  ::alarm(2);
-  errno = saved;
-}
 
 class Console {
  public:
@@ -72,15 +41,15 @@ class Console {
       if (mine.text.size() + text.size() <= kMostGathered) {
         mine.text.append(text);
       } else {
-        write_all(mine.text);
-        write_all(text);
+        write_stderr(mine.text);
+        write_stderr(text);
         mine.text.clear();
         return;
       }
     }
     // Read first: the flag is set by the first line after each write, and an exchange by
     // every thread for every line would pull its cache line from core to core.
-    if (!pending_.load(std::memory_order_relaxed) && !pending_.exchange(true)) wake_writer();
+    if (!pending_.load(std::memory_order_relaxed) && !pending_.exchange(true)) platform::wake();
   }
 
   void flush() {
@@ -99,7 +68,7 @@ class Console {
         it = it->use_count() == 1 ? threads_.erase(it) : it + 1;
       }
     }
-    write_all(out_);
+    write_stderr(out_);
     if (out_.capacity() > kMostGathered) std::string().swap(out_);
   }
 
@@ -125,21 +94,13 @@ class Console {
     return *mine;
   }
 
-  // Waits until the wake counter is set or `ms` pass (-1: no limit).
+  // Waits until the writer is woken or `ms` pass (-1: no limit); on a stop request writes
+  // what is left and ends the process as the request would have.
   void wait_for_wake(int ms) {
-    pollfd p{g_wake_fd, POLLIN, 0};
-    int n;
-    do n = ::poll(&p, 1, ms);
-    while (n < 0 && errno == EINTR && g_signal.load() == 0);
-    if (n > 0) {
-      std::uint64_t count;
-      [[maybe_unused]] const ssize_t r = ::read(g_wake_fd, &count, sizeof count);
-    }
-    if (const int sig = g_signal.load()) {
+    platform::wait_for_wake(ms);
+    if (const int request = platform::stop_requested()) {
       flush();
-      ::signal(sig, SIG_DFL);
-      ::raise(sig);
-      std::_Exit(128 + sig);  // not reached: the signal ends the process
+      platform::end_as_stopped(request);
     }
   }
 
@@ -154,7 +115,7 @@ class Console {
 
 void console_line(std::string_view line) {
   if (!g_started.load(std::memory_order_acquire)) {
-    write_all(line);
+    write_stderr(line);
     return;
   }
   Console::get().line(line);
@@ -167,19 +128,9 @@ void flush_console() {
 void start_console_writer() {
   static std::once_flag once;
   std::call_once(once, [] {
-    g_wake_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (g_wake_fd < 0) return;  // lines keep being written at once
+    if (!platform::make_wake()) return;  // lines keep being written at once
     Console::get();
-    struct sigaction action {};
-    action.sa_handler = on_stop_signal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int sig : kStopSignals) {
-      // A signal the program was started to ignore stays ignored (a job in the background).
-      struct sigaction before {};
-      if (::sigaction(sig, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-      ::sigaction(sig, &action, nullptr);
-    }
+    platform::catch_stop_requests();
     std::thread([] { Console::get().run(); }).detach();
     std::atexit(flush_console);
     g_started.store(true, std::memory_order_release);

@@ -1,8 +1,5 @@
 #include "qovi_demo/src/playground/load_client.hpp"
 
-#include <pthread.h>
-#include <time.h>
-
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -24,6 +21,7 @@
 #include <optional>
 #include <thread>
 
+#include "qovi_demo/src/playground/platform/cpu_clock.hpp"
 #include "qovi_demo/src/playground/render_buf.hpp"
 
 namespace qovi_demo::playground {
@@ -232,16 +230,9 @@ struct Worker {
   asio::io_context ioc{1};
   asio::executor_work_guard<asio::io_context::executor_type> guard = asio::make_work_guard(ioc);
   std::thread thread{[this] { ioc.run(); }};
-  clockid_t cpu_clock{};
+  platform::ThreadCpuClock cpu_clock{thread};
 
-  Worker() {
-    if (::pthread_getcpuclockid(thread.native_handle(), &cpu_clock) != 0) cpu_clock = clockid_t{-1};
-  }
-  double cpu_us() const {
-    timespec t{};
-    if (cpu_clock == clockid_t{-1} || ::clock_gettime(cpu_clock, &t) != 0) return 0;
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-  }
+  double cpu_us() const { return cpu_clock.us(); }
   void stop() {
     guard.reset();
     ioc.stop();

@@ -1,7 +1,5 @@
 #include "qovi_demo/src/playground/loadtest.hpp"
 
-#include <time.h>
-
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "qovi_demo/src/playground/json_text.hpp"
 #include "qovi_demo/src/playground/load_stats.hpp"
 #include "qovi_demo/src/playground/page_input.hpp"
+#include "qovi_demo/src/playground/platform/cpu_clock.hpp"
 #include "qovi_demo/src/playground/render_buf.hpp"
 #include "qovi_demo/src/playground/render_timing.hpp"
 
@@ -72,13 +71,6 @@ std::vector<double> timed_in_process(const std::string& page, const std::string&
   return samples;
 }
 
-// Processor time (user and system) of this whole process so far, in microseconds.
-double process_cpu_us() {
-  timespec t{};
-  if (::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0;
-  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
 // The answered requests' times, how many failed and the first failure; the processor time
 // the client and this whole process spent over the requests.
 struct HttpSamples {
@@ -99,7 +91,7 @@ HttpSamples http_phase(LoadClient& client, const std::string& url, const std::st
   HttpSamples out;
   out.roundtrips.reserve(plan.iterations);
   out.renders.reserve(plan.iterations);
-  const double client_before = client.cpu_us(), process_before = process_cpu_us();
+  const double client_before = client.cpu_us(), process_before = platform::process_cpu_us();
   const Clock::time_point start = Clock::now();
   for (const Exchange& e :
        client.run(url, body, static_cast<std::size_t>(plan.iterations), static_cast<std::size_t>(plan.concurrency))) {
@@ -112,7 +104,7 @@ HttpSamples http_phase(LoadClient& client, const std::string& url, const std::st
   }
   out.duration = Clock::now() - start;
   out.client_cpu_us = client.cpu_us() - client_before;
-  out.process_cpu_us = process_cpu_us() - process_before;
+  out.process_cpu_us = platform::process_cpu_us() - process_before;
   return out;
 }
 

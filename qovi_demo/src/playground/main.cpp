@@ -6,17 +6,19 @@
 //
 // By default it serves the loopback interface only; --host 0.0.0.0 serves every interface
 // (the server has no authentication: do that only on a trusted network).
-#include <malloc.h>
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "qovi_demo/src/playground/config.hpp"
 #include "qovi_demo/src/playground/console.hpp"
+#include "qovi_demo/src/playground/platform/console_io.hpp"
+#include "qovi_demo/src/playground/platform/listen_socket.hpp"
+#include "qovi_demo/src/playground/platform/memory.hpp"
+#include "qovi_demo/src/playground/platform/resource_limits.hpp"
 #include "qovi_demo/src/playground/routes.hpp"
 #include "qovi_demo/src/playground/server.hpp"
 #include "qovi_demo/src/playground/startup.hpp"
@@ -79,20 +81,16 @@ bool parse_args(int argc, char** argv, StartOptions& opts, AppConfig& app) {
   return true;
 }
 
-// Raises the limit of open files to the most allowed and caps the connections below it,
+// Raises the limit of open files to the most allowed and caps the connections below it
+// (where the system has such a limit),
 // leaving room for the load test's own sockets (two per request of a batch), the upstream
 // exchanges and the files being read.
 ServerLimits connection_limits() {
   ServerLimits limits;
-  rlimit files{};
-  if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return limits;
-  if (files.rlim_cur < files.rlim_max) {
-    files.rlim_cur = files.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &files);
-    ::getrlimit(RLIMIT_NOFILE, &files);
-  }
-  constexpr rlim_t kReserved = 640;
-  const rlim_t room = files.rlim_cur > kReserved + 64 ? files.rlim_cur - kReserved : 64;
+  const std::optional<std::size_t> files = platform::raise_open_file_limit();
+  if (!files) return limits;
+  constexpr std::size_t kReserved = 640;
+  const std::size_t room = *files > kReserved + 64 ? *files - kReserved : 64;
   limits.max_connections = std::min<std::size_t>(limits.max_connections, room);
   return limits;
 }
@@ -100,6 +98,7 @@ ServerLimits connection_limits() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::use_binary_console();
   StartOptions opts;
   AppConfig app;
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
@@ -113,13 +112,13 @@ int main(int argc, char** argv) {
   // Buffers of a MiB and more (large pages and their copies) are mapped on their own and
   // handed back when freed; by default the allocator raises that bound to the largest
   // buffer freed so far and keeps later ones in its heap after use.
-  ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  platform::map_blocks_from(1 << 20);
   // The request path hands its console lines to a writer thread of their own.
   start_console_writer();
   Runtime runtime;
   const Router router = build_router(app);
   start_children(app_folder(app), opts, app.engines, stderr);
-  const auto listener = bind_first_free_port(opts.host, opts.first_port, opts.last_port);
+  const auto listener = platform::bind_first_free_port(opts.host, opts.first_port, opts.last_port);
   if (!listener) {
     std::fprintf(stderr, "Error: Could not bind to any port %d-%d\n", opts.first_port, opts.last_port);
     return 1;
@@ -129,7 +128,7 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "\n  Qovi Playground running at %s\n\n", url.c_str());
   std::fflush(stderr);
   if (opts.open_browser) open_in_browser(url, stderr);
-  runtime.serve(router, listener->fd, connection_limits());
+  runtime.serve(router, listener->socket, connection_limits());
   std::fprintf(stderr, "Error: serving stopped\n");
   return 1;
 }

@@ -1,12 +1,11 @@
 #include "qovi_demo/src/playground/render_buf.hpp"
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include "qovi_demo/src/playground/page_input.hpp"
+#include "qovi_demo/src/playground/platform/memory.hpp"
 
 namespace qovi_demo::playground {
 
@@ -69,7 +68,7 @@ RenderBufLease::~RenderBufLease() {
     // way out: `render_in_place_if_short`); only spare blocks go then.
     if (!buf.writer->full_blocks().empty()) buf.writer->reset();
     buf.writer->release_spares(kKeptBlocks);
-    ::malloc_trim(0);  // the allocator keeps freed blocks otherwise: hand the pages back
+    platform::hand_back_free_memory();  // the allocator keeps freed blocks otherwise: hand the pages back
   }
   buf.lent = false;
 }

@@ -18,7 +18,6 @@
 #include <boost/beast/core/buffers_suffix.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -38,6 +37,7 @@
 #include "qovi_core/src/shared/copy_bytes.hpp"
 #include "qovi_demo/src/playground/console.hpp"
 #include "qovi_demo/src/playground/http_client.hpp"
+#include "qovi_demo/src/playground/platform/memory.hpp"
 #include "qovi_demo/src/playground/request_parser.hpp"
 
 namespace qovi_demo::playground {
@@ -758,8 +758,8 @@ struct Runtime::Impl {
     // throughput fall as connections were added. Buffers up to 4 MiB (every showcase page
     // from its default input) are taken from the heap, which keeps up to 64 MiB of freed
     // memory for the next answers; larger ones are still mapped and handed back.
-    ::mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
-    ::mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    platform::map_blocks_from(4 * 1024 * 1024);
+    platform::keep_freed_memory_up_to(64 * 1024 * 1024);
     for (unsigned i = 0; i < io_threads(); ++i) {
       contexts.push_back(std::make_unique<asio::io_context>(1));
       guards.push_back(asio::make_work_guard(*contexts.back()));
@@ -780,10 +780,10 @@ unsigned Runtime::io_threads() noexcept { return std::max(2u, std::thread::hardw
 Runtime::Runtime() : impl_(std::make_unique<Impl>()) {}
 Runtime::~Runtime() = default;
 
-void Runtime::serve(const Router& router, int listen_fd, const ServerLimits& limits) {
+void Runtime::serve(const Router& router, std::intptr_t listen_socket, const ServerLimits& limits) {
   asio::io_context& first = *impl_->contexts.front();
   tcp::acceptor acceptor(first);
-  acceptor.assign(tcp::v4(), listen_fd);
+  acceptor.assign(tcp::v4(), static_cast<tcp::acceptor::native_handle_type>(listen_socket));
   // The deadlines are checked eight times within the shortest limit, at most every quarter
   // of a second: a connection is closed at most a tick after its time is up.
   const auto shortest = std::min(

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "qovi_demo/src/playground/router.hpp"
@@ -44,7 +45,7 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // Accepts connections on `listen_fd` (a bound, listening TCP socket, taken over) and
+  // Accepts connections on `listen_socket` (a bound, listening TCP socket, taken over) and
   // serves each with HTTP/1.1 and keep-alive on one of the I/O threads, in turn: a
   // connection stays on its thread, so its request passes no thread on the way to its
   // answer unless its handler hands blocking work to the pool. Returns only if serving
@@ -55,7 +56,7 @@ class Runtime {
   // final answer at once when its head alone decides it (an unknown path, a content type
   // or a declared length refused). Every final answer carries "X-Content-Type-Options:
   // nosniff".
-  void serve(const Router& router, int listen_fd, const ServerLimits& limits = {});
+  void serve(const Router& router, std::intptr_t listen_socket, const ServerLimits& limits = {});
 
  private:
   struct Impl;

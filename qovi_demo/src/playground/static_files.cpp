@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "qovi_demo/src/playground/platform/files.hpp"
+
 namespace qovi_demo::playground {
 namespace {
 
@@ -15,7 +17,7 @@ bool ends_with(std::string_view s, std::string_view suffix) noexcept {
 std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(platform::open_for_reading(path), &std::fclose);
   if (!f) return std::nullopt;
   std::string out;
   char buf[65536];
@@ -64,7 +66,7 @@ std::optional<std::filesystem::path> contained_path(const std::filesystem::path&
     at = end + 1;
   }
   std::filesystem::path out = folder;
-  for (std::string_view seg : kept) out /= std::filesystem::path(std::string(seg));
+  for (std::string_view seg : kept) out /= platform::path_from_utf8(seg);
   return out;
 }
 
@@ -99,7 +101,7 @@ Response serve_file(const std::filesystem::path& folder, std::string_view param,
   switch (kind) {
     case FileKind::Font: type = "font/woff2"; break;
     case FileKind::Asset: type = asset_content_type(param); break;
-    case FileKind::AirbnbImage: type = image_content_type(path->filename().native()); break;
+    case FileKind::AirbnbImage: type = image_content_type(platform::path_to_utf8(path->filename())); break;
     case FileKind::NikeImage: type = "image/png"; break;
   }
   return respond(200, type, std::move(*bytes));

@@ -1,6 +1,7 @@
 #!/bin/sh
-# The library's dynamic symbol table defines exactly its C exports.
+# The library's dynamic symbol table (a DLL's export table) defines exactly its C exports.
 # Usage: exported_symbols.sh path/to/libqovi_demo.so
+#        exported_symbols.sh path/to/qovi_demo.dll path/to/the/target's/objdump
 set -eu
 # The compilers' and binutils' messages are read below: in their own words, whatever the
 # user's language.
@@ -21,7 +22,12 @@ render_nike_pdp_into
 render_nike_pdp_json
 wasm_alloc
 wasm_dealloc"
-actual=$(nm -D --defined-only "$1" | awk '{print $NF}' | sort)
+if [ $# -ge 2 ]; then
+  # The export table's names, one a line after its header: "\t[   0] name".
+  actual=$("$2" -p "$1" | awk '/^\[Ordinal\/Name Pointer\] Table/ {t = 1; next} t && /^\t\[ *[0-9]+\] / {print $NF; next} t {t = 0}' | sort)
+else
+  actual=$(nm -D --defined-only "$1" | awk '{print $NF}' | sort)
+fi
 if [ "$actual" != "$expected" ]; then
   echo "exported symbols differ:"
   printf '%s\n' "$expected" > "${TMPDIR:-/tmp}/qovi_expected_exports.$$"

@@ -1,11 +1,17 @@
-/* Loads libqovi_demo.so with dlopen and looks up its exports, as a host program would. */
+/* Loads libqovi_demo.so with dlopen (qovi_demo.dll with LoadLibrary on Windows) and looks up
+ * its exports, as a host program would. */
 #ifndef QOVI_DEMO_TESTS_EXPORTS_API_H
 #define QOVI_DEMO_TESTS_EXPORTS_API_H
 
-#include <dlfcn.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
 
 typedef int32_t (*plain_fn)(uint8_t**, uint64_t*);
 typedef int32_t (*into_fn)(uint8_t*, uint64_t, uint64_t*);
@@ -27,8 +33,27 @@ struct qovi_api {
   void (*wasm_dealloc)(uint8_t*, uint64_t);
 };
 
+/* The library at `path`, loaded now with every symbol bound; or ends the test. */
+static void* qovi_api_open(const char* path) {
+#ifdef _WIN32
+  void* lib = (void*)LoadLibraryA(path);
+  if (lib == NULL) fprintf(stderr, "LoadLibrary %s: error %lu\n", path, (unsigned long)GetLastError());
+#else
+  void* lib = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+  if (lib == NULL) fprintf(stderr, "dlopen %s: %s\n", path, dlerror());
+#endif
+  if (lib == NULL) exit(2);
+  return lib;
+}
+
 static void* qovi_api_symbol(void* lib, const char* name) {
+#ifdef _WIN32
+  const FARPROC proc = GetProcAddress((HMODULE)lib, name);
+  void* sym;
+  memcpy(&sym, &proc, sizeof sym);
+#else
   void* sym = dlsym(lib, name);
+#endif
   if (sym == NULL) {
     fprintf(stderr, "missing export %s\n", name);
     exit(2);
@@ -40,11 +65,7 @@ static void* qovi_api_symbol(void* lib, const char* name) {
 static struct qovi_api qovi_api_load(const char* path) {
   static const char* const names[PAGE_COUNT] = {"render_airbnb_home", "render_airbnb_search", "render_airbnb_listing",
                                                 "render_nike_catalog", "render_nike_pdp"};
-  void* lib = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-  if (lib == NULL) {
-    fprintf(stderr, "dlopen %s: %s\n", path, dlerror());
-    exit(2);
-  }
+  void* lib = qovi_api_open(path);
   struct qovi_api api;
   for (int i = 0; i < PAGE_COUNT; ++i) {
     char into_name[64];

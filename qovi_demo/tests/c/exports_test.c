@@ -1,7 +1,6 @@
 /* The library's C exports, called as a host program calls them: loaded with dlopen, every
  * status, the buffer rules of the plain and `_into` forms, the buffer functions, and the
  * JSON exports with good and rejected input. Usage: exports_test path/to/libqovi_demo.so */
-#define _GNU_SOURCE
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -27,7 +26,15 @@ struct bytes {
   uint64_t len;
 };
 
-static int contains(struct bytes b, const char* needle) { return memmem(b.ptr, b.len, needle, strlen(needle)) != NULL; }
+/* The first occurrence of `needle` in `b`, or NULL (memmem is not everywhere). */
+static const uint8_t* find_in(struct bytes b, const char* needle) {
+  const size_t n = strlen(needle);
+  for (size_t at = 0; n <= b.len && at <= b.len - n; ++at)
+    if (memcmp(b.ptr + at, needle, n) == 0) return b.ptr + at;
+  return NULL;
+}
+
+static int contains(struct bytes b, const char* needle) { return find_in(b, needle) != NULL; }
 
 static int ends_with(struct bytes b, const char* tail) {
   const size_t n = strlen(tail);
@@ -38,7 +45,7 @@ static int same_bytes(struct bytes a, struct bytes b) { return a.len == b.len &&
 
 /* Offset of the first occurrence of `needle`, or -1. */
 static long find_first(struct bytes b, const char* needle) {
-  const uint8_t* at = memmem(b.ptr, b.len, needle, strlen(needle));
+  const uint8_t* at = find_in(b, needle);
   return at ? (long)(at - b.ptr) : -1;
 }
 

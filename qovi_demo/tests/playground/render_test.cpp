@@ -8,6 +8,7 @@
 #include <thread>
 #include <variant>
 
+#include "qovi_core/tests/support/regex.hpp"
 #include "qovi_showcase/src/airbnb/home/home.hpp"
 #include "qovi_showcase/src/airbnb/listing/listing.hpp"
 #include "qovi_showcase/src/airbnb/search/search.hpp"
@@ -133,7 +134,8 @@ TEST(RenderWithTiming, PagesWithoutBoundAreRefusedBeforeWriting) {
   EXPECT_THAT(rendered("home", home("a", rail(kMaxPageItems / 2))).html.view(), HasSubstr("</body></html>"));
   const RenderFailure written = refused("home", home("a", rail(kMaxPageItems - 2)));
   EXPECT_EQ(written.status, 422);
-  EXPECT_THAT(written.message, ::testing::MatchesRegex("page too large: [0-9]+ bytes of HTML, at most 16777216"));
+  EXPECT_THAT(written.message,
+              qovi_test::FullyMatchesExtended("page too large: [0-9]+ bytes of HTML, at most 16777216"));
   const RenderFailure cards = refused("home", home("a", rail(kMaxPageItems - 1)));
   EXPECT_EQ(cards.status, 422);
   EXPECT_EQ(cards.message, "page too large: 10001 cards and list entries, at most 10000");
@@ -172,7 +174,8 @@ TEST(RenderWithTiming, PagesAreBoundedByTheirEscapedSize) {
   EXPECT_THAT(small.html.view(), HasSubstr("&quot;&quot;&quot;"));
   const RenderFailure large = refused("home", home(1600, 5000));  // 8 MB of text as sent
   EXPECT_EQ(large.status, 422);
-  EXPECT_THAT(large.message, ::testing::MatchesRegex("page too large: [0-9]{8,} bytes of HTML, at most 16777216"));
+  EXPECT_THAT(large.message,
+              qovi_test::FullyMatchesExtended("page too large: [0-9]{8,} bytes of HTML, at most 16777216"));
   // The thread's writer renders on after the refusal, and no longer holds the large page.
   EXPECT_EQ(rendered("home", home(100, 100)).html.view(), small.html.view());
 }

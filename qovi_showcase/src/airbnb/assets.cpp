@@ -1,9 +1,8 @@
 #include "qovi_showcase/src/airbnb/assets.hpp"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 
+#include "qovi_platform/src/file_time.hpp"
 #include "qovi_showcase/src/airbnb/catalog_dir.hpp"
 
 namespace qovi_showcase::airbnb::shared {
@@ -46,12 +45,12 @@ std::string versioned_asset_path(std::string_view path, const std::filesystem::p
   const std::filesystem::path file = source_file(path, catalog_dir);
   if (file.empty()) return std::string(path);
 
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return std::string(path);  // follows links
-  if (st.st_mtim.tv_sec < 0) return std::string(path);           // before 1970
+  const std::optional<qovi_platform::FileTime> modified = qovi_platform::modification_time(file);  // follows links
+  if (!modified) return std::string(path);
+  if (modified->seconds < 0) return std::string(path);  // before 1970
 
-  const unsigned __int128 millis = static_cast<unsigned __int128>(st.st_mtim.tv_sec) * 1000u +
-                                   static_cast<std::uint64_t>(st.st_mtim.tv_nsec) / 1'000'000u;
+  const unsigned __int128 millis = static_cast<unsigned __int128>(modified->seconds) * 1000u +
+                                   static_cast<std::uint64_t>(modified->nanoseconds) / 1'000'000u;
   std::string out(path);
   out += "?v=";
   append_decimal(millis, out);

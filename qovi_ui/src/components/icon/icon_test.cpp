@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "qovi_core/tests/support/test_names.hpp"
 #include "qovi_ui/src/components/icon/icon.hpp"
@@ -91,7 +92,14 @@ TEST(IconSets, BrandRecordsCarryOnlyTheirMarkupAndViewBox) {
   EXPECT_EQ(all.size(), 3291u);  // simple-icons 15.0.0
   for (const auto& [name, d] : all) {
     // One path, its data free of quotes and angle brackets: nothing else to parse.
-    EXPECT_THAT(std::string(d.inner), ::testing::MatchesRegex(R"(<path d="[^"<>]*"/>)")) << name;
+    // (Checked by hand: a regular expression over thousands of characters can run out of stack.)
+    constexpr std::string_view kOpen = R"(<path d=")", kClose = R"("/>)";
+    const std::string_view inner = d.inner;
+    ASSERT_TRUE(inner.starts_with(kOpen) && inner.ends_with(kClose) && inner.size() >= kOpen.size() + kClose.size())
+        << name << ": " << inner;
+    EXPECT_EQ(inner.substr(kOpen.size(), inner.size() - kOpen.size() - kClose.size()).find_first_of(R"("<>)"),
+              std::string_view::npos)
+        << name << ": " << inner;
     EXPECT_EQ(d.view_box, "0 0 24 24") << name;
     EXPECT_FALSE(d.fill || d.stroke || d.stroke_width || d.stroke_linecap || d.stroke_linejoin || d.width || d.height)
         << name;
