@@ -11,7 +11,7 @@ function(qovi_add_same_output_test)
   if(NOT QOVI_TESTS)
     return()
   endif()
-  # A tool that only tests run is built for them (the Windows build builds no other).
+  # The program is built for its test (the Windows build builds a tool only when a test runs it).
   set_target_properties(${S_TARGET} PROPERTIES EXCLUDE_FROM_ALL OFF)
   set(run ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${S_TARGET}>)
   list(JOIN run "|" run)

@@ -37,6 +37,10 @@ if(QOVI_TESTS)
   add_subdirectory(${QOVI_GOOGLETEST_SOURCES} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 endif()
 
+# MinGW-w64's GCC accepts -fuse-ld=lld, but finding no ld.lld of the target it links with GNU
+# ld all the same (its -Wl,-v says so): the Windows build claims no lld of its own.
+set(QOVI_HAVE_LLD OFF CACHE INTERNAL "")
+
 # The host's node runs the build's generators (the icon tables). The tests that run node over
 # a program's output, or a program that starts node, are the Linux build's: a Windows program
 # under Wine starts no Linux node, and the output they check is the same bytes (the Windows

@@ -66,7 +66,7 @@ TEST(SyntaxTheme, OneRulePerLineForEveryHighlightClass) {
   ASSERT_EQ(SYNTAX_THEME_CSS.back(), '\n');
   const std::vector<std::string> lines = qovi_test::lines_of(SYNTAX_THEME_CSS.substr(1, SYNTAX_THEME_CSS.size() - 2));
   ASSERT_EQ(lines.size(), 26u);
-  for (const std::string& line : lines) EXPECT_THAT(line, qovi_test::FullyMatchesExtended(R"([^{}]+ \{ ([a-z-]+: [^;]+; )+\})"));
+  for (const std::string& line : lines) EXPECT_THAT(line, qovi_test::FullyMatchesExtended(R"([^{}]+ [{] ([a-z-]+: [^;]+; )+[}])"));
   EXPECT_EQ(lines[0], "[data-code-block] { background: #0d1117; }");
   EXPECT_EQ(lines[25], ".hl-label { color: #e6edf3; }");
   for (std::string_view hl : qovi_ui::code_block::HIGHLIGHT_CLASSES)

@@ -1,16 +1,9 @@
 #pragma once
 // Test workspaces: a fresh folder under the system's temporary folder, and files given a
-// chosen modification time, to the nanosecond where the file system keeps it (100 ns on
-// Windows).
+// chosen modification time (qovi_platform's test helper, to the nanosecond where the file
+// system keeps it).
 
 #include <gtest/gtest.h>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#endif
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +11,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+
+#include "qovi_platform/tests/set_file_time.hpp"
 
 namespace qovi_showcase_tests {
 
@@ -34,25 +29,11 @@ inline std::filesystem::path make_temp_folder(std::string_view stem) {
   return base / std::string(stem);
 }
 
-// Writes "x" into the file, then sets its modification (and access) time to `sec` seconds
-// and `nsec` nanoseconds after 1970 (before it when negative).
+// Writes "x" into the file, then sets its modification time to `sec` seconds and `nsec`
+// nanoseconds after 1970 (before it when negative).
 inline void write_with_time(const std::filesystem::path& file, long long sec, long nsec) {
   std::ofstream(file) << "x";
-#ifdef _WIN32
-  // FILETIME counts 100 ns from 1601.
-  constexpr long long kSecondsFrom1601To1970 = 11644473600LL;
-  const auto ticks = static_cast<std::uint64_t>((sec + kSecondsFrom1601To1970) * 10'000'000LL + nsec / 100);
-  FILETIME time{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
-  HANDLE handle = CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(handle, INVALID_HANDLE_VALUE) << file;
-  const bool set = SetFileTime(handle, nullptr, &time, &time) != 0;
-  CloseHandle(handle);
-  ASSERT_TRUE(set) << file;
-#else
-  struct timespec times[2] = {{sec, nsec}, {sec, nsec}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
-#endif
+  ASSERT_TRUE(qovi_platform_test::set_modification_time(file, sec, static_cast<std::uint32_t>(nsec))) << file;
 }
 
 }  // namespace qovi_showcase_tests
