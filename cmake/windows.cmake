@@ -29,8 +29,11 @@ set(nlohmann_json_DIR ${PROJECT_BINARY_DIR}/host-packages/nlohmann_json CACHE PA
 file(CONFIGURE OUTPUT ${nlohmann_json_DIR}/nlohmann_jsonConfig.cmake
   CONTENT "# Offered by cmake/windows.cmake: the headers alone, as nlohmann_json::nlohmann_json.\n")
 
-# GoogleTest and gmock from the sources of Debian's googletest package.
 if(QOVI_TESTS)
+  # No compile or link of this folder reaches into the host's header or library folders.
+  add_test(NAME windows_build_uses_no_host_paths
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/windows_host_paths_test.cmake)
+  # GoogleTest and gmock from the sources of Debian's googletest package.
   set(QOVI_GOOGLETEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources, built for the target")
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)

@@ -2,6 +2,7 @@
 # The library's dynamic symbol table (a DLL's export table) defines exactly its C exports.
 # Usage: exported_symbols.sh path/to/libqovi_demo.so
 #        exported_symbols.sh path/to/qovi_demo.dll path/to/the/target's/objdump
+# (an empty second argument stands for none)
 set -eu
 # The compilers' and binutils' messages are read below: in their own words, whatever the
 # user's language.
@@ -22,7 +23,7 @@ render_nike_pdp_into
 render_nike_pdp_json
 wasm_alloc
 wasm_dealloc"
-if [ $# -ge 2 ]; then
+if [ -n "${2:-}" ]; then  # an objdump named: a PE file
   # The export table's names, one a line after its header: "\t[   0] name".
   actual=$("$2" -p "$1" | awk '/^\[Ordinal\/Name Pointer\] Table/ {t = 1; next} t && /^\t\[ *[0-9]+\] / {print $NF; next} t {t = 0}' | sort)
 else
