@@ -22,7 +22,7 @@ render_nike_pdp_into
 render_nike_pdp_json
 wasm_alloc
 wasm_dealloc"
-if [ $# -ge 2 ]; then
+if [ $# -ge 2 ] && [ -n "$2" ]; then
   # The export table's names, one a line after its header: "\t[   0] name".
   actual=$("$2" -p "$1" | awk '/^\[Ordinal\/Name Pointer\] Table/ {t = 1; next} t && /^\t\[ *[0-9]+\] / {print $NF; next} t {t = 0}' | sort)
 else
