@@ -144,13 +144,9 @@ test("after a spring-back, Escape slides the drawer out and the trigger slides i
   assert.equal(shown.at(-1), rest);
 });
 
-// The handle at the size the component's classes give it, a pointer on its middle pulled
-// 20 px down and released; the spring-back is then held 50 ms in, when the panel has moved
-// the handle off the pointer and the release has not settled. That is the panel a press
-// meets when the browser handles it a few frames after the person saw the handle under the
-// pointer. Returns where the pointer first pressed and whether the second press came while
-// the spring-back still ran (null when the spring-back was over before it could be held).
-async function pressAfterSpringBack() {
+// Presses the handle on its middle, pulls it 20 px down and releases it: the drawer springs
+// back. Returns where the pointer first pressed.
+async function pullHandleAndRelease() {
   const handle = await page.locator("[data-drawer-handle]").boundingBox();
   const at = { x: handle.x + handle.width / 2, y: handle.y + handle.height / 2 };
   await page.mouse.move(at.x, at.y);
@@ -160,6 +156,17 @@ async function pressAfterSpringBack() {
     await page.mouse.move(at.x, at.y + dy);
   }
   await page.mouse.up();
+  return at;
+}
+
+// The handle at the size the component's classes give it, a pointer on its middle pulled
+// 20 px down and released; the spring-back is then held 50 ms in, when the panel has moved
+// the handle off the pointer and the release has not settled. That is the panel a press
+// meets when the browser handles it a few frames after the person saw the handle under the
+// pointer. Returns where the pointer first pressed and whether the second press came while
+// the spring-back still ran (null when the spring-back was over before it could be held).
+async function pressAfterSpringBack() {
+  const at = await pullHandleAndRelease();
   const held = await page.evaluate(({ x, y }) => {
     const content = document.querySelector("[data-drawer-content]");
     const spring = content.getAnimations().find((a) => a.transitionProperty === "transform");
@@ -218,15 +225,7 @@ const UNDER_HANDLE = `<div id="under" style="display:flex;justify-content:center
 // shows then, or null when the spring-back was over before it could be held. The next press
 // records whether it came before the release settled (`window.pressedWhileSpringing`).
 async function holdSpringBack(ms, selector) {
-  const handle = await page.locator("[data-drawer-handle]").boundingBox();
-  const at = { x: handle.x + handle.width / 2, y: handle.y + handle.height / 2 };
-  await page.mouse.move(at.x, at.y);
-  await page.mouse.down();
-  for (const dy of [10, 20]) {
-    await page.waitForTimeout(40);
-    await page.mouse.move(at.x, at.y + dy);
-  }
-  await page.mouse.up();
+  const at = await pullHandleAndRelease();
   return page.evaluate(({ ms, selector }) => {
     const content = document.querySelector("[data-drawer-content]");
     const spring = content.getAnimations().find((a) => a.transitionProperty === "transform");
