@@ -5,14 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "qovi_core/tests/support/regex.hpp"
 #include "qovi_demo/src/playground/default_props.hpp"
 #include "qovi_demo/src/playground/routes.hpp"
 #include "qovi_demo/tests/playground/support.hpp"
@@ -24,15 +24,9 @@ using namespace testing;
 
 // A loopback port that was free a moment ago and has nothing listening now.
 int closed_port() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  (void)::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  (void)::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
+  boost::asio::io_context io;
+  const boost::asio::ip::tcp::acceptor probe(io, {boost::asio::ip::address_v4::loopback(), 0});
+  return probe.local_endpoint().port();
 }
 
 AppConfig test_config() {
@@ -110,7 +104,7 @@ TEST(RenderRoute, EveryPageFromItsDefaultsWithTimingHeaders) {
     EXPECT_THAT(names, ElementsAre("content-type", "x-render-us", "x-deser-us", "x-e2e-us", "x-html-size"));
     EXPECT_EQ(content_type(r), "text/html; charset=utf-8");
     for (const char* timing : {"x-render-us", "x-deser-us", "x-e2e-us"})
-      EXPECT_THAT(std::string(*r.header(timing)), MatchesRegex("[0-9]+\\.[0-9][0-9][0-9]")) << timing;
+      EXPECT_THAT(std::string(*r.header(timing)), qovi_test::FullyMatchesExtended("[0-9]+\\.[0-9]{3}")) << timing;
     EXPECT_EQ(*r.header("x-html-size"), std::to_string(r.body.size()));
     EXPECT_THAT(body_of(r), StartsWith("<!DOCTYPE html>"));
   }
