@@ -20,8 +20,6 @@
 namespace qovi_demo::playground::testing {
 namespace {
 
-constexpr const char* kBanner = "  Qovi Playground running at http://localhost:";
-
 // An outside server-rendering server that answers every render with a reported time.
 std::string render_upstream(const std::string&) {
   const std::string body = "<p>react</p>";
@@ -39,14 +37,12 @@ struct Server {
   Server(int node_port, int bun_port) {
     const int first = free_port_range(2);
     taken = std::make_unique<HeldPort>(first);
-    process = std::make_unique<ChildProcess>(
-        std::vector<std::string>{QOVI_PLAYGROUND_BIN, "--no-browser", "--ports",
-                                 std::to_string(first) + "-" + std::to_string(first + 1), "--demo-dir",
-                                 "/nonexistent/qovi_demo", "--node-port", std::to_string(node_port), "--bun-port",
-                                 std::to_string(bun_port)});
-    for (const std::string& line : process->read_lines_until(kBanner))
-      if (line.rfind(kBanner, 0) == 0) port = std::atoi(line.c_str() + std::strlen(kBanner));
-    process->read_lines_until("");  // the empty line after the banner
+    StartedServer s = start_playground({QOVI_PLAYGROUND_BIN, "--no-browser", "--ports",
+                                        std::to_string(first) + "-" + std::to_string(first + 1), "--demo-dir",
+                                        "/nonexistent/qovi_demo", "--node-port", std::to_string(node_port),
+                                        "--bun-port", std::to_string(bun_port)});
+    process = std::move(s.process);
+    port = s.port;
   }
 };
 

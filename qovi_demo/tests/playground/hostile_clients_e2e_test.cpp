@@ -33,7 +33,6 @@
 namespace qovi_demo::playground::testing {
 namespace {
 
-constexpr const char* kBanner = "  Qovi Playground running at http://localhost:";
 constexpr auto kHeadTimeout = 5s;  // the server's time for a request head
 
 // An instrumented build keeps freed memory aside and doubles it in shadow: its resident
@@ -79,14 +78,12 @@ struct Server {
 
   Server(int node_port, int bun_port) {
     const int first = free_port_range(1);
-    process = std::make_unique<ChildProcess>(
-        std::vector<std::string>{QOVI_PLAYGROUND_BIN, "--no-browser", "--ports",
-                                 std::to_string(first) + "-" + std::to_string(first), "--demo-dir",
-                                 "/nonexistent/qovi_demo", "--node-port", std::to_string(node_port), "--bun-port",
-                                 std::to_string(bun_port)});
-    for (const std::string& line : process->read_lines_until(kBanner))
-      if (line.rfind(kBanner, 0) == 0) port = std::atoi(line.c_str() + std::strlen(kBanner));
-    process->read_lines_until("");  // the empty line after the banner
+    StartedServer s = start_playground({QOVI_PLAYGROUND_BIN, "--no-browser", "--ports",
+                                        std::to_string(first) + "-" + std::to_string(first), "--demo-dir",
+                                        "/nonexistent/qovi_demo", "--node-port", std::to_string(node_port),
+                                        "--bun-port", std::to_string(bun_port)});
+    process = std::move(s.process);
+    port = s.port;
   }
   pid_t pid() const { return process->pid(); }
   // Reads what the server wrote to standard error, so that its pipe never fills.

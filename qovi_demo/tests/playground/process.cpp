@@ -120,6 +120,21 @@ int ChildProcess::wait_exit(std::chrono::milliseconds limit) {
   return -2;
 }
 
+StartedServer start_playground(std::vector<std::string> command, std::vector<std::pair<std::string, std::string>> env,
+                               std::chrono::milliseconds limit) {
+  StartedServer s;
+  s.process = std::make_unique<ChildProcess>(std::move(command), std::move(env));
+  s.lines = s.process->read_lines_until(kBanner, limit);
+  for (std::size_t i = 0; i < s.lines.size(); ++i)
+    if (s.lines[i].rfind(kBanner, 0) == 0) {
+      s.port = std::atoi(s.lines[i].c_str() + std::strlen(kBanner));
+      // The empty line after the banner (maybe read with it); one before it does not count.
+      s.lines = s.process->read_lines_until("", 10s, i + 1);
+      break;
+    }
+  return s;
+}
+
 bool process_ends(pid_t pid, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   do {

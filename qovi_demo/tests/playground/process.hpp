@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -58,6 +59,20 @@ class ChildProcess {
   std::vector<std::string> lines_;
   bool reaped_ = false;
 };
+
+// The playground's console line once it listens, followed by the port.
+inline constexpr const char* kBanner = "  Qovi Playground running at http://localhost:";
+
+// A playground program started by `command`, with its console lines up to the empty line
+// after the banner, and the port the banner names (0 when none came within `limit`).
+struct StartedServer {
+  std::unique_ptr<ChildProcess> process;
+  std::vector<std::string> lines;
+  int port = 0;
+};
+StartedServer start_playground(std::vector<std::string> command,
+                               std::vector<std::pair<std::string, std::string>> env = {},
+                               std::chrono::milliseconds limit = 20s);
 
 // True once `pid` no longer runs (gone or a zombie), waiting at most `limit`.
 bool process_ends(pid_t pid, std::chrono::milliseconds limit);

@@ -23,8 +23,6 @@
 namespace qovi_demo::playground::testing {
 namespace {
 
-constexpr const char* kBanner = "  Qovi Playground running at http://localhost:";
-
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -67,21 +65,11 @@ struct Sandbox {
   }
 };
 
-struct Started {
-  std::unique_ptr<ChildProcess> process;
-  std::vector<std::string> lines;
-  int port = 0;
-};
+using Started = StartedServer;
 
 Started start_server(std::vector<std::string> args, std::vector<std::pair<std::string, std::string>> env) {
   args.insert(args.begin(), {QOVI_PLAYGROUND_BIN, "--no-browser"});
-  Started s;
-  s.process = std::make_unique<ChildProcess>(std::move(args), std::move(env));
-  s.lines = s.process->read_lines_until(kBanner);
-  for (const auto& l : s.lines)
-    if (l.rfind(kBanner, 0) == 0) s.port = std::atoi(l.c_str() + std::strlen(kBanner));
-  s.lines = s.process->read_lines_until("");  // the empty line after the banner
-  return s;
+  return start_playground(std::move(args), std::move(env));
 }
 
 std::vector<std::string> run_args(int first_port, int last_port, const std::string& demo_dir, int node, int bun) {

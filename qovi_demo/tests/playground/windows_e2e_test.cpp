@@ -33,7 +33,6 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 namespace fs = std::filesystem;
 
-constexpr const char* kBanner = "  Qovi Playground running at http://localhost:";
 // Wine makes its prefix on the first run of a build folder: that start takes a while.
 constexpr auto kStartLimit = 180s;
 
@@ -80,22 +79,7 @@ struct Sandbox {
   }
 };
 
-struct Started {
-  std::unique_ptr<ChildProcess> process;
-  std::vector<std::string> lines;  // up to the empty line after the banner
-  int port = 0;
-};
-
-Started start(std::vector<std::string> command, std::vector<std::pair<std::string, std::string>> env,
-              std::chrono::milliseconds limit) {
-  Started s;
-  s.process = std::make_unique<ChildProcess>(std::move(command), std::move(env));
-  s.lines = s.process->read_lines_until(kBanner, limit);
-  for (const auto& l : s.lines)
-    if (l.rfind(kBanner, 0) == 0) s.port = std::atoi(l.c_str() + std::strlen(kBanner));
-  s.lines = s.process->read_lines_until("", 10s, s.lines.size());
-  return s;
-}
+using Started = StartedServer;
 
 std::vector<std::string> server_args(int first_port, int last_port, const std::string& demo_dir, int node, int bun) {
   return {"--no-browser", "--ports", std::to_string(first_port) + "-" + std::to_string(last_port),
@@ -106,13 +90,13 @@ Started start_windows(const std::vector<std::string>& args, std::vector<std::pai
   std::vector<std::string> command{required("QOVI_WINE_RUN"), required("QOVI_WINE_PREFIX"),
                                    required("QOVI_WINDOWS_PLAYGROUND")};
   command.insert(command.end(), args.begin(), args.end());
-  return start(std::move(command), std::move(env), kStartLimit);
+  return start_playground(std::move(command), std::move(env), kStartLimit);
 }
 
 Started start_linux(const std::vector<std::string>& args) {
   std::vector<std::string> command{QOVI_PLAYGROUND_BIN};
   command.insert(command.end(), args.begin(), args.end());
-  return start(std::move(command), {}, 20s);
+  return start_playground(std::move(command));
 }
 
 // An answer with its timings (which differ from run to run) set to 0.
