@@ -6,6 +6,7 @@
 #
 #   cmake -DSOURCE=<source root> -DWORK=<scratch build folder> -DGENERATOR=<generator>
 #         -P configure_without_test_libraries_test.cmake
+include(${SOURCE}/cmake/expect_run.cmake)
 set(without_test_libraries -DQOVI_TESTS=OFF
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE)
 set(with_test_libraries -DQOVI_TESTS=ON
@@ -15,16 +16,12 @@ set(with_test_libraries -DQOVI_TESTS=ON
 # message that holds `text`.
 function(configure step)
   cmake_parse_arguments(C "" "FAILS" "" ${ARGN})
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G ${GENERATOR} ${C_UNPARSED_ARGUMENTS}
-    RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  set(fails "")
   if(C_FAILS)
-    string(FIND "${out}" "${C_FAILS}" at)
-    if(NOT failed OR at EQUAL -1)
-      message(SEND_ERROR "${step}: should stop naming \"${C_FAILS}\":\n${out}")
-    endif()
-  elseif(failed)
-    message(SEND_ERROR "${step}: stopped:\n${out}")
+    set(fails FAILS ${C_FAILS})
   endif()
+  qovi_expect_run("${step}" ${fails} COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G ${GENERATOR}
+    ${C_UNPARSED_ARGUMENTS})
 endfunction()
 
 configure("a new folder with the tests" --fresh ${with_test_libraries})
@@ -45,12 +42,8 @@ if(GENERATOR STREQUAL "Ninja")  # the Makefile's generator
   find_program(make_program NAMES make gmake REQUIRED)
   file(REMOVE_RECURSE ${WORK})
   foreach(target configure-run configure-tests)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS --unset=MAKELEVEL
-        ${make_program} -C ${SOURCE} --no-print-directory BUILD=${WORK} CMAKE_ARGS= ${target}
-      RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(failed)
-      message(FATAL_ERROR "make ${target}: stopped:\n${out}")
-    endif()
+    qovi_expect_run("make ${target}" STOP COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS
+      --unset=MAKELEVEL ${make_program} -C ${SOURCE} --no-print-directory BUILD=${WORK} CMAKE_ARGS= ${target})
   endforeach()
   configure("the Makefile's folder without the tests" ${without_test_libraries})
 endif()

@@ -5,30 +5,18 @@
 # tarball, so no registry is asked.
 #
 #   cmake -DSOURCE=<source root> -DWORK=<scratch folder> -DNPM=<npm> -P setup_npm_test.cmake
-include(${SOURCE}/cmake/npm_lock.cmake)
+include(${SOURCE}/cmake/expect_run.cmake)
 
 function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(failed)
-    list(JOIN ARGN " " command)
-    message(FATAL_ERROR "${command}: stopped:\n${out}")
-  endif()
+  list(JOIN ARGN " " command)
+  qovi_expect_run("${command}" STOP COMMAND ${ARGN})
 endfunction()
 
-# The configure step's check of `folder`, in a child cmake: passes, or stops naming `text`.
+# The configure step's check of `folder`, in a child cmake: passes, or with FAILS stops
+# naming the text.
 function(lock_check step folder)
-  cmake_parse_arguments(C "" "FAILS" "" ${ARGN})
   file(WRITE ${WORK}/check.cmake "include(${SOURCE}/cmake/npm_lock.cmake)\nqovi_require_npm_lock(${folder})\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -P ${WORK}/check.cmake RESULT_VARIABLE failed
-    OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(C_FAILS)
-    string(FIND "${out}" "${C_FAILS}" at)
-    if(NOT failed OR at EQUAL -1)
-      message(FATAL_ERROR "${step}: the check should stop naming \"${C_FAILS}\":\n${out}")
-    endif()
-  elseif(failed)
-    message(FATAL_ERROR "${step}: the check stopped:\n${out}")
-  endif()
+  qovi_expect_run("${step}: the check" STOP ${ARGN} COMMAND ${CMAKE_COMMAND} -P ${WORK}/check.cmake)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK})
