@@ -15,12 +15,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <latch>
 #include <limits>
 #include <map>
 #include <optional>
 #include <thread>
 
+#include "qovi_demo/src/playground/countdown.hpp"
 #include "qovi_demo/src/playground/platform/cpu_clock.hpp"
 #include "qovi_demo/src/playground/render_buf.hpp"
 
@@ -71,7 +71,7 @@ struct Run {
   std::size_t total = 0;
   std::atomic<std::size_t> next{0};
   std::vector<Exchange>* results = nullptr;  // none: a warm-up, whose figures are dropped
-  std::latch* done = nullptr;                // counted down once by each connection of the run
+  Countdown* done = nullptr;                 // counted down once by each connection of the run
 };
 
 // How much one read of an answer takes at most.
@@ -99,7 +99,7 @@ class Connection {
   }
 
   // Takes requests of `run` one after the other on this connection's thread, until none is
-  // left; then counts the run's latch down.
+  // left; then counts the run's countdown down.
   void start(Run& run) {
     run_ = &run;
     next_request();
@@ -115,7 +115,7 @@ class Connection {
   void next_request() {
     index_ = run_->next.fetch_add(1, std::memory_order_relaxed);
     if (index_ >= run_->total) {
-      std::latch* done = run_->done;
+      Countdown* done = run_->done;
       run_ = nullptr;
       return done->count_down();
     }
@@ -297,7 +297,7 @@ struct HttpLoadClient::Impl {
           retired.push_back(std::move(connection));
         }
     if (retired.empty()) return;
-    std::latch done(static_cast<std::ptrdiff_t>(retired.size()));
+    Countdown done(static_cast<std::ptrdiff_t>(retired.size()));
     for (auto& connection : retired) {
       Connection* c = connection.release();
       asio::post(c->executor(), [c, &done] {
@@ -317,7 +317,7 @@ struct HttpLoadClient::Impl {
     Target& target = lookup(url);
     prepare(target, connections);
     const std::string request = request_text(target.url, body);
-    std::latch done(static_cast<std::ptrdiff_t>(connections));
+    Countdown done(static_cast<std::ptrdiff_t>(connections));
     Run run{.request = &request, .total = total, .results = results, .done = &done};
     for (std::size_t i = 0; i < connections; ++i) {
       Connection* connection = target.connections[i].get();

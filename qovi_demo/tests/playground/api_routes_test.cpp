@@ -194,5 +194,14 @@ TEST(LoadTestRoute, SmallTestWithEveryServerDown) {
   EXPECT_EQ(answer["bun"]["ssr_us"]["max"], 0.0);
 }
 
+// Each load test waits for its connections at every engine: none of those waits may miss
+// its wake-up, however soon the connections end (here at once, every server being down).
+TEST(LoadTestRoute, ManyShortTestsEachEnd) {
+  for (int i = 0; i < 60; ++i) {
+    const Response r = post("/api/loadtest", R"({"page":"home","iterations":2,"concurrency":2})");
+    ASSERT_EQ(r.status, 200) << "test " << i << ": " << body_of(r);
+  }
+}
+
 }  // namespace api_routes_test
 }  // namespace qovi_demo::playground
