@@ -12,10 +12,13 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "qovi_demo/src/playground/config.hpp"
 #include "qovi_demo/src/playground/console.hpp"
+#include "qovi_demo/src/playground/platform/arguments.hpp"
 #include "qovi_demo/src/playground/platform/console_io.hpp"
+#include "qovi_demo/src/playground/platform/files.hpp"
 #include "qovi_demo/src/playground/platform/listen_socket.hpp"
 #include "qovi_demo/src/playground/platform/memory.hpp"
 #include "qovi_demo/src/playground/platform/resource_limits.hpp"
@@ -47,22 +50,22 @@ bool parse_port(const char* text, int& port) {
   return true;
 }
 
-bool parse_args(int argc, char** argv, StartOptions& opts, AppConfig& app) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool has_value = i + 1 < argc;
+bool parse_args(const std::vector<std::string>& args, StartOptions& opts, AppConfig& app) {
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool has_value = i + 1 < args.size();
     if (arg == "--no-browser") {
       opts.open_browser = false;
     } else if (arg == "--host" && has_value) {
-      opts.host = argv[++i];
+      opts.host = args[++i];
     } else if (arg == "--demo-dir" && has_value) {
-      app.demo_dir = argv[++i];
+      app.demo_dir = platform::path_from_utf8(args[++i]);
     } else if (arg == "--node-port" && has_value) {
-      if (!parse_port(argv[++i], opts.node_port)) return false;
+      if (!parse_port(args[++i].c_str(), opts.node_port)) return false;
     } else if (arg == "--bun-port" && has_value) {
-      if (!parse_port(argv[++i], opts.bun_port)) return false;
+      if (!parse_port(args[++i].c_str(), opts.bun_port)) return false;
     } else if (arg == "--ports" && has_value) {
-      std::string range = argv[++i];
+      std::string range = args[++i];
       const std::size_t dash = range.find('-');
       if (dash == std::string::npos) return false;
       range[dash] = '\0';
@@ -105,7 +108,7 @@ int main(int argc, char** argv) {
     usage(stdout);
     return 0;
   }
-  if (!parse_args(argc, argv, opts, app)) {
+  if (!parse_args(platform::utf8_arguments(argc, argv), opts, app)) {
     usage(stderr);
     return 2;
   }

@@ -384,5 +384,22 @@ TEST(WindowsStart, ChildrenThatCannotStartAreWarnedOf) {
   EXPECT_EQ(s.lines[5], kBanner + std::to_string(first));
 }
 
+// A demo folder named in letters outside the ANSI code page (Wine's is 1252 here, which has
+// no Cyrillic): the program reads its arguments as the UTF-16 command line gives them, so
+// it names the folder and serves from it.
+TEST(WindowsStart, DemoFolderNamedOutsideTheAnsiCodePage) {
+  TempDir dir;
+  dir.write("\xD0\xB4\xD0\xB5\xD0\xBC/qovi_demo/README", "demo\n");  // "дем"
+  dir.write("\xD0\xB4\xD0\xB5\xD0\xBC/qovi_catalog/public/assets/app.js", "console.log(1)");
+  const std::string demo_dir = (dir.path() / "\xD0\xB4\xD0\xB5\xD0\xBC" / "qovi_demo").string();
+  const int first = free_port_range(1);
+  Started s = start_windows(server_args(first, first, demo_dir, 1, 1));
+  ASSERT_EQ(s.port, first) << ::testing::PrintToString(s.lines);
+  EXPECT_EQ(s.lines[0], "  Hono app not found at \"" + demo_dir + "\\\\hono-ssr\", skipping");
+  const HttpReply r = http_get(s.port, "/assets/app.js");
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.body, "console.log(1)");
+}
+
 }  // namespace
 }  // namespace qovi_demo::playground::testing
