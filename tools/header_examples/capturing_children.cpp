@@ -1,10 +1,12 @@
 // Every component part that takes children of any type, given a closure that captures the
 // text it writes, as a reader writes it: `Part{.children = [&text](Cx& c) { ... }}`, with no
-// other help to the compiler. Each part is written so in a plain function and in a render
-// template, alone and inside the parts and roots that hold it (a root holds its trigger and
-// content as parts it may go without), and must write the bytes it writes given the same
-// text as its children. Prints the fragment; tools/header_examples/run.sh builds this with
-// each compiler, compares their bytes and checks that the list below names every such part.
+// other help to the compiler; and given a function that writes the text, by its address
+// and by its name. Each part is written so in a plain function and in a render template,
+// alone and inside the parts and roots that hold it (a root holds its trigger and content as
+// parts it may go without, cleared here both ways), and must write the bytes it writes given
+// the same text as its children. Prints the fragment; tools/header_examples/run.sh builds
+// this with each compiler, compares their bytes and checks that the list below names every
+// such part.
 #include <algorithm>
 #include <cstdio>
 #include <optional>

@@ -13,8 +13,8 @@
 # README writes renders; both must give the same bytes. The examples, every_family.cpp
 # (each component family through deduced types), template_renders.cpp (render templates
 # in the form clang gets wrong, with the README's ways round it), capturing_children.cpp
-# (every part that takes children given a capturing closure, which must name every such
-# part the headers declare), behaviour_model.cpp (a form's behaviour built from the model's
+# (every part that takes children given a capturing closure or a function, which must name
+# every such part the headers declare), behaviour_model.cpp (a form's behaviour built from the model's
 # records) and every installed sample are a project of their own that finds the package and
 # links Qovi::ui only (the behaviour model's program Qovi::ir), built with each compiler:
 # both compilers' programs must write the same bytes, which are then parsed as a browser
