@@ -6,8 +6,8 @@
 namespace qovi_ir::expr {
 
 QOVI_IR_OUT_OF_LINE_DEFINITIONS(Expr)
-QOVI_IR_CONVERTING_CONSTRUCTOR(Expr)
-#define QOVI_IR_EXPR_FROM_RECORD(Name, ...) template Expr::Expr(Expr::Name);
+QOVI_IR_RECORD_CONSTRUCTOR(Expr)
+#define QOVI_IR_EXPR_FROM_RECORD(Name, ...) QOVI_IR_FROM_RECORD(Expr, Name)
 QOVI_IR_EXPR_VARIANTS(QOVI_IR_EXPR_FROM_RECORD)
 
 Expr Expr::len() && { return Len{std::move(*this)}; }

@@ -6,8 +6,8 @@
 namespace qovi_ir::validate {
 
 QOVI_IR_OUT_OF_LINE_DEFINITIONS(ValidationRule)
-QOVI_IR_CONVERTING_CONSTRUCTOR(ValidationRule)
-#define QOVI_IR_VALIDATION_RULE_FROM_RECORD(Name, ...) template ValidationRule::ValidationRule(ValidationRule::Name);
+QOVI_IR_RECORD_CONSTRUCTOR(ValidationRule)
+#define QOVI_IR_VALIDATION_RULE_FROM_RECORD(Name, ...) QOVI_IR_FROM_RECORD(ValidationRule, Name)
 QOVI_IR_RULE_KINDS(QOVI_IR_VALIDATION_RULE_FROM_RECORD)
 
 ValidationRule ValidationRule::when(Expr condition, ValidationRule rule) {

@@ -55,7 +55,8 @@ foreach(case "cmark-gfm;0.29.0.gfm.6;0.29.0.gfm.6" "cmark-gfm;0.29.0.gfm.7;0.29.
 endforeach()
 
 # npm folders: each package at its locked version passes; another version, or a missing one,
-# stops with the package named.
+# stops with the package named; so does an install that did not finish, which leaves no
+# record of it (npm writes node_modules/.package-lock.json last).
 function(npm_folder name installed)
   set(folder ${WORK}/${name})
   file(WRITE ${folder}/package-lock.json [[{"lockfileVersion": 3, "packages": {
@@ -64,6 +65,9 @@ function(npm_folder name installed)
     "node_modules/other-os": {"version": "1.0.0", "optional": true}}}]])
   if(installed)
     file(WRITE ${folder}/node_modules/tree-sitter/package.json "{\"name\": \"tree-sitter\", \"version\": \"${installed}\"}")
+    if(NOT ARGN STREQUAL "UNFINISHED")
+      file(WRITE ${folder}/node_modules/.package-lock.json "{}")
+    endif()
   endif()
   set(${name} ${folder} PARENT_SCOPE)
 endfunction()
@@ -74,6 +78,8 @@ npm_folder(npm_other 0.21.0)
 expect_run(npm_other "${npm_lock}(${npm_other})\n" "node_modules/tree-sitter: 0.21.0 installed, 0.22.4 locked" "scripts/setup")
 npm_folder(npm_missing "")
 expect_run(npm_missing "${npm_lock}(${npm_missing})\n" "node_modules/tree-sitter: none installed, 0.22.4 locked")
+npm_folder(npm_unfinished 0.22.4 UNFINISHED)
+expect_run(npm_unfinished "${npm_lock}(${npm_unfinished})\n" "node_modules/.package-lock.json: none" "scripts/setup")
 
 # The private object: only Qovi's own globals pass. Each case is a small C object; its
 # functions carry the names C++ would give.

@@ -1,11 +1,15 @@
 // Every component part that takes children of any type, given a closure that captures the
 // text it writes, as a reader writes it: `Part{.children = [&text](Cx& c) { ... }}`, with no
-// other help to the compiler. Each part is written so in a plain function and in a render
-// template, alone and inside the parts and roots that hold it (a root holds its trigger and
-// content as parts it may go without), and must write the bytes it writes given the same
-// text as its children. Prints the fragment; tools/header_examples/run.sh builds this with
-// each compiler, compares their bytes and checks that the list below names every such part.
+// other help to the compiler; and given a function that writes the text, by its address
+// and by its name. Each part is written so in a plain function and in a render template,
+// alone and inside the parts and roots that hold it (a root holds its trigger and content as
+// parts it may go without, cleared here both ways), and must write the bytes it writes given
+// the same text as its children. Prints the fragment; tools/header_examples/run.sh builds
+// this with each compiler, compares their bytes and checks that the list below names every
+// such part.
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -199,33 +203,41 @@
   X(email::components::text::EmailText)
 // clang-format on
 
-// The roots and wrappers that hold a part, each part given the children `child`: the root's
+// The roots and wrappers that hold a part, each part given the children CHILD: the root's
 // parts are held as parts it may go without, a close wrapper's control as a control it may
 // go without.
 #define EVERY_HOLDER(X) \
-  X(dialog, (dialog::Dialog{.trigger = dialog::DialogTrigger{.children = child}, \
-                            .content = dialog::DialogContent{.children = child}})) \
-  X(sheet, (sheet::Sheet{.trigger = sheet::SheetTrigger{.children = child}, \
-                         .content = sheet::SheetContent{.children = child}})) \
-  X(drawer, (drawer::Drawer{.trigger = drawer::DrawerTrigger{.children = child}, \
-                            .content = drawer::DrawerContent{.children = child}})) \
-  X(tooltip, (tooltip::Tooltip{.trigger = tooltip::TooltipTrigger{.children = child}, \
-                               .content = tooltip::TooltipContent{.children = child}})) \
-  X(dropdown_menu, (dropdown_menu::DropdownMenu{.trigger = dropdown_menu::DropdownMenuTrigger{.children = child}, \
-                                                .content = dropdown_menu::DropdownMenuContent{.children = child}})) \
-  X(popover, (popover::Popover{.trigger = popover::PopoverTrigger{.children = child}, \
-                               .content = popover::PopoverContent{.children = child}})) \
-  X(alert_dialog, (alert_dialog::AlertDialog{.trigger = dialog::DialogTrigger{.children = child}, \
-                                             .content = alert_dialog::AlertDialogContent{.children = child}})) \
-  X(dialog_close, (dialog::DialogClose{.children = button::Button{.children = child}})) \
-  X(sheet_close, (sheet::SheetClose{.children = button::Button{.children = child}})) \
-  X(drawer_close, (drawer::DrawerClose{.children = button::Button{.children = child}})) \
-  X(breadcrumb_separator, (breadcrumb::BreadcrumbSeparator{.children = badge::Badge{.children = child}})) \
+  X(dialog, (dialog::Dialog{.trigger = dialog::DialogTrigger{.children = CHILD}, \
+                            .content = dialog::DialogContent{.children = CHILD}})) \
+  X(sheet, (sheet::Sheet{.trigger = sheet::SheetTrigger{.children = CHILD}, \
+                         .content = sheet::SheetContent{.children = CHILD}})) \
+  X(drawer, (drawer::Drawer{.trigger = drawer::DrawerTrigger{.children = CHILD}, \
+                            .content = drawer::DrawerContent{.children = CHILD}})) \
+  X(tooltip, (tooltip::Tooltip{.trigger = tooltip::TooltipTrigger{.children = CHILD}, \
+                               .content = tooltip::TooltipContent{.children = CHILD}})) \
+  X(dropdown_menu, (dropdown_menu::DropdownMenu{.trigger = dropdown_menu::DropdownMenuTrigger{.children = CHILD}, \
+                                                .content = dropdown_menu::DropdownMenuContent{.children = CHILD}})) \
+  X(popover, (popover::Popover{.trigger = popover::PopoverTrigger{.children = CHILD}, \
+                               .content = popover::PopoverContent{.children = CHILD}})) \
+  X(alert_dialog, (alert_dialog::AlertDialog{.trigger = dialog::DialogTrigger{.children = CHILD}, \
+                                             .content = alert_dialog::AlertDialogContent{.children = CHILD}})) \
+  X(dialog_close, (dialog::DialogClose{.children = button::Button{.children = CHILD}})) \
+  X(sheet_close, (sheet::SheetClose{.children = button::Button{.children = CHILD}})) \
+  X(drawer_close, (drawer::DrawerClose{.children = button::Button{.children = CHILD}})) \
+  X(breadcrumb_separator, (breadcrumb::BreadcrumbSeparator{.children = badge::Badge{.children = CHILD}})) \
   X(nested, \
-    (dialog::Dialog{.trigger = dialog::DialogTrigger{.children = badge::Badge{.children = child}}, \
+    (dialog::Dialog{.trigger = dialog::DialogTrigger{.children = badge::Badge{.children = CHILD}}, \
                     .content = dialog::DialogContent{ \
-                        .children = qovi_ui::Seq{dialog::DialogHeader{.children = child}, \
-                                                 dialog::DialogClose{.children = button::Button{.children = child}}}}}))
+                        .children = qovi_ui::Seq{dialog::DialogHeader{.children = CHILD}, \
+                                                 dialog::DialogClose{.children = button::Button{.children = CHILD}}}}}))
+
+// The close wrappers and the separator, which hold their children as children they may go
+// without.
+#define EVERY_WRAPPER(X) \
+  X(dialog::DialogClose) \
+  X(sheet::SheetClose) \
+  X(drawer::DrawerClose) \
+  X(breadcrumb::BreadcrumbSeparator)
 
 namespace {
 
@@ -233,33 +245,93 @@ using qovi_core::RenderResult;
 using qovi_core::shared::ByteBuf;
 using Cx = qovi_core::web::WebContext<ByteBuf>;
 
+template <class T>
+constexpr bool kOptional = false;
+template <class T>
+constexpr bool kOptional<qovi_ui::OptionalPart<T>> = true;
+
+// A root's trigger and content, or a wrapper's children.
+template <class Holder>
+constexpr bool holds_optional_parts() {
+  if constexpr (requires(const Holder& h) { h.trigger; })
+    return kOptional<decltype(Holder::trigger)> && kOptional<decltype(Holder::content)>;
+  else
+    return kOptional<decltype(Holder::children)>;
+}
+
 // What one form of the parts wrote, part by part.
 struct Written {
   std::vector<std::pair<std::string, std::string>> parts;
   bool failed = false;
 
   template <class Part>
-  void add(const char* name, Part&& part) {
+  void add(const std::string& name, Part&& part) {
     ByteBuf out;
     Cx cx(out);
     if (!std::forward<Part>(part).render(cx)) failed = true;
     parts.emplace_back(name, std::string(out.view()));
   }
+
+  // A holder, then, where it holds its parts as parts it may go without, the holder with
+  // them cleared, each part once by `= std::nullopt` and once by `reset()`: cleared, it must
+  // write what it writes built without them.
+  template <class Holder>
+  void add_holder(const std::string& name, const Holder& holder) {
+    add(name, holder);
+    constexpr bool root = requires { holder.trigger; };
+    if constexpr (holds_optional_parts<Holder>()) {
+      ByteBuf bare;
+      Cx bare_cx(bare);
+      if (!Holder{}.render(bare_cx)) failed = true;
+      for (const bool first_by_reset : {false, true}) {
+        Holder cleared = holder;
+        if constexpr (root) {
+          clear(cleared.trigger, first_by_reset);
+          clear(cleared.content, !first_by_reset);
+        } else {
+          clear(cleared.children, first_by_reset);
+        }
+        add(name + (first_by_reset ? " cleared by reset()" : " cleared by = std::nullopt"), cleared);
+        if (parts.back().second != bare.view()) {
+          std::fprintf(stderr, "%s: writes other bytes than built without its parts\n", parts.back().first.c_str());
+          failed = true;
+        }
+      }
+    }
+  }
+
+  template <class Part>
+  static void clear(Part& part, bool by_reset) {
+    if (by_reset)
+      part.reset();
+    else
+      part = std::nullopt;
+  }
 };
 
 namespace ui = qovi_ui;
 
-#define ADD_PART(Part) out.add(#Part, ui::Part{.children = child});
-#define ADD_TEXT_PART(Part) out.add(#Part, ui::Part<std::string_view>{.children = child});
-#define ADD_HOLDER(name, ...) out.add(#name, __VA_ARGS__);
+// The text every form writes, and a function that writes it, given by its address
+// (`&write_text`) or its name.
+constexpr std::string_view kText = R"(Ada <admin> & "friends")";
+RenderResult write_text(Cx& c) {
+  c.text(kText);
+  return {};
+}
+
+// Each part and holder given the children CHILD, which each form below names.
+#define ADD_PART(Part) out.add(#Part, ui::Part{.children = CHILD});
+#define ADD_TEXT_PART(Part) out.add(#Part, ui::Part<std::string_view>{.children = CHILD});
+#define ADD_HOLDER(name, ...) out.add_holder(#name, __VA_ARGS__);
 #define ADD_ALL \
   EVERY_PART(ADD_PART) \
   EVERY_HOLDER(ADD_HOLDER)
 
+#define CHILD child
 // The text itself as the children: the bytes every other form must write.
-Written as_text(std::string_view text) {
+Written as_text() {
   Written out;
-  const std::string_view child = text;
+  const std::string_view child = kText;
   using namespace ui;
   // Named, as a part whose default children are not a text (a sidebar trigger's icon) would
   // otherwise keep its default.
@@ -269,7 +341,7 @@ Written as_text(std::string_view text) {
 }
 
 // A closure over the text, in a plain function: it takes the context's own type.
-Written in_plain_function(const std::string& text) {
+Written closure_in_plain_function(const std::string& text) {
   Written out;
   auto child = [&text](Cx& c) {
     c.text(text);
@@ -282,7 +354,7 @@ Written in_plain_function(const std::string& text) {
 
 // The same in a render template, the closure generic as a template's usually is.
 template <class W>
-Written in_template(const std::string& text) {
+Written closure_in_template(const std::string& text) {
   Written out;
   auto child = [&text](auto& c) {
     c.text(text);
@@ -293,24 +365,70 @@ Written in_template(const std::string& text) {
   return out;
 }
 
+// The function held in a variable first, in a render template.
+template <class W>
+Written held_function_in_template() {
+  Written out;
+  const auto child = &write_text;
+  using namespace ui;
+  ADD_ALL
+  return out;
+}
+#undef CHILD
+
+// The function itself as the children, by its address and by its name: in a plain function,
+// and in a render template, where Clang 19 deduces a part given it by designator anew (as it
+// does a part given a text literal) and so builds only the close wrappers and the separator.
+#define FUNCTION_FORMS(suffix) \
+  Written suffix##_in_plain_function() { \
+    Written out; \
+    using namespace ui; \
+    ADD_ALL \
+    return out; \
+  } \
+  template <class W> \
+  Written suffix##_in_template() { \
+    Written out; \
+    using namespace ui; \
+    TEMPLATE_PARTS \
+    return out; \
+  }
+#ifdef __clang__
+#define TEMPLATE_PARTS EVERY_WRAPPER(ADD_PART)
+#else
+#define TEMPLATE_PARTS ADD_ALL
+#endif
+#define CHILD &write_text
+FUNCTION_FORMS(address)
+#undef CHILD
+#define CHILD write_text
+FUNCTION_FORMS(name)
+#undef CHILD
+
 }  // namespace
 
 int main() {
-  const std::string text = R"(Ada <admin> & "friends")";
-  const Written expected = as_text(text);
-  const std::pair<const char*, Written> forms[] = {{"in a plain function", in_plain_function(text)},
-                                                   {"in a template", in_template<ByteBuf>(text)}};
+  const Written expected = as_text();
+  const std::pair<const char*, Written> forms[] = {
+      {"a capturing closure in a plain function", closure_in_plain_function(std::string(kText))},
+      {"a capturing closure in a template", closure_in_template<ByteBuf>(std::string(kText))},
+      {"a function held in a variable in a template", held_function_in_template<ByteBuf>()},
+      {"a function's address in a plain function", address_in_plain_function()},
+      {"a function's address in a template", address_in_template<ByteBuf>()},
+      {"a function's name in a plain function", name_in_plain_function()},
+      {"a function's name in a template", name_in_template<ByteBuf>()}};
   int failed = expected.failed ? 1 : 0;
   if (expected.failed) std::fprintf(stderr, "a part given its children as text failed to render\n");
   for (const auto& [form, written] : forms) {
     if (written.failed) {
-      std::fprintf(stderr, "%s: a part given a capturing closure failed to render\n", form);
+      std::fprintf(stderr, "given %s: a part failed to render\n", form);
       failed = 1;
     }
-    for (std::size_t i = 0; i < written.parts.size(); ++i) {
-      if (written.parts[i].second != expected.parts[i].second) {
-        std::fprintf(stderr, "%s: %s given a capturing closure wrote other bytes than given the text\n", form,
-                     written.parts[i].first.c_str());
+    for (const auto& [name, bytes] : written.parts) {
+      const auto same = [&](const auto& part) { return part.first == name; };
+      const auto text = std::find_if(expected.parts.begin(), expected.parts.end(), same);
+      if (text == expected.parts.end() || bytes != text->second) {
+        std::fprintf(stderr, "%s given %s wrote other bytes than given the text\n", name.c_str(), form);
         failed = 1;
       }
     }

@@ -13,11 +13,12 @@
 # README writes renders; both must give the same bytes. The examples, every_family.cpp
 # (each component family through deduced types), template_renders.cpp (render templates
 # in the form clang gets wrong, with the README's ways round it), capturing_children.cpp
-# (every part that takes children given a capturing closure, which must name every such
-# part the headers declare) and every installed sample are a project of their own that
-# finds the package and links Qovi::ui only, built with each compiler: both compilers'
-# programs must write the same bytes, which are then parsed as a browser would
-# (tools/html_check). Last, every installed header is compiled alone, in a unit that
+# (every part that takes children given a capturing closure or a function, which must name
+# every such part the headers declare), behaviour_model.cpp (a form's behaviour built from the model's
+# records) and every installed sample are a project of their own that finds the package and
+# links Qovi::ui only (the behaviour model's program Qovi::ir), built with each compiler:
+# both compilers' programs must write the same bytes, which are then parsed as a browser
+# would (tools/html_check). Last, every installed header is compiled alone, in a unit that
 # includes it and nothing else, once, by clang (GCC has compiled the tree's sources).
 # The generated units carry each example at its header's own lines (#line), so a compiler
 # names the header and the example's line; an example that does not build is left out and
@@ -252,7 +253,7 @@ fi
   echo '}'
 } >"$work/project/main.cpp"
 
-cp "$here"/{CMakeLists.txt,every_family.cpp,capturing_children.cpp,template_renders.hpp,template_renders.cpp} \
+cp "$here"/{CMakeLists.txt,every_family.cpp,capturing_children.cpp,behaviour_model.cpp,template_renders.hpp,template_renders.cpp} \
   "$work/project/"
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
 
@@ -286,14 +287,7 @@ samples=$(cd "$work/prefix/include" && find qovi_ui/src -name '*_samples.hpp' | 
       awk '{ print $2 }')
     [[ -n $space ]] || { echo "$header: no namespace qovi_ui::samples::<name>" >&2; fail=1; continue; }
     line="  failed |= render_all(\"${space##*::}\", ${space}::kSamples<Buf>);"
-    case ${space##*::} in
-      # Left out: their samples build a field's validation rules, whose converting
-      # constructor the GCC-built library holds under a name that clang 19 spells otherwise
-      # (it mangles the constructor's requires-clause), so a clang program cannot link them
-      # against the package. The tree's clang check (tree_compiles_with_clang) compiles them.
-      checkbox | field) ;;
-      *) echo "$line" ;;
-    esac
+    echo "$line"
   done
   echo '  return failed;'
   echo '}'
@@ -340,7 +334,7 @@ for compiler in gcc clang; do
   fi
   # Bytes compared between the compilers only: the samples' markup is parsed by the tree's
   # own tests, and a part on its own (a cell, a list entry) is no fragment a parser keeps.
-  for program in every_sample capturing_children; do
+  for program in every_sample capturing_children behaviour_model; do
     if [[ -x $out/build/$program ]]; then
       "$out/build/$program" >"$out/$program.out" || { echo "with $compiler: $program failed"; fail=1; }
     fi
@@ -354,7 +348,7 @@ for page in "$work"/gcc/html/*.html; do
   diff "$page" "$work/clang/html/${page##*/}" >>"$work/compilers.diff" ||
     { echo "${page##*/}: GCC and clang wrote other bytes"; fail=1; }
 done
-for program in every_sample capturing_children; do
+for program in every_sample capturing_children behaviour_model; do
   [[ -e $work/gcc/$program.out && -e $work/clang/$program.out ]] || continue
   diff "$work/gcc/$program.out" "$work/clang/$program.out" >>"$work/compilers.diff" ||
     { echo "$program: GCC and clang wrote other bytes"; fail=1; }

@@ -57,14 +57,19 @@
 // family's .cpp (QOVI_IR_OUT_OF_LINE_DEFINITIONS); inline, they would instantiate the variant's
 // members over every record, and the records' under them, in each file that holds a value
 // (a form control's rules), which is most of what that file costs to compile. The converting
-// constructor is defined there too (QOVI_IR_CONVERTING_CONSTRUCTOR, instantiated for each
-// record): inline, building the variant's n-th alternative instantiates n nested union
-// constructors in every file that builds a tree.
+// constructor only hands its record to a constructor defined there too
+// (QOVI_IR_RECORD_CONSTRUCTOR, instantiated for each record by QOVI_IR_FROM_RECORD):
+// inline, building the variant's n-th alternative instantiates n nested union constructors in
+// every file that builds a tree. The one defined out of line carries no constraint, since
+// compilers do not agree on how to name a constrained one (Clang 19 puts the requires-clause
+// into the symbol, GCC 12 does not): a program built by either links the library built by
+// the other.
 #define QOVI_IR_FAMILY_BODY(Type, TABLE) \
   using Node = ::qovi_ir::detail::VariantOf<void TABLE(QOVI_IR_ALTERNATIVE)>; \
   Node node; \
   template <class V> \
-  requires ::qovi_ir::detail::kIsAlternative<V, Node> Type(V v); /* NOLINT: every record is a Type */ \
+  requires ::qovi_ir::detail::kIsAlternative<V, Node> Type(V v) /* NOLINT: every record is a Type */ \
+      : Type(::qovi_ir::detail::FromRecord{}, std::move(v)) {} \
   QOVI_IR_OUT_OF_LINE_MEMBERS(Type) \
   template <class V> \
   bool is() const noexcept { \
@@ -73,7 +78,13 @@
   template <class V> \
   const V* get_if() const noexcept { \
     return std::get_if<V>(&node); \
-  }
+  } \
+\
+ private: \
+  template <class V> \
+  Type(::qovi_ir::detail::FromRecord, V v); \
+\
+ public:
 
 // The declarations of a family's copy, move and destruction, inside the type (also used
 // by the reactive binding, a small family written by hand).
@@ -94,12 +105,17 @@
   Type& Type::operator=(Type&&) noexcept = default; \
   Type::~Type() = default;
 
-// The converting constructor's definition, at namespace scope in the family's .cpp, which
-// also instantiates it for every record (`template Type::Type(Type::Record);` per line).
-#define QOVI_IR_CONVERTING_CONSTRUCTOR(Type) \
+// The record constructor's definition, at namespace scope in the family's .cpp.
+#define QOVI_IR_RECORD_CONSTRUCTOR(Type) \
   template <class V> \
-  requires ::qovi_ir::detail::kIsAlternative<V, Type::Node> Type::Type(V v) \
-      : node(std::in_place_type<V>, std::move(v)) {}
+  Type::Type(::qovi_ir::detail::FromRecord, V v) : node(std::in_place_type<V>, std::move(v)) {}
+
+// Its instance for record `Name`, at namespace scope in the family's .cpp, once per table
+// line. The converting constructor is emitted beside it for programs built against headers
+// that declared it out of line.
+#define QOVI_IR_FROM_RECORD(Type, Name) \
+  template Type::Type(::qovi_ir::detail::FromRecord, Type::Name); \
+  template Type::Type(Type::Name);
 
 // ", Name" for every line, to list the alternatives of the family's std::variant.
 #define QOVI_IR_ALTERNATIVE(Name, ...) , Name
@@ -128,6 +144,9 @@ struct VariantAfterVoid {
 };
 template <class... Ts>
 using VariantOf = typename VariantAfterVoid<Ts...>::type;
+
+// The tag of a family's constructor from one of its records.
+struct FromRecord {};
 
 template <class T, class V>
 inline constexpr bool kIsAlternative = false;

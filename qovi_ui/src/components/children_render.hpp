@@ -51,10 +51,12 @@ concept DeducedPart = !std::is_scalar_v<T> && !std::is_convertible_v<T, std::opt
 
 // A child initialiser that views a text held elsewhere: a guide that meets it alone cannot
 // tell a class from a text child, and holds either as the default `std::string_view`. An
-// owning text (`std::string`) is not one, so it is kept by value.
+// owning text (`std::string`) is not one, so it is kept by value; nor is any pointer other
+// than to characters (a function's address is a callable child, as a closure is).
 template <class T>
-concept TextView = std::is_pointer_v<T> || std::is_same_v<T, std::string_view> ||
-    std::is_same_v<T, std::optional<std::string_view>> || std::is_same_v<T, std::nullopt_t>;
+concept TextView = std::is_same_v<std::remove_cv_t<T>, const char*> || std::is_same_v<std::remove_cv_t<T>, char*> ||
+    std::is_same_v<T, std::string_view> || std::is_same_v<T, std::optional<std::string_view>> ||
+    std::is_same_v<T, std::nullopt_t>;
 
 // The guides of a part template `Name<Tag, Children>` that holds a class and then its
 // children: a child of any type, another part of the same template included (which the

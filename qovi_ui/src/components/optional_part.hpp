@@ -9,8 +9,9 @@
 
 namespace qovi_ui {
 
-// Holds a T or nothing, read as a `std::optional` is read (`if (p)`, `*p`, `p->`), and given
-// a T, anything a T is built from, a `std::optional` of either, `std::nullopt` or `{}`.
+// Holds a T or nothing, read as a `std::optional` is read (`if (p)`, `*p`, `p->`), given
+// a T, anything a T is built from, a `std::optional` of either, `std::nullopt` or `{}`, and
+// cleared by `= std::nullopt` or `reset()`.
 //
 // Unlike `std::optional<T>`, it never asks whether T can be built with no arguments. Clang
 // asks that of the T in a `std::optional<T>` as soon as the optional's type is complete, and
@@ -46,6 +47,14 @@ class OptionalPart {
   constexpr OptionalPart(std::optional<U>&& other) {
     if (other) held_.emplace(std::in_place, *std::move(other));
   }
+
+  // Clears it, also where T cannot be assigned (a closure), which the assignment from an
+  // OptionalPart would need.
+  constexpr OptionalPart& operator=(std::nullopt_t) noexcept {
+    held_.reset();
+    return *this;
+  }
+  constexpr void reset() noexcept { held_.reset(); }
 
   constexpr bool has_value() const noexcept { return held_.has_value(); }
   constexpr explicit operator bool() const noexcept { return held_.has_value(); }
