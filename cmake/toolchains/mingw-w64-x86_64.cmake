@@ -4,8 +4,9 @@
 #   cmake -S . -B build-windows -G Ninja --toolchain cmake/toolchains/mingw-w64-x86_64.cmake
 #
 # The posix-threads variant of the compiler: the win32-threads one has no std::mutex or
-# std::thread in GCC 12. The C and C++ runtimes and winpthread are linked statically, so that
-# a program or the library runs without MinGW's DLLs beside it.
+# std::thread in GCC 12. libgcc, libstdc++ and winpthread are linked statically (the C runtime
+# is Windows' own msvcrt.dll), so that a program or the library runs without MinGW's DLLs
+# beside it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -17,7 +17,11 @@ Reply fixed(Request&, const Params&) {
 }  // namespace
 
 std::filesystem::path public_root(const AppConfig& config) {
-  return config.demo_dir.parent_path() / "qovi_catalog" / "public";
+  // A demo folder written with trailing separators ("x/qovi_demo/") is the same folder: its
+  // parent is x, not the folder itself.
+  std::filesystem::path demo_dir = config.demo_dir;
+  if (!demo_dir.has_filename() && demo_dir.has_relative_path()) demo_dir = demo_dir.parent_path();
+  return demo_dir.parent_path() / "qovi_catalog" / "public";
 }
 
 std::filesystem::path app_folder(const AppConfig& config) { return config.demo_dir / "hono-ssr"; }

@@ -37,6 +37,7 @@
 #include "qovi_core/src/shared/copy_bytes.hpp"
 #include "qovi_demo/src/playground/console.hpp"
 #include "qovi_demo/src/playground/http_client.hpp"
+#include "qovi_demo/src/playground/platform/accept_errors.hpp"
 #include "qovi_demo/src/playground/platform/memory.hpp"
 #include "qovi_demo/src/playground/request_parser.hpp"
 
@@ -462,9 +463,8 @@ class Server {
         }
         continue;
       }
-      if (ec == asio::error::connection_aborted || ec == asio::error::connection_refused ||
-          ec == asio::error::connection_reset)
-        continue;
+      // A client that went before its connection was taken: the next one is served at once.
+      if (ec.category() == asio::error::get_system_category() && platform::ends_one_connection(ec.value())) continue;
       // Out of sockets or the like: try again in a second.
       asio::steady_timer pause(acceptor.get_executor(), std::chrono::seconds(1));
       co_await pause.async_wait(asio::redirect_error(use_awaitable, ec));

@@ -13,11 +13,12 @@ bool ends_with(std::string_view s, std::string_view suffix) noexcept {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-// The whole file, or nothing when it cannot be read (missing, a folder, no permission).
-std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
+// The whole file below `folder`, or nothing when it cannot be read (missing, a folder, no
+// permission) or is reached through a link that leads out of the folder.
+std::optional<std::string> read_whole_file(const std::filesystem::path& folder, const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(platform::open_for_reading(path), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(platform::open_inside(folder, path), &std::fclose);
   if (!f) return std::nullopt;
   std::string out;
   char buf[65536];
@@ -30,33 +31,20 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
   return out;
 }
 
-// The file `path` names once every symbolic link on the way is followed, or nothing when
-// it does not exist or lies outside `folder` (followed the same way).
-std::optional<std::filesystem::path> resolved_inside(const std::filesystem::path& folder,
-                                                     const std::filesystem::path& path) {
-  std::error_code ec;
-  const std::filesystem::path root = std::filesystem::canonical(folder, ec);
-  if (ec) return std::nullopt;
-  std::filesystem::path real = std::filesystem::canonical(path, ec);
-  if (ec) return std::nullopt;
-  auto r = root.begin();
-  for (auto p = real.begin(); r != root.end(); ++r, ++p)
-    if (p == real.end() || *p != *r) return std::nullopt;
-  return real;
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> contained_path(const std::filesystem::path& folder, std::string_view param) {
-  if (!param.empty() && param.front() == '/') return std::nullopt;
+  if (!param.empty() && platform::is_separator(param.front())) return std::nullopt;
   // Resolve the segments lexically: "." and empty segments vanish, ".." removes the one
-  // before it; climbing above the folder is refused.
+  // before it; climbing above the folder is refused, and so is a segment with a drive
+  // prefix, which would replace the folder instead of naming something in it.
   std::vector<std::string_view> kept;
   std::size_t at = 0;
   while (at <= param.size()) {
-    std::size_t end = param.find('/', at);
-    if (end == std::string_view::npos) end = param.size();
+    std::size_t end = at;
+    while (end < param.size() && !platform::is_separator(param[end])) ++end;
     const std::string_view seg = param.substr(at, end - at);
+    if (platform::has_drive_prefix(seg)) return std::nullopt;
     if (seg == "..") {
       if (kept.empty()) return std::nullopt;
       kept.pop_back();
@@ -93,9 +81,7 @@ Response serve_file(const std::filesystem::path& folder, std::string_view param,
   const auto path = contained_path(folder, param);
   if (!path) return plain_text(403, "Forbidden");
   // A name inside the folder may still be a link to a file outside it: not found.
-  const auto real = resolved_inside(folder, *path);
-  if (!real) return plain_text(404, "Not found");
-  auto bytes = read_whole_file(*real);
+  auto bytes = read_whole_file(folder, *path);
   if (!bytes) return plain_text(404, "Not found");
   std::string_view type;
   switch (kind) {

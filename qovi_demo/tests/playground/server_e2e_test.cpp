@@ -184,7 +184,7 @@ TEST_F(PlaygroundServer, RoutesAnswerAsTheTableSays) {
       {"/images/airbnb/../../../secret.txt", 403, "text/plain; charset=utf-8"},
       {"/images/airbnb/same-room.webp", 200, "image/webp"},
       {"/assets/leak.js", 404, "text/plain; charset=utf-8"},
-      {"/images/airbnb/up/qovi_catalog/secret.txt", 404, "text/plain; charset=utf-8"},
+      {"/images/airbnb/up/secret.txt", 404, "text/plain; charset=utf-8"},
       {"/showcase/airbnb/node", 200, "text/html; charset=utf-8"},
       {"/showcase/nike/bun/product", 200, "text/html; charset=utf-8"},
       {"/_next/static/app.js", 200, "text/javascript"},

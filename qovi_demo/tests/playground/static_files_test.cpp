@@ -118,6 +118,20 @@ TEST_F(StaticFiles, RefusedAndMissing) {
   }
 }
 
+// The demo folder written with trailing separators is the same folder: its parent holds
+// the public folder.
+TEST_F(StaticFiles, DemoFolderWithTrailingSeparators) {
+  for (const char* separators : {"/", "//"}) {
+    SCOPED_TRACE(separators);
+    AppConfig config;
+    config.demo_dir = root_ / "qovi_demo";
+    config.demo_dir += separators;
+    const Response r = get(build_router(config), "/assets/app.js");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body.view(), "js");
+  }
+}
+
 TEST(StaticFileRules, ContainmentResolvesLexically) {
   const fs::path folder = "/pub/assets";
   EXPECT_EQ(contained_path(folder, "a/./b//c"), fs::path("/pub/assets/a/b/c"));

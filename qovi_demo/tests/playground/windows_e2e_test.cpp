@@ -65,6 +65,14 @@ struct Sandbox {
     dir.write("qovi_catalog/public/images/airbnb/room.webp", "RIFF");
     dir.write("qovi_catalog/public/images/nike/shoe.png", "PNG");
     dir.write("qovi_catalog/secret.txt", "secret");
+    // Links made on the Linux side, which Wine shows the Windows program as links: to a
+    // file inside the public folder, to a file outside it (by a relative and an absolute
+    // target) and to a folder outside it.
+    const fs::path pub = dir.path() / "qovi_catalog/public";
+    fs::create_symlink("room.webp", pub / "images/airbnb/same-room.webp");
+    fs::create_symlink("../../secret.txt", pub / "assets/leak.js");
+    fs::create_symlink(dir.path() / "qovi_catalog/secret.txt", pub / "assets/leak-absolute.js");
+    fs::create_symlink("../..", pub / "assets/up");
     if (app) {
       dir.write("qovi_demo/hono-ssr/server.ts", "// not run: the children here are stand-ins\n");
       const std::string stand_in = required("QOVI_STAND_IN");
@@ -170,9 +178,8 @@ TEST_F(BothServers, SameBytesForTheSameRequests) {
       get("GET", "/assets/app.js"), get("GET", "/assets/style.css"), get("GET", "/fonts/a.woff2"),
       get("GET", "/images/airbnb/room.webp"), get("GET", "/images/nike/shoe.png"), get("GET", "/assets/missing.js"),
       get("GET", "/assets/../../secret.txt"), get("GET", "/assets/%2e%2e/%2e%2e/secret.txt"),
-      get("GET", "/assets/..%2f..%2fsecret.txt"), get("GET", "/assets/..%5c..%5csecret.txt"),
-      get("GET", "/images/airbnb/..%2f..%2f..%2fsecret.txt"), get("GET", "/fonts/..%5csecret.txt"),
-      get("GET", "/assets/C:%5cwindows%5cwin.ini"), get("GET", "/assets/app.js%00.png"),
+      get("GET", "/assets/..%2f..%2fsecret.txt"), get("GET", "/images/airbnb/..%2f..%2f..%2fsecret.txt"),
+      get("GET", "/assets/app.js%00.png"),
       // The render API: pages, and its error answers.
       post("/api/render", R"({"page":"home"})"), post("/api/render", R"({"page":"nike-pdp"})"),
       post("/api/render", R"({"page":"listing","props":null})"), post("/api/render", ""),
@@ -212,6 +219,113 @@ TEST_F(BothServers, LoadTestAgainstItself) {
   }
   EXPECT_GT(answer["qovi"]["ssr_us"]["min"].get<double>(), 0.0);
   EXPECT_GT(answer["qovi"]["http_rps"].get<double>(), 0.0);
+}
+
+// Backslashes separate the segments of a name on Windows, and a drive prefix makes it
+// absolute: refused there with 403 before anything is read. On Linux both are plain name
+// characters, and these names are simply not found.
+TEST_F(BothServers, BackslashesAndDrivePrefixesForbiddenOnWindows) {
+  for (const char* target : {"/assets/..%5c..%5c..%5csecret.txt", "/assets/%5c..%5csecret.txt",
+                             "/assets/C:%5cwindows%5cwin.ini", "/assets/C:/windows/win.ini", "/assets/C:win.ini",
+                             "/fonts/..%5c..%5csecret.txt", "/images/airbnb/..%5c..%5c..%5csecret.txt",
+                             "/images/nike/%5c%5c%3f%5cC:%5cwindows%5cwin.ini"}) {
+    SCOPED_TRACE(target);
+    const HttpReply from_windows = http_get(windows_->port, target);
+    EXPECT_EQ(from_windows.status, 403);
+    EXPECT_EQ(from_windows.body, "Forbidden");
+    const HttpReply from_linux = http_get(linux_->port, target);
+    EXPECT_EQ(from_linux.status, 404);
+    EXPECT_EQ(from_linux.body, "Not found");
+  }
+}
+
+// A link inside the public folders is followed as far as it stays inside them: one that
+// leads out answers as a missing file does, on both systems, and sends no byte from outside.
+TEST_F(BothServers, LinksLeadingOutAreNotFound) {
+  struct Case {
+    const char* target;
+    int status;
+    const char* body;
+  } cases[] = {
+      {"/images/airbnb/same-room.webp", 200, "RIFF"},
+      {"/assets/leak.js", 404, "Not found"},
+      {"/assets/leak-absolute.js", 404, "Not found"},
+      {"/assets/up/secret.txt", 404, "Not found"},
+      {"/assets/up/public/fonts/a.woff2", 404, "Not found"},  // back in, but not below assets
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    for (const Started* server : {linux_, windows_}) {
+      const HttpReply r = http_get(server->port, c.target);
+      EXPECT_EQ(r.status, c.status);
+      EXPECT_EQ(r.body, c.body);
+    }
+  }
+}
+
+// Resets a connection to `port` (an RST, not a close) after sending it `bytes`; taken as a
+// whole, `bytes` are sent to all connections first and all reset after, so that most of
+// them end while they wait to be accepted.
+void reset_connections(int port, const std::vector<std::string>& bytes) {
+  std::vector<int> fds;
+  for (const std::string& b : bytes) {
+    const int fd = connect_loopback(port);
+    if (fd < 0) continue;
+    if (!b.empty()) ::send(fd, b.data(), b.size(), MSG_NOSIGNAL);
+    fds.push_back(fd);
+  }
+  for (const int fd : fds) {
+    const linger abort{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    ::close(fd);
+  }
+}
+
+// The status of a GET, or 0 when its answer has not come whole within `limit`.
+int status_within(int port, std::string_view target, std::chrono::milliseconds limit) {
+  const int fd = connect_loopback(port);
+  if (fd < 0) return 0;
+  const timeval tv{static_cast<time_t>(limit.count() / 1000), static_cast<suseconds_t>(limit.count() % 1000 * 1000)};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  const std::string req = get("GET", target);
+  ::send(fd, req.data(), req.size(), MSG_NOSIGNAL);
+  std::string raw;
+  char buf[16384];
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  ssize_t n = 0;
+  while (std::chrono::steady_clock::now() < deadline && (n = ::recv(fd, buf, sizeof buf, 0)) > 0)
+    raw.append(buf, static_cast<std::size_t>(n));
+  ::close(fd);
+  return n == 0 ? parse_reply(raw).status : 0;
+}
+
+// Clients that reset their connections before the server took them (Wine reports those
+// accepts as a network error of their own) cost the server nothing: the connections after
+// them are answered at once, as on Linux.
+TEST_F(BothServers, ResetConnectionsHoldNoOneUp) {
+  const std::string request = get("GET", "/qovi.css");
+  const std::string half_body =
+      "POST /api/render HTTP/1.1\r\nhost: a\r\ncontent-type: application/json\r\ncontent-length: 100\r\n\r\n{\"pa";
+  std::vector<std::string> burst;
+  for (int i = 0; i < 25; ++i) burst.push_back(i % 3 == 0 ? "" : i % 3 == 1 ? request : half_body);
+  for (const Started* server : {linux_, windows_}) {
+    SCOPED_TRACE(server == linux_ ? "Linux" : "Windows");
+    reset_connections(server->port, burst);
+    EXPECT_EQ(status_within(server->port, "/qovi.css", 2s), 200) << "after a burst of resets";
+  }
+  // One reset every half second, on a clock of its own, with requests meanwhile: a reset
+  // that held the accept loop for a second would leave each request further behind.
+  const int port = windows_->port;
+  std::thread resets([&] {
+    for (std::size_t i = 0; i < 8; ++i) {
+      reset_connections(port, {burst[i]});
+      std::this_thread::sleep_for(500ms);
+    }
+  });
+  for (const auto until = std::chrono::steady_clock::now() + 4s; std::chrono::steady_clock::now() < until;)
+    EXPECT_EQ(status_within(port, "/qovi.js", 2s), 200) << "beside resets";
+  resets.join();
+  EXPECT_EQ(status_within(port, "/qovi.js", 2s), 200) << "after the resets";
 }
 
 // What a hostile client gets from a server: every byte it sent back, and whether the server
@@ -399,6 +513,22 @@ TEST(WindowsStart, DemoFolderNamedOutsideTheAnsiCodePage) {
   const HttpReply r = http_get(s.port, "/assets/app.js");
   EXPECT_EQ(r.status, 200);
   EXPECT_EQ(r.body, "console.log(1)");
+}
+
+// A demo folder named with a trailing separator (each system's own) is the same folder: the
+// public folder beside it is served.
+TEST(BothStart, DemoFolderWithATrailingSeparator) {
+  Sandbox sandbox(false);
+  const int linux_port = free_port_range(1), windows_port = free_port_range(1);
+  const Started from_linux = start_linux(server_args(linux_port, linux_port, sandbox.demo_dir() + "/", 1, 1));
+  const Started from_windows =
+      start_windows(server_args(windows_port, windows_port, windows_path(sandbox.demo_dir()) + "\\", 1, 1));
+  for (const Started* s : {&from_linux, &from_windows}) {
+    ASSERT_GT(s->port, 0) << ::testing::PrintToString(s->lines);
+    const HttpReply r = http_get(s->port, "/assets/app.js");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "console.log(1)");
+  }
 }
 
 }  // namespace

@@ -16,4 +16,16 @@ std::string path_to_utf8(const std::filesystem::path& path);
 // Opens the file for reading bytes; null when it cannot be opened.
 std::FILE* open_for_reading(const std::filesystem::path& path);
 
+// Whether `c` separates the segments of a name: the slash, and on Windows the backslash too.
+bool is_separator(char c) noexcept;
+// Whether the segment `segment` of a name (it holds no separator) carries a drive prefix
+// ("C:", "C:name"): on Windows such a segment names a place of its own instead of a name in
+// the folder it is joined to. Never on POSIX systems.
+bool has_drive_prefix(std::string_view segment);
+
+// Opens the file `path` for reading bytes when the file the system opens, every link (and
+// junction) on the way followed, lies below `folder`, followed the same way; null when it
+// lies elsewhere or cannot be opened.
+std::FILE* open_inside(const std::filesystem::path& folder, const std::filesystem::path& path);
+
 }  // namespace qovi_demo::playground::platform
