@@ -39,9 +39,10 @@ configure-run:
 build: setup configure-tests
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
-	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
-	@$(MAKE) --no-print-directory test-windows
+# The Linux tests, with the Windows build compiling beside them at idle priority in the
+# processor time they leave; then the Windows tests (scripts/test_both).
+test: build $(WIN_BUILD)/build.ninja
+	@scripts/test_both $(BUILD) $(WIN_BUILD) $(JOBS)
 
 # The Windows build builds what its tests run, and nothing else; some of them compare with
 # the output of the Linux build's programs, found in $(BUILD).
