@@ -268,7 +268,10 @@ export async function ownRuns(c, nextMix) {
   for (const [count, place] of round.entries()) {
     if (round.indexOf(place) !== count) continue;
     starts.push({ by: "key", count: count + 1, place });
-    if (await page.evaluate((p) => window.middleOf(p) !== null, place)) starts.push({ by: "click", place });
+    // No click into a frame of another origin: where Chromium's next Tab goes after it varies
+    // from click to click, in the plain box as in a modal.
+    const clickable = (p) => window.middleOf(p) !== null && !(window.at(p).localName === "iframe" && !window.at(p).contentDocument);
+    if (await page.evaluate(clickable, place)) starts.push({ by: "click", place });
   }
   const runs = [];
   for (const s of starts) {
