@@ -13,6 +13,10 @@
 (function () {
   "use strict";
 
+  // One runtime per page: a second copy of this script, included again by the page, finds
+  // the first one's global and does nothing, so that no event is handled twice.
+  if (window.Qovi) return;
+
   // Per-element state; an element's state is collected together with the element.
   const componentState = new WeakMap();
 

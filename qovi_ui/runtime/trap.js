@@ -182,9 +182,9 @@
   }
 
   // The elements that keep stops of their own from the page: the browser steps through a
-  // player's controls and a date or time field's parts while the element keeps the focus; a
-  // custom element without an open shadow root may hold a closed one; an object, an embed
-  // and a frame of another origin show a document the page cannot reach into.
+  // player's controls and a date or time field's parts while the element keeps the focus; an
+  // element that may hold a closed shadow root; an object, an embed and a frame of another
+  // origin show a document the page cannot reach into.
   const OPAQUE =
     'audio[controls], video[controls], input[type="date"], input[type="time"], input[type="datetime-local"], ' +
     'input[type="month"], input[type="week"], object, embed';
@@ -192,7 +192,24 @@
   function isOpaque(el) {
     if (el.matches(OPAQUE)) return true;
     if (el.localName === "iframe") return !frameDocument(el);
-    return el.localName.includes("-") && !el.shadowRoot;
+    return mayHoldClosedRoot(el);
+  }
+
+  // The elements besides custom ones that a shadow root can be attached to.
+  const SHADOW_HOSTS = new Set([
+    "article", "aside", "blockquote", "div", "footer", "h1", "h2", "h3", "h4", "h5", "h6", "header", "main", "nav",
+    "p", "section", "span",
+  ]);
+
+  // Whether `el` may hold a closed shadow root, which no script can tell: a custom element
+  // without an open one, or another element that can hold one and shows nothing of the
+  // page's own yet takes room on it (the room of what it shows from its shadow tree).
+  function mayHoldClosedRoot(el) {
+    if (el.shadowRoot) return false;
+    if (el.localName.includes("-")) return true;
+    if (!SHADOW_HOSTS.has(el.localName) || el.firstElementChild || /\S/.test(el.textContent)) return false;
+    const box = el.getBoundingClientRect();
+    return box.width > 0 && box.height > 0;
   }
 
   // The trap's guards: focusable, taking no room and no pointer, hidden from assistive
@@ -213,17 +230,29 @@
     return el;
   }
 
-  // The guards on both sides of `content`, laid when missing.
+  // The guards laid for each open content, kept so that all of them go when it closes.
+  const laidGuards = new WeakMap();
+
+  // The guards on both sides of `content`: laid on first use, and put back right beside it
+  // where the page has laid an element of its own in between.
   function guardsOf(content) {
-    let start = content.previousElementSibling;
-    let end = content.nextElementSibling;
-    if (!isGuard(start)) content.before((start = makeGuard(content.ownerDocument)));
-    if (!isGuard(end)) content.after((end = makeGuard(content.ownerDocument)));
-    return { start, end };
+    let guards = laidGuards.get(content);
+    if (!guards) {
+      guards = { start: makeGuard(content.ownerDocument), end: makeGuard(content.ownerDocument) };
+      laidGuards.set(content, guards);
+    }
+    if (content.previousElementSibling !== guards.start) content.before(guards.start);
+    if (content.nextElementSibling !== guards.end) content.after(guards.end);
+    return guards;
   }
 
+  // Removes the content's guards, wherever they stand.
   function dropGuards(content) {
-    for (const el of [content.previousElementSibling, content.nextElementSibling]) if (isGuard(el)) el.remove();
+    const guards = laidGuards.get(content);
+    if (!guards) return;
+    laidGuards.delete(content);
+    guards.start.remove();
+    guards.end.remove();
   }
 
   // The children as shown: a shadow host's shadow tree, a slot's assigned elements (its own
@@ -276,12 +305,12 @@
   }
 
   // Whether Tab stops at `el` itself for the walk `w` ({ content, back, from, zeroOnly,
-  // inStop }): an element that keeps stops of its own from the page counts as one, but for a
-  // custom element inside a stop (an icon in a button).
+  // inStop }): an element that keeps stops of its own from the page counts as one, but for
+  // one that may hold a closed shadow root inside a stop (an icon in a button).
   function stopsAt(el, w) {
     if (el.shadowRoot && (el.shadowRoot.delegatesFocus || !el.matches(TAB_CANDIDATES))) return false;
     if (el.localName === "iframe") return isTabStop(el, w.content) && !frameDocument(el);
-    if (!el.matches(TAB_CANDIDATES)) return isOpaque(el) && !(w.inStop && el.localName.includes("-"));
+    if (!el.matches(TAB_CANDIDATES)) return isOpaque(el) && !(w.inStop && mayHoldClosedRoot(el));
     if (!isTabStop(el, w.content)) return false;
     if (w.zeroOnly && tabRank(el) > 0 && el.getRootNode() === w.content.getRootNode()) return false;
     return !isRadio(el) || isGroupEntry(el, w.from);
@@ -384,6 +413,33 @@
     return !isOpaque(el) || (!back && el.matches('audio[controls], video[controls], input'));
   }
 
+  // An open popover's stops follow, in the browser's order, the element it was opened from,
+  // which no script can tell (the button that names it, or any element a script passed, or
+  // none): where one is open in the content, the browser's order and the markup's differ.
+  function isOpenPopover(el) {
+    return el.hasAttribute("popover") && el.matches(":popover-open");
+  }
+
+  function holdsOpenPopover(content) {
+    return Array.prototype.some.call(content.querySelectorAll("[popover]"), isOpenPopover);
+  }
+
+  // Whether `el` lies in a popover open in the content.
+  function inOpenPopover(content, el) {
+    for (let p = el.closest("[popover]"); p && p !== content && content.contains(p); p = p.parentElement.closest("[popover]")) {
+      if (isOpenPopover(p)) return true;
+    }
+    return false;
+  }
+
+  // Whether the content's stop `el` at an end of the markup, to reach the given way, may not
+  // be at that end of the browser's order: one in an open popover; going back, any of the
+  // content's zero-tabindex stops, with a popover open (whose stops may follow it).
+  function endMovedByPopover(content, el, back) {
+    if (el === content || tabRank(el) > 0) return false;
+    return inOpenPopover(content, el) || (back && holdsOpenPopover(content));
+  }
+
   // The guard that the trap is focusing itself: during a key, for the browser's own step to
   // go on from there; else to wait there for the next key.
   let guardFocusing = null;
@@ -407,7 +463,7 @@
       content.focus();
       return;
     }
-    if (focusableAsStop(target, back)) {
+    if (focusableAsStop(target, back) && !endMovedByPopover(content, target, back)) {
       if (event) event.preventDefault();
       target.focus();
       return;
@@ -452,6 +508,9 @@
     // From within an element that keeps stops of its own, or from a frame's own document,
     // the browser steps; the guards catch a step out of the content.
     if (isOpaque(from) || from.localName === "iframe" || stopPast(content, from, back)) return;
+    // So it does past the markup's last stop with a popover open in the content, and before
+    // the first stop of an open popover: the browser's order may hold more stops there.
+    if (inOpenPopover(content, from) || (!back && holdsOpenPopover(content))) return;
     // At an end: round to the other; going back, to the content itself when it is a stop,
     // else past the positive tabindex values.
     const positive = back && !contentIsStop(content) ? positiveStops(content) : [];

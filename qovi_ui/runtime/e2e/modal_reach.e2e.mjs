@@ -1,20 +1,28 @@
 // The focus trap against Chromium's own Tab order where the page's scripts cannot see every
 // stop: closed shadow roots, objects and embeds of a page, sandboxed frames, the parts of
-// date and time fields, frames and shadow roots inside each other, and a native popover
+// date and time fields, frames and shadow roots inside each other, and native popovers
 // opened in the content (modal_runs.mjs). Where no script can reach either end, the focus
-// still stays; and the page's own styles see the same elements with the focus anywhere.
+// still stays; the page's own styles see the same elements with the focus anywhere; the
+// trap leaves nothing behind on close; and a second copy of the runtime changes nothing.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  CONTENT, KINDS, closeAll, closedRoot, embed, fill, followsChromium, frame, here, modalPage, object, sandboxed, tabPresser, take, useModalPage,
+  CONTENT, KINDS, closeAll, closedDiv, closedRoot, embed, fill, followsChromium, frame, here, modalPage, object, prepare, sandboxed, tabPresser,
+  take, useModalPage,
 } from "./modal_runs.mjs";
+import { tabPresser as presserFor } from "./served_page.mjs";
 
 useModalPage();
 
 // The markups that no script of the page can see all of, and the browser's own layers.
 const CASES = [
   // Keys in an embed or a sandboxed frame never reach the page (`keysKept`).
-  ...[["a closed shadow root", closedRoot], ["an object of a page", object], ["an embed of a page", embed, true]].flatMap(([name, html, keysKept]) => [
+  ...[
+    ["a closed shadow root", closedRoot],
+    ["a closed shadow root on a div", closedDiv],
+    ["an object of a page", object],
+    ["an embed of a page", embed, true],
+  ].flatMap(([name, html, keysKept]) => [
     { name: `${name} first`, html: `${html}<button>after</button>`, keysKept },
     { name: `${name} in the middle`, html: `<button>before</button>${html}<button>after</button>`, keysKept },
     { name: `${name} last`, html: `<button>before</button>${html}`, keysKept },
@@ -38,6 +46,19 @@ const CASES = [
     html: `<button popovertarget="pp">menu</button><div popover id="pp"><button>p1</button><button>p2</button></div><button>after</button>`,
     popover: true,
   },
+  // Opened from the button that names it, a popover's stops follow that button in Chromium's
+  // order, wherever the popover stands in the markup: after a control that follows the
+  // button, or before the button.
+  {
+    name: "a native popover opened from its invoker, a control between them",
+    html: `<button popovertarget="pp">iv</button><button>b1</button><div popover id="pp"><button>p1</button><button>p2</button></div>`,
+    popover: "invoker",
+  },
+  {
+    name: "a native popover opened from its invoker, between two controls, the invoker last",
+    html: `<button>b0</button><div popover id="pq"><button>p1</button><button>p2</button></div><button popovertarget="pq">iv</button>`,
+    popover: "invoker",
+  },
 ];
 
 test("in a dialog, a sheet, an alert dialog and a drawer, mixes of Tab and Shift+Tab from every start follow Chromium's own order past what no script can reach, and never leave the modal's layer", { timeout: 900000 }, async () => {
@@ -46,30 +67,39 @@ test("in a dialog, a sheet, an alert dialog and a drawer, mixes of Tab and Shift
 
 // Where no script can reach either end, the browser's own steps still go round inside the
 // modal's layer, with at most one stop of the trap's own on the way.
-test("a sandboxed frame alone: Tab and Shift+Tab stay in the dialog, sheet, alert dialog and drawer, with at most one extra stop", async () => {
+const ALONE = [
+  ["a sandboxed frame", sandboxed],
+  ["a closed shadow root on a div", closedDiv],
+  ["a closed shadow root attached by a script to a section", "<section data-closed-root></section>"],
+];
+
+test("alone in the dialog, sheet, alert dialog and drawer, a sandboxed frame and a closed shadow root on an element without a hyphen: Tab and Shift+Tab reach their controls and stay, with at most one extra stop", async () => {
   await closeAll();
   for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
     const root = `#m${i} > ${k.root}`;
     const content = `${root} :is(${CONTENT})`;
     await modalPage().click(`${root} > :is([data-dialog-trigger], [data-drawer-trigger])`);
     await modalPage().waitForFunction((content) => document.activeElement === document.querySelector(content), content);
-    await fill(content, { html: sandboxed });
-    await take();
-    for (const shift of [false, true]) {
-      const places = [];
-      for (let n = 0; n < 7; n++) {
-        await tabPresser()(1, { shift });
-        places.push(await here());
+    for (const [what, html] of ALONE) {
+      await fill(content, { html });
+      await modalPage().focus(content);
+      await take();
+      for (const shift of [false, true]) {
+        const places = [];
+        for (let n = 0; n < 7; n++) {
+          await tabPresser()(1, { shift });
+          places.push(await here());
+        }
+        const { visits } = await take();
+        const name = `${kind}, ${what}, ${shift ? "Shift+Tab" : "Tab"}`;
+        assert.ok(!visits.includes("out"), `${name}: the focus went outside (${visits})`);
+        assert.ok(places.every((p) => p === "0" || p === "guard"), `${name}: ${places}`);
+        assert.ok(places.includes("0"), `${name}: the controls are reached (${places})`);
+        assert.ok(!places.some((p, n) => p === "guard" && places[n + 1] === "guard"), `${name}: two keys on a guard (${places})`);
+        // Each round through the two controls takes three keys at most.
+        const runs = places.join(",").split("guard").filter((run) => run.includes("0"));
+        assert.ok(runs.length >= 2, `${name}: the focus comes round (${places})`);
       }
-      const { visits } = await take();
-      const name = `${kind}, ${shift ? "Shift+Tab" : "Tab"}`;
-      assert.ok(!visits.includes("out"), `${name}: the focus went outside (${visits})`);
-      assert.ok(places.every((p) => p === "0" || p === "guard"), `${name}: ${places}`);
-      assert.ok(places.includes("0"), `${name}: the frame is reached (${places})`);
-      assert.ok(!places.some((p, n) => p === "guard" && places[n + 1] === "guard"), `${name}: two keys on a guard (${places})`);
-      // Each round through the frame's two controls takes three keys at most.
-      const frameRuns = places.join(",").split("guard").filter((run) => run.includes("0"));
-      assert.ok(frameRuns.length >= 2, `${name}: the focus comes round (${places})`);
     }
     await modalPage().keyboard.press("Escape");
     assert.equal(await modalPage().getAttribute(root, "data-state"), "closed", kind);
@@ -102,4 +132,78 @@ test("the page's sibling rules see the same elements whether or not a date field
     assert.deepEqual(await looks(), unfocused, `with the focus on ${place}`);
   }
   await modalPage().keyboard.press("Escape");
+});
+
+// The page may lay its own elements beside the content in the portal while a modal is open;
+// the trap's guards go with the modal all the same.
+test("each close of a dialog, sheet, alert dialog and drawer leaves no guard on the page, with elements of the page laid right before and after the content while it was open", async () => {
+  await closeAll();
+  for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
+    const root = `#m${i} > ${k.root}`;
+    const content = `${root} :is(${CONTENT})`;
+    for (let cycle = 0; cycle < 5; cycle++) {
+      await modalPage().click(`${root} > :is([data-dialog-trigger], [data-drawer-trigger])`);
+      await modalPage().waitForFunction((content) => document.activeElement === document.querySelector(content), content);
+      await fill(content, { html: "<button>one</button><button>two</button>" });
+      await modalPage().evaluate((content) => {
+        const el = document.querySelector(content);
+        const own = (id) => document.getElementById(id) || Object.assign(document.createElement("div"), { id });
+        el.before(own("page-before"));
+        el.after(own("page-after"));
+      }, content);
+      await tabPresser()([false, false, false, true]);
+      await modalPage().keyboard.press("Escape");
+      const guards = await modalPage().evaluate(() => document.querySelectorAll("[data-focus-guard]").length);
+      assert.equal(guards, 0, `${kind}, close ${cycle + 1}: guards left on the page`);
+      // The hide animation ends at once, so that the next opening is not refused.
+      await modalPage().evaluate((content) => document.querySelector(content).dispatchEvent(new Event("animationend")), content);
+    }
+  }
+  await modalPage().evaluate(() => ["page-before", "page-after"].forEach((id) => document.getElementById(id).remove()));
+});
+
+// A page that includes the runtime twice: one copy sets the page up, the other does nothing.
+test("with the runtime loaded twice, a trigger click opens each modal kind and it stays open, Tab goes round as with one copy, and Escape closes it", async () => {
+  await closeAll();
+  const twice = await modalPage().context().newPage();
+  const errors = [];
+  twice.on("pageerror", (e) => errors.push(e));
+  try {
+    await twice.goto(new URL("/twice.html", modalPage().url()).href);
+    await twice.waitForFunction(() => window.Qovi !== undefined);
+    await prepare(twice);
+    const pressTwice = await presserFor(twice);
+    // From the button after a closed shadow root, the places of a round each way.
+    const keys = [false, false, false, true, true, true];
+    const placesOn = async (on, press, content) => {
+      await fill(content, { html: `${closedRoot}<button>after</button>` }, on);
+      await on.evaluate(() => window.at("1").focus());
+      const places = [];
+      for (const shift of keys) {
+        await press(1, { shift });
+        places.push(await here(on));
+      }
+      return places;
+    };
+    for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
+      const root = `#m${i} > ${k.root}`;
+      const content = `${root} :is(${CONTENT})`;
+      const trigger = `${root} > :is([data-dialog-trigger], [data-drawer-trigger])`;
+      for (const on of [modalPage(), twice]) {
+        await on.click(trigger);
+        await on.waitForFunction((content) => document.activeElement === document.querySelector(content), content, { timeout: 2000 });
+        assert.equal(await on.getAttribute(root, "data-state"), "open", `${kind}: open after the trigger's click`);
+      }
+      assert.deepEqual(await placesOn(twice, pressTwice, content), await placesOn(modalPage(), tabPresser(), content), `${kind}: the places of Tab and Shift+Tab`);
+      for (const on of [modalPage(), twice]) {
+        await on.keyboard.press("Escape");
+        assert.equal(await on.getAttribute(root, "data-state"), "closed", `${kind}: closed by Escape`);
+        assert.ok(await on.evaluate((trigger) => document.activeElement === document.querySelector(trigger), trigger), `${kind}: the trigger focused`);
+        await on.evaluate((content) => document.querySelector(content).dispatchEvent(new Event("animationend")), content);
+      }
+    }
+    assert.deepEqual(errors, []);
+  } finally {
+    await twice.close();
+  }
 });

@@ -40,10 +40,17 @@ export const frame = `<iframe title="frame" srcdoc="&lt;button&gt;f1&lt;/button&
 // What a script of the page cannot reach into: a closed shadow root, an object and an embed of
 // a document of the same origin, and a sandboxed frame, whose origin is its own.
 export const closedRoot = `<x-closed></x-closed>`;
+// A closed shadow root on an element whose name has no hyphen, declared in the markup.
+export const closedDiv = `<div><template shadowrootmode="closed"><button>c1</button><button>c2</button></template></div>`;
 export const object = `<object data="/doc.html" type="text/html" aria-label="object" width="200" height="40"></object>`;
 export const embed = `<embed src="/doc.html" type="text/html" aria-label="embed" width="200" height="40">`;
 export const sandboxed = `<iframe sandbox title="sandboxed" srcdoc="&lt;button&gt;x1&lt;/button&gt;&lt;button&gt;x2&lt;/button&gt;"></iframe>`;
-export const FILES = { "/doc.html": "<!DOCTYPE html><button>o1</button><button>o2</button>" };
+export const FILES = {
+  "/doc.html": "<!DOCTYPE html><button>o1</button><button>o2</button>",
+  // The same page with the runtime included twice, as from two of a site's templates.
+  "/twice.html": `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Runtime twice</title>
+<script defer src="/qovi.js"></script><script defer src="/qovi.js"></script>${HEAD}</head><body>${BODY}</body></html>`,
+};
 
 let page;
 let pressTab;
@@ -53,108 +60,119 @@ export function useModalPage() {
   servedPageForTests({ head: HEAD, body: BODY, files: FILES }, async (opened, presser) => {
     page = opened;
     pressTab = presser;
-    // `where(holder, el)` names a place relative to the holder: "holder", a path of element
-    // indices through shadow roots ("s") and frames ("f"), or "out". Every focus move and
-    // the place after every Tab are logged as they happen, in frames too.
-    await page.evaluate(() => {
-      window.holder = null;
-      // The guards that the trap lays beside the open content, in its portal, are part of the
-      // modal's layer ("guard").
-      const elements = (scope) => Array.from(scope.querySelectorAll("*"));
-      window.elements = elements;
-      window.where = (holder, el) => {
-        if (el && el.hasAttribute("data-focus-guard") && el.parentElement === holder.parentElement) return "guard";
-        const parts = [];
-        for (let at = el; at; ) {
-          if (at === holder) return parts.length === 0 ? "holder" : parts.reverse().join("/");
-          const root = at.getRootNode();
-          if (root.host) {
-            parts.push(`s${elements(root).indexOf(at)}`);
-            at = root.host;
-          } else if (root !== document) {
-            parts.push(`f${elements(root).indexOf(at)}`);
-            at = root.defaultView.frameElement;
-          } else {
-            if (!holder.contains(at)) return "out";
-            parts.push(elements(holder).indexOf(at));
-            return parts.reverse().join("/");
-          }
+    await prepare(page);
+  });
+}
+
+// Installs the helpers the runs read a page with.
+export async function prepare(on) {
+  // `where(holder, el)` names a place relative to the holder: "holder", a path of element
+  // indices through shadow roots ("s") and frames ("f"), or "out". Every focus move and
+  // the place after every Tab are logged as they happen, in frames too.
+  await on.evaluate(() => {
+    window.holder = null;
+    // The guards that the trap lays beside the open content, in its portal, are part of the
+    // modal's layer ("guard").
+    const elements = (scope) => Array.from(scope.querySelectorAll("*"));
+    window.elements = elements;
+    window.where = (holder, el) => {
+      if (!holder) return "out";  // before the first markup is laid
+      if (el && el.hasAttribute("data-focus-guard") && el.parentElement === holder.parentElement) return "guard";
+      const parts = [];
+      for (let at = el; at; ) {
+        if (at === holder) return parts.length === 0 ? "holder" : parts.reverse().join("/");
+        const root = at.getRootNode();
+        if (root.host) {
+          parts.push(`s${elements(root).indexOf(at)}`);
+          at = root.host;
+        } else if (root !== document) {
+          parts.push(`f${elements(root).indexOf(at)}`);
+          at = root.defaultView.frameElement;
+        } else {
+          if (!holder.contains(at)) return "out";
+          parts.push(elements(holder).indexOf(at));
+          return parts.reverse().join("/");
         }
-        return "out";
-      };
-      // A frame's or an object's document, when of this origin.
-      const inner = (el) => (el && (el.localName === "iframe" || el.localName === "object") ? el.contentDocument : null);
-      window.inner = inner;
-      window.deepActive = () => {
-        let el = document.activeElement;
-        for (;;) {
-          if (el && el.shadowRoot && el.shadowRoot.activeElement) el = el.shadowRoot.activeElement;
-          else if (inner(el) && inner(el).activeElement && inner(el).activeElement !== inner(el).body) el = inner(el).activeElement;
-          else return el === document.body ? null : el;
-        }
-      };
-      window.here = () => window.where(window.holder, window.deepActive());
+      }
+      return "out";
+    };
+    // A frame's or an object's document, when of this origin.
+    const inner = (el) => (el && (el.localName === "iframe" || el.localName === "object") ? el.contentDocument : null);
+    window.inner = inner;
+    window.deepActive = () => {
+      let el = document.activeElement;
+      for (;;) {
+        if (el && el.shadowRoot && el.shadowRoot.activeElement) el = el.shadowRoot.activeElement;
+        else if (inner(el) && inner(el).activeElement && inner(el).activeElement !== inner(el).body) el = inner(el).activeElement;
+        else return el === document.body ? null : el;
+      }
+    };
+    window.here = () => window.where(window.holder, window.deepActive());
+    window.keys = [];
+    window.visits = [];
+    window.listen = (doc) => {
+      doc.addEventListener("keyup", (e) => e.key === "Tab" && window.keys.push(window.here()), true);
+      doc.addEventListener("focusin", (e) => window.visits.push(window.where(window.holder, e.composedPath()[0])), true);
+    };
+    window.listen(document);
+    window.take = () => {
+      const taken = { visits: window.visits };
       window.keys = [];
       window.visits = [];
-      window.listen = (doc) => {
-        doc.addEventListener("keyup", (e) => e.key === "Tab" && window.keys.push(window.here()), true);
-        doc.addEventListener("focusin", (e) => window.visits.push(window.where(window.holder, e.composedPath()[0])), true);
-      };
-      window.listen(document);
-      window.take = () => {
-        const taken = { visits: window.visits };
-        window.keys = [];
-        window.visits = [];
-        return taken;
-      };
-      // The frames, objects and embeds in a tree, through open shadow roots and the documents
-      // of this origin.
-      const framesIn = (scope) =>
-        Array.from(scope.querySelectorAll("*")).flatMap((el) => {
-          const own = ["iframe", "object", "embed"].includes(el.localName) ? [el] : [];
-          const below = el.shadowRoot ? framesIn(el.shadowRoot) : inner(el) && inner(el).body ? framesIn(inner(el)) : [];
-          return own.concat(below);
-        });
-      // Lays the markup fresh in the holder, waits for its frames (and shows its popovers) and
-      // listens in the frames of this origin.
-      window.fill = async (selector, html, tabindex, popover) => {
-        const holder = document.querySelector(selector);
-        window.holder = holder;
-        holder.setAttribute("tabindex", tabindex);
-        holder.setHTMLUnsafe(html);
-        const loaded = (el) => el.localName !== "embed" && inner(el) && inner(el).readyState === "complete" && inner(el).body && inner(el).body.firstChild;
-        const seen = new Set();
-        for (let pending = framesIn(holder); pending.length > 0; pending = framesIn(holder).filter((el) => !seen.has(el))) {
-          for (const el of pending) {
-            if (!loaded(el)) await new Promise((resolve) => { el.addEventListener("load", resolve, { once: true }); setTimeout(resolve, 1500); });
-            seen.add(el);
-            if (inner(el)) window.listen(inner(el));
-          }
+      return taken;
+    };
+    // The frames, objects and embeds in a tree, through open shadow roots and the documents
+    // of this origin.
+    const framesIn = (scope) =>
+      Array.from(scope.querySelectorAll("*")).flatMap((el) => {
+        const own = ["iframe", "object", "embed"].includes(el.localName) ? [el] : [];
+        const below = el.shadowRoot ? framesIn(el.shadowRoot) : inner(el) && inner(el).body ? framesIn(inner(el)) : [];
+        return own.concat(below);
+      });
+    // Lays the markup fresh in the holder (a closed shadow root of two buttons attached to
+    // each element marked `data-closed-root`), waits for its frames, shows its popovers
+    // (`popover` "invoker": each from the button that names it) and listens in the frames of
+    // this origin.
+    window.fill = async (selector, html, tabindex, popover) => {
+      const holder = document.querySelector(selector);
+      window.holder = holder;
+      holder.setAttribute("tabindex", tabindex);
+      holder.setHTMLUnsafe(html);
+      for (const el of holder.querySelectorAll("[data-closed-root]")) el.attachShadow({ mode: "closed" }).innerHTML = "<button>c1</button><button>c2</button>";
+      const loaded = (el) => el.localName !== "embed" && inner(el) && inner(el).readyState === "complete" && inner(el).body && inner(el).body.firstChild;
+      const seen = new Set();
+      for (let pending = framesIn(holder); pending.length > 0; pending = framesIn(holder).filter((el) => !seen.has(el))) {
+        for (const el of pending) {
+          if (!loaded(el)) await new Promise((resolve) => { el.addEventListener("load", resolve, { once: true }); setTimeout(resolve, 1500); });
+          seen.add(el);
+          if (inner(el)) window.listen(inner(el));
         }
-        if (popover) for (const el of holder.querySelectorAll("[popover]")) el.showPopover();
-      };
-      // The element at a place, and the middle of its box in the page.
-      window.at = (place) => {
-        let scope = window.holder;
-        let el = null;
-        for (const part of String(place).split("/")) {
-          el = window.elements(scope)[Number(part.replace(/^[sf]/, ""))];
-          scope = el.shadowRoot || inner(el) || el;
-        }
-        return el;
-      };
-      window.middleOf = (place) => {
-        const el = window.at(place);
-        const frames = String(place).split("/").filter((p) => p.startsWith("f")).length;
-        let { left, top, width, height } = el.getBoundingClientRect();
-        if (frames > 0) {
-          const box = el.ownerDocument.defaultView.frameElement.getBoundingClientRect();
-          left += box.left;
-          top += box.top;
-        }
-        return width > 0 && height > 0 ? [left + width / 2, top + height / 2] : null;
-      };
-    });
+      }
+      for (const el of popover ? holder.querySelectorAll("[popover]") : []) {
+        el.showPopover(popover === "invoker" ? { source: holder.querySelector(`[popovertarget="${el.id}"]`) } : {});
+      }
+    };
+    // The element at a place, and the middle of its box in the page.
+    window.at = (place) => {
+      let scope = window.holder;
+      let el = null;
+      for (const part of String(place).split("/")) {
+        el = window.elements(scope)[Number(part.replace(/^[sf]/, ""))];
+        scope = el.shadowRoot || inner(el) || el;
+      }
+      return el;
+    };
+    window.middleOf = (place) => {
+      const el = window.at(place);
+      const frames = String(place).split("/").filter((p) => p.startsWith("f")).length;
+      let { left, top, width, height } = el.getBoundingClientRect();
+      if (frames > 0) {
+        const box = el.ownerDocument.defaultView.frameElement.getBoundingClientRect();
+        left += box.left;
+        top += box.top;
+      }
+      return width > 0 && height > 0 ? [left + width / 2, top + height / 2] : null;
+    };
   });
 }
 
@@ -182,14 +200,14 @@ export function mixes(seed) {
   return () => Array.from({ length: 8 + Math.floor(random() * 23) }, () => random() < 0.5);
 }
 
-export const fill = (selector, c) =>
-  page.evaluate(([s, html, t, popover]) => window.fill(s, html, t, popover), [selector, c.html, c.holderTabindex ?? "-1", !!c.popover]);
-export const take = () => page.evaluate(() => window.take());
+export const fill = (selector, c, on = page) =>
+  on.evaluate(([s, html, t, popover]) => window.fill(s, html, t, popover), [selector, c.html, c.holderTabindex ?? "-1", c.popover ?? false]);
+export const take = (on = page) => on.evaluate(() => window.take());
 // The place of the focus once settled: a focus going into a frame of another process, or out
 // of one, reaches the page a moment later (the element it left, the body or that frame
 // having it meanwhile).
-export const here = () =>
-  page.evaluate(async () => {
+export const here = (on = page) =>
+  on.evaluate(async () => {
     const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
     // With a frame of another origin, the place is read until it holds for two reads.
     const foreign = window.holder && Array.from(window.holder.querySelectorAll("iframe")).some((el) => !el.contentDocument);
@@ -250,7 +268,10 @@ export async function ownRuns(c, nextMix) {
   for (const [count, place] of round.entries()) {
     if (round.indexOf(place) !== count) continue;
     starts.push({ by: "key", count: count + 1, place });
-    if (await page.evaluate((p) => window.middleOf(p) !== null, place)) starts.push({ by: "click", place });
+    // No click into a frame of another origin: where Chromium's next Tab goes after it varies
+    // from click to click, in the plain box as in a modal.
+    const clickable = (p) => window.middleOf(p) !== null && !(window.at(p).localName === "iframe" && !window.at(p).contentDocument);
+    if (await page.evaluate(clickable, place)) starts.push({ by: "click", place });
   }
   const runs = [];
   for (const s of starts) {
