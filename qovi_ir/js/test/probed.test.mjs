@@ -12,7 +12,6 @@ import { OUTPUT_VARIANTS, openOutput, read } from "../lib/harness.mjs";
 // field blocks the submit with its own message, then a value its pattern refuses with the
 // pattern's message; once every field holds a valid value the form submits, and its
 // signals and fields read back their values.
-const { seed: SEED, forms: ALL_FORMS } = JSON.parse(read("probed.json"));
 // QOVI_PROBED_PART "k/n" takes every n-th form from the k-th on, so that ctest runs the
 // parts side by side.
 const [PART, PARTS] = (process.env.QOVI_PROBED_PART ?? "1/1").split("/").map(Number);
@@ -85,17 +84,19 @@ async function check(form, variant) {
 }
 
 // Each run of CHUNK forms goes to a worker thread of its own, whose end frees what the
-// pages leave behind (a module evaluated in a page's context keeps it alive); the worker
-// reports the first failure of its forms.
-const CHUNK = 50;
+// pages leave behind (a module evaluated in a page's context keeps it alive, some 0.7 MB);
+// the worker reports the first failure of its forms. Every worker loads jsdom and warms up
+// its code anew, so a hundred forms a worker spend far less than fifty, and leave less
+// than 300 MB behind.
+const CHUNK = 100;
 
-async function checkAll(indices) {
-  for (const i of indices) {
+async function checkAll(forms, seed) {
+  for (const form of forms) {
     for (const variant of OUTPUT_VARIANTS) {
       try {
-        await check(ALL_FORMS[i], variant);
+        await check(form, variant);
       } catch (error) {
-        return `form ${ALL_FORMS[i].id} (${variant.key}), seed ${SEED}; repeat with QOVI_FORMS_SEED=${SEED}:\n` +
+        return `form ${form.id} (${variant.key}), seed ${seed}; repeat with QOVI_FORMS_SEED=${seed}:\n` +
           String(error?.stack ?? error);
       }
     }
@@ -103,9 +104,10 @@ async function checkAll(indices) {
   return null;
 }
 
-function inWorker(indices) {
+// The worker gets its own forms with its start instead of parsing (and keeping) all of them.
+function inWorker(forms, seed) {
   return new Promise((resolve, reject) => {
-    const worker = new Worker(new URL(import.meta.url), { workerData: { indices } });
+    const worker = new Worker(new URL(import.meta.url), { workerData: { forms, seed } });
     worker.once("message", resolve);
     worker.once("error", reject);
     worker.once("exit", (code) => reject(new Error(`worker exited with ${code}`)));
@@ -113,16 +115,17 @@ function inWorker(indices) {
 }
 
 if (isMainThread) {
-  const mine = ALL_FORMS.map((_, i) => i).filter((i) => i % PARTS === PART - 1);
+  const { seed, forms: all } = JSON.parse(read("probed.json"));
+  const mine = all.filter((_, i) => i % PARTS === PART - 1);
   for (let from = 0; from < mine.length; from += CHUNK) {
-    const indices = mine.slice(from, from + CHUNK);
-    test(`probed forms ${ALL_FORMS[indices[0]].id} to ${ALL_FORMS[indices.at(-1)].id} (part ${PART} of ${PARTS}): every output parses, checks its rules, submits and reads back`, async () => {
-      const failure = await inWorker(indices);
+    const forms = mine.slice(from, from + CHUNK);
+    test(`probed forms ${forms[0].id} to ${forms.at(-1).id} (part ${PART} of ${PARTS}): every output parses, checks its rules, submits and reads back`, async () => {
+      const failure = await inWorker(forms, seed);
       assert.equal(failure, null, failure ?? "");
     });
   }
 } else {
-  const failure = await checkAll(workerData.indices);
+  const failure = await checkAll(workerData.forms, workerData.seed);
   parentPort.postMessage(failure);
   process.exit(0);
 }
