@@ -10,7 +10,7 @@ WIN_CMAKE_ARGS ?=
 # Options for qovi_playground: make run ARGS="--no-browser --ports 4000-4010"
 ARGS ?=
 
-.PHONY: setup setup-run configure-tests configure-run build build-windows test test-windows test-sanitize bench fuzz run clean
+.PHONY: setup setup-run configure-tests configure-run build build-windows build-sanitize test test-windows test-sanitize bench fuzz run clean
 
 setup:
 	@scripts/setup
@@ -39,7 +39,7 @@ configure-run:
 build: setup configure-tests
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The Linux tests, with the Windows build compiling beside them at idle priority in the
+# The Linux tests, with the Windows build compiling beside them at the lowest priority in the
 # processor time they leave; then the Windows tests (scripts/test_both).
 test: build $(WIN_BUILD)/build.ninja
 	@scripts/test_both $(BUILD) $(WIN_BUILD) $(JOBS)
@@ -61,8 +61,10 @@ test-windows: build-windows
 $(SAN_BUILD)/build.ninja:
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOVI_SANITIZE=ON -DQOVI_BENCH=OFF $(CMAKE_ARGS)
 
-test-sanitize: setup $(SAN_BUILD)/build.ninja
+build-sanitize: setup $(SAN_BUILD)/build.ninja
 	cmake --build $(SAN_BUILD) -j $(JOBS)
+
+test-sanitize: build-sanitize
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure
 
