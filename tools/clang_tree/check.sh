@@ -43,8 +43,38 @@ headers=$(grep -oE -- '-include-pch -Xclang [^ ]+' "$work/compiles" | awk '{ pri
 ninja -C "$work" -j $jobs $generated $headers >"$work/prerequisites.log" 2>&1 ||
   { tail -40 "$work/prerequisites.log"; exit 1; }
 
-# Each compile with -fsyntax-only in place of its object and its dependency file.
-sed -E -e 's/ -MD -MT [^ ]+ -MF [^ ]+//' -e 's/ -o [^ ]+\.o -c / -fsyntax-only /' "$work/compiles" >"$work/checks"
+# Each compile with -fsyntax-only in place of its object and its dependency file; a source
+# that several targets compile with the same flags is checked once.
+sed -E -e 's/ -MD -MT [^ ]+ -MF [^ ]+//' -e 's/ -o [^ ]+\.o -c / -fsyntax-only /' "$work/compiles" |
+  awk '!seen[$0]++' >"$work/plain_checks"
+units=$(wc -l <"$work/plain_checks")
+
+# The standard library's headers are parsed once for each set of flags that three units or
+# more share, into a precompiled header that those units read first (the test programs read
+# their own). The GCC build compiles every one of these units without it, which checks what
+# each includes; here only what clang makes of the code is asked.
+pch_dir=$work/std_pch
+rm -rf "$pch_dir"
+mkdir -p "$pch_dir"
+printf '#include <%s>\n' algorithm array cstddef cstdint functional map memory optional span string \
+  string_view unordered_map utility variant vector >"$pch_dir/std.hpp"
+grep -v -- ' -include-pch ' "$work/plain_checks" | sed -E 's/ -fsyntax-only .*//' | sort | uniq -c |
+  awk '{ n = $1; sub(/^ *[0-9]+ /, "") } n >= 3' >"$pch_dir/flag_sets"
+: >"$pch_dir/builds"
+: >"$pch_dir/map"
+n=0
+while IFS= read -r flags; do
+  n=$((n + 1))
+  printf '%s\t%s\n' "$flags" "$pch_dir/$n.pch" >>"$pch_dir/map"
+  printf '%s -x c++-header %s -o %s\n' "$flags" "$pch_dir/std.hpp" "$pch_dir/$n.pch" >>"$pch_dir/builds"
+done <"$pch_dir/flag_sets"
+# shellcheck disable=SC2016  # expanded by the inner shell
+tr '\n' '\0' <"$pch_dir/builds" | xargs -0 -r -P $jobs -I{} sh -c 'cd "$1" && sh -c "$2"' sh "$work" {} \
+  >"$pch_dir/build.log" 2>&1 || { tail -40 "$pch_dir/build.log"; exit 1; }
+awk -F '\t' 'FILENAME == ARGV[1] { pch[$1] = $2; next }
+  !/ -include-pch / { at = index($0, " -fsyntax-only "); flags = substr($0, 1, at - 1)
+                      if (flags in pch) $0 = flags " -include-pch " pch[flags] substr($0, at) }
+  { print }' "$pch_dir/map" "$work/plain_checks" >"$work/checks"
 rm -rf "$work/logs"
 mkdir -p "$work/logs"
 # shellcheck disable=SC2016  # expanded by the inner shell
