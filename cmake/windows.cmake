@@ -33,6 +33,9 @@ if(QOVI_TESTS)
   # No compile or link of this folder reaches into the host's header or library folders.
   add_test(NAME windows_build_uses_no_host_paths
     COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/windows_host_paths_test.cmake)
+  # The tests' Wine runner runs a program again only when Wine lost it as it started.
+  add_test(NAME wine_test_runs_again_only_when_wine_lost_the_start
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/tests/wine-test.sh)
   # GoogleTest and gmock from the sources of Debian's googletest package.
   set(QOVI_GOOGLETEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources, built for the target")
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

@@ -38,6 +38,7 @@ set(ENV{PKG_CONFIG_LIBDIR} /usr/${QOVI_MINGW_TRIPLE}/lib/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
 
 # Tests and test discovery run the programs under Wine, in a prefix of the build folder's own
-# (made on first use; scripts/wine-run).
-get_filename_component(qovi_wine_run ${CMAKE_CURRENT_LIST_DIR}/../../scripts/wine-run ABSOLUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${qovi_wine_run} ${CMAKE_BINARY_DIR}/wineprefix)
+# (made on first use; scripts/wine-run), once more should Wine lose a program's connection to
+# its wineserver as it starts (scripts/wine-test).
+get_filename_component(qovi_wine_test ${CMAKE_CURRENT_LIST_DIR}/../../scripts/wine-test ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${qovi_wine_test} ${CMAKE_BINARY_DIR}/wineprefix)
