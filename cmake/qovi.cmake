@@ -32,6 +32,18 @@ function(qovi_test_program target)
   endif()
 endfunction()
 
+# qovi_library_in_batches(target)
+# A library's files compile eight at a time, each batch as one unit: the headers they share
+# are parsed, and the templates they share instantiated and optimised, once per batch
+# instead of once per file, which is about a third of a library's compile time. Names at
+# file scope, also in unnamed namespaces, must differ between the files of a library. A
+# file with compile options or definitions of its own compiles on its own (CMake leaves it
+# out of the batches). Not for platform code: the system's headers (windows.h, and Asio's
+# beneath it) would hand their macros to the files after them.
+function(qovi_library_in_batches target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 # The headers that every test file parses (GoogleTest, gmock and the standard library
 # beneath them) are compiled once, into a precompiled header that all test programs
 # share. A precompiled header serves only compilations with the same flags, so its owner
