@@ -41,6 +41,11 @@ if(QOVI_TESTS)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
   add_subdirectory(${QOVI_GOOGLETEST_SOURCES} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  # Built with light optimisation, as the test programs are (half the compile time): the
+  # framework's speed is not measured.
+  foreach(framework gtest gtest_main gmock gmock_main)
+    target_compile_options(${framework} PRIVATE -Og)
+  endforeach()
 endif()
 
 # MinGW-w64's GCC accepts -fuse-ld=lld, but finding no ld.lld of the target it links with GNU
