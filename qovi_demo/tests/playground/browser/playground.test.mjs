@@ -24,7 +24,9 @@ const UPSTREAM_STATS = {
 
 // A stand-in for an outside server's render API. Its page links to a product page of its own
 // engine (in the route map), to the showcase index (outside it) and to an anchor. Props with
-// a "fail" member get an error answer whose body is that member, raw.
+// a "fail" member get an error answer whose body is that member, raw. The product grid's
+// answer comes late: following the link to the product page from another showcase asks for
+// the grid, then the product page, whose answer then arrives first.
 function startUpstream(engine) {
   const server = createServer((req, res) => {
     let body = '';
@@ -39,11 +41,14 @@ function startUpstream(engine) {
         res.writeHead(500, { 'content-type': 'text/html' }).end(props.fail);
         return;
       }
-      res.writeHead(200, { 'content-type': 'text/html; charset=utf-8', ...UPSTREAM_HEADERS[engine] });
-      res.end(`<!DOCTYPE html><html><head><title>${engine}</title></head><body>` +
-        `<h1 id="upstream-page">${engine} ${page}</h1>` +
-        `<a id="to-product" href="/showcase/nike/${engine}/product">Product</a> ` +
-        '<a id="to-index" href="showcase">Index</a> <a id="to-anchor" href="#top">Top</a></body></html>');
+      const answer = () => {
+        res.writeHead(200, { 'content-type': 'text/html; charset=utf-8', ...UPSTREAM_HEADERS[engine] });
+        res.end(`<!DOCTYPE html><html><head><title>${engine}</title></head><body>` +
+          `<h1 id="upstream-page">${engine} ${page}</h1>` +
+          `<a id="to-product" href="/showcase/nike/${engine}/product">Product</a> ` +
+          '<a id="to-index" href="showcase">Index</a> <a id="to-anchor" href="#top">Top</a></body></html>');
+      };
+      setTimeout(answer, page === 'nike-catalog' ? 500 : 0);
     });
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -124,6 +129,10 @@ describe('playground page', () => {
 
   const text = (page, selector) => page.locator(selector).textContent();
   const frameOf = (page) => page.frame({ url: /^blob:/ }) ?? page.frames()[1];
+  // Resolves once the preview shows an outside engine's page `shown` ("node nike-pdp"): until
+  // the frame has loaded the latest render, it may still hold the one before.
+  const previewShows = (page, shown) =>
+    frameOf(page).locator('#upstream-page', { hasText: new RegExp(`^${shown}$`) }).waitFor();
 
   // Resolves with the next render answer of the page after `action`.
   async function renderedBy(page, action) {
@@ -240,8 +249,8 @@ describe('playground page', () => {
         assert.equal(await page.locator('#open-route-link').getAttribute('href'), `/showcase/nike/${engine}/product`);
         assert.equal(await page.locator('.engine-btn.active').getAttribute('data-engine'), engine);
         assert.equal(await page.locator('#editor').inputValue(), edited);
+        await previewShows(page, `${engine} nike-pdp`);
         const frame = frameOf(page);
-        await frame.waitForSelector('#upstream-page');
         assert.equal(await frame.locator('#upstream-page').textContent(), `${engine} nike-pdp`);
         assert.equal(await frame.evaluate(() => document.baseURI), `${origin}/showcase/airbnb/${engine}/`);
       }
@@ -272,9 +281,14 @@ describe('playground page', () => {
       frame = frameOf(page);
       await frame.waitForSelector('#upstream-page');
       const before = renders.length;
+      const gridAnswered = page.waitForResponse((r) => r.request().postDataJSON()?.page === 'nike-catalog');
       const product = renderedBy(page, () => frame.locator('#to-product').click());
       await page.waitForURL(`${origin}/playground/nike/nike-pdp`);
       await product;
+      // The grid's answer, which comes after the product page's, leaves the product page shown.
+      await (await gridAnswered).finished();
+      await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+      await previewShows(page, 'node nike-pdp');
       await page.waitForFunction(() => document.getElementById('stat-render').textContent === '999.9 µs');
       assert.deepEqual(renders.slice(before).map((r) => [new URL(r.url()).pathname, r.postDataJSON().page]),
         [['/api/render-node', 'nike-catalog'], ['/api/render-node', 'nike-pdp']]);
@@ -283,7 +297,6 @@ describe('playground page', () => {
 
       // A link outside the route map loads inside the frame; the playground stays.
       frame = frameOf(page);
-      await frame.waitForSelector('#to-index');
       const count = renders.length;
       await Promise.all([frame.waitForNavigation(), frame.locator('#to-index').click()]);
       assert.equal(frame.url(), `${origin}/showcase/airbnb/node/showcase`);
