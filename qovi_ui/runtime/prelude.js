@@ -14,8 +14,12 @@
   "use strict";
 
   // One runtime per page: a second copy of this script, included again by the page, finds
-  // the first one's global and does nothing, so that no event is handled twice.
-  if (window.Qovi) return;
+  // the mark the first one left on the window and does nothing, so that no event is handled
+  // twice. The mark is a symbol of the shared registry, which only a copy of this script sets:
+  // `window.Qovi` may be an element the page names "Qovi" or a value of the page's own.
+  const RUNTIME_MARK = Symbol.for("qovi.runtime");
+  if (window[RUNTIME_MARK]) return;
+  Object.defineProperty(window, RUNTIME_MARK, { value: true });
 
   // Per-element state; an element's state is collected together with the element.
   const componentState = new WeakMap();

@@ -201,15 +201,63 @@
     "p", "section", "span",
   ]);
 
-  // Whether `el` may hold a closed shadow root, which no script can tell: a custom element
-  // without an open one, or another element that can hold one and shows nothing of the
-  // page's own yet takes room on it (the room of what it shows from its shadow tree).
+  // The components' own empty parts (a drawer's handle, separators, a switch's thumb and the
+  // like), which never hold a shadow root.
+  const OWN_PARTS =
+    "[data-slot], [data-drawer-handle], [data-separator], [data-dropdown-separator], [data-menubar-separator], " +
+    "[data-switch-thumb], [data-avatar-fallback], [data-card-footer], [data-color-preview], [data-scroll-bar]";
+
+  // Whether `el` may hold a closed shadow root, which no script can see: a custom element
+  // without an open one, or another element that can hold one, shows nothing of the page's
+  // own and none of the components' parts, yet has room inside its padding and shows something
+  // there (`showsShadowTree`).
   function mayHoldClosedRoot(el) {
     if (el.shadowRoot) return false;
     if (el.localName.includes("-")) return true;
-    if (!SHADOW_HOSTS.has(el.localName) || el.firstElementChild || /\S/.test(el.textContent)) return false;
+    if (!SHADOW_HOSTS.has(el.localName) || el.firstElementChild || /\S/.test(el.textContent) || el.matches(OWN_PARTS)) return false;
     const box = el.getBoundingClientRect();
-    return box.width > 0 && box.height > 0;
+    const style = styleOf(el);
+    const px = (value) => parseFloat(value) || 0;
+    const width = box.width - px(style.paddingLeft) - px(style.paddingRight) - px(style.borderLeftWidth) - px(style.borderRightWidth);
+    const height = box.height - px(style.paddingTop) - px(style.paddingBottom) - px(style.borderTopWidth) - px(style.borderBottomWidth);
+    if (!(width > 0 && height > 0)) return false;
+    const shown = showsShadowTree(el, box);
+    return shown !== null ? shown : !roomFromOwnStyle(el, style);
+  }
+
+  // Whether the browser lays a shadow tree in the empty element `el`, told by where a caret
+  // would go at the middle of its box: a place in a closed shadow tree is given as the host's
+  // place in its parent; anywhere else, the place is in the element itself. Null where the page
+  // cannot ask (that point out of view or covered by another element).
+  function showsShadowTree(el, box) {
+    const doc = el.ownerDocument;
+    if (!doc.caretPositionFromPoint) return null;
+    const x = box.left + box.width / 2;
+    const y = box.top + box.height / 2;
+    const tree = el.getRootNode();
+    if (!tree.elementFromPoint || tree.elementFromPoint(x, y) !== el) return null;
+    // The open shadow trees around the element, so that the place is not moved out of them.
+    const openRoots = [];
+    for (let root = tree; root.host; root = root.host.getRootNode()) openRoots.push(root);
+    const caret = doc.caretPositionFromPoint(x, y, { shadowRoots: openRoots });
+    return caret ? !el.contains(caret.offsetNode) : null;
+  }
+
+  // Whether the element's own style gives it the room it takes, which then shows nothing of a
+  // shadow tree: a set height or least height, a ratio of its sides, or generated content.
+  // Where the browser gives no computed values as written (`computedStyleMap`), only the last
+  // two are told.
+  function roomFromOwnStyle(el, style) {
+    if (style.aspectRatio && style.aspectRatio !== "auto") return true;
+    const win = el.ownerDocument.defaultView;
+    for (const pseudo of ["::before", "::after"]) {
+      const content = win.getComputedStyle(el, pseudo).content;
+      if (content && content !== "none" && content !== "normal") return true;
+    }
+    if (!el.computedStyleMap) return false;
+    const sizes = el.computedStyleMap();
+    const unset = (value) => /^(auto|none|0(px)?)$/.test(String(value));
+    return !unset(sizes.get("height")) || !unset(sizes.get("min-height"));
   }
 
   // The trap's guards: focusable, taking no room and no pointer, hidden from assistive

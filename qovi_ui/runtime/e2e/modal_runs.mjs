@@ -17,6 +17,7 @@ export const HEAD = `<script>customElements.define("x-closed", class extends HTM
 [data-dialog-overlay], [data-drawer-overlay] {position:fixed;inset:0;background:rgba(0,0,0,.2)}
 [data-dialog-content], [data-sheet-content], [data-drawer-content]
   {position:fixed;top:40px;left:40px;width:480px;background:#fff;z-index:1}
+[data-drawer-handle] {margin:16px auto 0;height:8px;width:100px;border-radius:9999px;background:#ddd}
 </style>`;
 
 export const KINDS = {

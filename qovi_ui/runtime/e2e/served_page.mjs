@@ -28,9 +28,10 @@ export async function tabPresser(page) {
 }
 
 // `head` holds the page's own styles, `body` its markup, `files` more documents of the same
-// origin by path ({ "/doc.html": "<button>b</button>" }). Returns { page, close }; the page
-// has loaded the runtime without an error.
-export async function openServedPage({ head = "", body, files = {} }) {
+// origin by path ({ "/doc.html": "<button>b</button>" }), `ready` a function run in the page
+// that is true once the runtime has set it up. Returns { page, close }; the page has loaded
+// the runtime without an error.
+export async function openServedPage({ head = "", body, files = {}, ready = () => window.Qovi !== undefined }) {
   const html = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Runtime</title>
 <script defer src="/qovi.js"></script>${head}</head><body>${body}</body></html>`;
   const server = createServer((req, res) => {
@@ -57,7 +58,7 @@ export async function openServedPage({ head = "", body, files = {} }) {
     const errors = [];
     page.on("pageerror", (e) => errors.push(e));
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
-    await page.waitForFunction(() => window.Qovi !== undefined);
+    await page.waitForFunction(ready);
     assert.deepEqual(errors, []);
     return { page, close };
   } catch (e) {
