@@ -27,6 +27,13 @@ const ENDS = [
     first: "1",
     last: "2",
   },
+  // Its room comes from the flex row around it, which neither its style nor its box tells.
+  {
+    name: "an empty element that grows in a flex row first",
+    html: `<div style="display:flex"><div style="flex:1"></div><button>one</button></div><button>two</button>`,
+    first: "2",
+    last: "3",
+  },
 ];
 
 // Opens each modal kind in turn and runs `check(kind, content)` on it, then closes it.
@@ -67,12 +74,46 @@ test("in a dialog, a sheet, an alert dialog and a drawer, a focus that a script 
   });
 });
 
+// With the content scrolled to its end, its first element is out of view, where no caret can
+// tell what the browser lays in it: its own style tells instead. A spacer of a set height is
+// passed over even by a focus the trap moves with no key to step from; a closed shadow root is
+// still reached by Tab.
+test("in a dialog scrolled to its end, an empty element of a set height first is passed over, and a closed shadow root first is still reached", async () => {
+  const controls = Array.from({ length: 30 }, (_, n) => `<button style="display:block">b${n}</button>`).join("");
+  const outside = () => modalPage().evaluate(() => document.getElementById("post").focus());
+  const tab = () => tabPresser()(1);
+  const CASES = [
+    { name: "a spacer of a set height first, a script's focus on a button outside", html: `<div style="height:24px"></div>${controls}`, move: outside, first: "1" },
+    { name: "a closed shadow root on a div first, Tab from the last control", html: `${closedDiv}${controls}`, move: tab, first: "0" },
+  ];
+  await inEachKind(async (kind, content) => {
+    if (kind !== "dialog") return;
+    const scrolls = (on) =>
+      modalPage().evaluate(([content, on]) => Object.assign(document.querySelector(content).style, on ? { maxHeight: "200px", overflow: "auto" } : { maxHeight: "", overflow: "" }), [content, on]);
+    await scrolls(true);
+    for (const c of CASES) {
+      await fill(content, c);
+      await modalPage().focus(content);
+      await tab();  // the trap's last key forward
+      await modalPage().evaluate(() => window.at("30").focus());
+      assert.ok(await modalPage().evaluate(() => window.holder.scrollTop > 100), `${c.name}: scrolled`);
+      await take();
+      await c.move();
+      assert.equal(await here(), c.first, c.name);
+      const { visits } = await take();
+      assert.ok(!visits.includes("out") || c.move === outside, `${c.name}: the focus went outside (${visits})`);
+    }
+    await scrolls(false);
+  });
+});
+
 // The drawer's own handle kept at its start, as the bottom drawer has it, before markups whose
 // other end no script can see into.
 const BESIDE_OPAQUE = [
   { name: "the drawer's handle, then spacers of a set height around the controls", html: `${HANDLE}<div style="height:24px"></div>${CONTROLS}<div style="height:24px"></div>` },
   { name: "the drawer's handle, then a closed shadow root on a div last", html: `${HANDLE}<button>before</button>${closedDiv}` },
   { name: "the drawer's handle, then a closed shadow root attached by a script to a section last", html: `${HANDLE}<button>before</button><section data-closed-root></section>` },
+  { name: "the drawer's handle, then a closed shadow root on a div of a set height last", html: `${HANDLE}<button>before</button>${closedDiv.replace("<div>", '<div style="height:60px">')}` },
   {
     name: "the drawer's handle, then a native popover opened inside",
     html: `${HANDLE}<button popovertarget="pp">menu</button><div popover id="pp"><button>p1</button><button>p2</button></div><button>after</button>`,
