@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  BODY, CONTENT, HEAD, KINDS, closeAll, closedDiv, fill, followsChromium, here, modalPage, take, tabPresser, useModalPage,
+  BODY, CONTENT, HEAD, KINDS, closeAll, closedDiv, fill, followsChromium, here, inEachKind, modalPage, take, tabPresser, useModalPage,
 } from "./modal_runs.mjs";
 import { openServedPage } from "./served_page.mjs";
 
@@ -35,21 +35,6 @@ const ENDS = [
     last: "3",
   },
 ];
-
-// Opens each modal kind in turn and runs `check(kind, content)` on it, then closes it.
-async function inEachKind(check) {
-  await closeAll();
-  for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
-    const root = `#m${i} > ${k.root}`;
-    const content = `${root} :is(${CONTENT})`;
-    await modalPage().click(`${root} > :is([data-dialog-trigger], [data-drawer-trigger])`);
-    await modalPage().waitForFunction((content) => document.activeElement === document.querySelector(content), content);
-    await check(kind, content);
-    await modalPage().keyboard.press("Escape");
-    assert.equal(await modalPage().getAttribute(root, "data-state"), "closed", kind);
-    await modalPage().evaluate((content) => document.querySelector(content).dispatchEvent(new Event("animationend")), content);
-  }
-}
 
 test("in a dialog, a sheet, an alert dialog and a drawer, a focus that a script moves out of the content, and Tab round either end, go straight to a control past empty elements at the ends", async () => {
   await inEachKind(async (kind, content) => {

@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  CONTENT, KINDS, closeAll, closedDiv, closedRoot, embed, fill, followsChromium, frame, here, modalPage, object, prepare, sandboxed, tabPresser,
+  CONTENT, KINDS, closeAll, closedDiv, closedRoot, embed, fill, followsChromium, frame, here, inEachKind, modalPage, object, prepare, sandboxed, tabPresser,
   take, useModalPage,
 } from "./modal_runs.mjs";
 import { tabPresser as presserFor } from "./served_page.mjs";
@@ -74,12 +74,7 @@ const ALONE = [
 ];
 
 test("alone in the dialog, sheet, alert dialog and drawer, a sandboxed frame and a closed shadow root on an element without a hyphen: Tab and Shift+Tab reach their controls and stay, with at most one extra stop", async () => {
-  await closeAll();
-  for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
-    const root = `#m${i} > ${k.root}`;
-    const content = `${root} :is(${CONTENT})`;
-    await modalPage().click(`${root} > :is([data-dialog-trigger], [data-drawer-trigger])`);
-    await modalPage().waitForFunction((content) => document.activeElement === document.querySelector(content), content);
+  await inEachKind(async (kind, content) => {
     for (const [what, html] of ALONE) {
       await fill(content, { html });
       await modalPage().focus(content);
@@ -101,9 +96,7 @@ test("alone in the dialog, sheet, alert dialog and drawer, a sandboxed frame and
         assert.ok(runs.length >= 2, `${name}: the focus comes round (${places})`);
       }
     }
-    await modalPage().keyboard.press("Escape");
-    assert.equal(await modalPage().getAttribute(root, "data-state"), "closed", kind);
-  }
+  });
 });
 
 // A rule on a field's preceding sibling: the field keeps its place and its marks whether or

@@ -188,6 +188,21 @@ export const closeAll = () =>
   });
 export const tabPresser = () => pressTab;
 
+// Opens each modal kind in turn and runs `check(kind, content)` on it, then closes it.
+export async function inEachKind(check) {
+  await closeAll();
+  for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
+    const root = `#m${i} > ${k.root}`;
+    const content = `${root} :is(${CONTENT})`;
+    await page.click(`${root} > :is([data-dialog-trigger], [data-drawer-trigger])`);
+    await page.waitForFunction((content) => document.activeElement === document.querySelector(content), content);
+    await check(kind, content);
+    await page.keyboard.press("Escape");
+    assert.equal(await page.getAttribute(root, "data-state"), "closed", kind);
+    await page.evaluate((content) => document.querySelector(content).dispatchEvent(new Event("animationend")), content);
+  }
+}
+
 // A fixed mix of Tab (false) and Shift+Tab (true) for each run, 8 to 30 keys long.
 export function mixes(seed) {
   let state = seed >>> 0;
