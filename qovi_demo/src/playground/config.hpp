@@ -28,7 +28,8 @@ struct AppConfig {
   std::shared_ptr<Engines> engines = std::make_shared<Engines>();
 };
 
-// The catalog's public folder: the demo directory's parent, then qovi_catalog/public.
+// The catalog's public folder: the demo directory's parent, then qovi_catalog/public. A
+// relative demo directory is taken from the working directory at the call (at start-up).
 std::filesystem::path public_root(const AppConfig& config);
 // The server-rendering app's folder: the demo directory, then hono-ssr.
 std::filesystem::path app_folder(const AppConfig& config);

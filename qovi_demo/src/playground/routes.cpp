@@ -17,9 +17,15 @@ Reply fixed(Request&, const Params&) {
 }  // namespace
 
 std::filesystem::path public_root(const AppConfig& config) {
-  // A demo folder written with trailing separators ("x/qovi_demo/") is the same folder: its
-  // parent is x, not the folder itself.
-  std::filesystem::path demo_dir = config.demo_dir;
+  // The demo folder's parent is taken from its name, so every name of the folder must lead
+  // to the same one: a relative name is made absolute against the working directory, and
+  // "." and ".." segments are resolved on the name ("x/qovi_demo/.", "." run in it and
+  // "x/y/../qovi_demo" all have the parent x). Trailing separators leave an empty last
+  // segment ("x/qovi_demo/"), which is the folder itself, not a name in it.
+  std::error_code ec;
+  std::filesystem::path demo_dir = std::filesystem::absolute(config.demo_dir, ec);
+  if (ec) demo_dir = config.demo_dir;  // no working directory to resolve against: as named
+  demo_dir = demo_dir.lexically_normal();
   if (!demo_dir.has_filename() && demo_dir.has_relative_path()) demo_dir = demo_dir.parent_path();
   return demo_dir.parent_path() / "qovi_catalog" / "public";
 }

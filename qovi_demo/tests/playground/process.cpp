@@ -38,7 +38,8 @@ void TempDir::write(const fs::path& relative, std::string_view bytes, bool execu
   if (executable) fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
 
-ChildProcess::ChildProcess(std::vector<std::string> argv, std::vector<std::pair<std::string, std::string>> env) {
+ChildProcess::ChildProcess(std::vector<std::string> argv, std::vector<std::pair<std::string, std::string>> env,
+                           const fs::path& working_dir) {
   std::vector<std::string> env_texts;
   for (char** e = environ; *e; ++e) {
     std::string_view entry = *e;
@@ -61,6 +62,7 @@ ChildProcess::ChildProcess(std::vector<std::string> argv, std::vector<std::pair<
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent) ::_exit(127);
     ::dup2(pipe_fds[1], STDERR_FILENO);
+    if (!working_dir.empty() && ::chdir(working_dir.c_str()) != 0) ::_exit(127);
     ::execve(args[0], args.data(), envp.data());
     ::_exit(127);
   }
@@ -121,9 +123,9 @@ int ChildProcess::wait_exit(std::chrono::milliseconds limit) {
 }
 
 StartedServer start_playground(std::vector<std::string> command, std::vector<std::pair<std::string, std::string>> env,
-                               std::chrono::milliseconds limit) {
+                               std::chrono::milliseconds limit, const fs::path& working_dir) {
   StartedServer s;
-  s.process = std::make_unique<ChildProcess>(std::move(command), std::move(env));
+  s.process = std::make_unique<ChildProcess>(std::move(command), std::move(env), working_dir);
   s.lines = s.process->read_lines_until(kBanner, limit);
   for (std::size_t i = 0; i < s.lines.size(); ++i)
     if (s.lines[i].rfind(kBanner, 0) == 0) {

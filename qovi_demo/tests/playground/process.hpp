@@ -36,8 +36,10 @@ class TempDir {
 
 class ChildProcess {
  public:
-  // Starts `argv` with `env` added to the environment; standard error is captured.
-  ChildProcess(std::vector<std::string> argv, std::vector<std::pair<std::string, std::string>> env = {});
+  // Starts `argv` with `env` added to the environment, in the folder `working_dir` when one
+  // is given (else in this program's); standard error is captured.
+  ChildProcess(std::vector<std::string> argv, std::vector<std::pair<std::string, std::string>> env = {},
+               const std::filesystem::path& working_dir = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -63,8 +65,9 @@ class ChildProcess {
 // The playground's console line once it listens, followed by the port.
 inline constexpr const char* kBanner = "  Qovi Playground running at http://localhost:";
 
-// A playground program started by `command`, with its console lines up to the empty line
-// after the banner, and the port the banner names (0 when none came within `limit`).
+// A playground program started by `command` (in `working_dir` when one is given), with its
+// console lines up to the empty line after the banner, and the port the banner names (0 when
+// none came within `limit`).
 struct StartedServer {
   std::unique_ptr<ChildProcess> process;
   std::vector<std::string> lines;
@@ -72,7 +75,7 @@ struct StartedServer {
 };
 StartedServer start_playground(std::vector<std::string> command,
                                std::vector<std::pair<std::string, std::string>> env = {},
-                               std::chrono::milliseconds limit = 20s);
+                               std::chrono::milliseconds limit = 20s, const std::filesystem::path& working_dir = {});
 
 // True once `pid` no longer runs (gone or a zombie), waiting at most `limit`.
 bool process_ends(pid_t pid, std::chrono::milliseconds limit);

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "qovi_demo/src/playground/routes.hpp"
 #include "qovi_demo/tests/playground/support.hpp"
@@ -118,17 +120,66 @@ TEST_F(StaticFiles, RefusedAndMissing) {
   }
 }
 
-// The demo folder written with trailing separators is the same folder: its parent holds
-// the public folder.
-TEST_F(StaticFiles, DemoFolderWithTrailingSeparators) {
-  for (const char* separators : {"/", "//"}) {
-    SCOPED_TRACE(separators);
+// The working directory, set for a test and put back after it.
+class InWorkingDirectory {
+ public:
+  InWorkingDirectory() : saved_(fs::current_path()) {}
+  ~InWorkingDirectory() { fs::current_path(saved_); }
+  void enter(const fs::path& folder) const { fs::current_path(folder); }
+
+ private:
+  fs::path saved_;
+};
+
+// However the demo folder is named (by an absolute path or relative to the working
+// directory, with trailing separators, "." and ".." segments), it is the same folder: its
+// parent holds the public folder, whose files are served as for the plain absolute path.
+TEST_F(StaticFiles, DemoFolderInAnyForm) {
+  write(root_ / "qovi_demo" / "hono-ssr" / "server.ts", "");
+  const std::vector<std::string> targets = {"/assets/app.js", "/fonts/inter.woff2", "/images/airbnb/bedroom.jpg",
+                                            "/images/nike/air+max+90.png"};
+  struct Case {
+    const char* run_in;  // the working directory below the test's folder; null: `demo_dir` is below it
+    const char* demo_dir;
+  } cases[] = {
+      {nullptr, "qovi_demo/"},
+      {nullptr, "qovi_demo//"},
+      {nullptr, "qovi_demo/."},
+      {nullptr, "qovi_demo/./"},
+      {nullptr, "qovi_demo/hono-ssr/.."},
+      {nullptr, "qovi_catalog/../qovi_demo"},
+      {"qovi_demo", "."},
+      {"qovi_demo", "./"},
+      {"qovi_demo", ".//"},
+      {"qovi_demo", "hono-ssr/.."},
+      {"qovi_demo/hono-ssr", ".."},
+      {"qovi_demo/hono-ssr", "../"},
+      {".", "qovi_demo"},
+      {".", "qovi_demo/"},
+      {".", "qovi_demo/."},
+      {".", "./qovi_demo/./"},
+      {".", "qovi_catalog/../qovi_demo"},
+      {".", "qovi_demo/hono-ssr/../"},
+      {"qovi_catalog", "../qovi_demo"},
+  };
+  const InWorkingDirectory working_dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run_in ? std::string(c.demo_dir) + " in " + c.run_in : "<test folder>/" + std::string(c.demo_dir));
     AppConfig config;
-    config.demo_dir = root_ / "qovi_demo";
-    config.demo_dir += separators;
-    const Response r = get(build_router(config), "/assets/app.js");
-    EXPECT_EQ(r.status, 200);
-    EXPECT_EQ(r.body.view(), "js");
+    if (c.run_in) {
+      working_dir.enter(root_ / c.run_in);
+      config.demo_dir = c.demo_dir;
+    } else {
+      config.demo_dir = root_ / c.demo_dir;
+    }
+    const Router router = build_router(config);
+    for (const std::string& target : targets) {
+      SCOPED_TRACE(target);
+      const Response r = get(router, target);
+      const Response expected = get(router_, target);
+      EXPECT_EQ(r.status, 200);
+      EXPECT_EQ(r.body.view(), expected.body.view());
+    }
   }
 }
 

@@ -45,13 +45,14 @@ std::string required(const char* name) {
   return v;
 }
 
-// The Windows form of a Linux path under Wine, whose drive Z: is the root.
-std::string windows_path(const fs::path& p) {
-  std::string out = "Z:" + p.string();
-  for (char& c : out)
-    if (c == '/') c = '\\';
-  return out;
+// `path` with each slash made a backslash, Windows' own separator.
+std::string with_backslashes(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
 }
+
+// The Windows form of a Linux path under Wine, whose drive Z: is the root.
+std::string windows_path(const fs::path& p) { return with_backslashes("Z:" + p.string()); }
 
 // A demo directory beside a public folder with a file of each kind, a file outside it
 // and, with `app`, the server-rendering app's folder and node.exe and bun.exe stand-ins.
@@ -94,17 +95,19 @@ std::vector<std::string> server_args(int first_port, int last_port, const std::s
           "--demo-dir",   demo_dir,  "--node-port", std::to_string(node), "--bun-port", std::to_string(bun)};
 }
 
-Started start_windows(const std::vector<std::string>& args, std::vector<std::pair<std::string, std::string>> env = {}) {
+// The programs start in this test's working directory unless `working_dir` names another.
+Started start_windows(const std::vector<std::string>& args, std::vector<std::pair<std::string, std::string>> env = {},
+                      const fs::path& working_dir = {}) {
   std::vector<std::string> command{required("QOVI_WINE_RUN"), required("QOVI_WINE_PREFIX"),
                                    required("QOVI_WINDOWS_PLAYGROUND")};
   command.insert(command.end(), args.begin(), args.end());
-  return start_playground(std::move(command), std::move(env), kStartLimit);
+  return start_playground(std::move(command), std::move(env), kStartLimit, working_dir);
 }
 
-Started start_linux(const std::vector<std::string>& args) {
+Started start_linux(const std::vector<std::string>& args, const fs::path& working_dir = {}) {
   std::vector<std::string> command{QOVI_PLAYGROUND_BIN};
   command.insert(command.end(), args.begin(), args.end());
-  return start_playground(std::move(command));
+  return start_playground(std::move(command), {}, 20s, working_dir);
 }
 
 // An answer with its timings (which differ from run to run) set to 0.
@@ -515,19 +518,54 @@ TEST(WindowsStart, DemoFolderNamedOutsideTheAnsiCodePage) {
   EXPECT_EQ(r.body, "console.log(1)");
 }
 
-// A demo folder named with a trailing separator (each system's own) is the same folder: the
-// public folder beside it is served.
-TEST(BothStart, DemoFolderWithATrailingSeparator) {
+// However the demo folder is named (with a trailing separator, or relative to the working
+// directory with "." and ".." segments), it is the same folder: the public folder beside it
+// is served, byte for byte as when it is named by its absolute path. Windows takes each form
+// with slashes and with its own backslashes.
+TEST(BothStart, DemoFolderInAnyForm) {
   Sandbox sandbox(false);
-  const int linux_port = free_port_range(1), windows_port = free_port_range(1);
-  const Started from_linux = start_linux(server_args(linux_port, linux_port, sandbox.demo_dir() + "/", 1, 1));
-  const Started from_windows =
-      start_windows(server_args(windows_port, windows_port, windows_path(sandbox.demo_dir()) + "\\", 1, 1));
-  for (const Started* s : {&from_linux, &from_windows}) {
-    ASSERT_GT(s->port, 0) << ::testing::PrintToString(s->lines);
-    const HttpReply r = http_get(s->port, "/assets/app.js");
-    EXPECT_EQ(r.status, 200);
-    EXPECT_EQ(r.body, "console.log(1)");
+  const std::vector<std::string> targets = {"/assets/app.js", "/fonts/a.woff2", "/images/airbnb/room.webp",
+                                            "/images/nike/shoe.png"};
+  const auto answers = [&](const Started& s) {
+    std::vector<std::string> out;
+    for (const std::string& target : targets) out.push_back(send_raw(s.port, get("GET", target)));
+    return out;
+  };
+  const int port = free_port_range(1);
+  const Started by_absolute_path = start_linux(server_args(port, port, sandbox.demo_dir(), 1, 1));
+  ASSERT_GT(by_absolute_path.port, 0) << ::testing::PrintToString(by_absolute_path.lines);
+  const std::vector<std::string> expected = answers(by_absolute_path);
+  ASSERT_EQ(parse_reply(expected[0]).status, 200);
+  ASSERT_EQ(parse_reply(expected[0]).body, "console.log(1)");
+
+  struct Form {
+    std::string run_in;  // the working directory, below the sandbox
+    std::string demo_dir;
+  } forms[] = {
+      {".", sandbox.demo_dir() + "/"},
+      {"qovi_demo", "."},
+      {"qovi_demo", "./"},
+      {".", "qovi_demo/."},
+      {".", "./qovi_demo/./"},
+      {"qovi_catalog", "../qovi_demo"},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE("--demo-dir " + form.demo_dir + " in " + form.run_in);
+    const fs::path working_dir = sandbox.dir.path() / form.run_in;
+    std::vector<Started> started;
+    const int linux_port = free_port_range(1);
+    started.push_back(start_linux(server_args(linux_port, linux_port, form.demo_dir, 1, 1), working_dir));
+    // An absolute Linux path is a Windows one under Wine once it has a drive.
+    const std::string windows_form =
+        form.demo_dir.starts_with('/') ? windows_path(form.demo_dir) : with_backslashes(form.demo_dir);
+    for (const std::string& demo_dir : {form.demo_dir, windows_form}) {
+      const int windows_port = free_port_range(1);
+      started.push_back(start_windows(server_args(windows_port, windows_port, demo_dir, 1, 1), {}, working_dir));
+    }
+    for (const Started& s : started) {
+      ASSERT_GT(s.port, 0) << ::testing::PrintToString(s.lines);
+      EXPECT_EQ(answers(s), expected);
+    }
   }
 }
 
