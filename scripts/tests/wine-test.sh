@@ -1,20 +1,45 @@
 #!/usr/bin/env bash
 # scripts/wine-test beside a stand-in for wine-run: a program that Wine lost as it started
-# runs again, a failure of the program's own does not, and three lost starts end the test.
+# runs again, a failure of the program's own does not (even when Wine's client error follows
+# it), three lost starts end the test, a wineserver-like child that holds standard error open
+# does not hold the test up, and both streams reach the caller while the program runs.
 set -uo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$src/scripts/wine-test" "$work/"
-# The stand-in counts its runs and fails the first FAIL_RUNS of them as told.
+# The stand-in counts its runs and fails the first FAIL_RUNS of them with the output FAIL_AS
+# names: `wine` Wine's client error alone, `err` the program's own failure on standard error,
+# `out+wine`, `err+wine` and `wine+err` the program's failure and Wine's client error in that
+# order. With LINGER it first leaves a child behind that holds standard error open, as a
+# wineserver started by Wine does, and notes its pid in that file. With SEEN it writes a line
+# on each stream and waits for the caller to have read them (SEEN.out and SEEN.err made).
 cat >"$work/wine-run" <<'STUB'
 #!/bin/sh
 runs=$(($(cat "$COUNT" 2>/dev/null || echo 0) + 1))
 echo "$runs" >"$COUNT"
+if [ -n "${LINGER:-}" ]; then
+  sleep 10 </dev/null >/dev/null &
+  echo $! >>"$LINGER"
+fi
+if [ -n "${SEEN:-}" ]; then
+  echo started
+  echo started >&2
+  for _ in $(seq 100); do
+    [ -f "$SEEN.out" ] && [ -f "$SEEN.err" ] && exit 0
+    sleep 0.1
+  done
+  exit 4
+fi
+client_error() { echo "wine client error:0: recvmsg: Connection reset by peer" >&2; }
 if [ "$runs" -le "$FAIL_RUNS" ]; then
-  [ "$FAIL_AS" = wine ] && { echo "wine client error:0: recvmsg: Connection reset by peer" >&2; exit 1; }
-  echo "the program's own failure" >&2
-  exit 3
+  case $FAIL_AS in
+    wine) client_error; exit 1 ;;
+    err) echo "the program's own failure" >&2; exit 3 ;;
+    out+wine) echo "[  FAILED  ] the program's own failure"; client_error; exit 1 ;;
+    err+wine) echo "the program's own failure" >&2; client_error; exit 1 ;;
+    wine+err) client_error; echo "the program's own failure" >&2; exit 1 ;;
+  esac
 fi
 echo "ran with $*"
 STUB
@@ -36,10 +61,47 @@ check() {
     echo "failing $1 run(s) as $2: the program's output was \"$out\""
     failed=1
   fi
+  if [[ $2 == *err* ]] && ! grep -q "the program's own failure" "$work/err"; then
+    echo "failing $1 run(s) as $2: the program's standard error did not reach the caller"
+    failed=1
+  fi
 }
 check 0 wine 0 1
 check 1 wine 0 2
 check 2 wine 0 3
 check 3 wine 1 3
-check 1 program 3 1
+check 1 err 3 1
+check 1 out+wine 1 1
+check 1 err+wine 1 1
+check 1 wine+err 1 1
+
+# Children that outlive the program, holding its standard error (bounded: they sleep ten
+# seconds), are still alive when wine-test has returned, after a run and after a lost start.
+for fail_runs in 0 1; do
+  : >"$work/lingering"
+  export LINGER=$work/lingering
+  check "$fail_runs" wine 0 $((fail_runs + 1))
+  unset LINGER
+  while read -r child; do
+    # Alive: a child that has ended may stay a zombie for a while, which kill -0 would find.
+    if [[ $(ps -o stat= -p "$child") == [^Z]* ]]; then
+      kill "$child"
+    else
+      echo "failing $fail_runs run(s) with a lingering child: wine-test waited for the child to end"
+      failed=1
+    fi
+  done <"$work/lingering"
+done
+
+# Both streams reach the caller as they are written: the stand-in ends well only once its
+# first line on each has been read.
+rm -f "$work/count" "$work/seen.out" "$work/seen.err"
+COUNT=$work/count SEEN=$work/seen "$work/wine-test" prefix program.exe \
+  > >(grep -q started && touch "$work/seen.out"; cat >/dev/null) \
+  2> >(grep -q started && touch "$work/seen.err"; cat >/dev/null)
+status=$?
+if [[ $status -ne 0 ]]; then
+  echo "the program's output did not reach the caller while it ran: status $status"
+  failed=1
+fi
 exit $failed

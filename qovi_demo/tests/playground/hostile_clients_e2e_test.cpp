@@ -700,8 +700,12 @@ std::string escape_heavy_home(std::size_t quotes, std::size_t cards) {
   return nlohmann::json{{"page", "home"}, {"props", props}}.dump();
 }
 
+// On a server of its own: the shared one's figures are those of every test before, its peak
+// the highest of them (the connection floods among them), and what it keeps of them.
 TEST_F(HostileClients, EscapedPagesAreBoundedAndTheirMemoryGivenBack) {
-  const long rss_before = proc_status(server_->pid(), "VmRSS");
+  Server own(node_->port(), bun_->port());
+  ASSERT_TRUE(render_answers(own.port, 10s));  // its figures once it has served a page
+  const long rss_before = proc_status(own.pid(), "VmRSS");
   const std::string heavy = escape_heavy_home(1600, 5000);
   EXPECT_LT(heavy.size(), 32u * 1024);
   const auto refused_as_too_large = [](const HttpReply& r) {
@@ -709,9 +713,9 @@ TEST_F(HostileClients, EscapedPagesAreBoundedAndTheirMemoryGivenBack) {
     EXPECT_EQ(r.header("content-type"), "application/json");
     EXPECT_THAT(r.body, MatchesRegex(R"(\{"error":"page too large: [0-9]{8,} bytes of HTML, at most 16777216"\})"));
   };
-  refused_as_too_large(http_post(port(), "/api/render", heavy));
+  refused_as_too_large(http_post(own.port, "/api/render", heavy));
   if (kMemoryFiguresHold) {
-    EXPECT_LT(proc_status(server_->pid(), "VmHWM"), 100 * 1024) << "kB at the peak";
+    EXPECT_LT(proc_status(own.pid(), "VmHWM"), 100 * 1024) << "kB at the peak";
   }
 
   // Eight at once, then large pages within the bound: each render holds at most the bound,
@@ -719,8 +723,8 @@ TEST_F(HostileClients, EscapedPagesAreBoundedAndTheirMemoryGivenBack) {
   const std::string large = escape_heavy_home(400, 2000);
   std::vector<HttpReply> refused(8), rendered(4);
   std::vector<std::thread> clients;
-  for (HttpReply& r : refused) clients.emplace_back([&] { r = http_post(port(), "/api/render", heavy); });
-  for (HttpReply& r : rendered) clients.emplace_back([&] { r = http_post(port(), "/api/render", large); });
+  for (HttpReply& r : refused) clients.emplace_back([&] { r = http_post(own.port, "/api/render", heavy); });
+  for (HttpReply& r : rendered) clients.emplace_back([&] { r = http_post(own.port, "/api/render", large); });
   for (std::thread& t : clients) t.join();
   for (const HttpReply& r : refused) refused_as_too_large(r);
   for (const HttpReply& r : rendered) {
@@ -729,10 +733,15 @@ TEST_F(HostileClients, EscapedPagesAreBoundedAndTheirMemoryGivenBack) {
     EXPECT_LE(r.body.size(), 16u << 20);
   }
   if (kMemoryFiguresHold) {
-    const long rss_after = proc_status(server_->pid(), "VmRSS");
+    const long rss_after = proc_status(own.pid(), "VmRSS");
     EXPECT_LT(rss_after, 100 * 1024) << "kB after the renders";
-    // What stays is at most the modest room each pool thread's writer keeps.
-    EXPECT_LT(rss_after, rss_before + 24 * 1024) << "kB after the renders, " << rss_before << " kB before";
+    // What stays is at most the modest room each pool thread's writer keeps, 3 MiB with the
+    // thread's own, on each pool thread these renders reached, none of which had rendered
+    // before (the pool has a thread a processor, four at the least).
+    const long pool_threads = std::max(4u, std::thread::hardware_concurrency());
+    const long reached = std::min(pool_threads, static_cast<long>(clients.size()) + 1);
+    EXPECT_LT(rss_after, rss_before + reached * 3 * 1024)
+        << "kB after the renders on " << reached << " pool threads, " << rss_before << " kB before";
   }
 }
 
