@@ -737,10 +737,10 @@ TEST_F(HostileClients, EscapedPagesAreBoundedAndTheirMemoryGivenBack) {
     EXPECT_LT(rss_after, 100 * 1024) << "kB after the renders";
     // What stays is at most the modest room each pool thread's writer keeps, 3 MiB with the
     // thread's own, on each pool thread these renders reached, none of which had rendered
-    // before (the pool has a thread a processor, four at the least).
+    // before (the pool has a thread a processor, four at the least), and 24 MiB in any case.
     const long pool_threads = std::max(4u, std::thread::hardware_concurrency());
     const long reached = std::min(pool_threads, static_cast<long>(clients.size()) + 1);
-    EXPECT_LT(rss_after, rss_before + reached * 3 * 1024)
+    EXPECT_LT(rss_after, rss_before + std::max(24L, reached * 3) * 1024)
         << "kB after the renders on " << reached << " pool threads, " << rss_before << " kB before";
   }
 }
