@@ -145,6 +145,7 @@
   function listenInFrame(doc) {
     if (heardFrames.has(doc)) return;
     heardFrames.add(doc);
+    recordClosedRoots(doc.defaultView);
     doc.addEventListener("keydown", function (event) {
       if (event.key === "Tab") Modal.frameTab(event);
     });

@@ -192,7 +192,40 @@
   function isOpaque(el) {
     if (el.matches(OPAQUE)) return true;
     if (el.localName === "iframe") return !frameDocument(el);
-    return mayHoldClosedRoot(el);
+    return isClosedHost(el);
+  }
+
+  // The hosts of the closed shadow roots that the page attached once the runtime was running,
+  // recorded as `attachShadow` attaches them: no script can see into such a root, nor tell one
+  // from outside once attached.
+  const closedHosts = new WeakSet();
+  const recordingWindows = new WeakSet();
+
+  // Records each closed root that `attachShadow` attaches in `win`; the call otherwise returns
+  // and throws what the browser's own does.
+  function recordClosedRoots(win) {
+    const proto = win && win.Element && win.Element.prototype;
+    if (!proto || recordingWindows.has(win) || typeof proto.attachShadow !== "function") return;
+    recordingWindows.add(win);
+    const own = proto.attachShadow;
+    const recorded = {
+      attachShadow(init) {
+        const root = Reflect.apply(own, this, arguments);
+        if (root.mode === "closed") closedHosts.add(this);
+        return root;
+      },
+    }.attachShadow;
+    const descriptor = Object.getOwnPropertyDescriptor(proto, "attachShadow");
+    if (!descriptor || !descriptor.configurable) return;
+    Object.defineProperty(proto, "attachShadow", Object.assign(descriptor, { value: recorded }));
+  }
+
+  recordClosedRoots(window);
+
+  // Whether `el` is known to hold a closed shadow root: a custom element without an open one,
+  // or an element whose closed root the runtime saw attached.
+  function isClosedHost(el) {
+    return !el.shadowRoot && (el.localName.includes("-") || closedHosts.has(el));
   }
 
   // The elements besides custom ones that a shadow root can be attached to.
@@ -201,63 +234,17 @@
     "p", "section", "span",
   ]);
 
-  // The components' own empty parts (a drawer's handle, separators, a switch's thumb and the
-  // like), which never hold a shadow root.
-  const OWN_PARTS =
-    "[data-slot], [data-drawer-handle], [data-separator], [data-dropdown-separator], [data-menubar-separator], " +
-    "[data-switch-thumb], [data-avatar-fallback], [data-card-footer], [data-color-preview], [data-scroll-bar]";
-
-  // Whether `el` may hold a closed shadow root, which no script can see: a custom element
-  // without an open one, or another element that can hold one, shows nothing of the page's
-  // own and none of the components' parts, yet has room inside its padding and shows something
-  // there (`showsShadowTree`).
-  function mayHoldClosedRoot(el) {
-    if (el.shadowRoot) return false;
-    if (el.localName.includes("-")) return true;
-    if (!SHADOW_HOSTS.has(el.localName) || el.firstElementChild || /\S/.test(el.textContent) || el.matches(OWN_PARTS)) return false;
-    const box = el.getBoundingClientRect();
-    const style = styleOf(el);
-    const px = (value) => parseFloat(value) || 0;
-    const width = box.width - px(style.paddingLeft) - px(style.paddingRight) - px(style.borderLeftWidth) - px(style.borderRightWidth);
-    const height = box.height - px(style.paddingTop) - px(style.paddingBottom) - px(style.borderTopWidth) - px(style.borderBottomWidth);
-    if (!(width > 0 && height > 0)) return false;
-    const shown = showsShadowTree(el, box);
-    return shown !== null ? shown : !roomFromOwnStyle(el, style);
+  // Whether `el` may hold a closed shadow root that no script can know of: one declared in the
+  // markup, or attached before the runtime ran. Only the browser's own step can tell what lies
+  // in it.
+  function mayHideRoot(el) {
+    return SHADOW_HOSTS.has(el.localName) && !el.shadowRoot && !closedHosts.has(el);
   }
 
-  // Whether the browser lays a shadow tree in the empty element `el`, told by where a caret
-  // would go at the middle of its box: a place in a closed shadow tree is given as the host's
-  // place in its parent; anywhere else, the place is in the element itself. Null where the page
-  // cannot ask (that point out of view or covered by another element).
-  function showsShadowTree(el, box) {
-    const doc = el.ownerDocument;
-    if (!doc.caretPositionFromPoint) return null;
-    const x = box.left + box.width / 2;
-    const y = box.top + box.height / 2;
-    const tree = el.getRootNode();
-    if (!tree.elementFromPoint || tree.elementFromPoint(x, y) !== el) return null;
-    // The open shadow trees around the element, so that the place is not moved out of them.
-    const openRoots = [];
-    for (let root = tree; root.host; root = root.host.getRootNode()) openRoots.push(root);
-    const caret = doc.caretPositionFromPoint(x, y, { shadowRoots: openRoots });
-    return caret ? !el.contains(caret.offsetNode) : null;
-  }
-
-  // Whether the element's own style gives it the room it takes, which then shows nothing of a
-  // shadow tree: a set height or least height, a ratio of its sides, or generated content.
-  // Where the browser gives no computed values as written (`computedStyleMap`), only the last
-  // two are told.
-  function roomFromOwnStyle(el, style) {
-    if (style.aspectRatio && style.aspectRatio !== "auto") return true;
-    const win = el.ownerDocument.defaultView;
-    for (const pseudo of ["::before", "::after"]) {
-      const content = win.getComputedStyle(el, pseudo).content;
-      if (content && content !== "none" && content !== "normal") return true;
-    }
-    if (!el.computedStyleMap) return false;
-    const sizes = el.computedStyleMap();
-    const unset = (value) => /^(auto|none|0(px)?)$/.test(String(value));
-    return !unset(sizes.get("height")) || !unset(sizes.get("min-height"));
+  // Whether the focus may be inside a closed shadow root of `el`, the focused element as the
+  // page sees it: an element that may hold one and takes no focus of its own by its markup.
+  function mayHoldFocusUnseen(el) {
+    return mayHideRoot(el) && !el.matches(TAB_CANDIDATES);
   }
 
   // The trap's guards: focusable, taking no room and no pointer, hidden from assistive
@@ -282,11 +269,18 @@
   const laidGuards = new WeakMap();
 
   // The guards on both sides of `content`: laid on first use, and put back right beside it
-  // where the page has laid an element of its own in between.
+  // where the page has laid an element of its own in between. While they stand, a focus lost
+  // with an element removed from the content (the page's then) is taken back.
   function guardsOf(content) {
     let guards = laidGuards.get(content);
     if (!guards) {
       guards = { start: makeGuard(content.ownerDocument), end: makeGuard(content.ownerDocument) };
+      guards.removals = new MutationObserver(() => {
+        const doc = content.ownerDocument;
+        const lost = !doc.activeElement || doc.activeElement === doc.body;
+        if (lost && Modal.topContent() === content) keepFocusIn(content);
+      });
+      guards.removals.observe(content, { childList: true, subtree: true });
       laidGuards.set(content, guards);
     }
     if (content.previousElementSibling !== guards.start) content.before(guards.start);
@@ -299,6 +293,7 @@
     const guards = laidGuards.get(content);
     if (!guards) return;
     laidGuards.delete(content);
+    guards.removals.disconnect();
     guards.start.remove();
     guards.end.remove();
   }
@@ -352,13 +347,20 @@
     return (back ? list[list.length - 1] : list[0]) || null;
   }
 
-  // Whether Tab stops at `el` itself for the walk `w` ({ content, back, from, zeroOnly,
-  // inStop }): an element that keeps stops of its own from the page counts as one, but for
+  // A walk through the content the given way, from `from` (null: from an end), of the
+  // zero-tabindex stops only (`zeroOnly`) or of all. `inStop` holds while the walk is under a
+  // stop; `unseen` is set once it passes an element that may hold a closed shadow root no script
+  // knows of, where the browser's own step may stop first.
+  function walkOf(content, back, from, zeroOnly) {
+    return { content, back, from, zeroOnly, inStop: false, unseen: false };
+  }
+
+  // Whether Tab stops at `el` itself for the walk `w`: an element that keeps stops of its own from the page counts as one, but for
   // one that may hold a closed shadow root inside a stop (an icon in a button).
   function stopsAt(el, w) {
     if (el.shadowRoot && (el.shadowRoot.delegatesFocus || !el.matches(TAB_CANDIDATES))) return false;
     if (el.localName === "iframe") return isTabStop(el, w.content) && !frameDocument(el);
-    if (!el.matches(TAB_CANDIDATES)) return isOpaque(el) && !(w.inStop && mayHoldClosedRoot(el));
+    if (!el.matches(TAB_CANDIDATES)) return isOpaque(el) && !(w.inStop && isClosedHost(el));
     if (!isTabStop(el, w.content)) return false;
     if (w.zeroOnly && tabRank(el) > 0 && el.getRootNode() === w.content.getRootNode()) return false;
     return !isRadio(el) || isGroupEntry(el, w.from);
@@ -370,6 +372,7 @@
   function stopWithin(el, w) {
     if (el.hasAttribute("inert") || isGuard(el) || el.matches(CLOSED_LAYER)) return null;
     if (el.localName !== "area" && styleOf(el).display === "none") return null;
+    if (!w.inStop && mayHideRoot(el)) w.unseen = true;
     const own = stopsAt(el, w);
     // A custom element that may hold a closed shadow root counts once its own children hold
     // no stop.
@@ -398,8 +401,7 @@
   // The first stop the given way past `from` (an element shown in `content`), within the
   // content, or null: going forward, under `from` first; going back, an element that holds
   // `from` comes before it.
-  function stopPast(content, from, back) {
-    const w = { content, back, from, zeroOnly: true };
+  function stopPast(content, from, back, w = walkOf(content, back, from, true)) {
     if (!back && !isOpaque(from)) {
       const below = stopBelow(from, w);
       if (below) return below;
@@ -420,8 +422,7 @@
   // The stop nearest to the content's start (or end), of the stops the browser reaches from
   // the document's other zero-tabindex elements; the content's own positive tabindex values
   // are left out unless `all`.
-  function stopFromEdge(content, back, all) {
-    const w = { content, back, from: null, zeroOnly: !all };
+  function stopFromEdge(content, back, all, w = walkOf(content, back, null, !all)) {
     for (let child = walkFirst(content, back); child; child = walkSibling(child, content, back)) {
       const found = stopWithin(child, w);
       if (found) return found;
@@ -442,12 +443,13 @@
     return content.matches(TAB_CANDIDATES) && isTabStop(content, null);
   }
 
-  // The content's first stop in the browser's order, or its last (`back`), or null.
-  function edgeStop(content, back) {
+  // The content's first stop in the browser's order, or its last (`back`), or null; the walk
+  // `w` from that end tells what it passed on the way.
+  function edgeStop(content, back, w = walkOf(content, back, null, true)) {
     const positive = positiveStops(content);
     if (!back && positive.length > 0) return positive[0];
     if (!back && contentIsStop(content)) return content;
-    const zero = stopFromEdge(content, back, false);
+    const zero = stopFromEdge(content, back, false, w);
     if (zero) return zero;
     if (back && contentIsStop(content)) return content;
     return back && positive.length > 0 ? positive[positive.length - 1] : null;
@@ -519,13 +521,44 @@
     focusGuard(back ? guards.end : guards.start);
   }
 
+  // Brings the focus round to the end of the content that the key `event` goes to (its first
+  // stop; going back, its last). Where an element on the way from that end may hold a closed
+  // shadow root that no script knows of, the browser's own step from the guard at that end
+  // takes the focus: into such a root where there is one, else to the same stop.
+  function reachEdge(content, back, event) {
+    const w = walkOf(content, back, null, true);
+    const target = edgeStop(content, back, w);
+    if (w.unseen) {
+      const guards = guardsOf(content);
+      focusGuard(back ? guards.end : guards.start);
+    } else {
+      reach(content, target, back, event);
+    }
+  }
+
   // The way of the last Tab key given to a trap (true: back), for the focus that escapes.
   const lastTab = { back: false };
 
-  // A Tab in `content` (from the page or one of its same-origin frames).
+  // The Tab key whose step the browser is taking: set from its keydown until the next task,
+  // so that a focus move in between is known to be that step.
+  let keyStep = null;
+
+  function markKeyStep(back) {
+    const step = { back };
+    keyStep = step;
+    setTimeout(() => {
+      if (keyStep === step) keyStep = null;
+    }, 0);
+  }
+
+  // A Tab in `content` (from the page or one of its same-origin frames). The browser takes
+  // every step that stays in the content, or may; the trap turns round a step that leaves it
+  // (its guards catch that), and takes the steps round the ends itself where nothing on the
+  // way can hold what no script sees.
   function trapTab(content, event) {
     const back = event.shiftKey;
     lastTab.back = back;
+    markKeyStep(back);
     const guards = guardsOf(content);
     const from = deepActive(document);
     const inside = !!from && from !== content && holds(content, from);
@@ -534,7 +567,10 @@
       // next of the others when the content is one itself); from a guard or from outside, to
       // the end the key goes to.
       if (from === content && !back && !contentIsStop(content)) {
-        reach(content, stopFromEdge(content, false, true), false, event);
+        const w = walkOf(content, false, null, false);
+        const first = stopFromEdge(content, false, true, w);
+        // Where something unseen may come first, the browser's own step finds it.
+        if (!w.unseen) reach(content, first, false, event);
       } else if (from === content && back && contentIsStop(content)) {
         const positive = positiveStops(content);
         reach(content, positive.length > 0 ? positive[positive.length - 1] : edgeStop(content, true), true, event);
@@ -545,7 +581,7 @@
       } else if (from === guards.end && back) {
         // So it does going back, past the positive tabindex values.
       } else {
-        reach(content, edgeStop(content, back), back, event);
+        reachEdge(content, back, event);
       }
       return;
     }
@@ -555,7 +591,13 @@
     }
     // From within an element that keeps stops of its own, or from a frame's own document,
     // the browser steps; the guards catch a step out of the content.
-    if (isOpaque(from) || from.localName === "iframe" || stopPast(content, from, back)) return;
+    if (isOpaque(from) || from.localName === "iframe") return;
+    // So it does where the focus may be in a closed shadow root of `from`, or going forward
+    // may enter one, and where anything unseen lies on the way to the end: should its step
+    // leave the content, a guard catches it.
+    if (mayHideRoot(from) && (!back || !from.matches(TAB_CANDIDATES))) return;
+    const w = walkOf(content, back, from, true);
+    if (stopPast(content, from, back, w) || w.unseen) return;
     // So it does past the markup's last stop with a popover open in the content, and before
     // the first stop of an open popover: the browser's order may hold more stops there.
     if (inOpenPopover(content, from) || (!back && holdsOpenPopover(content))) return;
@@ -564,7 +606,7 @@
     const positive = back && !contentIsStop(content) ? positiveStops(content) : [];
     if (back && contentIsStop(content)) reach(content, content, true, event);
     else if (positive.length > 0) reach(content, positive[positive.length - 1], true, event);
-    else reach(content, edgeStop(content, back), back, event);
+    else reachEdge(content, back, event);
   }
 
   // A Tab from a stop of a positive tabindex: to the next of those, then to the content's
@@ -581,6 +623,9 @@
       reach(content, edgeStop(content, true), true, event);
     }
   }
+
+  // The element inside each open content that last had the focus.
+  const lastFocused = new WeakMap();
 
   // A focus move in or beside the open `content`, from `left` (the element that lost the
   // focus, when the page knows it), true when the trap took it: a guard that caught a step
@@ -599,23 +644,45 @@
         return true;
       }
       // Out past the first stop going back: to the last of the positive tabindex values, or
-      // round to the content's end; out past the last going forward: round to its start.
+      // round to the content's end; out past the last going forward: round to its start. The
+      // key's step is over: where that end is a stop the page cannot focus, the focus waits on
+      // the guard before it for the next key.
       const back = target === guards.start;
       const positive = back ? positiveStops(content) : [];
       reach(content, positive.length > 0 ? positive[positive.length - 1] : edgeStop(content, back), back, null);
       return true;
     }
-    const closing = holds(content, target) && isElement(target) ? target.closest(CLOSED_LAYER) : null;
+    const inside = target !== content && holds(content, target);
+    const closing = inside && isElement(target) ? target.closest(CLOSED_LAYER) : null;
     if (closing && holds(content, closing)) {
-      const back = lastTab.back;
-      reach(content, stopPast(content, closing, back) || edgeStop(content, back), back, null);
+      // A key's step goes on past the layer, or round; any other focus there is taken back.
+      if (keyStep) reach(content, stopPast(content, closing, keyStep.back) || edgeStop(content, keyStep.back), keyStep.back, null);
+      else keepFocusIn(content);
       return true;
     }
+    if (inside) lastFocused.set(content, target);
     return false;
   }
 
-  // Where the focus landed outside the content (and outside the layers opened from it): back
-  // to the stop the last Tab's wrap would reach, or the content when it has none.
+  // Whether `el` has the focus once focused: it may no longer take it (removed, disabled,
+  // hidden).
+  function focusTaken(el) {
+    el.focus();
+    const now = deepActive(el.ownerDocument);
+    return !!now && (now === el || holds(el, now));
+  }
+
+  // Takes back a focus that left the content with no key to step from (a script's focus()
+  // elsewhere, a closing layer, a removed element): to the element inside that last had it,
+  // where it still takes it; else to the nearest stop the page can focus from the end the
+  // last key went to; else to the content. Never to a guard, where the focus would wait
+  // unseen.
   function keepFocusIn(content) {
-    reach(content, edgeStop(content, lastTab.back), lastTab.back, null);
+    const last = lastFocused.get(content);
+    if (last && holds(content, last) && !last.closest(CLOSED_LAYER) && focusTaken(last)) return;
+    const back = lastTab.back;
+    for (let stop = edgeStop(content, back); stop && stop !== content; stop = stopPast(content, stop, back)) {
+      if (focusableAsStop(stop, back) && focusTaken(stop)) return;
+    }
+    content.focus();
   }

@@ -124,9 +124,9 @@ test("nested dialogs: Escape and Tab go to the inner one, then to the outer", as
     page.clock.frame();
     assert.equal(page.active, nest.content, inner);
     // Tab wraps inside the inner content, not the outer one around it.
-    const inside = nest.content.querySelectorAll("button, [href], input");
+    const inside = controlsOf(nest.content);
     inside[inside.length - 1].focus();
-    assert.equal(page.key("Tab").defaultPrevented, true, inner);
+    tab(page, nest.content, inside);
     assert.equal(page.active, inside[0], inner);
     page.key("Escape");
     assert.equal(nest.root.dataset.state, "closed", inner);
@@ -180,14 +180,16 @@ test("focus trap: Tab wraps at the ends, Shift+Tab from the content itself goes 
   const page = await modals("md");
   const [d] = page.roots;
   const first = d.content.querySelector("#field");
+  const stops = controlsOf(d.content);
   page.click(d.trigger);
   page.clock.frame();
   assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, true);  // the content has focus
   assert.equal(page.active, d.corner);
-  d.corner.focus();
-  assert.equal(page.key("Tab").defaultPrevented, true);
+  // Round the ends past the header and the footer's wrapper, which may hold closed shadow
+  // roots that no script sees: by the browser's own step from a guard, or one caught there.
+  tab(page, d.content, stops);
   assert.equal(page.active, first);
-  assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, true);
+  tab(page, d.content, stops, true);
   assert.equal(page.active, d.corner);
   d.done.focus();
   assert.equal(page.key("Tab").defaultPrevented, false);
@@ -195,12 +197,14 @@ test("focus trap: Tab wraps at the ends, Shift+Tab from the content itself goes 
 
 // jsdom moves no focus on Tab: where the trap leaves a step to the browser, the test makes
 // the browser's step itself, to the nearest stop in tree order the given way (of the same
-// tabindex from a stop), as long as that lies in the content; otherwise it fails the case.
+// tabindex from a stop), the trap's guards beside the content included, as long as that lies
+// in the modal's layer; otherwise it fails the case. A guard so reached sends the focus round.
 function browserStep(page, content, stops, shiftKey) {
   const from = page.active;
   const rank = tabRank;
-  const inTree = Array.from(content.querySelectorAll("*")).filter((el) => stops.includes(el));
-  const own = stops.includes(from) ? rank(from) : -1;
+  const guards = [content.previousElementSibling, content.nextElementSibling].filter((el) => el && el.hasAttribute("data-focus-guard"));
+  const inTree = [guards[0], ...Array.from(content.querySelectorAll("*")).filter((el) => stops.includes(el)), guards[1]].filter(Boolean);
+  const own = stops.includes(from) || guards.includes(from) ? rank(from) : -1;
   const past = (el) => from.compareDocumentPosition(el) & (shiftKey ? 2 : 4);
   const step = (shiftKey ? inTree.reverse() : inTree).find((el) => past(el) && (own < 0 || rank(el) === own));
   if (step) step.focus();
@@ -210,9 +214,12 @@ function browserStep(page, content, stops, shiftKey) {
 // A Tab (or Shift+Tab) as a browser takes it: the trap's step, or the browser's own.
 function tab(page, content, stops, shiftKey = false) {
   const event = page.key("Tab", { shiftKey });
-  if (!event.defaultPrevented) assert.ok(browserStep(page, content, stops, shiftKey), "the browser's step would leave the content");
+  if (!event.defaultPrevented) assert.ok(browserStep(page, content, stops, shiftKey), "the browser's step would leave the modal's layer");
   return event;
 }
+
+// The stops of a modal's content by their markup: its controls and links.
+const controlsOf = (content) => Array.from(content.querySelectorAll("button, [href], input"));
 
 test("focus trap: from outside the content Tab goes to the first stop and Shift+Tab to the last; from the content or an element of it outside the Tab order, the browser's step stays inside or wraps", async () => {
   for (const name of ["md", "sheet/right", "alert_dialog/confirm", "drawer/bottom"]) {
@@ -324,21 +331,33 @@ test("focus trap: a radio group with none checked is entered at its nearest radi
   }
 });
 
-test("focus trap: a focus outside the open content goes back to the stop the last Tab's wrap reaches", async () => {
+test("focus trap: a focus taken outside the open content with no key goes back to the element inside that last had it, else to the nearest stop the page can focus from the end the last key went to, never to a guard", async () => {
   const page = await modals("md", "md");
   const [d, other] = page.roots;
+  // A custom element first, which may hold a closed shadow root: a stop the page cannot focus.
+  d.content.prepend(page.document.createElement("x-card"));
   const stops = Array.from(d.content.querySelectorAll("button, input"));
+  const [field, done, corner] = stops;
   page.click(d.trigger);
   page.clock.frame();
-  // No key yet: the first stop; after a Shift+Tab, the last; after a Tab, the first again.
+  // Nothing inside has had the focus, no key yet: the first stop the page can focus.
   other.trigger.focus();
-  assert.equal(page.active, stops[0]);
+  assert.equal(page.active, field);
+  // The element inside that last had the focus, wherever it stands.
+  done.focus();
+  other.trigger.focus();
+  assert.equal(page.active, done);
+  // That element disabled, after a Shift+Tab: the nearest stop from the end.
+  corner.focus();
   page.key("Tab", { shiftKey: true });
+  corner.disabled = true;
   other.trigger.focus();
-  assert.equal(page.active, stops.at(-1));
+  assert.equal(page.active, done);
+  // That element removed, after a Tab: the nearest stop from the start, past the custom element.
   page.key("Tab");
+  done.remove();
   d.trigger.focus();
-  assert.equal(page.active, stops[0]);
+  assert.equal(page.active, field);
   // Closed, the dialog keeps the focus nowhere.
   page.key("Escape");
   other.trigger.focus();
@@ -361,7 +380,9 @@ test("a modal without a stop keeps the focus on its content at Tab and Shift+Tab
   off.tabIndex = -1;
   content.append(off);
   off.focus();
-  assert.equal(page.key("Tab").defaultPrevented, true);
+  // The browser's own step (into a closed shadow root of the paragraph, should it hold one)
+  // leaves the content here: the guard that catches it sends the focus back to the content.
+  tab(page, content, []);
   assert.equal(page.active, content);
   assert.equal(offered, false);
 });
@@ -420,9 +441,9 @@ test("dialog: the corner close button and Escape close it, Tab stays inside", as
   assert.equal(root.dataset.state, "closed");
   page.clock.advance(250);
   page.click(page.$("[data-dialog-trigger]"));
+  const content = page.$("[data-dialog-content]");
   page.$("[data-dialog-content] > button[data-dialog-close]").focus();
-  const tab = page.key("Tab");
-  assert.equal(tab.defaultPrevented, true);
+  tab(page, content, controlsOf(content));
   assert.equal(page.active, page.$("#field"));
   page.key("Escape");
   assert.equal(root.dataset.state, "closed");
@@ -465,9 +486,9 @@ test("focus trap: a closed root at the start or end of the content holds no stop
         const page = await trapPage(outer, inner, where);
         const stops = page.reachable();
         stops.at(-1).focus();
-        assert.equal(page.key("Tab").defaultPrevented, true, name);
+        tab(page, page.outer.content, stops);
         assert.equal(page.active, stops[0], name);
-        assert.equal(page.key("Tab", { shiftKey: true }).defaultPrevented, true, name);
+        tab(page, page.outer.content, stops, true);
         assert.equal(page.active, stops.at(-1), name);
       }
     }
@@ -481,12 +502,12 @@ test("focus trap: a nested root that is fading out and a disabled button are no 
   assert.equal(page.inner.portal.style.display, "block");  // still fading out
   const stops = page.reachable();
   stops.at(-1).focus();
-  assert.equal(page.key("Tab").defaultPrevented, true);
+  tab(page, page.outer.content, stops);
   assert.equal(page.active, stops[0]);
   // The corner button disabled: the trap wraps from the button before it.
   stops.at(-1).disabled = true;
   stops.at(-2).focus();
-  assert.equal(page.key("Tab").defaultPrevented, true);
+  tab(page, page.outer.content, stops.slice(0, -1));
   assert.equal(page.active, stops[0]);
 });
 
