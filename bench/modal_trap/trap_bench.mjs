@@ -1,6 +1,7 @@
 // The modal focus trap's cost per Tab in Chromium, beside Chromium's own step.
 //
-// Each content (a mixed form and a survey of radio groups, of 1,000 and 4,000 controls) is
+// Each content (a mixed form and a survey of radio groups, of 1,000 and 4,000 controls, and a
+// heat map of 4,000 empty cells between two buttons and at either end of the content) is
 // shown twice on fresh pages: in a dialog opened through the runtime, and as the same markup
 // shown open without the runtime. From the same places (a control in the middle, the last
 // stop going forward, the first going back) one key is pressed at a time and the renderer's
@@ -23,6 +24,7 @@ const HEAD = `<style>
 [data-dialog-overlay] {position:fixed;inset:0;background:rgba(0,0,0,.2)}
 [data-dialog-content] {position:fixed;inset:20px;overflow:auto;background:#fff;z-index:1}
 label {margin-right:4px}
+.cell {display:inline-block;width:12px;height:12px;background:#e0604c}
 </style>`;
 
 // A form of `n` controls: buttons, fields, links, selects, checkboxes, text areas, radio
@@ -54,6 +56,12 @@ function survey(n) {
   }
   return groups.join("");
 }
+
+// A heat map's `n` empty cells, each sized by its style, which the trap passes on its way.
+const cells = (n) => `<div>${'<span class="cell"></span>'.repeat(n)}</div>`;
+
+// Two buttons with `n` empty cells before, between and after them.
+const heatMap = (n) => `${cells(n)}<button type="button">Before</button>${cells(n)}<button type="button">After</button>${cells(n)}`;
 
 // The dialog sample with `content` in place of its own content's children: opened through
 // the runtime, or written open for a page without it.
@@ -140,6 +148,7 @@ const CONTENTS = [
   ["form, 4,000 controls", mixedForm(4000)],
   ["radio survey, 1,000", survey(1000)],
   ["radio survey, 4,000", survey(4000)],
+  ["heat map, 4,000 cells at the ends and between", heatMap(4000)],
 ];
 
 const routes = { "/qovi.js": RUNTIME };

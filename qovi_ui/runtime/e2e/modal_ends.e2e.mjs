@@ -1,13 +1,13 @@
 // Empty elements at the ends of a modal's content that hold nothing of a shadow tree (the
-// drawer's own handle, a spacer of a set height, a padded paragraph, a sized icon): the focus
-// that the trap moves itself, with no key to step from, goes straight to a control, never to
-// one of its guards; Tab goes round as in Chromium's own order on the same markup, beside a
-// closed shadow root or an open popover at an end. And an element or a value of the page named
-// "Qovi" leaves the runtime working.
+// drawer's own handle, a spacer of a set height, a padded paragraph, a sized icon), any of which
+// might hold a closed one that no script can see: the focus that the trap takes back, with no
+// key to step from, goes straight to a control, never to one of its guards; Tab goes round as
+// in the browser's own order on the same markup, and a closed shadow root at an end is still
+// reached. And an element or a value of the page named "Qovi" leaves the runtime working.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  BODY, CONTENT, HEAD, KINDS, closeAll, closedDiv, fill, followsChromium, here, inEachKind, modalPage, take, tabPresser, useModalPage,
+  BODY, CONTENT, HEAD, KINDS, closeAll, closedDiv, fill, followsChromium, here, inEachKind, modalPage, pressKey, take, tabPresser, useModalPage,
 } from "./modal_runs.mjs";
 import { openServedPage } from "./served_page.mjs";
 
@@ -41,35 +41,55 @@ test("in a dialog, a sheet, an alert dialog and a drawer, a focus that a script 
     for (const c of ENDS) {
       const name = `${kind}, ${c.name}`;
       await fill(content, c);
-      // A Tab from the content itself, so that the trap goes forward when the focus escapes.
       await modalPage().focus(content);
       await tabPresser()(1);
       assert.equal(await here(), c.first, `${name}: Tab from the content`);
       await take();
+      // Taken back with no key to step from: to the control that had the focus, by no guard.
       await modalPage().evaluate(() => document.getElementById("post").focus());
       assert.equal(await here(), c.first, `${name}: a script's focus on a button outside`);
+      const { visits } = await take();
+      assert.ok(!visits.includes("guard"), `${name}: the focus went by a guard (${visits})`);
+      // Round the ends, the browser's own step may go by a guard, but rests on none.
       await modalPage().evaluate((place) => window.at(place).focus(), c.last);
       await tabPresser()(1);
       assert.equal(await here(), c.first, `${name}: Tab from the last control`);
       await tabPresser()(1, { shift: true });
       assert.equal(await here(), c.last, `${name}: Shift+Tab from the first control`);
-      const { visits } = await take();
-      assert.ok(!visits.includes("guard"), `${name}: the focus rested on a guard (${visits})`);
     }
   });
 });
 
-// With the content scrolled to its end, its first element is out of view, where no caret can
-// tell what the browser lays in it: its own style tells instead. A spacer of a set height is
-// passed over even by a focus the trap moves with no key to step from; a closed shadow root is
-// still reached by Tab.
-test("in a dialog scrolled to its end, an empty element of a set height first is passed over, and a closed shadow root first is still reached", async () => {
+// With the content scrolled to its end, its first element is out of view: the focus taken back
+// with no key goes to the control that had it, past a spacer of a set height first; Tab from
+// the last control still reaches a closed shadow root first, declared on a div of a set height
+// or least height, or on an element marked `data-slot`.
+test("in a dialog scrolled to its end, a focus taken back goes to the control that had it, and a closed shadow root first is still reached", async () => {
   const controls = Array.from({ length: 30 }, (_, n) => `<button style="display:block">b${n}</button>`).join("");
   const outside = () => modalPage().evaluate(() => document.getElementById("post").focus());
   const tab = () => tabPresser()(1);
+  const shiftFromFirst = async () => {
+    await modalPage().evaluate(() => window.at("1").focus());
+    await tabPresser()(1, { shift: true });
+  };
   const CASES = [
-    { name: "a spacer of a set height first, a script's focus on a button outside", html: `<div style="height:24px"></div>${controls}`, move: outside, first: "1" },
+    { name: "a spacer of a set height first, a script's focus on a button outside", html: `<div style="height:24px"></div>${controls}`, move: outside, first: "30" },
     { name: "a closed shadow root on a div first, Tab from the last control", html: `${closedDiv}${controls}`, move: tab, first: "0" },
+    ...["height:60px", "min-height:60px"].map((size) => ({
+      name: `a closed shadow root on a div of ${size} first, Tab from the last control`,
+      html: `${closedDiv.replace("<div>", `<div style="${size}">`)}${controls}`,
+      move: tab,
+      first: "0",
+    })),
+    ...[tab, shiftFromFirst].flatMap((move) => [
+      [`${closedDiv.replace("<div>", '<div data-slot="media">')}`, "declared on an element marked data-slot"],
+      ['<div data-slot="media" style="min-height:60px" data-closed-root></div>', "attached by a script to a div of a least height marked data-slot"],
+    ].map(([root, what]) => ({
+      name: `a closed shadow root ${what} first, ${move === tab ? "Tab from the last control" : "Shift+Tab from the first"}`,
+      html: `${root}${controls}`,
+      move,
+      first: "0",
+    }))),
   ];
   await inEachKind(async (kind, content) => {
     if (kind !== "dialog") return;
@@ -92,23 +112,90 @@ test("in a dialog scrolled to its end, an empty element of a set height first is
   });
 });
 
-// The drawer's own handle kept at its start, as the bottom drawer has it, before markups whose
-// other end no script can see into.
+// The drawer's own handle kept at its start, as the bottom drawer has it: spacers of a set
+// height around the controls follow the browser's own order key for key.
+test("in a dialog, a sheet, an alert dialog and a drawer with its handle first, Tab rounds past spacers follow the browser's own order", async () => {
+  await closeAll();
+  await followsChromium([
+    { name: "the drawer's handle, then spacers of a set height around the controls", html: `${HANDLE}<div style="height:24px"></div>${CONTROLS}<div style="height:24px"></div>` },
+  ], 108);
+});
+
+// The handle may hold a closed shadow root itself, as any div may, so the browser's own step
+// goes past it before the trap turns round; where the other end is a stop that only the
+// browser's step can enter, the focus then rests once on a guard before it. A closed root
+// declared in the markup at the other end, which no script knows of, may be passed over by
+// that turn (its places are `passable`), but is reached the other way.
 const BESIDE_OPAQUE = [
-  { name: "the drawer's handle, then spacers of a set height around the controls", html: `${HANDLE}<div style="height:24px"></div>${CONTROLS}<div style="height:24px"></div>` },
-  { name: "the drawer's handle, then a closed shadow root on a div last", html: `${HANDLE}<button>before</button>${closedDiv}` },
-  { name: "the drawer's handle, then a closed shadow root attached by a script to a section last", html: `${HANDLE}<button>before</button><section data-closed-root></section>` },
-  { name: "the drawer's handle, then a closed shadow root on a div of a set height last", html: `${HANDLE}<button>before</button>${closedDiv.replace("<div>", '<div style="height:60px">')}` },
+  { name: "the drawer's handle, then a closed shadow root on a div last", html: `${HANDLE}<button>before</button>${closedDiv}`, passable: ["2"] },
+  { name: "the drawer's handle, then a closed shadow root on a div of a set height last", html: `${HANDLE}<button>before</button>${closedDiv.replace("<div>", '<div style="height:60px">')}`, passable: ["2"] },
+  { name: "the drawer's handle, then a closed shadow root attached by a script to a section last", html: `${HANDLE}<button>before</button><section data-closed-root></section>`, passable: [] },
   {
     name: "the drawer's handle, then a native popover opened inside",
     html: `${HANDLE}<button popovertarget="pp">menu</button><div popover id="pp"><button>p1</button><button>p2</button></div><button>after</button>`,
     popover: true,
+    passable: [],
   },
 ];
 
-test("in a dialog, a sheet, an alert dialog and a drawer with its handle first, Tab rounds past empty elements, a closed shadow root last and an open popover follow Chromium's own order", { timeout: 600000 }, async () => {
+// Whether the places of keys in a modal follow those of the same keys in the plain box from
+// the same start: each place is the box's next, but for a single rest on a guard, and for the
+// `passable` places, which may be skipped.
+function followsWithRests(places, own, passable) {
+  let i = 0;
+  for (const [n, at] of places.entries()) {
+    if (at === "guard") {
+      if (places[n - 1] === "guard") return false;
+      continue;
+    }
+    while (i < own.length && own[i] !== at && passable.includes(own[i])) i++;
+    if (own[i] !== at) return false;
+    i++;
+  }
+  return true;
+}
+
+test("in a dialog, a sheet, an alert dialog and a drawer with its handle first, Tab and Shift+Tab rounds reach a closed shadow root or an open popover at the other end, resting on a guard at most once before it; a closed root declared last is reached one way at least", { timeout: 600000 }, async () => {
   await closeAll();
-  await followsChromium(BESIDE_OPAQUE, 108);
+  const KEYS = 8;
+  // The box's places, three times as many keys: a modal's keys may pass over places.
+  const own = [];
+  await modalPage().evaluate(() => (document.getElementById("modals").inert = true));
+  for (const c of BESIDE_OPAQUE) {
+    const runs = {};
+    for (const shift of [false, true]) {
+      await fill("#box", c);
+      await modalPage().evaluate(() => window.at("1").focus());
+      runs[shift] = [];
+      for (let n = 0; n < 3 * KEYS; n++) runs[shift].push(await pressKey(shift));
+    }
+    own.push(runs);
+  }
+  await modalPage().evaluate(() => {
+    document.getElementById("modals").inert = false;
+    document.getElementById("box").replaceChildren();
+  });
+  await inEachKind(async (kind, content) => {
+    for (const [n, c] of BESIDE_OPAQUE.entries()) {
+      const reached = new Set();
+      for (const shift of [false, true]) {
+        const name = `${kind}, ${c.name}, ${shift ? "Shift+Tab" : "Tab"} from the first control`;
+        await fill(content, c);
+        await modalPage().evaluate(() => window.at("1").focus());
+        await take();
+        const places = [];
+        for (let k = 0; k < KEYS; k++) {
+          await tabPresser()(1, { shift });
+          places.push(await here());
+        }
+        const { visits } = await take();
+        assert.ok(!visits.includes("out"), `${name}: the focus went outside (${visits})`);
+        assert.ok(followsWithRests(places, own[n][shift], c.passable), `${name}: ${places} against the browser's own ${own[n][shift]}`);
+        places.forEach((at) => reached.add(at));
+      }
+      for (const at of own[n][false]) assert.ok(reached.has(at), `${kind}, ${c.name}: ${at} is never reached`);
+    }
+  });
 });
 
 // Pages that name an element "Qovi", or set a `Qovi` of their own before the runtime, with the

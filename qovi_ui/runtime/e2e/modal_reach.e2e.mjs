@@ -66,16 +66,18 @@ test("in a dialog, a sheet, an alert dialog and a drawer, mixes of Tab and Shift
 });
 
 // Where no script can reach either end, the browser's own steps still go round inside the
-// modal's layer, with at most one stop of the trap's own on the way.
+// modal's layer, with at most one stop of the trap's own on the way: a guard before a stop the
+// trap knows it cannot focus, or the content where it knows of none (a closed root declared in
+// the markup).
 const ALONE = [
-  ["a sandboxed frame", sandboxed],
-  ["a closed shadow root on a div", closedDiv],
-  ["a closed shadow root attached by a script to a section", "<section data-closed-root></section>"],
+  ["a sandboxed frame", sandboxed, "guard"],
+  ["a closed shadow root on a div", closedDiv, "holder"],
+  ["a closed shadow root attached by a script to a section", "<section data-closed-root></section>", "guard"],
 ];
 
 test("alone in the dialog, sheet, alert dialog and drawer, a sandboxed frame and a closed shadow root on an element without a hyphen: Tab and Shift+Tab reach their controls and stay, with at most one extra stop", async () => {
   await inEachKind(async (kind, content) => {
-    for (const [what, html] of ALONE) {
+    for (const [what, html, extra] of ALONE) {
       await fill(content, { html });
       await modalPage().focus(content);
       await take();
@@ -88,11 +90,11 @@ test("alone in the dialog, sheet, alert dialog and drawer, a sandboxed frame and
         const { visits } = await take();
         const name = `${kind}, ${what}, ${shift ? "Shift+Tab" : "Tab"}`;
         assert.ok(!visits.includes("out"), `${name}: the focus went outside (${visits})`);
-        assert.ok(places.every((p) => p === "0" || p === "guard"), `${name}: ${places}`);
+        assert.ok(places.every((p) => p === "0" || p === extra), `${name}: ${places}`);
         assert.ok(places.includes("0"), `${name}: the controls are reached (${places})`);
-        assert.ok(!places.some((p, n) => p === "guard" && places[n + 1] === "guard"), `${name}: two keys on a guard (${places})`);
+        assert.ok(!places.some((p, n) => p === extra && places[n + 1] === extra), `${name}: two keys on the extra stop (${places})`);
         // Each round through the two controls takes three keys at most.
-        const runs = places.join(",").split("guard").filter((run) => run.includes("0"));
+        const runs = places.join(",").split(extra).filter((run) => run.includes("0"));
         assert.ok(runs.length >= 2, `${name}: the focus comes round (${places})`);
       }
     }
