@@ -138,6 +138,8 @@ export async function prepare(on) {
       const holder = document.querySelector(selector);
       window.holder = holder;
       holder.setAttribute("tabindex", tabindex);
+      // Nothing focused goes with the old markup, which the trap would take back into the new.
+      if (holder.contains(document.activeElement)) holder.focus();
       holder.setHTMLUnsafe(html);
       for (const el of holder.querySelectorAll("[data-closed-root]")) el.attachShadow({ mode: "closed" }).innerHTML = "<button>c1</button><button>c2</button>";
       const loaded = (el) => el.localName !== "embed" && inner(el) && inner(el).readyState === "complete" && inner(el).body && inner(el).body.firstChild;

@@ -56,11 +56,14 @@ servedPageForTests({ head: HEAD, body: BODY }, async (opened, presser) => {
 });
 
 // Fills the holder with the markup, waits for its frames and logs the keys and focus moves
-// inside them as the frame's.
+// inside them as the frame's. The focus goes to the holder first: a focused element removed
+// with the old markup would have the trap take the focus back to a stop of the new, which
+// Chromium would remember as its radio group's entry.
 const fill = (holder, html) =>
   page.evaluate(
     async ([selector, html]) => {
       const holder = document.querySelector(selector);
+      if (holder.contains(document.activeElement)) holder.focus();
       holder.innerHTML = html;
       for (const frame of holder.querySelectorAll("iframe")) {
         await new Promise((resolve) => frame.addEventListener("load", resolve, { once: true }));
@@ -160,6 +163,8 @@ async function trappedOrders(own) {
   }
 }
 
+// Its title and text may hold closed shadow roots that no script can see: the browser's own
+// step goes first, and the guard that catches it sends the focus back to the content.
 test("a dialog, sheet, alert dialog or drawer without a stop keeps the focus on its content at every Tab and Shift+Tab", async () => {
   const roots = {
     dialog: "#bare > [data-dialog-root]:nth-child(1)",
@@ -181,7 +186,7 @@ test("a dialog, sheet, alert dialog or drawer without a stop keeps the focus on 
       await pressTab(shift ? 1 : 5, { shift });
       const { keys, visits } = await take(content);
       assert.deepEqual(keys, keys.map(() => "holder"), `${name}: the focus stays on the content`);
-      assert.deepEqual(visits, [], `${name}: the focus moves nowhere`);
+      assert.ok(visits.every((at) => at === "passing" || at === "holder"), `${name}: the focus moves nowhere but by a guard (${visits})`);
       assert.equal(await page.evaluate((content) => document.activeElement === document.querySelector(content), content), true, name);
     }
     await page.keyboard.press("Escape");
