@@ -2,7 +2,8 @@
 # scripts/wine-test beside a stand-in for wine-run: a program that Wine lost as it started
 # runs again, a failure of the program's own does not (even when Wine's client error follows
 # it), three lost starts end the test, a wineserver-like child that holds standard error open
-# does not hold the test up, and both streams reach the caller while the program runs.
+# does not hold the test up, both streams reach the caller while the program runs, and an
+# interrupt, termination or hang-up of wine-test ends the program and what it started.
 set -uo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -14,10 +15,19 @@ cp "$src/scripts/wine-test" "$work/"
 # order. With LINGER it first leaves a child behind that holds standard error open, as a
 # wineserver started by Wine does, and notes its pid in that file. With SEEN it writes a line
 # on each stream and waits for the caller to have read them (SEEN.out and SEEN.err made).
+# With HOLD it leaves a child, writes its own pid and the child's into that file, writes a
+# line and sleeps ten seconds.
 cat >"$work/wine-run" <<'STUB'
 #!/bin/sh
 runs=$(($(cat "$COUNT" 2>/dev/null || echo 0) + 1))
 echo "$runs" >"$COUNT"
+if [ -n "${HOLD:-}" ]; then
+  sleep 10 </dev/null >/dev/null &
+  echo "$$ $!" >"$HOLD.tmp"
+  mv "$HOLD.tmp" "$HOLD"
+  echo started
+  exec sleep 10
+fi
 if [ -n "${LINGER:-}" ]; then
   sleep 10 </dev/null >/dev/null &
   echo $! >>"$LINGER"
@@ -104,4 +114,65 @@ if [[ $status -ne 0 ]]; then
   echo "the program's output did not reach the caller while it ran: status $status"
   failed=1
 fi
+
+# An interrupt of wine-test's process group, as a terminal's Ctrl+C sends, or a termination
+# or hang-up of wine-test alone, ends the program and its child, and the copies of its
+# streams, within a short wait, removes the scratch files and ends wine-test by the signal.
+# wine-test runs as a terminal's foreground command would: in a process group of its own,
+# not ignoring the interrupt (which bash's background commands ignore).
+# Alive: running, not a zombie (processes left to a container's first process may stay so).
+alive() { [[ $(ps -o stat= -p "$1") == [^Z]* ]]; }
+# The running processes of a process group, one a line.
+group() {
+  ps -e -o pgid=,stat=,args= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { sub(/^ *[0-9]+ +[^ ]+ +/, ""); print }'
+}
+for signalled in "INT group 130" "TERM script 143" "HUP script 129"; do
+  read -r signal target expected <<<"$signalled"
+  rm -rf "$work/tmp" "$work/held"
+  mkdir "$work/tmp"
+  TMPDIR=$work/tmp COUNT=$work/count HOLD=$work/held \
+    setsid env --default-signal=INT "$work/wine-test" prefix program.exe >/dev/null 2>&1 &
+  script=$!
+  for _ in $(seq 100); do
+    [[ -f $work/held ]] && break
+    sleep 0.05
+  done
+  read -r program child <"$work/held" || program=
+  if [[ -z $program ]]; then
+    echo "$signal to the $target: the program did not start"
+    failed=1
+    kill -s KILL -- "-$script"
+    { wait "$script"; } 2>/dev/null
+    continue
+  fi
+  if [[ $target == group ]]; then kill -s "$signal" -- "-$script"; else kill -s "$signal" "$script"; fi
+  # Bash reports a background command that a signal ended: not this test's output.
+  { wait "$script"; } 2>/dev/null
+  status=$?
+  if [[ $status -ne $expected ]]; then
+    echo "$signal to the $target: wine-test ended with status $status, expected $expected"
+    failed=1
+  fi
+  for _ in $(seq 30); do
+    alive "$program" || alive "$child" || [[ -n $(group "$script") ]] || break
+    sleep 0.1
+  done
+  for who in program child; do
+    if alive "${!who}"; then
+      echo "$signal to the $target: the $who ($(ps -o args= -p "${!who}")) runs on"
+      kill "${!who}"
+      failed=1
+    fi
+  done
+  if [[ -n $(group "$script") ]]; then
+    echo "$signal to the $target: wine-test left processes running:"
+    group "$script"
+    kill -- "-$script" 2>/dev/null
+    failed=1
+  fi
+  if [[ -n $(ls -A "$work/tmp") ]]; then
+    echo "$signal to the $target: wine-test left its scratch files: $(ls -A "$work/tmp")"
+    failed=1
+  fi
+done
 exit $failed
