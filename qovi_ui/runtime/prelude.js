@@ -16,10 +16,28 @@
   // One runtime per page: a second copy of this script, included again by the page, finds
   // the mark the first one left on the window and does nothing, so that no event is handled
   // twice. The mark is a symbol of the shared registry, which only a copy of this script sets:
-  // `window.Qovi` may be an element the page names "Qovi" or a value of the page's own.
+  // `window.Qovi` may be an element the page names "Qovi" or a value of the page's own. A copy
+  // of an older build leaves no mark, only its handlers in `window.Qovi`: those stop this one
+  // too.
   const RUNTIME_MARK = Symbol.for("qovi.runtime");
-  if (window[RUNTIME_MARK]) return;
+  if (window[RUNTIME_MARK] || olderCopyRuns()) return;
   Object.defineProperty(window, RUNTIME_MARK, { value: true });
+
+  // Whether a copy of an older build runs: `window.Qovi` is a property of the window itself,
+  // as an assignment makes it (an element named "Qovi" never is), and holds the handlers every
+  // build has set there. A value that throws when read is the page's own.
+  function olderCopyRuns() {
+    if (!Object.prototype.hasOwnProperty.call(window, "Qovi")) return false;
+    try {
+      const handlers = window.Qovi;
+      return !!handlers && ["Dialog", "Drawer"].every(function (name) {
+        const handler = handlers[name];
+        return !!handler && typeof handler.open === "function" && typeof handler.close === "function";
+      });
+    } catch (e) {
+      return false;
+    }
+  }
 
   // Per-element state; an element's state is collected together with the element.
   const componentState = new WeakMap();

@@ -1,0 +1,66 @@
+// A page that includes the runtime of this build beside an older build's, as a site whose
+// templates were updated one at a time does: only one of the two sets the page up, whichever
+// comes first, so that one click on a trigger opens its modal and leaves it open.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { RUNTIME } from "../test/harness.mjs";
+import { BODY, CONTENT, HEAD, KINDS } from "./modal_runs.mjs";
+import { openServedPage } from "./served_page.mjs";
+
+// The older builds, made from this one: one that yields to any `window.Qovi`, and one, older
+// still, that looks for nothing.
+const MARK_CHECK = /^ {2}if \(window\[RUNTIME_MARK\].*\) return;\n {2}Object\.defineProperty\(window, RUNTIME_MARK, \{ value: true \}\);\n/m;
+assert.match(RUNTIME, MARK_CHECK, "the runtime's one-copy check");
+const OLDER = {
+  "/older-checking.js": RUNTIME.replace(MARK_CHECK, "  if (window.Qovi) return;\n"),
+  "/older-unchecked.js": RUNTIME.replace(MARK_CHECK, ""),
+};
+
+const THIS_BUILD = { what: "this build", src: "/qovi.js" };
+const CHECKING = { what: "an older build that checks window.Qovi", src: "/older-checking.js" };
+const UNCHECKED = { what: "an older build with no check", src: "/older-unchecked.js" };
+// A copy with no check of its own that comes after this build's sets the page up again: no
+// copy before it can stop it.
+const ORDERS = [
+  [CHECKING, THIS_BUILD],
+  [THIS_BUILD, CHECKING],
+  [UNCHECKED, THIS_BUILD],
+];
+const pages = ORDERS.map((copies, n) => ({
+  what: copies.map((c) => c.what).join(", then "),
+  path: `/copies-${n}.html`,
+  html: `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Runtime copies</title>
+${copies.map((c) => `<script defer src="${c.src}"></script>`).join("")}${HEAD}</head><body>${BODY}</body></html>`,
+}));
+
+test("with this build's runtime and an older build's on the page, in either order, a trigger opens each modal kind once, and Escape closes it", async () => {
+  const files = Object.assign({}, OLDER, Object.fromEntries(pages.map((p) => [p.path, p.html])));
+  const served = await openServedPage({ body: "", files });
+  try {
+    for (const copies of pages) {
+      const page = await served.page.context().newPage();
+      const errors = [];
+      page.on("pageerror", (e) => errors.push(e));
+      await page.goto(new URL(copies.path, served.page.url()).href);
+      // Both scripts have run by the load event.
+      await page.waitForFunction(() => document.readyState === "complete" && window.Qovi && window.Qovi.Drawer !== undefined, null, { timeout: 5000 });
+      for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
+        const name = `${copies.what}, ${kind}`;
+        const root = `#m${i} > ${k.root}`;
+        const content = `${root} :is(${CONTENT})`;
+        await page.click(`${root} > :is([data-dialog-trigger], [data-drawer-trigger])`);
+        await page.waitForFunction((content) => document.activeElement === document.querySelector(content), content, { timeout: 2000 });
+        // A second runtime would have closed it again on the same click.
+        await page.waitForTimeout(100);
+        assert.equal(await page.getAttribute(root, "data-state"), "open", `${name}: open after the trigger's click`);
+        await page.keyboard.press("Escape");
+        assert.equal(await page.getAttribute(root, "data-state"), "closed", `${name}: closed by Escape`);
+        await page.evaluate((content) => document.querySelector(content).dispatchEvent(new Event("animationend")), content);
+      }
+      assert.deepEqual(errors, [], copies.what);
+      await page.close();
+    }
+  } finally {
+    await served.close();
+  }
+});
