@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  BODY, CONTENT, HEAD, KINDS, closeAll, closedDiv, fill, followsChromium, here, inEachKind, modalPage, pressKey, take, tabPresser, useModalPage,
+  BODY, HEAD, closeAll, closedDiv, eachKindOpensOnce, fill, followsChromium, here, inEachKind, modalPage, pressKey, take, tabPresser, useModalPage,
 } from "./modal_runs.mjs";
 import { openServedPage } from "./served_page.mjs";
 
@@ -216,28 +216,7 @@ const namedPages = Object.entries(NAMED).flatMap(([what, named], n) =>
 test("on pages with an element or a value named Qovi, with the runtime included once or twice, a trigger opens each modal kind once, and Escape closes it", async () => {
   const served = await openServedPage({ body: "", files: Object.fromEntries(namedPages.map((p) => [p.path, p.html])) });
   try {
-    for (const named of namedPages) {
-      const page = await served.page.context().newPage();
-      const errors = [];
-      page.on("pageerror", (e) => errors.push(e));
-      await page.goto(new URL(named.path, served.page.url()).href);
-      await page.waitForFunction(() => window.Qovi && window.Qovi.Drawer !== undefined, null, { timeout: 5000 });
-      for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
-        const name = `${named.what}, ${kind}`;
-        const root = `#m${i} > ${k.root}`;
-        const content = `${root} :is(${CONTENT})`;
-        await page.click(`${root} > :is([data-dialog-trigger], [data-drawer-trigger])`);
-        await page.waitForFunction((content) => document.activeElement === document.querySelector(content), content, { timeout: 2000 });
-        // A second runtime would have closed it again on the same click.
-        await page.waitForTimeout(100);
-        assert.equal(await page.getAttribute(root, "data-state"), "open", `${name}: open after the trigger's click`);
-        await page.keyboard.press("Escape");
-        assert.equal(await page.getAttribute(root, "data-state"), "closed", `${name}: closed by Escape`);
-        await page.evaluate((content) => document.querySelector(content).dispatchEvent(new Event("animationend")), content);
-      }
-      assert.deepEqual(errors, [], named.what);
-      await page.close();
-    }
+    await eachKindOpensOnce(served, namedPages, () => window.Qovi && window.Qovi.Drawer !== undefined);
   } finally {
     await served.close();
   }

@@ -205,6 +205,34 @@ export async function inEachKind(check) {
   }
 }
 
+// Opens each of `pages` ({ what, path }, of the origin of the page `served`) in a page of its
+// own once `ready` holds there: a trigger's click opens each modal kind and leaves it open (a
+// second runtime would close it again on the same click), Escape closes it, and the page
+// throws no error.
+export async function eachKindOpensOnce(served, pages, ready) {
+  for (const p of pages) {
+    const page = await served.page.context().newPage();
+    const errors = [];
+    page.on("pageerror", (e) => errors.push(e));
+    await page.goto(new URL(p.path, served.page.url()).href);
+    await page.waitForFunction(ready, null, { timeout: 5000 });
+    for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
+      const name = `${p.what}, ${kind}`;
+      const root = `#m${i} > ${k.root}`;
+      const content = `${root} :is(${CONTENT})`;
+      await page.click(`${root} > :is([data-dialog-trigger], [data-drawer-trigger])`);
+      await page.waitForFunction((content) => document.activeElement === document.querySelector(content), content, { timeout: 2000 });
+      await page.waitForTimeout(100);
+      assert.equal(await page.getAttribute(root, "data-state"), "open", `${name}: open after the trigger's click`);
+      await page.keyboard.press("Escape");
+      assert.equal(await page.getAttribute(root, "data-state"), "closed", `${name}: closed by Escape`);
+      await page.evaluate((content) => document.querySelector(content).dispatchEvent(new Event("animationend")), content);
+    }
+    assert.deepEqual(errors, [], p.what);
+    await page.close();
+  }
+}
+
 // A fixed mix of Tab (false) and Shift+Tab (true) for each run, 8 to 30 keys long.
 export function mixes(seed) {
   let state = seed >>> 0;

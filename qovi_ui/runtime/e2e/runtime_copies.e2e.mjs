@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { RUNTIME } from "../test/harness.mjs";
-import { BODY, CONTENT, HEAD, KINDS } from "./modal_runs.mjs";
+import { BODY, HEAD, eachKindOpensOnce } from "./modal_runs.mjs";
 import { openServedPage } from "./served_page.mjs";
 
 // The older builds, made from this one: one that yields to any `window.Qovi`, and one, older
@@ -37,29 +37,8 @@ test("with this build's runtime and an older build's on the page, in either orde
   const files = Object.assign({}, OLDER, Object.fromEntries(pages.map((p) => [p.path, p.html])));
   const served = await openServedPage({ body: "", files });
   try {
-    for (const copies of pages) {
-      const page = await served.page.context().newPage();
-      const errors = [];
-      page.on("pageerror", (e) => errors.push(e));
-      await page.goto(new URL(copies.path, served.page.url()).href);
-      // Both scripts have run by the load event.
-      await page.waitForFunction(() => document.readyState === "complete" && window.Qovi && window.Qovi.Drawer !== undefined, null, { timeout: 5000 });
-      for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
-        const name = `${copies.what}, ${kind}`;
-        const root = `#m${i} > ${k.root}`;
-        const content = `${root} :is(${CONTENT})`;
-        await page.click(`${root} > :is([data-dialog-trigger], [data-drawer-trigger])`);
-        await page.waitForFunction((content) => document.activeElement === document.querySelector(content), content, { timeout: 2000 });
-        // A second runtime would have closed it again on the same click.
-        await page.waitForTimeout(100);
-        assert.equal(await page.getAttribute(root, "data-state"), "open", `${name}: open after the trigger's click`);
-        await page.keyboard.press("Escape");
-        assert.equal(await page.getAttribute(root, "data-state"), "closed", `${name}: closed by Escape`);
-        await page.evaluate((content) => document.querySelector(content).dispatchEvent(new Event("animationend")), content);
-      }
-      assert.deepEqual(errors, [], copies.what);
-      await page.close();
-    }
+    // Both scripts have run by the load event.
+    await eachKindOpensOnce(served, pages, () => document.readyState === "complete" && window.Qovi && window.Qovi.Drawer !== undefined);
   } finally {
     await served.close();
   }
