@@ -519,9 +519,9 @@ TEST(WindowsStart, DemoFolderNamedOutsideTheAnsiCodePage) {
 }
 
 // However the demo folder is named (with a trailing separator, or relative to the working
-// directory with "." and ".." segments), it is the same folder: the public folder beside it
-// is served, byte for byte as when it is named by its absolute path. Windows takes each form
-// with slashes and with its own backslashes.
+// directory with "." and ".." segments, or on Linux through a link), it is the same folder:
+// the public folder beside it is served, byte for byte as when it is named by its absolute
+// path. Windows takes each form with slashes and with its own backslashes.
 TEST(BothStart, DemoFolderInAnyForm) {
   Sandbox sandbox(false);
   const std::vector<std::string> targets = {"/assets/app.js", "/fonts/a.woff2", "/images/airbnb/room.webp",
@@ -538,9 +538,17 @@ TEST(BothStart, DemoFolderInAnyForm) {
   ASSERT_EQ(parse_reply(expected[0]).status, 200);
   ASSERT_EQ(parse_reply(expected[0]).body, "console.log(1)");
 
+  // b/link leads to sub, so b/link/.. is the sandbox; b has a public folder of other bytes,
+  // which "b/link/../qovi_demo" taken by its name would reach.
+  for (const std::string& target : targets) sandbox.dir.write("b/qovi_catalog/public" + target, "not this tree's");
+  fs::create_directories(sandbox.dir.path() / "sub");
+  fs::create_directory_symlink(sandbox.dir.path() / "sub", sandbox.dir.path() / "b/link");
+
   struct Form {
     std::string run_in;  // the working directory, below the sandbox
     std::string demo_dir;
+    // Windows resolves ".." on the name before it reaches a link: there "b/link/.." is b.
+    bool on_windows = true;
   } forms[] = {
       {".", sandbox.demo_dir() + "/"},
       {"qovi_demo", "."},
@@ -548,6 +556,8 @@ TEST(BothStart, DemoFolderInAnyForm) {
       {".", "qovi_demo/."},
       {".", "./qovi_demo/./"},
       {"qovi_catalog", "../qovi_demo"},
+      {".", "b/link/../qovi_demo", false},
+      {".", (sandbox.dir.path() / "b/link/../qovi_demo").string(), false},
   };
   for (const Form& form : forms) {
     SCOPED_TRACE("--demo-dir " + form.demo_dir + " in " + form.run_in);
@@ -559,6 +569,7 @@ TEST(BothStart, DemoFolderInAnyForm) {
     const std::string windows_form =
         form.demo_dir.starts_with('/') ? windows_path(form.demo_dir) : with_backslashes(form.demo_dir);
     for (const std::string& demo_dir : {form.demo_dir, windows_form}) {
+      if (!form.on_windows) continue;
       const int windows_port = free_port_range(1);
       started.push_back(start_windows(server_args(windows_port, windows_port, demo_dir, 1, 1), {}, working_dir));
     }
