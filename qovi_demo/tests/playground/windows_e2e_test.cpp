@@ -28,6 +28,7 @@
 namespace qovi_demo::playground::testing {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -516,6 +517,21 @@ TEST(WindowsStart, DemoFolderNamedOutsideTheAnsiCodePage) {
   const HttpReply r = http_get(s.port, "/assets/app.js");
   EXPECT_EQ(r.status, 200);
   EXPECT_EQ(r.body, "console.log(1)");
+}
+
+// An empty demo folder (an unset variable in a script) is refused before anything starts, as
+// on Linux, also where the working directory has a public folder to be taken for it.
+TEST(WindowsStart, EmptyDemoFolderIsRefused) {
+  Sandbox sandbox(false);
+  const int first = free_port_range(1);
+  std::vector<std::string> command{required("QOVI_WINE_RUN"), required("QOVI_WINE_PREFIX"),
+                                   required("QOVI_WINDOWS_PLAYGROUND")};
+  const std::vector<std::string> args = server_args(first, first, "", 1, 1);
+  command.insert(command.end(), args.begin(), args.end());
+  ChildProcess p(std::move(command), {}, sandbox.dir.path());
+  EXPECT_EQ(p.wait_exit(kStartLimit), 2);
+  EXPECT_THAT(p.read_lines_until("\x01", 100ms),
+              ElementsAre("Error: --demo-dir is empty: name the folder that holds hono-ssr"));
 }
 
 // However the demo folder is named (with a trailing separator, or relative to the working
