@@ -29,7 +29,8 @@ struct AppConfig {
 };
 
 // The catalog's public folder: the demo directory's parent, then qovi_catalog/public. A
-// relative demo directory is taken from the working directory at the call (at start-up).
+// relative demo directory is taken from the working directory, and its links resolved, at
+// the call (at start-up).
 std::filesystem::path public_root(const AppConfig& config);
 // The server-rendering app's folder: the demo directory, then hono-ssr.
 std::filesystem::path app_folder(const AppConfig& config);

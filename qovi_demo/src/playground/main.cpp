@@ -112,6 +112,12 @@ int main(int argc, char** argv) {
     usage(stderr);
     return 2;
   }
+  // An empty name would take the public files and the app from around the working
+  // directory: never what was meant (an unset variable in a script, most likely).
+  if (app.demo_dir.empty()) {
+    std::fputs("Error: --demo-dir is empty: name the folder that holds hono-ssr\n", stderr);
+    return 2;
+  }
   // Buffers of a MiB and more (large pages and their copies) are mapped on their own and
   // handed back when freed; by default the allocator raises that bound to the largest
   // buffer freed so far and keeps later ones in its heap after use.

@@ -17,15 +17,17 @@ Reply fixed(Request&, const Params&) {
 }  // namespace
 
 std::filesystem::path public_root(const AppConfig& config) {
-  // The demo folder's parent is taken from its name, so every name of the folder must lead
-  // to the same one: a relative name is made absolute against the working directory, and
-  // "." and ".." segments are resolved on the name ("x/qovi_demo/.", "." run in it and
-  // "x/y/../qovi_demo" all have the parent x). Trailing separators leave an empty last
-  // segment ("x/qovi_demo/"), which is the folder itself, not a name in it.
+  // The public folder must be beside the folder the app runs in, whatever name leads there:
+  // the name is made absolute against the working directory and resolved as the system
+  // resolves it, through links ("b/link/../qovi_demo", b/link leading to a/sub, is
+  // a/qovi_demo, not b/qovi_demo); only a part that does not exist is resolved on the name.
+  // Trailing separators leave an empty last segment ("x/qovi_demo/"), which is the folder
+  // itself, not a name in it.
   std::error_code ec;
   std::filesystem::path demo_dir = std::filesystem::absolute(config.demo_dir, ec);
   if (ec) demo_dir = config.demo_dir;  // no working directory to resolve against: as named
-  demo_dir = demo_dir.lexically_normal();
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(demo_dir, ec);
+  demo_dir = ec ? demo_dir.lexically_normal() : resolved;  // a folder that cannot be looked at: by its name
   if (!demo_dir.has_filename() && demo_dir.has_relative_path()) demo_dir = demo_dir.parent_path();
   return demo_dir.parent_path() / "qovi_catalog" / "public";
 }

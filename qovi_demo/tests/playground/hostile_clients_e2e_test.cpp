@@ -735,13 +735,15 @@ TEST_F(HostileClients, EscapedPagesAreBoundedAndTheirMemoryGivenBack) {
   if (kMemoryFiguresHold) {
     const long rss_after = proc_status(own.pid(), "VmRSS");
     EXPECT_LT(rss_after, 100 * 1024) << "kB after the renders";
-    // What stays is at most the modest room each pool thread's writer keeps, 3 MiB with the
-    // thread's own, on each pool thread these renders reached, none of which had rendered
-    // before (the pool has a thread a processor, four at the least), and 24 MiB in any case.
-    const long pool_threads = std::max(4u, std::thread::hardware_concurrency());
-    const long reached = std::min(pool_threads, static_cast<long>(clients.size()) + 1);
-    EXPECT_LT(rss_after, rss_before + std::max(24L, reached * 3) * 1024)
-        << "kB after the renders on " << reached << " pool threads, " << rss_before << " kB before";
+    // What stays is at most the modest room of a writer (1 MiB) with half a MiB of the
+    // thread's own, on each server thread these renders can reach, and 4 MiB of code and
+    // tables first used by these pages. The threads are counted from this test's requests,
+    // not from the server's threads, which grow with the processors: each connection is
+    // served by one I/O thread (they take connections in turn), and a large page is written
+    // on a pool thread. On few processors fewer threads are reached, and the bound is looser.
+    const long reachable = 1 + static_cast<long>(clients.size()) + static_cast<long>(rendered.size());
+    EXPECT_LT(rss_after, rss_before + (4 * 1024 + reachable * 1536))
+        << "kB after the renders on at most " << reachable << " threads, " << rss_before << " kB before";
   }
 }
 

@@ -444,6 +444,19 @@ TEST(PlaygroundStart, NoFreePortEndsTheProgram) {
               HasSubstr("Could not bind to any port " + std::to_string(first) + "-" + std::to_string(first)));
 }
 
+// An empty demo folder (an unset variable in a script) is refused before anything starts,
+// also where the working directory has an app folder to be taken for it.
+TEST(PlaygroundStart, EmptyDemoFolderIsRefused) {
+  Sandbox sandbox;
+  const int first = free_port_range(1);
+  ChildProcess p({QOVI_PLAYGROUND_BIN, "--no-browser", "--ports", std::to_string(first) + "-" + std::to_string(first),
+                  "--demo-dir", ""},
+                 sandbox.env(), sandbox.dir.path() / "qovi_demo");
+  EXPECT_EQ(p.wait_exit(10s), 2);
+  EXPECT_THAT(p.read_lines_until("\x01", 100ms),
+              ElementsAre("Error: --demo-dir is empty: name the folder that holds hono-ssr"));
+}
+
 // Without --no-browser: a launcher that fails, and a session without a display, leave a
 // line after the banner that gives the address; a launcher that works leaves none.
 TEST(PlaygroundStart, BannerSaysWhenNoBrowserOpens) {

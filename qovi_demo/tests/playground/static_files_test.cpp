@@ -132,15 +132,26 @@ class InWorkingDirectory {
 };
 
 // However the demo folder is named (by an absolute path or relative to the working
-// directory, with trailing separators, "." and ".." segments), it is the same folder: its
-// parent holds the public folder, whose files are served as for the plain absolute path.
+// directory, with trailing separators, "." and ".." segments, through a link), it is the
+// same folder: its parent holds the public folder, whose files are served as for the plain
+// absolute path.
 TEST_F(StaticFiles, DemoFolderInAnyForm) {
   write(root_ / "qovi_demo" / "hono-ssr" / "server.ts", "");
+  // b/link leads to sub, so b/link/.. is the test's folder; b has a public folder of other
+  // files, which "b/link/../qovi_demo" taken by its name would reach. The Windows build
+  // makes no links (and Windows resolves ".." on the name, before any link): there the
+  // cases through the link are left out.
+  for (const char* file : {"assets/app.js", "fonts/inter.woff2", "images/airbnb/bedroom.jpg", "images/nike/air+max+90.png"})
+    write(root_ / "b" / "qovi_catalog" / "public" / file, "not this tree's");
+  fs::create_directories(root_ / "sub");
+  std::error_code no_links;
+  fs::create_directory_symlink(root_ / "sub", root_ / "b" / "link", no_links);
   const std::vector<std::string> targets = {"/assets/app.js", "/fonts/inter.woff2", "/images/airbnb/bedroom.jpg",
                                             "/images/nike/air+max+90.png"};
   struct Case {
     const char* run_in;  // the working directory below the test's folder; null: `demo_dir` is below it
     const char* demo_dir;
+    bool through_link = false;
   } cases[] = {
       {nullptr, "qovi_demo/"},
       {nullptr, "qovi_demo//"},
@@ -161,9 +172,14 @@ TEST_F(StaticFiles, DemoFolderInAnyForm) {
       {".", "qovi_catalog/../qovi_demo"},
       {".", "qovi_demo/hono-ssr/../"},
       {"qovi_catalog", "../qovi_demo"},
+      {nullptr, "b/link/../qovi_demo", true},
+      {".", "b/link/../qovi_demo", true},
+      {"b", "link/../qovi_demo/", true},
+      {"b/link", "../qovi_demo", true},
   };
   const InWorkingDirectory working_dir;
   for (const Case& c : cases) {
+    if (c.through_link && no_links) continue;
     SCOPED_TRACE(c.run_in ? std::string(c.demo_dir) + " in " + c.run_in : "<test folder>/" + std::string(c.demo_dir));
     AppConfig config;
     if (c.run_in) {

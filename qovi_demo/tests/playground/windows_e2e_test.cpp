@@ -28,6 +28,7 @@
 namespace qovi_demo::playground::testing {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -518,10 +519,25 @@ TEST(WindowsStart, DemoFolderNamedOutsideTheAnsiCodePage) {
   EXPECT_EQ(r.body, "console.log(1)");
 }
 
+// An empty demo folder (an unset variable in a script) is refused before anything starts, as
+// on Linux, also where the working directory has a public folder to be taken for it.
+TEST(WindowsStart, EmptyDemoFolderIsRefused) {
+  Sandbox sandbox(false);
+  const int first = free_port_range(1);
+  std::vector<std::string> command{required("QOVI_WINE_RUN"), required("QOVI_WINE_PREFIX"),
+                                   required("QOVI_WINDOWS_PLAYGROUND")};
+  const std::vector<std::string> args = server_args(first, first, "", 1, 1);
+  command.insert(command.end(), args.begin(), args.end());
+  ChildProcess p(std::move(command), {}, sandbox.dir.path());
+  EXPECT_EQ(p.wait_exit(kStartLimit), 2);
+  EXPECT_THAT(p.read_lines_until("\x01", 100ms),
+              ElementsAre("Error: --demo-dir is empty: name the folder that holds hono-ssr"));
+}
+
 // However the demo folder is named (with a trailing separator, or relative to the working
-// directory with "." and ".." segments), it is the same folder: the public folder beside it
-// is served, byte for byte as when it is named by its absolute path. Windows takes each form
-// with slashes and with its own backslashes.
+// directory with "." and ".." segments, or on Linux through a link), it is the same folder:
+// the public folder beside it is served, byte for byte as when it is named by its absolute
+// path. Windows takes each form with slashes and with its own backslashes.
 TEST(BothStart, DemoFolderInAnyForm) {
   Sandbox sandbox(false);
   const std::vector<std::string> targets = {"/assets/app.js", "/fonts/a.woff2", "/images/airbnb/room.webp",
@@ -538,9 +554,17 @@ TEST(BothStart, DemoFolderInAnyForm) {
   ASSERT_EQ(parse_reply(expected[0]).status, 200);
   ASSERT_EQ(parse_reply(expected[0]).body, "console.log(1)");
 
+  // b/link leads to sub, so b/link/.. is the sandbox; b has a public folder of other bytes,
+  // which "b/link/../qovi_demo" taken by its name would reach.
+  for (const std::string& target : targets) sandbox.dir.write("b/qovi_catalog/public" + target, "not this tree's");
+  fs::create_directories(sandbox.dir.path() / "sub");
+  fs::create_directory_symlink(sandbox.dir.path() / "sub", sandbox.dir.path() / "b/link");
+
   struct Form {
     std::string run_in;  // the working directory, below the sandbox
     std::string demo_dir;
+    // Windows resolves ".." on the name before it reaches a link: there "b/link/.." is b.
+    bool on_windows = true;
   } forms[] = {
       {".", sandbox.demo_dir() + "/"},
       {"qovi_demo", "."},
@@ -548,6 +572,8 @@ TEST(BothStart, DemoFolderInAnyForm) {
       {".", "qovi_demo/."},
       {".", "./qovi_demo/./"},
       {"qovi_catalog", "../qovi_demo"},
+      {".", "b/link/../qovi_demo", false},
+      {".", (sandbox.dir.path() / "b/link/../qovi_demo").string(), false},
   };
   for (const Form& form : forms) {
     SCOPED_TRACE("--demo-dir " + form.demo_dir + " in " + form.run_in);
@@ -559,6 +585,7 @@ TEST(BothStart, DemoFolderInAnyForm) {
     const std::string windows_form =
         form.demo_dir.starts_with('/') ? windows_path(form.demo_dir) : with_backslashes(form.demo_dir);
     for (const std::string& demo_dir : {form.demo_dir, windows_form}) {
+      if (!form.on_windows) continue;
       const int windows_port = free_port_range(1);
       started.push_back(start_windows(server_args(windows_port, windows_port, demo_dir, 1, 1), {}, working_dir));
     }
