@@ -53,6 +53,8 @@ export async function launchFirefox() {
       executablePath: FIREFOX_PATH,
       headless: true,
       userDataDir: profile,
+      // The size of Playwright's pages in Chromium, so that both lay a page out alike.
+      defaultViewport: { width: 1280, height: 720 },
       extraPrefsFirefox: PREFS,
     });
     return {
