@@ -11,21 +11,30 @@ import { RUNTIME, sample } from "../test/harness.mjs";
 const BROWSER = process.env.QOVI_BROWSER ?? "chromium";
 if (!["chromium", "firefox"].includes(BROWSER)) throw new Error(`QOVI_BROWSER is "chromium" or "firefox", not "${BROWSER}"`);
 
-// The Puppeteer page under each page handed to the tests in Firefox.
+// The Puppeteer page under each page handed to the tests in Firefox, and a function that
+// brings it to the front.
 const puppeteerPages = new WeakMap();
 
 // A Puppeteer page of Firefox with the Playwright page's calls that the tests make, as
 // Playwright has them: an argument before the options, a click that waits for the element to
-// take it, new pages from the same browser.
-function playwrightStyle(page) {
+// take it, new pages from the same browser. Firefox's pages are tabs of one window, and only
+// the tab in front has the focus, as Playwright gives every page in Chromium: the page that
+// input goes to is brought to the front first. `shown` holds the browser's page in front.
+function playwrightStyle(page, shown) {
+  shown.page = page;
+  const front = async () => {
+    if (shown.page === page) return;
+    await page.bringToFront();
+    shown.page = page;
+  };
   const adapted = {
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     waitForFunction: (fn, arg, { timeout } = {}) => page.waitForFunction(fn, timeout === undefined ? {} : { timeout }, arg),
-    click: (selector) => page.locator(selector).click(),
-    focus: (selector) => page.focus(selector),
+    click: (selector) => front().then(() => page.locator(selector).click()),
+    focus: (selector) => front().then(() => page.focus(selector)),
     getAttribute: (selector, name) => page.$eval(selector, (el, name) => el.getAttribute(name), name),
-    keyboard: { press: (key) => page.keyboard.press(key) },
-    mouse: { click: (x, y) => page.mouse.click(x, y) },
+    keyboard: { press: (key) => front().then(() => page.keyboard.press(key)) },
+    mouse: { click: (x, y) => front().then(() => page.mouse.click(x, y)) },
     addStyleTag: (options) => page.addStyleTag(options).then(() => undefined),
     goto: (url) => page.goto(url),
     url: () => page.url(),
@@ -34,10 +43,10 @@ function playwrightStyle(page) {
       page.on(event, fn);
       return adapted;
     },
-    context: () => ({ newPage: async () => playwrightStyle(await page.browser().newPage()) }),
+    context: () => ({ newPage: async () => playwrightStyle(await page.browser().newPage(), shown) }),
     close: () => page.close(),
   };
-  puppeteerPages.set(adapted, page);
+  puppeteerPages.set(adapted, { page, front });
   return adapted;
 }
 
@@ -46,7 +55,8 @@ async function launchBrowser() {
   if (BROWSER === "chromium") return launchChromium();
   const { launchFirefox } = await import("../../../tools/browser/firefox.mjs");
   const { browser, close } = await launchFirefox();
-  return { context: { newPage: async () => playwrightStyle(await browser.newPage()) }, close };
+  const shown = {};
+  return { context: { newPage: async () => playwrightStyle(await browser.newPage(), shown) }, close };
 }
 
 // A component's named sample with its ids prefixed, so that several can share the page.
@@ -73,13 +83,14 @@ export async function tabPresser(page) {
 
 // In Firefox, all the keys in one WebDriver BiDi action of the keyboard that Puppeteer's own
 // presses use, each Shift+Tab with its Shift down and up around it.
-function firefoxTabPresser(page) {
+function firefoxTabPresser({ page, front }) {
   const [TAB, SHIFT] = ["\uE004", "\uE008"];
   const down = (value) => ({ type: "keyDown", value });
   const up = (value) => ({ type: "keyUp", value });
   return async function pressTab(times, { shift = false } = {}) {
     const keys = Array.isArray(times) ? times : Array.from({ length: times }, () => shift);
     const actions = keys.flatMap((back) => (back ? [down(SHIFT), down(TAB), up(TAB), up(SHIFT)] : [down(TAB), up(TAB)]));
+    await front();
     await page.mainFrame().browsingContext.performActions([{ type: "key", id: "__puppeteer_keyboard", actions }]);
   };
 }
