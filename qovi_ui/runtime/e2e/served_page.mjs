@@ -1,19 +1,73 @@
 // One page of markup and the runtime, served over loopback HTTP with the script deferred in
-// the head, opened in Chromium: what each end-to-end test file of the runtime starts from.
+// the head, opened in Chromium, or in Firefox ESR with QOVI_BROWSER=firefox: what each
+// end-to-end test file of the runtime starts from. In both the tests get a Playwright page, or
+// in Firefox the part of one that they use.
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { after, before } from "node:test";
 import { launchChromium } from "../../../tools/browser/chromium.mjs";
 import { RUNTIME, sample } from "../test/harness.mjs";
 
+const BROWSER = process.env.QOVI_BROWSER ?? "chromium";
+if (!["chromium", "firefox"].includes(BROWSER)) throw new Error(`QOVI_BROWSER is "chromium" or "firefox", not "${BROWSER}"`);
+
+// The Puppeteer page under each page handed to the tests in Firefox, and a function that
+// brings it to the front.
+const puppeteerPages = new WeakMap();
+
+// A Puppeteer page of Firefox with the Playwright page's calls that the tests make, as
+// Playwright has them: an argument before the options, a click that waits for the element to
+// take it, new pages from the same browser. Firefox's pages are tabs of one window, and only
+// the tab in front has the focus, as Playwright gives every page in Chromium: the page that
+// input goes to is brought to the front first. `shown` holds the browser's page in front.
+function playwrightStyle(page, shown) {
+  shown.page = page;
+  const front = async () => {
+    if (shown.page === page) return;
+    await page.bringToFront();
+    shown.page = page;
+  };
+  const adapted = {
+    evaluate: (fn, arg) => page.evaluate(fn, arg),
+    waitForFunction: (fn, arg, { timeout } = {}) => page.waitForFunction(fn, timeout === undefined ? {} : { timeout }, arg),
+    click: (selector) => front().then(() => page.locator(selector).click()),
+    focus: (selector) => front().then(() => page.focus(selector)),
+    getAttribute: (selector, name) => page.$eval(selector, (el, name) => el.getAttribute(name), name),
+    keyboard: { press: (key) => front().then(() => page.keyboard.press(key)) },
+    mouse: { click: (x, y) => front().then(() => page.mouse.click(x, y)) },
+    addStyleTag: (options) => page.addStyleTag(options).then(() => undefined),
+    goto: (url) => page.goto(url),
+    url: () => page.url(),
+    waitForTimeout: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
+    on(event, fn) {
+      page.on(event, fn);
+      return adapted;
+    },
+    context: () => ({ newPage: async () => playwrightStyle(await page.browser().newPage(), shown) }),
+    close: () => page.close(),
+  };
+  puppeteerPages.set(adapted, { page, front });
+  return adapted;
+}
+
+// Firefox with the `context` of new pages that launchChromium gives.
+async function launchBrowser() {
+  if (BROWSER === "chromium") return launchChromium();
+  const { launchFirefox } = await import("../../../tools/browser/firefox.mjs");
+  const { browser, close } = await launchFirefox();
+  const shown = {};
+  return { context: { newPage: async () => playwrightStyle(await browser.newPage(), shown) }, close };
+}
+
 // A component's named sample with its ids prefixed, so that several can share the page.
 export const prefixed = (name, prefix) => sample(name).replace(/id="/g, `id="${prefix}-`);
 
 // A function that presses Tab (or Shift+Tab) `times` times on the page, the key events sent
-// at once through a DevTools session and handled in turn, as from a fast typist: many times
-// quicker than a round trip per key. `times` may also be a list of keys, each true for
-// Shift+Tab.
+// at once (in Chromium through a DevTools session) and handled in turn, as from a fast typist:
+// many times quicker than a round trip per key. `times` may also be a list of keys, each true
+// for Shift+Tab.
 export async function tabPresser(page) {
+  if (BROWSER === "firefox") return firefoxTabPresser(puppeteerPages.get(page));
   const cdp = await page.context().newCDPSession(page);
   return async function pressTab(times, { shift = false } = {}) {
     const keys = Array.isArray(times) ? times : Array.from({ length: times }, () => shift);
@@ -24,6 +78,20 @@ export async function tabPresser(page) {
       sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key }));
     }
     await Promise.all(sent);
+  };
+}
+
+// In Firefox, all the keys in one WebDriver BiDi action of the keyboard that Puppeteer's own
+// presses use, each Shift+Tab with its Shift down and up around it.
+function firefoxTabPresser({ page, front }) {
+  const [TAB, SHIFT] = ["\uE004", "\uE008"];
+  const down = (value) => ({ type: "keyDown", value });
+  const up = (value) => ({ type: "keyUp", value });
+  return async function pressTab(times, { shift = false } = {}) {
+    const keys = Array.isArray(times) ? times : Array.from({ length: times }, () => shift);
+    const actions = keys.flatMap((back) => (back ? [down(SHIFT), down(TAB), up(TAB), up(SHIFT)] : [down(TAB), up(TAB)]));
+    await front();
+    await page.mainFrame().browsingContext.performActions([{ type: "key", id: "__puppeteer_keyboard", actions }]);
   };
 }
 
@@ -53,7 +121,7 @@ export async function openServedPage({ head = "", body, files = {}, ready = () =
     server.close();
   };
   try {
-    browser = await launchChromium();
+    browser = await launchBrowser();
     const page = await browser.context.newPage();
     const errors = [];
     page.on("pageerror", (e) => errors.push(e));
