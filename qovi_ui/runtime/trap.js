@@ -170,13 +170,16 @@
 
   // Whether Tab stops at `radio` (one that Tab could reach) when it comes from `from`: never
   // within the group that has the focus; at the checked radio that Tab could reach; with none,
-  // at the one remembered, whether Tab can reach it or not; before that, at each of them.
-  function isGroupEntry(radio, from) {
+  // at the one remembered, whether Tab can reach it or not; before that, at each of them. Where
+  // none is checked, browsers differ (some enter a group at its first radio either way), and
+  // the walk `w` is told so.
+  function isGroupEntry(radio, from, w) {
     if (radio.name === "") return true;
     if (from && isRadio(from) && sameGroup(from, radio)) return false;
     const group = radioGroup(radio);
     const checked = group.find((other) => other.checked && isTabStop(other, null));
     if (checked) return checked === radio;
+    if (w) w.unseen = true;
     const remembered = radioGroupKey(radio).get(radio.name);
     return !remembered || !remembered.isConnected || !group.includes(remembered) || remembered === radio;
   }
@@ -241,10 +244,12 @@
     return SHADOW_HOSTS.has(el.localName) && !el.shadowRoot && !closedHosts.has(el);
   }
 
-  // Whether the focus may be inside a closed shadow root of `el`, the focused element as the
-  // page sees it: an element that may hold one and takes no focus of its own by its markup.
-  function mayHoldFocusUnseen(el) {
-    return mayHideRoot(el) && !el.matches(TAB_CANDIDATES);
+  // Whether the browsers' own orders differ at `el`, so that only the browser's own step can
+  // tell where it goes: some stop at a video without controls, and some take a map's areas
+  // where its image stands rather than where the map does.
+  function orderedByBrowser(el) {
+    return (el.localName === "video" && !el.hasAttribute("controls")) || el.localName === "map" ||
+      (el.localName === "img" && el.hasAttribute("usemap"));
   }
 
   // The trap's guards: focusable, taking no room and no pointer, hidden from assistive
@@ -363,7 +368,7 @@
     if (!el.matches(TAB_CANDIDATES)) return isOpaque(el) && !(w.inStop && isClosedHost(el));
     if (!isTabStop(el, w.content)) return false;
     if (w.zeroOnly && tabRank(el) > 0 && el.getRootNode() === w.content.getRootNode()) return false;
-    return !isRadio(el) || isGroupEntry(el, w.from);
+    return !isRadio(el) || isGroupEntry(el, w.from, w);
   }
 
   // The first stop the given way in `el`'s shown subtree, `el` included, or null. Nothing
@@ -372,7 +377,7 @@
   function stopWithin(el, w) {
     if (el.hasAttribute("inert") || isGuard(el) || el.matches(CLOSED_LAYER)) return null;
     if (el.localName !== "area" && styleOf(el).display === "none") return null;
-    if (!w.inStop && mayHideRoot(el)) w.unseen = true;
+    if (!w.inStop && (mayHideRoot(el) || orderedByBrowser(el))) w.unseen = true;
     const own = stopsAt(el, w);
     // A custom element that may hold a closed shadow root counts once its own children hold
     // no stop.

@@ -30,7 +30,19 @@ function playwrightStyle(page, shown) {
   const adapted = {
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     waitForFunction: (fn, arg, { timeout } = {}) => page.waitForFunction(fn, timeout === undefined ? {} : { timeout }, arg),
-    click: (selector) => front().then(() => page.locator(selector).click()),
+    click: async (selector) => {
+      await front();
+      // As Playwright does, the click waits until the element would take it: a closing
+      // modal's overlay may still lie over it for a moment.
+      await page.waitForFunction((selector) => {
+        const el = document.querySelector(selector);
+        const box = el && el.getBoundingClientRect();
+        if (!box || box.width === 0 || box.height === 0) return false;
+        const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+        return !!hit && el.contains(hit);
+      }, {}, selector);
+      await page.locator(selector).click();
+    },
     focus: (selector) => front().then(() => page.focus(selector)),
     getAttribute: (selector, name) => page.$eval(selector, (el, name) => el.getAttribute(name), name),
     keyboard: { press: (key) => front().then(() => page.keyboard.press(key)) },

@@ -294,7 +294,7 @@ test("focus trap: Tab and Shift+Tab from every stop follow the browser's Tab ord
   }
 });
 
-test("focus trap: a radio group with none checked is entered at its nearest radio until one has had the focus, then at that one", async () => {
+test("focus trap: round the ends, a radio group with none checked is entered by the browser's own step from a guard, one with a radio checked at that radio", async () => {
   for (const name of ["md", "drawer/bottom"]) {
     const page = await modals(name);
     const [d] = page.roots;
@@ -303,20 +303,21 @@ test("focus trap: a radio group with none checked is entered at its nearest radi
     const [basic, pro, cancel, ok] = ["#basic", "#pro", "#cancel", "#ok"].map((s) => page.$(s));
     page.click(d.trigger);
     page.clock.frame();
-    // Going back into the group from within the content is the browser's own step; the trap
-    // takes the steps round the ends, into the group at its nearest radio while none has had
-    // the focus, then at that one; with one checked, at the checked one.
+    const guardBefore = d.content.previousElementSibling;
+    // Going back into the group from within the content is the browser's own step. Round the
+    // ends, where none is checked, browsers differ in the radio they enter the group at (some
+    // at its first, either way, some at the nearest or the one that last had the focus): the
+    // trap focuses the guard before the content for the key's own step to go on from there.
+    // With one checked, it focuses that radio itself.
     const steps = [
       [cancel, true, null],
-      [ok, false, basic],
+      [ok, false, guardBefore],
       [basic, true, ok],
-      [ok, false, basic],
       [() => pro.focus(), false, null],
-      [pro, true, ok],
+      [ok, false, guardBefore],
+      [() => (pro.checked = true), false, null],
       [ok, false, pro],
-      [() => (basic.checked = true), false, null],
-      [ok, false, basic],
-      [basic, true, ok],
+      [pro, true, ok],
     ];
     for (const [from, shiftKey, to] of steps) {
       if (typeof from === "function") {
@@ -325,7 +326,7 @@ test("focus trap: a radio group with none checked is entered at its nearest radi
       }
       from.focus();
       const key = `${name}: ${shiftKey ? "Shift+Tab" : "Tab"} from ${from.id}`;
-      assert.equal(page.key("Tab", { shiftKey }).defaultPrevented, to !== null, key);
+      assert.equal(page.key("Tab", { shiftKey }).defaultPrevented, to !== null && to !== guardBefore, key);
       assert.equal(page.active, to || from, key);
     }
   }
