@@ -355,9 +355,10 @@
   // A walk through the content the given way, from `from` (null: from an end), of the
   // zero-tabindex stops only (`zeroOnly`) or of all. `inStop` holds while the walk is under a
   // stop; `unseen` is set once it passes an element that may hold a closed shadow root no script
-  // knows of, where the browser's own step may stop first.
+  // knows of, or where browsers' orders differ, where the browser's own step may stop first;
+  // `reordered` once it passes one of the latter.
   function walkOf(content, back, from, zeroOnly) {
-    return { content, back, from, zeroOnly, inStop: false, unseen: false };
+    return { content, back, from, zeroOnly, inStop: false, unseen: false, reordered: false };
   }
 
   // Whether Tab stops at `el` itself for the walk `w`: an element that keeps stops of its own from the page counts as one, but for
@@ -377,7 +378,8 @@
   function stopWithin(el, w) {
     if (el.hasAttribute("inert") || isGuard(el) || el.matches(CLOSED_LAYER)) return null;
     if (el.localName !== "area" && styleOf(el).display === "none") return null;
-    if (!w.inStop && (mayHideRoot(el) || orderedByBrowser(el))) w.unseen = true;
+    if (!w.inStop && mayHideRoot(el)) w.unseen = true;
+    if (!w.inStop && orderedByBrowser(el)) w.unseen = w.reordered = true;
     const own = stopsAt(el, w);
     // A custom element that may hold a closed shadow root counts once its own children hold
     // no stop.
@@ -650,11 +652,15 @@
       }
       // Out past the first stop going back: to the last of the positive tabindex values, or
       // round to the content's end; out past the last going forward: round to its start. The
-      // key's step is over: where that end is a stop the page cannot focus, the focus waits on
-      // the guard before it for the next key.
+      // key's step is over: where that end is a stop the page cannot focus, or lies where
+      // browsers' orders differ, the focus waits on the guard before it for the next key's own
+      // step.
       const back = target === guards.start;
       const positive = back ? positiveStops(content) : [];
-      reach(content, positive.length > 0 ? positive[positive.length - 1] : edgeStop(content, back), back, null);
+      const w = walkOf(content, back, null, true);
+      const edge = positive.length > 0 ? positive[positive.length - 1] : edgeStop(content, back, w);
+      if (w.reordered && edge) focusGuard(back ? guards.end : guards.start);
+      else reach(content, edge, back, null);
       return true;
     }
     const inside = target !== content && holds(content, target);

@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  BODY, HEAD, closeAll, closedDiv, eachKindOpensOnce, fill, followsChromium, here, inEachKind, modalPage, pressKey, take, tabPresser, useModalPage,
+  BODY, HEAD, closeAll, closedDiv, eachKindOpensOnce, fill, followsChromium, here, inEachKind, modalPage, roundsFollow, take, tabPresser, useModalPage,
 } from "./modal_runs.mjs";
 import { openServedPage } from "./served_page.mjs";
 
@@ -138,64 +138,8 @@ const BESIDE_OPAQUE = [
   },
 ];
 
-// Whether the places of keys in a modal follow those of the same keys in the plain box from
-// the same start: each place is the box's next, but for a single rest on a guard, and for the
-// `passable` places, which may be skipped.
-function followsWithRests(places, own, passable) {
-  let i = 0;
-  for (const [n, at] of places.entries()) {
-    if (at === "guard") {
-      if (places[n - 1] === "guard") return false;
-      continue;
-    }
-    while (i < own.length && own[i] !== at && passable.includes(own[i])) i++;
-    if (own[i] !== at) return false;
-    i++;
-  }
-  return true;
-}
-
 test("in a dialog, a sheet, an alert dialog and a drawer with its handle first, Tab and Shift+Tab rounds reach a closed shadow root or an open popover at the other end, resting on a guard at most once before it; a closed root declared last is reached one way at least", { timeout: 600000 }, async () => {
-  await closeAll();
-  const KEYS = 8;
-  // The box's places, three times as many keys: a modal's keys may pass over places.
-  const own = [];
-  await modalPage().evaluate(() => (document.getElementById("modals").inert = true));
-  for (const c of BESIDE_OPAQUE) {
-    const runs = {};
-    for (const shift of [false, true]) {
-      await fill("#box", c);
-      await modalPage().evaluate(() => window.at("1").focus());
-      runs[shift] = [];
-      for (let n = 0; n < 3 * KEYS; n++) runs[shift].push(await pressKey(shift));
-    }
-    own.push(runs);
-  }
-  await modalPage().evaluate(() => {
-    document.getElementById("modals").inert = false;
-    document.getElementById("box").replaceChildren();
-  });
-  await inEachKind(async (kind, content) => {
-    for (const [n, c] of BESIDE_OPAQUE.entries()) {
-      const reached = new Set();
-      for (const shift of [false, true]) {
-        const name = `${kind}, ${c.name}, ${shift ? "Shift+Tab" : "Tab"} from the first control`;
-        await fill(content, c);
-        await modalPage().evaluate(() => window.at("1").focus());
-        await take();
-        const places = [];
-        for (let k = 0; k < KEYS; k++) {
-          await tabPresser()(1, { shift });
-          places.push(await here());
-        }
-        const { visits } = await take();
-        assert.ok(!visits.includes("out"), `${name}: the focus went outside (${visits})`);
-        assert.ok(followsWithRests(places, own[n][shift], c.passable), `${name}: ${places} against the browser's own ${own[n][shift]}`);
-        places.forEach((at) => reached.add(at));
-      }
-      for (const at of own[n][false]) assert.ok(reached.has(at), `${kind}, ${c.name}: ${at} is never reached`);
-    }
-  });
+  await roundsFollow(BESIDE_OPAQUE);
 });
 
 // Pages that name an element "Qovi", or set a `Qovi` of their own before the runtime, with the

@@ -131,7 +131,7 @@ export async function prepare(on) {
         return own.concat(below);
       });
     // Lays the markup fresh in the holder (a closed shadow root of two buttons attached to
-    // each element marked `data-closed-root`), waits for its frames, shows its popovers
+    // each element marked `data-closed-root`), waits for its images and frames, shows its popovers
     // (`popover` "invoker": each from the button that names it) and listens in the frames of
     // this origin.
     window.fill = async (selector, html, tabindex, popover) => {
@@ -142,6 +142,8 @@ export async function prepare(on) {
       if (holder.contains(document.activeElement)) holder.focus();
       holder.setHTMLUnsafe(html);
       for (const el of holder.querySelectorAll("[data-closed-root]")) el.attachShadow({ mode: "closed" }).innerHTML = "<button>c1</button><button>c2</button>";
+      // An image map's areas take the focus once their image is decoded.
+      await Promise.all(Array.from(holder.querySelectorAll("img")).map((img) => img.decode().catch(() => {})));
       const loaded = (el) => el.localName !== "embed" && inner(el) && inner(el).readyState === "complete" && inner(el).body && inner(el).body.firstChild;
       const seen = new Set();
       for (let pending = framesIn(holder); pending.length > 0; pending = framesIn(holder).filter((el) => !seen.has(el))) {
@@ -231,6 +233,74 @@ export async function eachKindOpensOnce(served, pages, ready) {
     assert.deepEqual(errors, [], p.what);
     await page.close();
   }
+}
+
+// Whether the places of keys in a modal follow those of the same keys in the plain box from
+// the same start: each place is the box's next, but for a single rest on a guard, and for the
+// `passable` places, which may be skipped.
+function followsWithRests(places, own, passable) {
+  let i = 0;
+  for (const [n, at] of places.entries()) {
+    if (at === "guard") {
+      if (places[n - 1] === "guard") return false;
+      continue;
+    }
+    while (i < own.length && own[i] !== at && passable.includes(own[i])) i++;
+    if (own[i] !== at) return false;
+    i++;
+  }
+  return true;
+}
+
+// Rounds of Tab, and of Shift+Tab, from the first stop of each case, in each modal kind,
+// against the browser's own places in the box: where the trap cannot know the stop at the
+// other end (one that only the browser's step can enter, one whose place browsers differ on),
+// it leaves the step round to the browser, and the focus may rest once on a guard before it;
+// the places a case lists as `passable` (a closed root that no script knows of at the other
+// end) may be passed over going round, but every place is reached one way at least.
+export async function roundsFollow(cases) {
+  if (cases.length === 0) return;
+  const KEYS = 8;
+  await closeAll();
+  // The box's places, three times as many keys: a modal's keys may pass over places.
+  await page.evaluate(() => (document.getElementById("modals").inert = true));
+  const own = [];
+  for (const c of cases) {
+    const runs = {};
+    for (const shift of [false, true]) {
+      await fill("#box", c);
+      runs.first = await start("#box", { by: "key", count: 1 });
+      runs[shift] = [];
+      for (let n = 0; n < 3 * KEYS; n++) runs[shift].push(await pressKey(shift));
+    }
+    own.push(runs);
+  }
+  await page.evaluate(() => {
+    document.getElementById("modals").inert = false;
+    document.getElementById("box").replaceChildren();
+  });
+  await inEachKind(async (kind, content) => {
+    for (const [n, c] of cases.entries()) {
+      const reached = new Set();
+      for (const shift of [false, true]) {
+        const name = `${kind}, ${c.name}, ${shift ? "Shift+Tab" : "Tab"} round from the first stop`;
+        await fill(content, c);
+        assert.equal(await start(content, { by: "key", count: 1 }), own[n].first, `${name}: the first stop`);
+        const places = [];
+        for (let k = 0; k < KEYS; k++) {
+          await pressTab(1, { shift });
+          places.push(await here());
+        }
+        const { visits } = await take();
+        assert.ok(!visits.includes("out"), `${name}: the focus went outside (${visits})`);
+        assert.ok(followsWithRests(places, own[n][shift], c.passable || []), `${name}: ${places} against the browser's own ${own[n][shift]}`);
+        places.forEach((at) => reached.add(at));
+      }
+      for (const at of [...own[n][false], ...own[n][true]]) assert.ok(reached.has(at), `${kind}, ${c.name}: ${at} is never reached`);
+    }
+    // An image's map is the first of its name on the page: none is left behind for the next kind.
+    await fill(content, { html: "" });
+  });
 }
 
 // A fixed mix of Tab (false) and Shift+Tab (true) for each run, 8 to 30 keys long.
@@ -332,8 +402,11 @@ export async function ownRuns(c, nextMix) {
 }
 
 // Mixes of Tab and Shift+Tab from every start of each case, in each modal kind, against
-// Chromium's own places in the box; `seed` fixes the mixes.
-export async function followsChromium(cases, seed) {
+// Chromium's own places in the box; `seed` fixes the mixes. The cases that browsers order
+// apart (`reordered`) go round instead (`roundsFollow`).
+export async function followsChromium(all, seed) {
+  const cases = all.filter((c) => !c.reordered);
+  await roundsFollow(all.filter((c) => c.reordered));
   const nextMix = mixes(seed);
   // Chromium's own runs, with the modals kept out of Tab's way.
   await page.evaluate(() => (document.getElementById("modals").inert = true));

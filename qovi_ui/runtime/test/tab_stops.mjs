@@ -4,7 +4,7 @@
 // reached by Tab, though most of it matches what a plain list of controls would count. Each
 // case starts and ends with an element Tab does not reach, so that placed first or last in a
 // dialog's content it comes before the content's first stop or after its last. Cases marked
-// `inJsdom: false` need a browser's focus.
+// `inJsdom: false` need a browser's focus; those marked `reordered`, browsers order apart.
 export const TAB_STOP_CASES = [
   {
     name: "inert subtrees",
@@ -70,6 +70,9 @@ export const TAB_STOP_CASES = [
   {
     name: "image map areas with a link, where the map sits",
     inJsdom: false,  // which focuses no area
+    // Browsers take the areas where the map sits, or where its image does: going round, the
+    // trap leaves the step to the browser, resting once on a guard.
+    reordered: true,
     html: `<p>text</p><map name="tab-map"><area href="#a1" shape="rect" coords="0,0,5,5" alt="a1" data-stop><area shape="rect" coords="5,5,9,9" alt="no link"><area href="#a2" shape="rect" coords="0,5,5,9" alt="a2" data-stop></map><button data-stop>between</button><img usemap="#tab-map" src="data:image/gif;base64,R0lGODlhAQABAIAAAAAAAP///ywAAAAAAQABAAACAUwAOw==" width="10" height="10" alt="map"><map name="no-image"><area href="#u" shape="rect" coords="0,0,5,5" alt="map of no image"></map><p>text</p>`,
   },
   {
