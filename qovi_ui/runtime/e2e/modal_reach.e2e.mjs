@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  CONTENT, KINDS, closeAll, closedDiv, closedRoot, embed, fill, followsChromium, frame, here, inEachKind, modalPage, object, prepare, sandboxed, tabPresser,
+  CONTENT, KINDS, closeAll, closedDiv, closedRoot, embed, fill, followsChromium, frame, here, inEachKind, kindsRun, modalPage, object, prepare, sandboxed, tabPresser,
   take, useModalPage,
 } from "./modal_runs.mjs";
 import { tabPresser as presserFor } from "./served_page.mjs";
@@ -133,7 +133,7 @@ test("the page's sibling rules see the same elements whether or not a date field
 // the trap's guards go with the modal all the same.
 test("each close of a dialog, sheet, alert dialog and drawer leaves no guard on the page, with elements of the page laid right before and after the content while it was open", async () => {
   await closeAll();
-  for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
+  for (const [i, [kind, k]] of kindsRun()) {
     const root = `#m${i} > ${k.root}`;
     const content = `${root} :is(${CONTENT})`;
     for (let cycle = 0; cycle < 5; cycle++) {
@@ -180,7 +180,7 @@ test("with the runtime loaded twice, a trigger click opens each modal kind and i
       }
       return places;
     };
-    for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
+    for (const [i, [kind, k]] of kindsRun()) {
       const root = `#m${i} > ${k.root}`;
       const content = `${root} :is(${CONTENT})`;
       const trigger = `${root} > :is([data-dialog-trigger], [data-drawer-trigger])`;

@@ -28,6 +28,13 @@ export const KINDS = {
 };
 export const CONTENT = "[data-dialog-content], [data-sheet-content], [data-drawer-content]";
 
+// The kinds that a run opens, with their places on the page: all of them, or those that
+// QOVI_MODAL_KINDS names (a comma-separated list: a second browser's runs take one kind of each
+// family, to keep within CI's time).
+const KINDS_RUN = process.env.QOVI_MODAL_KINDS ? process.env.QOVI_MODAL_KINDS.split(",") : Object.keys(KINDS);
+for (const kind of KINDS_RUN) if (!Object.hasOwn(KINDS, kind)) throw new Error(`QOVI_MODAL_KINDS names no modal kind "${kind}"`);
+export const kindsRun = () => Array.from(Object.entries(KINDS).entries()).filter(([, [kind]]) => KINDS_RUN.includes(kind));
+
 // The box between two buttons, the first of the page's Tab order and the last: where the
 // focus leaves the box, it lands on one of them.
 export const BODY = `<button id="pre" tabindex="1">pre</button><div id="box" tabindex="-1"></div><button id="post">post</button>
@@ -195,7 +202,7 @@ export const tabPresser = () => pressTab;
 // Opens each modal kind in turn and runs `check(kind, content)` on it, then closes it.
 export async function inEachKind(check) {
   await closeAll();
-  for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
+  for (const [i, [kind, k]] of kindsRun()) {
     const root = `#m${i} > ${k.root}`;
     const content = `${root} :is(${CONTENT})`;
     await page.click(`${root} > :is([data-dialog-trigger], [data-drawer-trigger])`);
@@ -218,7 +225,7 @@ export async function eachKindOpensOnce(served, pages, ready) {
     page.on("pageerror", (e) => errors.push(e));
     await page.goto(new URL(p.path, served.page.url()).href);
     await page.waitForFunction(ready, null, { timeout: 5000 });
-    for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
+    for (const [i, [kind, k]] of kindsRun()) {
       const name = `${p.what}, ${kind}`;
       const root = `#m${i} > ${k.root}`;
       const content = `${root} :is(${CONTENT})`;
@@ -416,7 +423,7 @@ export async function followsChromium(all, seed) {
     document.getElementById("modals").inert = false;
     document.getElementById("box").replaceChildren();
   });
-  for (const [i, [kind, k]] of Object.entries(KINDS).entries()) {
+  for (const [i, [kind, k]] of kindsRun()) {
     const root = `#m${i} > ${k.root}`;
     const content = `${root} :is(${CONTENT})`;
     await page.click(`${root} > :is([data-dialog-trigger], [data-drawer-trigger])`);
