@@ -361,8 +361,9 @@
     return { content, back, from, zeroOnly, inStop: false, unseen: false, reordered: false };
   }
 
-  // Whether Tab stops at `el` itself for the walk `w`: an element that keeps stops of its own from the page counts as one, but for
-  // one that may hold a closed shadow root inside a stop (an icon in a button).
+  // Whether Tab stops at `el` itself for the walk `w`: an element that keeps stops of its own
+  // from the page counts as one, but for a closed shadow root's host inside a stop (an icon in
+  // a button).
   function stopsAt(el, w) {
     if (el.shadowRoot && (el.shadowRoot.delegatesFocus || !el.matches(TAB_CANDIDATES))) return false;
     if (el.localName === "iframe") return isTabStop(el, w.content) && !frameDocument(el);
@@ -530,8 +531,9 @@
 
   // Brings the focus round to the end of the content that the key `event` goes to (its first
   // stop; going back, its last). Where an element on the way from that end may hold a closed
-  // shadow root that no script knows of, the browser's own step from the guard at that end
-  // takes the focus: into such a root where there is one, else to the same stop.
+  // shadow root that no script knows of, or browsers' orders differ, the browser's own step
+  // from the guard at that end takes the focus: into such a root where there is one, else to
+  // the stop that browser's order has there.
   function reachEdge(content, back, event) {
     const w = walkOf(content, back, null, true);
     const target = edgeStop(content, back, w);
