@@ -340,7 +340,9 @@ export const here = (on = page) =>
       held = now === last ? held + 1 : 0;
       last = now;
     }
-    for (let tries = 0; tries < 100 && document.activeElement === document.body; tries++) await wait(10);
+    // A focus passing between documents leaves the body focused meanwhile, for longer in a
+    // loaded Firefox: up to three seconds.
+    for (let tries = 0; tries < 300 && document.activeElement === document.body; tries++) await wait(10);
     return window.here();
   });
 
