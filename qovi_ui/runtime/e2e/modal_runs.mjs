@@ -29,8 +29,8 @@ export const KINDS = {
 export const CONTENT = "[data-dialog-content], [data-sheet-content], [data-drawer-content]";
 
 // The kinds that a run opens, with their places on the page: all of them, or those that
-// QOVI_MODAL_KINDS names (a comma-separated list: a second browser's runs take one kind of each
-// family, to keep within CI's time).
+// QOVI_MODAL_KINDS names (a comma-separated list: a second browser's runs take fewer, to keep
+// within CI's time).
 const KINDS_RUN = process.env.QOVI_MODAL_KINDS ? process.env.QOVI_MODAL_KINDS.split(",") : Object.keys(KINDS);
 for (const kind of KINDS_RUN) if (!Object.hasOwn(KINDS, kind)) throw new Error(`QOVI_MODAL_KINDS names no modal kind "${kind}"`);
 export const kindsRun = () => Array.from(Object.entries(KINDS).entries()).filter(([, [kind]]) => KINDS_RUN.includes(kind));
