@@ -357,6 +357,10 @@ export async function start(selector, s) {
   } else if (s.by === "click") {
     const point = await page.evaluate((place) => window.middleOf(place), s.place);
     await page.mouse.click(point[0], point[1]);
+    // Firefox hides the controls of a player with nothing to play half a second after a
+    // click, and drops the focus with them (to the body): keys pressed about then land among
+    // the controls or not, by timing. The start is read once that is over.
+    if (await page.evaluate((place) => window.at(place).matches(":is(video, audio)[controls]"), s.place)) await page.waitForTimeout(1500);
   }
   await take();
   return here();
@@ -403,6 +407,8 @@ export async function ownRuns(c, nextMix) {
     await fill("#box", c);
     s.at = await start("#box", s);
     const keys = nextMix();
+    // A click whose focus the browser has dropped is no start.
+    if (s.by === "click" && s.at === "out") continue;
     const places = [];
     for (const shift of keys) places.push(await pressKey(shift));
     runs.push({ start: s, keys, places });
