@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  BODY, HEAD, closeAll, closedDiv, eachKindOpensOnce, fill, followsChromium, here, inEachKind, modalPage, roundsFollow, take, tabPresser, useModalPage,
+  BODY, HEAD, closeAll, closedDiv, eachKindOpensOnce, fill, followsOwnOrder, here, inEachKind, modalPage, roundsFollow, take, tabPresser, useModalPage,
 } from "./modal_runs.mjs";
 import { openServedPage } from "./served_page.mjs";
 
@@ -36,7 +36,7 @@ const ENDS = [
   },
 ];
 
-test("in a dialog, a sheet, an alert dialog and a drawer, a focus that a script moves out of the content, and Tab round either end, go straight to a control past empty elements at the ends", async () => {
+test("in each modal kind, a focus that a script moves out of the content, and Tab round either end, go straight to a control past empty elements at the ends", async () => {
   await inEachKind(async (kind, content) => {
     for (const c of ENDS) {
       const name = `${kind}, ${c.name}`;
@@ -114,9 +114,9 @@ test("in a dialog scrolled to its end, a focus taken back goes to the control th
 
 // The drawer's own handle kept at its start, as the bottom drawer has it: spacers of a set
 // height around the controls follow the browser's own order key for key.
-test("in a dialog, a sheet, an alert dialog and a drawer with its handle first, Tab rounds past spacers follow the browser's own order", async () => {
+test("in each modal kind, the drawer with its handle first, Tab rounds past spacers follow the browser's own order", async () => {
   await closeAll();
-  await followsChromium([
+  await followsOwnOrder([
     { name: "the drawer's handle, then spacers of a set height around the controls", html: `${HANDLE}<div style="height:24px"></div>${CONTROLS}<div style="height:24px"></div>` },
   ], 108);
 });
@@ -138,7 +138,7 @@ const BESIDE_OPAQUE = [
   },
 ];
 
-test("in a dialog, a sheet, an alert dialog and a drawer with its handle first, Tab and Shift+Tab rounds reach a closed shadow root or an open popover at the other end, resting on a guard at most once before it; a closed root declared last is reached one way at least", { timeout: 600000 }, async () => {
+test("in each modal kind, the drawer with its handle first, Tab and Shift+Tab rounds reach a closed shadow root or an open popover at the other end, resting on a guard at most once before it; a closed root declared last is reached one way at least", { timeout: 600000 }, async () => {
   await roundsFollow(BESIDE_OPAQUE);
 });
 

@@ -1,4 +1,4 @@
-// The focus trap against Chromium's own Tab order where the page's scripts cannot see every
+// The focus trap against the browser's own Tab order where the page's scripts cannot see every
 // stop: closed shadow roots, objects and embeds of a page, sandboxed frames, the parts of
 // date and time fields, frames and shadow roots inside each other, and native popovers
 // opened in the content (modal_runs.mjs). Where no script can reach either end, the focus
@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  CONTENT, KINDS, closeAll, closedDiv, closedRoot, embed, fill, followsChromium, frame, here, inEachKind, kindsRun, modalPage, object, prepare, sandboxed, tabPresser,
+  CONTENT, KINDS, closeAll, closedDiv, closedRoot, embed, fill, followsOwnOrder, frame, here, inEachKind, kindsRun, modalPage, object, prepare, sandboxed, tabPresser,
   take, useModalPage,
 } from "./modal_runs.mjs";
 import { tabPresser as presserFor } from "./served_page.mjs";
@@ -61,8 +61,8 @@ const CASES = [
   },
 ];
 
-test("in a dialog, a sheet, an alert dialog and a drawer, mixes of Tab and Shift+Tab from every start follow Chromium's own order past what no script can reach, and never leave the modal's layer", { timeout: 900000 }, async () => {
-  await followsChromium(CASES, 96);
+test("in each modal kind, mixes of Tab and Shift+Tab from every start follow the browser's own order past what no script can reach, and never leave the modal's layer", { timeout: 900000 }, async () => {
+  await followsOwnOrder(CASES, 96);
 });
 
 // Where no script can reach either end, the browser's own steps still go round inside the
@@ -75,7 +75,7 @@ const ALONE = [
   ["a closed shadow root attached by a script to a section", "<section data-closed-root></section>", "guard"],
 ];
 
-test("alone in the dialog, sheet, alert dialog and drawer, a sandboxed frame and a closed shadow root on an element without a hyphen: Tab and Shift+Tab reach their controls and stay, with at most one extra stop", async () => {
+test("alone in each modal kind, a sandboxed frame and a closed shadow root on an element without a hyphen: Tab and Shift+Tab reach their controls and stay, with at most one extra stop", async () => {
   await inEachKind(async (kind, content) => {
     for (const [what, html, extra] of ALONE) {
       await fill(content, { html });
@@ -131,7 +131,7 @@ test("the page's sibling rules see the same elements whether or not a date field
 
 // The page may lay its own elements beside the content in the portal while a modal is open;
 // the trap's guards go with the modal all the same.
-test("each close of a dialog, sheet, alert dialog and drawer leaves no guard on the page, with elements of the page laid right before and after the content while it was open", async () => {
+test("each close of each modal kind leaves no guard on the page, with elements of the page laid right before and after the content while it was open", async () => {
   await closeAll();
   for (const [i, [kind, k]] of kindsRun()) {
     const root = `#m${i} > ${k.root}`;

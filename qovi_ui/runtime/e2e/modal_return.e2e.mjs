@@ -40,7 +40,7 @@ async function takenBack(move) {
   return { at, visits: (await take()).visits };
 }
 
-test("in a dialog, a sheet, an alert dialog and a drawer, with empty elements around the controls, in view or scrolled, a focus taken back with no key goes to the control that had it, else to the nearest stop the page can focus, never to a guard", { timeout: 600000 }, async () => {
+test("in each modal kind, with empty elements around the controls, in view or scrolled, a focus taken back with no key goes to the control that had it, else to the nearest stop the page can focus, never to a guard", { timeout: 600000 }, async () => {
   await modalPage().addStyleTag({ content: ".ico::before { content: '!'; display: inline-block; width: 16px; }" });
   await inEachKind(async (kind, content) => {
     const scrolls = (on) =>

@@ -1,7 +1,7 @@
-// The pages and runs that the focus trap's Chromium tests share: a plain box, whose Tab order
-// is Chromium's own, and a modal of each kind (dialog, sheet, alert dialog, drawer) on one
+// The pages and runs that the focus trap's browser tests share: a plain box, whose Tab order
+// is the browser's own, and a modal of each kind (dialog, sheet, alert dialog, drawer) on one
 // page. Each markup is laid fresh for every start: the content as just opened, each stop
-// reached by keys, each stop reached by a click. Chromium's own order comes from the box,
+// reached by keys, each stop reached by a click. The browser's own order comes from the box,
 // the page's only part that Tab reaches, one key at a time: where the focus leaves the box,
 // the same key is pressed until it is back, as the trap's one-press wrap does. In the open
 // modal the same keys must reach the same places, and no focus move may land outside the
@@ -380,7 +380,7 @@ export async function pressKey(shift) {
   return here();
 }
 
-// Chromium's own places in the box for each start and mix, with the starts found on the way:
+// The browser's own places in the box for each start and mix, with the starts found on the way:
 // the box itself, each stop that a first round of Tab reaches, by keys and by a click.
 export async function ownRuns(c, nextMix) {
   await fill("#box", c);
@@ -417,13 +417,13 @@ export async function ownRuns(c, nextMix) {
 }
 
 // Mixes of Tab and Shift+Tab from every start of each case, in each modal kind, against
-// Chromium's own places in the box; `seed` fixes the mixes. The cases that browsers order
+// the browser's own places in the box; `seed` fixes the mixes. The cases that browsers order
 // apart (`reordered`) go round instead (`roundsFollow`).
-export async function followsChromium(all, seed) {
+export async function followsOwnOrder(all, seed) {
   const cases = all.filter((c) => !c.reordered);
   await roundsFollow(all.filter((c) => c.reordered));
   const nextMix = mixes(seed);
-  // Chromium's own runs, with the modals kept out of Tab's way.
+  // The browser's own runs, with the modals kept out of Tab's way.
   await page.evaluate(() => (document.getElementById("modals").inert = true));
   const own = [];
   for (const c of cases) own.push(await ownRuns(c, nextMix));

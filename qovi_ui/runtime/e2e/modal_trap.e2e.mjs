@@ -1,10 +1,10 @@
-// The focus trap of each modal kind (dialog, sheet, alert dialog, drawer) against Chromium's
+// The focus trap of each modal kind (dialog, sheet, alert dialog, drawer) against the browser's
 // own Tab order, with fixed mixes of Tab and Shift+Tab (modal_runs.mjs): the shared table's
 // markups, and radio groups with none checked, shadow trees, frames, players and a content
 // in the Tab order.
 import { test } from "node:test";
 import { TAB_STOP_CASES } from "../test/tab_stops.mjs";
-import { followsChromium, frame, radio, shadow, useModalPage } from "./modal_runs.mjs";
+import { followsOwnOrder, frame, radio, shadow, useModalPage } from "./modal_runs.mjs";
 
 useModalPage();
 
@@ -35,6 +35,6 @@ const CASES = [
   { name: "a content in the Tab order", html: `<button>one</button><button>two</button>`, holderTabindex: "0" },
 ];
 
-test("in a dialog, a sheet, an alert dialog and a drawer, mixes of Tab and Shift+Tab from every start follow Chromium's own order and never leave the content", { timeout: 900000 }, async () => {
-  await followsChromium([...TAB_STOP_CASES, ...CASES], 92);
+test("in each modal kind, mixes of Tab and Shift+Tab from every start follow the browser's own order and never leave the content", { timeout: 900000 }, async () => {
+  await followsOwnOrder([...TAB_STOP_CASES, ...CASES], 92);
 });
